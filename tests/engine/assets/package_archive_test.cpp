@@ -1,0 +1,176 @@
+// Package archives: what is written reads back, and every kind of damage refuses the whole package.
+#include "engine/assets/package_archive.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine::assets {
+namespace {
+
+// Just enough of a PNG for the header check: signature and an IHDR with the size.
+std::string FakePng(std::uint32_t width, std::uint32_t height) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  png += std::string("\0\0\0\x0d", 4) + "IHDR";
+  for (std::uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xff);
+  png += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+  return png;
+}
+
+PackageWriter SamplePackage() {
+  PackageWriter writer;
+  writer.Add({"Banner", AssetKind::kTexture, "pictures/banner.png", {}}, FakePng(1024, 576));
+  writer.Add(
+      {"Banner", AssetKind::kSprite, "pictures/banner.png", SpriteInfo{0, 0, 1024, 576, 0.5f, 0.5f, 100}},
+      FakePng(1024, 576));
+  writer.Add({"Pet Parts/petHead1", AssetKind::kSprite, "", SpriteInfo{0, 0, 64, 32, 0.5f, 0.0f, 128}},
+             FakePng(64, 32));
+  writer.Add({"BlueSofa", AssetKind::kTemplate, "", {}}, R"({"name":"BlueSofa","components":[]})");
+  writer.Add({"lang.txt", AssetKind::kText, "", {}}, "<root><English/></root>");
+  writer.Add({"Wood", AssetKind::kMaterial, "", {}}, R"({"texture":"WoodTexture"})");
+  writer.Add({"Scenes/City.scene", AssetKind::kScene, "", {}}, R"({"name":"City"})");
+  writer.Add({"empty.txt", AssetKind::kText, "", {}}, "");
+  return writer;
+}
+
+void ExpectSampleContent(const PackageArchive& package) {
+  EXPECT_EQ(package.Assets().size(), 8u);
+  EXPECT_EQ(package.Read("lang.txt", AssetKind::kText), "<root><English/></root>");
+  EXPECT_EQ(package.Read("empty.txt", AssetKind::kText), "");
+  EXPECT_EQ(package.Read("Banner", AssetKind::kTexture), FakePng(1024, 576));
+  EXPECT_EQ(package.Read("Banner", AssetKind::kSprite), FakePng(1024, 576));
+  EXPECT_FALSE(package.Read("Banner", AssetKind::kTemplate));
+  EXPECT_FALSE(package.Read("lang", AssetKind::kText));
+  const AssetInfo* head = package.Find("Pet Parts/petHead1", AssetKind::kSprite);
+  ASSERT_NE(head, nullptr);
+  ASSERT_TRUE(head->sprite);
+  EXPECT_EQ(head->sprite->width, 64);
+  EXPECT_EQ(head->sprite->height, 32);
+  EXPECT_FLOAT_EQ(head->sprite->pivotY, 0.0f);
+  EXPECT_FLOAT_EQ(head->sprite->pixelsPerUnit, 128.0f);
+  EXPECT_EQ(package.Names(AssetKind::kScene), std::vector<std::string>{"Scenes/City.scene"});
+}
+
+TEST(PackageArchiveTest, WrittenPackageReadsBackFromBytesFileAndFolder) {
+  PackageWriter writer = SamplePackage();
+  ExpectSampleContent(PackageArchive::FromBytes(writer.ToBytes()));
+
+  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "package_archive_test";
+  std::filesystem::remove_all(dir);
+  writer.WriteFile(dir / "sample.zip");
+  ExpectSampleContent(PackageArchive::FromFile(dir / "sample.zip"));
+  writer.WriteFolder(dir / "unpacked");
+  ExpectSampleContent(PackageArchive::FromFolder(dir / "unpacked"));
+  EXPECT_EQ(writer.ToBytes(), writer.ToBytes()) << "the same content must give the same bytes";
+}
+
+TEST(PackageArchiveTest, WriterRefusesBadAssets) {
+  PackageWriter writer;
+  writer.Add({"a", AssetKind::kText, "", {}}, "x");
+  EXPECT_THROW(writer.Add({"a", AssetKind::kText, "", {}}, "y"), PackageError);
+  EXPECT_THROW(writer.Add({"b", AssetKind::kText, "../b", {}}, "y"), PackageError);
+  EXPECT_THROW(writer.Add({"c", AssetKind::kSprite, "", {}}, FakePng(1, 1)), PackageError);
+  EXPECT_THROW(writer.Add({"d", AssetKind::kText, "text/a", {}}, "other bytes"), PackageError);
+}
+
+// A zip made of raw entries, for manifests the writer would never produce.
+std::string RawZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* sink = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_t* archive = zip_open_from_source(sink, ZIP_TRUNCATE, &error);
+  zip_source_keep(sink);
+  for (const auto& [name, bytes] : entries)
+    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+  zip_close(archive);
+  zip_source_open(sink);
+  std::string out;
+  char buffer[4096];
+  zip_int64_t got;
+  while ((got = zip_source_read(sink, buffer, sizeof buffer)) > 0) out.append(buffer, got);
+  zip_source_close(sink);
+  zip_source_free(sink);
+  return out;
+}
+
+std::string Manifest(const std::string& assets) {
+  return R"({"format":"pethouse-package","version":1,"assets":[)" + assets + "]}";
+}
+
+TEST(PackageArchiveTest, BadManifestsAreRefused) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> entries;
+  };
+  const std::string text = R"({"name":"a","kind":"text","file":"a.txt"})";
+  const std::vector<Case> cases = {
+      {"no manifest", {{"a.txt", "x"}}},
+      {"manifest not JSON", {{"manifest.json", "{oops"}, {"a.txt", "x"}}},
+      {"other format", {{"manifest.json", R"({"format":"other","version":1,"assets":[]})"}}},
+      {"newer version", {{"manifest.json", R"({"format":"pethouse-package","version":2,"assets":[]})"}}},
+      {"missing file", {{"manifest.json", Manifest(text)}}},
+      {"unknown kind",
+       {{"manifest.json", Manifest(R"({"name":"a","kind":"sound","file":"a.txt"})")}, {"a.txt", "x"}}},
+      {"unsafe path", {{"manifest.json", Manifest(R"({"name":"a","kind":"text","file":"../a.txt"})")}}},
+      {"twice", {{"manifest.json", Manifest(text + "," + text)}, {"a.txt", "x"}}},
+      {"texture not PNG",
+       {{"manifest.json", Manifest(R"({"name":"t","kind":"texture","file":"t.png"})")}, {"t.png", "GIF89a"}}},
+      {"sprite outside picture",
+       {{"manifest.json",
+         Manifest(R"({"name":"s","kind":"sprite","file":"s.png","rect":[0,0,9,8],"pivot":[0.5,0.5]})")},
+        {"s.png", FakePng(8, 8)}}},
+      {"sprite without rect",
+       {{"manifest.json", Manifest(R"({"name":"s","kind":"sprite","file":"s.png"})")},
+        {"s.png", FakePng(8, 8)}}},
+      {"template not JSON",
+       {{"manifest.json", Manifest(R"({"name":"t","kind":"template","file":"t.json"})")}, {"t.json", "[1,"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_THROW(PackageArchive::FromBytes(RawZip(c.entries)), PackageError);
+  }
+  // The same layout with its file present is fine, so the cases above fail for their own reason.
+  EXPECT_NO_THROW(PackageArchive::FromBytes(RawZip({{"manifest.json", Manifest(text)}, {"a.txt", "x"}})));
+}
+
+TEST(PackageArchiveTest, DamagedBytesAreRefusedWithAClearMessage) {
+  PackageWriter writer;
+  writer.Add({"lang.txt", AssetKind::kText, "", {}}, std::string(4000, 'a') + "the end");
+  const std::string good = writer.ToBytes();
+  ASSERT_NO_THROW(PackageArchive::FromBytes(good));
+
+  std::vector<std::pair<std::string, std::string>> damaged = {
+      {"empty", ""},
+      {"not a zip", "this is not a package at all"},
+      {"html error page", "<html><body>404 Not Found</body></html>"},
+  };
+  for (std::size_t cut : {good.size() / 4, good.size() / 2, good.size() - 30, good.size() - 1})
+    damaged.emplace_back("cut at " + std::to_string(cut), good.substr(0, cut));
+  for (std::size_t at : {std::size_t{40}, good.size() / 3}) {
+    std::string flipped = good;
+    flipped[at] = static_cast<char>(flipped[at] ^ 0x5a);
+    damaged.emplace_back("byte flipped at " + std::to_string(at), flipped);
+  }
+  for (const auto& [what, bytes] : damaged) {
+    SCOPED_TRACE(what);
+    try {
+      PackageArchive::FromBytes(bytes, "data");
+      ADD_FAILURE() << "damaged package was accepted";
+    } catch (const PackageError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("data: ", 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(PackageArchiveTest, MissingFileOrFolderIsAPackageError) {
+  std::filesystem::path nowhere = std::filesystem::path(testing::TempDir()) / "no_such_package";
+  EXPECT_THROW(PackageArchive::FromFile(nowhere), PackageError);
+  EXPECT_THROW(PackageArchive::FromFolder(nowhere), PackageError);
+}
+
+}  // namespace
+}  // namespace engine::assets
