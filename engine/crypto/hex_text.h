@@ -1,0 +1,18 @@
+// The "Blowfish hex text" form of stored and downloaded data: Blowfish ECB, written as lower-case hex.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine::crypto {
+
+// The UTF-8 bytes of the text (ASCII texts give the same bytes as the old ASCII-only form), zero-filled
+// to a multiple of 8, Blowfish ECB, two lower-case hex digits per byte. Throws CryptoError on a bad key.
+std::string EncryptHexText(std::string_view key, std::string_view text);
+
+// Reads hex leniently (either case; any other character counts as 0; an odd last character is
+// ignored), zero-fills, decrypts, keeps valid UTF-8 (other bytes become '?') and removes every NUL.
+// Never fails on the text: a wrong text decrypts to unreadable text. Throws CryptoError on a bad key.
+std::string DecryptHexText(std::string_view key, std::string_view hex);
+
+}  // namespace engine::crypto

@@ -1,0 +1,101 @@
+// The Blowfish hex text form: known answers, its edge cases as one table, and lenient reading.
+#include "engine/crypto/hex_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/crypto/crypto_error.h"
+
+namespace engine::crypto {
+namespace {
+
+const std::string kKey = "0123456789ABCDEF";
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
+TEST(HexText, MatchesTheRawCipherWithZeroFill) {
+  EXPECT_EQ(EncryptHexText(kKey, "abcdefgh"), "0635138ea46c3a91");
+  EXPECT_EQ(EncryptHexText(kKey, "abcdefghi"), "0635138ea46c3a91c787787db9b2f408");
+  EXPECT_EQ(EncryptHexText(kKey, R"({"username":"ana"})"),
+            "c91adacf086f40b8b1803e63eaf682975290eeab9c9d51d4");
+  EXPECT_EQ(DecryptHexText(kKey, "c91adacf086f40b8b1803e63eaf682975290eeab9c9d51d4"),
+            R"({"username":"ana"})");
+}
+
+struct EdgeCase {
+  const char* name;
+  std::string plain;
+  std::size_t hexDigits;  // length of the encrypted form
+  std::string readBack;
+};
+
+class HexTextEdges : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(HexTextEdges, EncryptsToTheRightLengthAndReadsBack) {
+  const EdgeCase& c = GetParam();
+  const std::string hex = EncryptHexText(kKey, c.plain);
+  EXPECT_EQ(hex.size(), c.hexDigits);
+  EXPECT_EQ(hex.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(DecryptHexText(kKey, hex), c.readBack);
+  EXPECT_EQ(DecryptHexText(kKey, Upper(hex)), c.readBack) << "upper-case digits read alike";
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(Table, HexTextEdges,
+                         ::testing::Values(EdgeCase{"Empty", "", 0, ""},
+                                           EdgeCase{"EightCharsNoFill", "12345678", 16, "12345678"},
+                                           EdgeCase{"NineCharsOneFillBlock", "123456789", 32, "123456789"},
+                                           EdgeCase{"TrailingNulsAreLost", "ab\0\0"s, 16, "ab"},
+                                           EdgeCase{"MiddleNulsAreLost", "a\0b\0c"s, 16, "abc"},
+                                           // UTF-8 kept both ways (the old ASCII form turned these into '?')
+                                           EdgeCase{"ArabicNameSurvives", "اسم", 16, "اسم"},
+                                           EdgeCase{"ChineseNameSurvives", "名字名字", 32, "名字名字"},
+                                           EdgeCase{"StrayByteBecomesQuestionMark", "a\xffz", 16, "a?z"},
+                                           EdgeCase{"JsonSaveText", R"({"username":"ana","Color":3})", 64,
+                                                    R"({"username":"ana","Color":3})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HexText, OddLengthReadsAsIfTheLastDigitWereAbsent) {
+  const std::string hex = EncryptHexText(kKey, "pethouse");
+  EXPECT_EQ(DecryptHexText(kKey, hex + "f"), "pethouse");
+  EXPECT_EQ(DecryptHexText(kKey, hex + "Z"), "pethouse");
+}
+
+TEST(HexText, NeverFailsOnGarbageAndGivesNoValidUtf8Breakage) {
+  for (const char* garbage : {"", "z", "zz", "not hex at all!", "0123456789abcdefXYZ", "\xff\xfe\x80"}) {
+    std::string plain;
+    EXPECT_NO_THROW(plain = DecryptHexText(kKey, garbage)) << garbage;
+    EXPECT_EQ(plain.find('\0'), std::string::npos);
+  }
+}
+
+TEST(HexText, NonHexCharactersCountAsValuesOfTheirOwn) {
+  // Letters past 'f' have values 16..35 and the byte is taken modulo 256; other characters count as 0.
+  const std::string cipherBytesHex = EncryptHexText(kKey, "abcdefgh");  // 0635138ea46c3a91
+  EXPECT_EQ(DecryptHexText(kKey, "0635138ea46c3a91"), DecryptHexText(kKey, "0635138eA46C3a91"));
+  EXPECT_EQ(DecryptHexText(kKey, "-6" + cipherBytesHex.substr(2)), DecryptHexText(kKey, cipherBytesHex));
+  // 'g' (16) * 16 + '0' = 256 -> 0, the same byte as "00"
+  EXPECT_EQ(DecryptHexText(kKey, "g0" + cipherBytesHex.substr(2)),
+            DecryptHexText(kKey, "00" + cipherBytesHex.substr(2)));
+}
+
+TEST(HexText, AWrongKeyGivesUnreadableTextNotAnError) {
+  const std::string hex = EncryptHexText(kKey, R"({"username":"ana"})");
+  std::string plain;
+  EXPECT_NO_THROW(plain = DecryptHexText("FEDCBA9876543210", hex));
+  EXPECT_NE(plain, R"({"username":"ana"})");
+}
+
+TEST(HexText, RefusesAnEmptyKey) {
+  EXPECT_THROW(EncryptHexText("", "x"), CryptoError);
+  EXPECT_THROW(DecryptHexText("", "00"), CryptoError);
+}
+
+}  // namespace
+}  // namespace engine::crypto
