@@ -11,6 +11,7 @@
 #include "engine/core/frame_order.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/world_picker.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/task_scheduler.h"
 #include "engine/time/time_state.h"
@@ -131,6 +132,9 @@ class Runtime {
   TimeState& time() { return time_; }
   TaskScheduler& tasks() { return scheduler_; }
   FrameClock& clock() { return *clock_; }
+  // The physics layer fills this so the event system can send pointer events to world objects.
+  void SetWorldPicker(const WorldPicker* picker) { worldPicker_ = picker; }
+  const WorldPicker* worldPicker() const { return worldPicker_; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -199,6 +203,7 @@ class Runtime {
   std::uint64_t nextSequence_ = 1;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
+  const WorldPicker* worldPicker_ = nullptr;
   Runtime* previous_ = nullptr;
 };
 
