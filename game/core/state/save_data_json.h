@@ -1,0 +1,36 @@
+// The save record's JSON form: the compact writer, the by-key reader and the document tree.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/core/state/save_data.h"
+
+namespace game {
+
+// A save text that cannot be read as a save record; the message says where and why.
+struct SaveFormatError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// One compact JSON object with all 655 keys in stored order. Floats are written with the shortest
+// digits that read back to the same float (a non-finite float is written as 0); texts that are not
+// valid UTF-8 get U+FFFD in place of the bad bytes, so the stored text always reads back.
+std::string WriteSaveJson(const SAVEDATA& record);
+void AppendSaveJson(const SAVEDATA& record, std::string& out);
+
+// Reads a record by key: missing keys keep their new-record values, unknown keys are ignored, a later
+// duplicate key wins, null stands for an empty text or list. Anything else that does not fit (not
+// JSON, not an object, a value of the wrong type, an integer outside int32, a float outside float32)
+// throws SaveFormatError naming the key, and no record is returned: the whole text is refused, so a
+// caller's good record is never half overwritten.
+SAVEDATA ReadSaveJson(std::string_view json);
+
+// The same text as a document tree, for presence tests and the readers that use keys directly.
+// Throws SaveFormatError when the text is not a JSON object.
+nlohmann::json ReadSaveTree(std::string_view json);
+
+}  // namespace game

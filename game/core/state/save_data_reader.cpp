@@ -1,0 +1,367 @@
+// Reads a save text into a record by key, streaming the JSON without building a tree first.
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/state/save_data_fields.h"
+#include "game/core/state/save_data_json.h"
+
+namespace game {
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+using FieldRef =
+    std::variant<std::string*, bool*, std::int32_t*, float*, engine::Vector2*, std::vector<std::int32_t>*,
+                 std::vector<bool>*, std::vector<std::string>*, std::vector<engine::Vector2>*,
+                 std::vector<engine::Quaternion>*, std::vector<BuyQueue>*>;
+using ObjectRef = std::variant<std::monostate, engine::Vector2*, engine::Quaternion*, BuyQueue*>;
+
+struct FieldBinding {
+  std::string_view key;
+  FieldRef field;
+};
+
+std::vector<FieldBinding> BindFields(SAVEDATA& record) {
+  std::vector<FieldBinding> bindings;
+  bindings.reserve(kSaveKeyCount);
+  VisitSaveFields(record, [&](std::string_view key, auto& field) { bindings.push_back({key, &field}); });
+  return bindings;
+}
+
+// Key -> position in the stored order; the keys are the visitor's own static strings.
+const std::unordered_map<std::string_view, std::size_t>& KeyPositions() {
+  static const auto positions = [] {
+    SAVEDATA prototype;
+    std::unordered_map<std::string_view, std::size_t> map;
+    const auto bindings = BindFields(prototype);
+    for (std::size_t i = 0; i < bindings.size(); ++i) map.emplace(bindings[i].key, i);
+    return map;
+  }();
+  return positions;
+}
+
+struct Scalar {
+  enum class Kind { kNull, kBool, kInteger, kHugeInteger, kFloat, kText };
+  Kind kind = Kind::kNull;
+  bool boolean = false;
+  std::int64_t integer = 0;
+  double number = 0;
+  std::string_view numberText;
+  std::string* text = nullptr;
+
+  const char* KindName() const {
+    switch (kind) {
+      case Kind::kNull:
+        return "null";
+      case Kind::kBool:
+        return "true/false";
+      case Kind::kInteger:
+      case Kind::kHugeInteger:
+        return "an integer";
+      case Kind::kFloat:
+        return "a number with a fraction";
+      case Kind::kText:
+        return "a text";
+    }
+    return "a value";
+  }
+};
+
+std::optional<std::int32_t> ToInt32(const Scalar& s) {
+  if (s.kind != Scalar::Kind::kInteger) return std::nullopt;
+  if (s.integer < std::numeric_limits<std::int32_t>::min() ||
+      s.integer > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(s.integer);
+}
+
+std::optional<float> ToFloat(const Scalar& s) {
+  if (s.kind == Scalar::Kind::kInteger || s.kind == Scalar::Kind::kHugeInteger) {
+    return static_cast<float>(s.number);
+  }
+  if (s.kind != Scalar::Kind::kFloat) return std::nullopt;
+  // Parse the digits as a float directly: rounding through a double could differ in the last bit.
+  float value = 0;
+  const auto result = std::from_chars(s.numberText.data(), s.numberText.data() + s.numberText.size(), value);
+  if (result.ec == std::errc{}) return value;
+  if (std::fabs(s.number) < 1) return static_cast<float>(s.number);  // below the smallest float
+  return std::nullopt;
+}
+
+std::optional<std::string> ToText(Scalar& s) {
+  if (s.kind == Scalar::Kind::kNull) return std::string();
+  if (s.kind != Scalar::Kind::kText) return std::nullopt;
+  return std::move(*s.text);
+}
+
+template <class T>
+bool ClearIfList(std::vector<T>& list) {
+  list.clear();
+  return true;
+}
+template <class T>
+bool ClearIfList(T&) {
+  return false;
+}
+
+// The nlohmann SAX handler: fills the bound fields of one record, refusing values of the wrong type.
+class SaveSaxReader {
+ public:
+  explicit SaveSaxReader(SAVEDATA& record) : bindings_(BindFields(record)), positions_(KeyPositions()) {}
+
+  const std::string& error() const { return error_; }
+
+  bool null() { return OnScalar(Scalar{}); }
+  bool boolean(bool value) { return OnScalar(Scalar{.kind = Scalar::Kind::kBool, .boolean = value}); }
+  bool number_integer(std::int64_t value) {
+    return OnScalar(
+        Scalar{.kind = Scalar::Kind::kInteger, .integer = value, .number = static_cast<double>(value)});
+  }
+  bool number_unsigned(std::uint64_t value) {
+    if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      return number_integer(static_cast<std::int64_t>(value));
+    }
+    return OnScalar(Scalar{.kind = Scalar::Kind::kHugeInteger, .number = static_cast<double>(value)});
+  }
+  bool number_float(double value, const std::string& text) {
+    return OnScalar(Scalar{.kind = Scalar::Kind::kFloat, .number = value, .numberText = text});
+  }
+  bool string(std::string& value) { return OnScalar(Scalar{.kind = Scalar::Kind::kText, .text = &value}); }
+  bool binary(nlohmann::json::binary_t&) { return Fail("text", "binary data"); }
+
+  bool start_object(std::size_t) {
+    if (depth_ == 0 || skipping_) return Enter();
+    if (depth_ == 1) {
+      auto* position = std::get_if<engine::Vector2*>(&field_->field);
+      if (!position) return Fail(ExpectedAtTop(), "an object");
+      **position = {};
+      object_ = *position;
+      return Enter();
+    }
+    if (depth_ == 2 && inList_) {
+      object_ = std::visit(
+          Overloaded{[](std::vector<engine::Vector2>* list) -> ObjectRef { return &list->emplace_back(); },
+                     [](std::vector<engine::Quaternion>* list) -> ObjectRef {
+                       return &list->emplace_back(0.0f, 0.0f, 0.0f, 0.0f);
+                     },
+                     [](std::vector<BuyQueue>* list) -> ObjectRef { return &list->emplace_back(); },
+                     [](auto*) -> ObjectRef { return std::monostate{}; }},
+          field_->field);
+      if (std::holds_alternative<std::monostate>(object_)) return Fail(ExpectedInList(), "an object");
+      return Enter();
+    }
+    return Fail("a number or a text", "an object");
+  }
+
+  bool end_object() {
+    const bool closesObjectValue = !skipping_;
+    Leave();
+    if (closesObjectValue) object_ = std::monostate{};
+    return true;
+  }
+
+  bool key(std::string& name) {
+    if (skipping_) return true;
+    if (depth_ == 1) {
+      const auto found = positions_.find(name);
+      field_ = found == positions_.end() ? nullptr : &bindings_[found->second];
+      if (!field_) Skip();
+      return true;
+    }
+    member_ = name;
+    if (!KnownMember()) Skip();
+    return true;
+  }
+
+  bool start_array(std::size_t) {
+    if (depth_ == 0) return Fail("an object", "a list");
+    if (skipping_) return Enter();
+    if (depth_ != 1) return Fail("a number or a text", "a list");
+    const bool isList =
+        std::visit(Overloaded{[](auto* field) { return ClearIfList(*field); }}, field_->field);
+    if (!isList) return Fail(ExpectedAtTop(), "a list");
+    inList_ = true;
+    return Enter();
+  }
+
+  bool end_array() {
+    const bool closesList = !skipping_;
+    Leave();
+    if (closesList && depth_ == 1) inList_ = false;
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+    // The offending token is left out: it is a piece of the player's save.
+    error_ = "the save text is not valid JSON (at byte " + std::to_string(position) + ")";
+    return false;
+  }
+
+ private:
+  bool Enter() {
+    ++depth_;
+    return true;
+  }
+  void Leave() {
+    --depth_;
+    if (skipping_ && depth_ == skipBase_) skipping_ = false;
+  }
+  // Ignores the value of an unknown key or member, however deep it is.
+  void Skip() {
+    skipping_ = true;
+    skipBase_ = depth_;
+  }
+
+  bool KnownMember() const {
+    return std::visit(
+        Overloaded{[&](engine::Vector2*) { return member_ == "x" || member_ == "y"; },
+                   [&](engine::Quaternion*) {
+                     return member_ == "x" || member_ == "y" || member_ == "z" || member_ == "w";
+                   },
+                   [&](BuyQueue*) { return member_ == "id" || member_ == "contained" || member_ == "type"; },
+                   [](std::monostate) { return false; }},
+        object_);
+  }
+
+  bool OnScalar(Scalar s) {
+    if (depth_ == 0) return Fail("an object", s.KindName());
+    if (skipping_) {
+      if (depth_ == skipBase_) skipping_ = false;
+      return true;
+    }
+    if (!std::holds_alternative<std::monostate>(object_)) return AssignMember(s);
+    if (inList_) return Append(s);
+    return Assign(s);
+  }
+
+  bool Assign(Scalar& s) {
+    return std::visit(
+        Overloaded{[&](std::string* text) { return Store(ToText(s), *text, s, "a text"); },
+                   [&](bool* flag) { return StoreBool(s, *flag); },
+                   [&](std::int32_t* number) { return Store(ToInt32(s), *number, s, "an int32 integer"); },
+                   [&](float* number) { return Store(ToFloat(s), *number, s, "a float32 number"); },
+                   [&](engine::Vector2*) { return Fail("an object", s.KindName()); },
+                   [&](auto* list) {
+                     if (s.kind != Scalar::Kind::kNull) return Fail("a list", s.KindName());
+                     list->clear();
+                     return true;
+                   }},
+        field_->field);
+  }
+
+  bool Append(Scalar& s) {
+    return std::visit(Overloaded{[&](std::vector<std::int32_t>* list) {
+                                   return Store(ToInt32(s), list->emplace_back(), s, "int32 integers");
+                                 },
+                                 [&](std::vector<bool>* list) {
+                                   bool flag = false;
+                                   if (!StoreBool(s, flag)) return false;
+                                   list->push_back(flag);
+                                   return true;
+                                 },
+                                 [&](std::vector<std::string>* list) {
+                                   if (s.kind != Scalar::Kind::kText) return Fail("texts", s.KindName());
+                                   list->push_back(std::move(*s.text));
+                                   return true;
+                                 },
+                                 [&](auto*) { return Fail(ExpectedInList(), s.KindName()); }},
+                      field_->field);
+  }
+
+  bool AssignMember(Scalar& s) {
+    const auto coordinate = [&](float& target) { return Store(ToFloat(s), target, s, "float32 members"); };
+    return std::visit(Overloaded{[&](engine::Vector2* v) { return coordinate(member_ == "x" ? v->x : v->y); },
+                                 [&](engine::Quaternion* q) {
+                                   if (member_ == "x") return coordinate(q->x);
+                                   if (member_ == "y") return coordinate(q->y);
+                                   return coordinate(member_ == "z" ? q->z : q->w);
+                                 },
+                                 [&](BuyQueue* unit) {
+                                   if (member_ == "id") return Store(ToInt32(s), unit->id, s, "an int32 id");
+                                   if (member_ == "contained") {
+                                     return Store(ToText(s), unit->contained, s, "a text");
+                                   }
+                                   return Store(ToText(s), unit->type, s, "a text");
+                                 },
+                                 [](std::monostate) { return true; }},
+                      object_);
+  }
+
+  template <class T, class U>
+  bool Store(std::optional<T> value, U& target, const Scalar& s, const char* expected) {
+    if (!value) return Fail(expected, s.KindName());
+    target = std::move(*value);
+    return true;
+  }
+
+  bool StoreBool(const Scalar& s, bool& target) {
+    if (s.kind != Scalar::Kind::kBool) return Fail("true/false", s.KindName());
+    target = s.boolean;
+    return true;
+  }
+
+  static const char* ExpectedFor(const FieldRef& field, bool element) {
+    return std::visit(
+        Overloaded{[](std::string*) { return "a text"; }, [](bool*) { return "true/false"; },
+                   [](std::int32_t*) { return "an int32 integer"; },
+                   [](float*) { return "a float32 number"; }, [](engine::Vector2*) { return "an object"; },
+                   [&](std::vector<std::int32_t>*) { return element ? "integers" : "a list"; },
+                   [&](std::vector<bool>*) { return element ? "true/false" : "a list"; },
+                   [&](std::vector<std::string>*) { return element ? "texts" : "a list"; },
+                   [&](auto*) { return element ? "objects" : "a list"; }},
+        field);
+  }
+  const char* ExpectedAtTop() const { return ExpectedFor(field_->field, false); }
+  const char* ExpectedInList() const { return ExpectedFor(field_->field, true); }
+
+  bool Fail(const char* expected, const char* found) {
+    error_ = field_ ? "save key \"" + std::string(field_->key) + "\": " : std::string("save text: ");
+    error_ += std::string("expected ") + expected + ", found " + found;
+    return false;
+  }
+
+  std::vector<FieldBinding> bindings_;
+  const std::unordered_map<std::string_view, std::size_t>& positions_;
+  const FieldBinding* field_ = nullptr;
+  ObjectRef object_;
+  std::string member_;
+  int depth_ = 0;
+  int skipBase_ = 0;
+  bool inList_ = false;
+  bool skipping_ = false;
+  std::string error_;
+};
+
+}  // namespace
+
+SAVEDATA ReadSaveJson(std::string_view json) {
+  SAVEDATA record;
+  SaveSaxReader reader(record);
+  const bool complete = nlohmann::json::sax_parse(json.begin(), json.end(), &reader);
+  if (!complete) {
+    throw SaveFormatError(reader.error().empty() ? "the save text is not a save record" : reader.error());
+  }
+  return record;
+}
+
+nlohmann::json ReadSaveTree(std::string_view json) {
+  nlohmann::json tree = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+  if (tree.is_discarded()) throw SaveFormatError("the save text is not valid JSON");
+  if (!tree.is_object()) throw SaveFormatError("the save text is not a JSON object");
+  return tree;
+}
+
+}  // namespace game

@@ -1,0 +1,311 @@
+// The save record's JSON form: key order, new-record values, older saves, round trips and corrupt texts.
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/crypto/hex_text.h"
+#include "game/core/state/save_data.h"
+#include "game/core/state/save_data_json.h"
+
+namespace game {
+namespace {
+
+struct KeyType {
+  std::string key;
+  std::string type;
+};
+
+// The stored key order, kept in a text file apart from the code's own table.
+std::vector<KeyType> ExpectedKeys() {
+  std::ifstream file(PETHOUSE_SOURCE_DIR "/tests/game/core/state/save_keys.txt");
+  std::vector<KeyType> keys;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto tab = line.find('\t');
+    keys.push_back({line.substr(0, tab), line.substr(tab + 1)});
+  }
+  return keys;
+}
+
+nlohmann::ordered_json Ordered(const std::string& json) {
+  return nlohmann::ordered_json::parse(json);
+}
+
+// A record with something in every kind of field, including awkward floats and texts.
+SAVEDATA FilledRecord() {
+  SAVEDATA r;
+  r.username = "ana_01";
+  r.tutorialHecho = true;
+  r.Cabeza = 3;
+  r.colorCeja = 0xA0B0C0;
+  r.Mascara = -1;
+  r.AccesorioMano = 592008;
+  *r.LightOn(35) = true;
+  *r.LightOn(1) = true;
+  r.Coins = 2147483647;
+  r.PremiumCoins = -2147483647 - 1;
+  r.Salud = 0.1f;
+  r.Higiene = 99.99f;
+  r.PetName = "Mi\"ña\\ \xE5\xB0\x8F\xE7\x8C\xAB\n\t";
+  r.Genero = true;
+  *r.RewardClaimed('B', 500) = true;
+  *r.RewardClaimed('H', 50) = true;
+  r.FechaUltimoGuardado = "09/Sep/2020 03:12";
+  r.misItems = {1, 2, 592007};
+  r.miCantidadItems = {1, 5, 1};
+  r.containedInventory = {"", "|type:pony|a:1", ""};
+  r.miRopa = {16};
+  r.miCantidadRopa = {1};
+  r.containedClothes = {"|type:customWig|c:#ff00ff"};
+  r.miComida = {40};
+  r.miCantidadComida = {3};
+  r.containedFood = {""};
+  RoomLists& room29 = *r.Room(29);
+  room29.Items = {100, 101};
+  room29.Positions = {{1.25f, -3.5f}, {1e-7f, 3.4e38f}};
+  room29.Capas = {2, -4};
+  room29.Escalas = {{-1, 1}, {0.333333343f, 2}};
+  room29.Containable = {"", "|type:fishTank|f:1,2"};
+  room29.Rotaciones = {{0, 0, 0.70710677f, 0.70710677f}, {0, 0, 0, 1}};
+  room29.Rigidbody = {true, false};
+  *r.Wallpaper(35) = 97;
+  *r.Floor(1) = 85;
+  PlotRecord& plot = *r.Plot(55);
+  plot.TreeID = 7001;
+  plot.Status = true;
+  plot.Tiempo = "10/09/2020 03:12:39";
+  plot.frutas = {true, false, true, true, false};
+  r.amis = {"friend1|1", "friend2|0"};
+  r.petPos = {-2.5f, 0.75f};
+  r.Jardin7 = true;
+  r.mainRoom = 35;
+  r.FechaUltimoGiroRuleta = "10/09/2020 03:12:39";
+  r.itemsBought = {{5, "", "normal"}, {6, "|type:bunny|x", "bunny"}};
+  r.itemsCompradosT = 2;
+  r.xpearned = 40;
+  r.mountableID = 39880;
+  r.savedInCloud = true;
+  return r;
+}
+
+TEST(SaveRecordText, NewRecordHasEveryKeyInStoredOrderWithNewValues) {
+  const std::string text = WriteSaveJson(SAVEDATA{});
+  EXPECT_EQ(text.find_first_of(" \n\r\t"), std::string::npos) << "the text must be compact";
+
+  const auto tree = Ordered(text);
+  const auto expected = ExpectedKeys();
+  ASSERT_EQ(expected.size(), 655u);
+  ASSERT_EQ(tree.size(), expected.size());
+  std::size_t i = 0;
+  for (const auto& [key, value] : tree.items()) {
+    const KeyType& want = expected[i++];
+    ASSERT_EQ(key, want.key) << "at position " << i - 1;
+    if (want.type.starts_with("list")) {
+      EXPECT_EQ(value, nlohmann::ordered_json::array()) << key;
+    } else if (want.type == "text") {
+      EXPECT_EQ(value, "") << key;
+    } else if (want.type == "bool") {
+      EXPECT_EQ(value, false) << key;
+    } else if (want.type == "vec2") {
+      EXPECT_EQ(value.dump(), R"({"x":0,"y":0})") << key;
+    } else {
+      ASSERT_TRUE(value.is_number()) << key;
+      EXPECT_EQ(value.get<double>(), key == "mainRoom" ? 1 : 0) << key;
+    }
+  }
+}
+
+TEST(SaveRecordText, RunsLandUnderTheKeysOfTheirRoomAndPlotNumbers) {
+  SAVEDATA record;
+  for (int room : kLayoutRooms) record.Room(room)->Items = {room};
+  for (int room : kDecoratedRooms) {
+    *record.Wallpaper(room) = 1000 + room;
+    *record.Floor(room) = 2000 + room;
+  }
+  for (int room : kLightRooms) *record.LightOn(room) = room % 2 == 1;
+  for (int plot : kPlotNumbers) record.Plot(plot)->TreeID = plot;
+
+  const auto tree = nlohmann::json::parse(WriteSaveJson(record));
+  for (int room : kLayoutRooms) EXPECT_EQ(tree["room" + std::to_string(room) + "Items"][0], room);
+  for (int room : kDecoratedRooms) {
+    EXPECT_EQ(tree["Room" + std::to_string(room) + "WallpaperID"], 1000 + room);
+    EXPECT_EQ(tree["Room" + std::to_string(room) + "FloorID"], 2000 + room);
+  }
+  for (int room : kLightRooms) EXPECT_EQ(tree["lucesRoom" + std::to_string(room)], room % 2 == 1);
+  for (int plot : kPlotNumbers) EXPECT_EQ(tree["DirtPlot" + std::to_string(plot) + "TreeID"], plot);
+  EXPECT_EQ(record.Room(36), nullptr);
+  EXPECT_EQ(record.Wallpaper(20), nullptr);
+  EXPECT_EQ(record.LightOn(22), nullptr);
+  EXPECT_EQ(record.Plot(26), nullptr);
+}
+
+TEST(SaveRecordText, RoundTripThroughSaveTextGivesTheSameRecord) {
+  const std::string key = "0123456789abcdef";
+  const SAVEDATA original = FilledRecord();
+  const std::string saveText = engine::crypto::EncryptHexText(key, WriteSaveJson(original));
+
+  const std::string json = engine::crypto::DecryptHexText(key, saveText);
+  EXPECT_EQ(ReadSaveJson(json), original);
+
+  const auto tree = ReadSaveTree(json);
+  EXPECT_EQ(tree["Salud"].get<float>(), original.Salud);
+  EXPECT_EQ(tree["room29Positions"][1]["y"].get<float>(), 3.4e38f);
+  EXPECT_EQ(tree["PetName"], original.PetName);
+  EXPECT_EQ(tree["itemsBought"][1]["type"], "bunny");
+}
+
+TEST(SaveRecordText, TwoWritesWithoutChangesGiveTheSameText) {
+  const SAVEDATA record = FilledRecord();
+  const std::string first = WriteSaveJson(record);
+  EXPECT_EQ(WriteSaveJson(record), first);
+  EXPECT_EQ(WriteSaveJson(ReadSaveJson(first)), first);
+}
+
+TEST(SaveRecordText, FloatsReadBackEqualThroughBothReaders) {
+  std::mt19937 random(20200910);
+  SAVEDATA record;
+  auto& positions = record.Room(1)->Positions;
+  for (int i = 0; i < 50000; ++i) {
+    float a = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    float b = std::uniform_real_distribution<float>(-2000.0f, 2000.0f)(random);
+    if (!std::isfinite(a)) a = 0;
+    positions.push_back({a, b});
+  }
+  positions.push_back({std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max()});
+  positions.push_back({std::numeric_limits<float>::min(), -0.0f});
+  const std::string json = WriteSaveJson(record);
+
+  EXPECT_EQ(ReadSaveJson(json).Room(1)->Positions, positions);
+  const auto tree = ReadSaveTree(json);
+  const auto& stored = tree["room1Positions"];
+  ASSERT_EQ(stored.size(), positions.size());
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    ASSERT_EQ(stored[i]["x"].get<float>(), positions[i].x) << stored[i].dump();
+    ASSERT_EQ(stored[i]["y"].get<float>(), positions[i].y) << stored[i].dump();
+  }
+}
+
+TEST(SaveRecordText, NonFiniteFloatsAreStoredAsZero) {
+  SAVEDATA record;
+  record.Salud = std::numeric_limits<float>::quiet_NaN();
+  record.Higiene = -std::numeric_limits<float>::infinity();
+  const SAVEDATA back = ReadSaveJson(WriteSaveJson(record));
+  EXPECT_EQ(back.Salud, 0);
+  EXPECT_EQ(back.Higiene, 0);
+}
+
+TEST(SaveRecordText, TextsThatAreNotUtf8StillGiveAReadableSave) {
+  SAVEDATA record;
+  record.PetName = "ok\xFF\xC3(\xE5\xB0";
+  record.amis = {"\xED\xA0\x80", "\xC3\xB1"};
+  const std::string json = WriteSaveJson(record);
+  const SAVEDATA back = ReadSaveJson(json);
+  EXPECT_EQ(back.PetName, "ok\xEF\xBF\xBD\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(back.amis[1], "\xC3\xB1");
+  EXPECT_NO_THROW(ReadSaveTree(json));
+}
+
+TEST(SaveRecordReading, OlderSaveWithoutSomeKeysKeepsNewRecordValuesForThem) {
+  const SAVEDATA full = FilledRecord();
+  auto tree = Ordered(WriteSaveJson(full));
+  const std::vector<std::string> missing = {
+      "Jardin7",         "isragun",      "mainRoom",    "palas", "FechaUltimoGiroRuleta",
+      "room29Positions", "frutasPlot55", "itemsBought", "petPos"};
+  for (const auto& key : missing) tree.erase(key);
+
+  const SAVEDATA older = ReadSaveJson(tree.dump());
+  SAVEDATA expected = full;
+  expected.Jardin7 = false;
+  expected.isragun = false;
+  expected.mainRoom = 1;
+  expected.palas = 0;
+  expected.FechaUltimoGiroRuleta.clear();
+  expected.Room(29)->Positions.clear();
+  expected.Plot(55)->frutas.clear();
+  expected.itemsBought.clear();
+  expected.petPos = {};
+  EXPECT_EQ(older, expected);
+  EXPECT_FALSE(ReadSaveTree(tree.dump()).contains("mainRoom"));
+}
+
+TEST(SaveRecordReading, UnknownKeysNullsAndRepeatedKeys) {
+  const SAVEDATA record =
+      ReadSaveJson(R"({"future":{"a":[1,{"b":null}],"c":"d"},"Coins":5,"PetName":null,"amis":null,)"
+                   R"("misItems":[1,2],"misItems":[3],"itemsBought":[{"id":4,"type":"food","extra":[1]}],)"
+                   R"("room1Rotaciones":[{"w":1}],"petPos":{"y":2,"z":9},"later":7})");
+  EXPECT_EQ(record.Coins, 5);
+  EXPECT_EQ(record.PetName, "");
+  EXPECT_TRUE(record.amis.empty());
+  EXPECT_EQ(record.misItems, std::vector<std::int32_t>{3});
+  EXPECT_EQ(record.itemsBought, (std::vector<BuyQueue>{{4, "", "food"}}));
+  EXPECT_EQ(record.Room(1)->Rotaciones, (std::vector<engine::Quaternion>{{0, 0, 0, 1}}));
+  EXPECT_EQ(record.petPos, (engine::Vector2{0, 2}));
+  EXPECT_EQ(record.mainRoom, 1);
+}
+
+struct CorruptCase {
+  const char* name;
+  std::string text;
+  const char* messagePart;
+};
+
+TEST(SaveRecordReading, CorruptTextsAreRefusedWithAClearMessage) {
+  const std::string good = WriteSaveJson(FilledRecord());
+  const std::vector<CorruptCase> cases = {
+      {"empty", "", "not valid JSON"},
+      {"garbage", "f3a90c", "not valid JSON"},
+      {"number then garbage", "0f3a9c", "save text"},
+      {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
+      {"trailing", good + "}", "not valid JSON"},
+      {"list", "[1,2]", "expected an object"},
+      {"number", "42", "expected an object"},
+      {"text for int", R"({"Coins":"many"})", "\"Coins\": expected an int32 integer, found a text"},
+      {"fraction for int", R"({"Coins":1.5})", "\"Coins\""},
+      {"int too big", R"({"Coins":2147483648})", "\"Coins\""},
+      {"huge unsigned", R"({"Nivel":18446744073709551615})", "\"Nivel\""},
+      {"float too big", R"({"Salud":1e300})", "\"Salud\""},
+      {"number for bool", R"({"Genero":1})", "\"Genero\": expected true/false"},
+      {"list for text", R"({"PetName":["a"]})", "\"PetName\": expected a text"},
+      {"text for list", R"({"misItems":"1,2"})", "\"misItems\": expected a list"},
+      {"bad element", R"({"misItems":[1,"2"]})", "\"misItems\""},
+      {"nested list", R"({"amis":[["x"]]})", "\"amis\""},
+      {"scalar for vec2", R"({"petPos":5})", "\"petPos\": expected an object"},
+      {"bad member", R"({"room1Positions":[{"x":"left"}]})", "\"room1Positions\""},
+      {"scalar element", R"({"room1Rotaciones":[1]})", "\"room1Rotaciones\": expected objects"},
+      {"bad queue id", R"({"itemsBought":[{"id":"5"}]})", "\"itemsBought\""},
+      {"object member", R"({"petPos":{"x":{"v":1}}})", "\"petPos\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      (void)ReadSaveJson(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const SaveFormatError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.messagePart), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(SaveRecordReading, CorruptTextLeavesTheCallersRecordAlone) {
+  SAVEDATA live = FilledRecord();
+  const SAVEDATA before = live;
+  EXPECT_THROW(live = ReadSaveJson(R"({"Coins":7,"Nivel":"x"})"), SaveFormatError);
+  EXPECT_EQ(live, before);
+}
+
+TEST(SaveRecordReading, TreeReaderRefusesWhatIsNotAnObject) {
+  EXPECT_THROW(ReadSaveTree("[]"), SaveFormatError);
+  EXPECT_THROW(ReadSaveTree("{\"a\":"), SaveFormatError);
+  EXPECT_EQ(ReadSaveTree(R"({"Coins":3})")["Coins"], 3);
+}
+
+}  // namespace
+}  // namespace game
