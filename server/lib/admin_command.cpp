@@ -1,0 +1,129 @@
+// A running server reads these rows on every request, so a command takes effect at once.
+#include "server/lib/admin_command.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "server/lib/accounts.h"
+#include "server/lib/command_line.h"
+#include "server/lib/device_bans.h"
+#include "server/lib/operator_settings.h"
+#include "server/lib/pethouse_server.h"
+#include "server/lib/user_names.h"
+
+namespace server {
+namespace {
+
+struct AdminTools {
+  AdminTools(Database& db, std::ostream& output) : accounts(db), deviceBans(db), settings(db), out(output) {}
+
+  AccountStore accounts;
+  DeviceBans deviceBans;
+  OperatorSettings settings;
+  std::ostream& out;
+};
+
+using Command = std::function<bool(AdminTools&, const std::string& value)>;
+
+std::optional<bool> OnOff(const std::string& value) {
+  if (value == "on") return true;
+  if (value == "off") return false;
+  return std::nullopt;
+}
+
+Command Switch(void (OperatorSettings::*set)(bool), std::string label) {
+  return [set, label](AdminTools& tools, const std::string& value) {
+    const std::optional<bool> on = OnOff(value);
+    if (!on) return false;
+    (tools.settings.*set)(*on);
+    tools.out << label << ' ' << value << '\n';
+    return true;
+  };
+}
+
+bool BanAccount(AdminTools& tools, const std::string& value, bool banned) {
+  if (!tools.accounts.SetBanned(LowerAscii(value), banned)) return false;
+  tools.out << (banned ? "account banned: " : "account unbanned: ") << LowerAscii(value) << '\n';
+  return true;
+}
+
+bool SetTimeOffset(AdminTools& tools, const std::string& value) {
+  std::int64_t seconds = 0;
+  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+  if (error != std::errc() || end != value.data() + value.size()) return false;
+  tools.settings.SetTimeOffsetSeconds(seconds);
+  tools.out << "time offset " << seconds << " s\n";
+  return true;
+}
+
+bool Show(AdminTools& tools, const std::string&) {
+  const OperatorSettings& s = tools.settings;
+  tools.out << "game version " << s.GameVersion() << "\nmaintenance " << (s.Maintenance() ? "on" : "off")
+            << "\nuid rule " << (s.UidRule() ? "on" : "off") << "\ntime offset " << s.TimeOffsetSeconds()
+            << " s\ntime failure " << (s.TimeFailure() ? "on" : "off") << '\n';
+  return true;
+}
+
+const std::map<std::string, Command>& Commands() {
+  static const std::map<std::string, Command> commands = {
+      {"ban-device",
+       [](AdminTools& t, const std::string& v) {
+         if (v.empty()) return false;
+         t.deviceBans.Ban(v, SystemSeconds());
+         t.out << "device banned\n";
+         return true;
+       }},
+      {"unban-device",
+       [](AdminTools& t, const std::string& v) {
+         t.out << (t.deviceBans.Unban(v) ? "device unbanned\n" : "device was not banned\n");
+         return true;
+       }},
+      {"ban-account", [](AdminTools& t, const std::string& v) { return BanAccount(t, v, true); }},
+      {"unban-account", [](AdminTools& t, const std::string& v) { return BanAccount(t, v, false); }},
+      {"game-version",
+       [](AdminTools& t, const std::string& v) {
+         if (!IsCanonicalDecimal(v)) return false;
+         t.settings.SetGameVersion(v);
+         t.out << "game version " << v << '\n';
+         return true;
+       }},
+      {"maintenance", Switch(&OperatorSettings::SetMaintenance, "maintenance")},
+      {"uid-rule", Switch(&OperatorSettings::SetUidRule, "uid rule")},
+      {"time-failure", Switch(&OperatorSettings::SetTimeFailure, "time failure")},
+      {"time-offset", SetTimeOffset},
+      {"show", Show},
+  };
+  return commands;
+}
+
+}  // namespace
+
+int RunAdminCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto parsed = ParseAdminArguments(args);
+  if (const auto* message = std::get_if<std::string>(&parsed)) {
+    err << *message << '\n' << UsageText();
+    return 2;
+  }
+  const AdminArguments& admin = std::get<AdminArguments>(parsed);
+  const auto command = Commands().find(admin.command.front());
+  if (command == Commands().end() || admin.command.size() > 2) {
+    err << "unknown admin command\n" << UsageText();
+    return 2;
+  }
+  try {
+    std::filesystem::create_directories(admin.dataDir);
+    Database db(DatabaseFile(admin.dataDir));
+    AdminTools tools(db, out);
+    const std::string value = admin.command.size() > 1 ? admin.command[1] : "";
+    if (command->second(tools, value)) return 0;
+    err << "refused: " << admin.command.front() << " " << value << '\n';
+    return 1;
+  } catch (const std::exception& error) {
+    err << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace server

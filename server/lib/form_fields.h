@@ -1,0 +1,33 @@
+// The named text fields of a form post, read from a URL-encoded or a multipart body.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace httplib {
+struct Request;
+class ContentReader;
+}  // namespace httplib
+
+namespace server {
+
+class FormFields {
+ public:
+  // "a=1&b=x%7Cy+z": percent escapes decoded, "+" read as a blank; a repeated name keeps its first value.
+  static FormFields FromUrlEncoded(std::string_view body);
+  // Reads the request body through the reader (URL-encoded or multipart/form-data).
+  static FormFields Read(const httplib::Request& request, const httplib::ContentReader& reader);
+
+  void Add(std::string name, std::string value) { fields_.emplace(std::move(name), std::move(value)); }
+  std::optional<std::string_view> Find(std::string_view name) const;
+  // A missing field reads as the empty text.
+  std::string Get(std::string_view name) const;
+  bool Has(std::string_view name) const { return Find(name).has_value(); }
+
+ private:
+  std::map<std::string, std::string, std::less<>> fields_;
+};
+
+}  // namespace server

@@ -1,0 +1,95 @@
+// Wires the stores and the route groups onto one HTTP server.
+#include "server/lib/pethouse_server.h"
+
+#include <httplib.h>
+
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "server/lib/account_routes.h"
+#include "server/lib/save_routes.h"
+#include "server/lib/status_routes.h"
+#include "server/lib/storage_routes.h"
+
+namespace server {
+namespace {
+
+std::filesystem::path PreparedDataDir(const std::filesystem::path& dataDir) {
+  if (dataDir.empty()) throw std::runtime_error("no data folder given");
+  std::error_code error;
+  std::filesystem::create_directories(dataDir, error);
+  if (error) throw std::runtime_error("data folder " + dataDir.string() + " not created: " + error.message());
+  return dataDir;
+}
+
+void LogRequest(const httplib::Request& request, const httplib::Response& response) {
+  engine::Log::Info(request.method + " " + request.path + " " + std::to_string(response.status));
+}
+
+void AnswerFault(const httplib::Request& request, httplib::Response& response, std::exception_ptr fault) {
+  try {
+    std::rethrow_exception(fault);
+  } catch (const std::exception& error) {
+    engine::Log::Error(request.path + " failed: " + error.what());
+  } catch (...) {
+    engine::Log::Error(request.path + " failed");
+  }
+  response.status = 500;
+  response.set_content("", "text/plain; charset=utf-8");
+}
+
+}  // namespace
+
+std::filesystem::path DatabaseFile(const std::filesystem::path& dataDir) {
+  return dataDir / "pethouse.db";
+}
+
+struct PetHouseServer::Impl {
+  explicit Impl(ServerOptions serverOptions)
+      : options(std::move(serverOptions)),
+        database(DatabaseFile(PreparedDataDir(options.dataDir))),
+        context(database, options.secrets, options.limits, options.clock,
+                StorageFiles(options.storageDir, options.secrets.dataKey)) {
+    http.set_payload_max_length(kMaxRequestBodyBytes);
+    http.set_logger(LogRequest);
+    http.set_exception_handler(AnswerFault);
+    AddAccountRoutes(http, context);
+    AddStatusRoutes(http, context);
+    AddSaveRoutes(http, context);
+    AddStorageRoutes(http, context, options.storagePrefix, options.timePath);
+  }
+
+  ServerOptions options;
+  Database database;
+  ServerContext context;
+  httplib::Server http;
+};
+
+PetHouseServer::PetHouseServer(ServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+PetHouseServer::~PetHouseServer() {
+  Stop();
+}
+
+int PetHouseServer::Bind() {
+  const std::string& host = impl_->options.host;
+  const int port = impl_->options.port;
+  const int bound =
+      port == 0 ? impl_->http.bind_to_any_port(host) : (impl_->http.bind_to_port(host, port) ? port : -1);
+  if (bound <= 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+  return bound;
+}
+
+void PetHouseServer::Run() {
+  impl_->http.listen_after_bind();
+}
+
+void PetHouseServer::Stop() {
+  impl_->http.stop();
+}
+
+ServerContext& PetHouseServer::Context() {
+  return impl_->context;
+}
+
+}  // namespace server

@@ -1,0 +1,32 @@
+// Registration of the server's paths: form posts, plain GETs, and the wrong-method answers for both.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "server/lib/form_fields.h"
+#include "server/lib/server_context.h"
+
+namespace httplib {
+class Server;
+struct Response;
+}  // namespace httplib
+
+namespace server {
+
+using FormHandler = std::function<void(ServerContext&, const FormFields&, httplib::Response&)>;
+using GetHandler = std::function<void(ServerContext&, httplib::Response&)>;
+
+// "/pets/<name>"
+std::string PetsPath(std::string_view name);
+
+void AddFormPath(httplib::Server& http, ServerContext& context, const std::string& path, FormHandler handler);
+void AddGetPath(httplib::Server& http, ServerContext& context, const std::string& path, GetHandler handler);
+
+// 200, text/plain in UTF-8, the body exactly as given (no newline added).
+void SendWord(httplib::Response& response, std::string_view word);
+// 200 with the EncryptedReply of the plain text under the pass phrase.
+void SendEncrypted(httplib::Response& response, std::string_view passPhrase, std::string_view plain);
+
+}  // namespace server

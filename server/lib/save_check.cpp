@@ -1,0 +1,46 @@
+// A save that fails here would break the next log-in on every device, so it is refused at upload.
+#include "server/lib/save_check.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/crypto/hex_text.h"
+
+namespace server {
+namespace {
+
+bool IsHexText(std::string_view text) {
+  if (text.size() % 2 != 0) return false;
+  for (char c : text) {
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (!hex) return false;
+  }
+  return true;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std::string_view accountName) {
+  if (saveText.empty()) return SaveCheck::kEmpty;
+  if (saveText.size() > kMaxSaveTextBytes) return SaveCheck::kTooLarge;
+  if (!IsHexText(saveText)) return SaveCheck::kNotHex;
+  const std::string plain = engine::crypto::DecryptHexText(dataKey, saveText);
+  const std::string_view json = Trimmed(plain);
+  if (json.empty() || json.front() != '{' || json.back() != '}') return SaveCheck::kNotJson;
+  const nlohmann::json save = nlohmann::json::parse(json, nullptr, false);
+  if (save.is_discarded() || !save.is_object()) return SaveCheck::kNotJson;
+  const auto owner = save.find("username");
+  if (owner == save.end() || !owner->is_string() || owner->get<std::string>() != accountName) {
+    return SaveCheck::kWrongOwner;
+  }
+  return SaveCheck::kValid;
+}
+
+}  // namespace server

@@ -1,0 +1,70 @@
+// One place for every table, so the stores and the admin command agree on names and columns.
+#include "server/lib/schema.h"
+
+namespace server {
+
+std::string_view SchemaScript() {
+  return R"sql(
+CREATE TABLE IF NOT EXISTS accounts (
+  name TEXT PRIMARY KEY,
+  display_name TEXT NOT NULL,
+  password_hash TEXT NOT NULL,
+  email TEXT NOT NULL UNIQUE,
+  signup_device TEXT NOT NULL,
+  signup_date TEXT NOT NULL,
+  is_guest INTEGER NOT NULL DEFAULT 0,
+  banned INTEGER NOT NULL DEFAULT 0,
+  login_device TEXT,
+  login_time INTEGER,
+  pet_created_time INTEGER,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS saves (
+  account TEXT PRIMARY KEY REFERENCES accounts(name),
+  save_text TEXT NOT NULL,
+  game_version TEXT NOT NULL,
+  bundle_version TEXT NOT NULL,
+  uploaded_at INTEGER NOT NULL,
+  road TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS tokens (
+  token TEXT PRIMARY KEY,
+  account TEXT NOT NULL,
+  issued_at INTEGER NOT NULL,
+  used INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS device_bans (
+  device TEXT PRIMARY KEY,
+  banned_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS guest_reservations (
+  name TEXT PRIMARY KEY,
+  reserved_until INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS mail_rows (
+  id TEXT PRIMARY KEY,
+  tipo TEXT NOT NULL,
+  item TEXT NOT NULL,
+  sender TEXT NOT NULL,
+  recipient TEXT NOT NULL,
+  sent_date TEXT NOT NULL,
+  message TEXT NOT NULL,
+  qty INTEGER NOT NULL,
+  wrap INTEGER NOT NULL,
+  contained TEXT NOT NULL,
+  lang TEXT NOT NULL,
+  gsession TEXT NOT NULL,
+  sender_device TEXT NOT NULL,
+  state TEXT NOT NULL DEFAULT 'pending',
+  received_at INTEGER NOT NULL,
+  decided_at INTEGER
+);
+CREATE INDEX IF NOT EXISTS mail_rows_by_recipient ON mail_rows(recipient, state, received_at);
+CREATE TABLE IF NOT EXISTS operator_settings (
+  key TEXT PRIMARY KEY,
+  value TEXT NOT NULL
+);
+)sql";
+}
+
+}  // namespace server

@@ -1,0 +1,53 @@
+// Packages are served byte for byte; the time page carries the time only in its "Date" header.
+#include "server/lib/storage_routes.h"
+
+#include <httplib.h>
+
+#include "server/lib/http_date.h"
+#include "server/lib/route_table.h"
+
+namespace server {
+namespace {
+
+std::string EscapeRegex(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+void ServePackage(ServerContext& context, const httplib::Request& request, httplib::Response& response) {
+  const std::optional<std::string> bytes =
+      context.storage.Read(request.matches[1].str(), context.operatorSettings.Maintenance());
+  if (!bytes) {
+    response.status = 404;
+    return;
+  }
+  response.status = 200;
+  response.set_content(*bytes, "application/octet-stream");
+}
+
+void ServeTime(ServerContext& context, httplib::Response& response) {
+  if (context.operatorSettings.TimeFailure()) {
+    response.status = 500;
+    return;
+  }
+  response.status = 200;
+  response.set_header("Date", HttpDate(context.Now() + context.operatorSettings.TimeOffsetSeconds()));
+  response.set_content("", "text/plain; charset=utf-8");
+}
+
+}  // namespace
+
+void AddStorageRoutes(httplib::Server& http, ServerContext& context, const std::string& storagePrefix,
+                      const std::string& timePath) {
+  http.Get(EscapeRegex(storagePrefix) + "/Android33/([^/]+)",
+           [&context](const httplib::Request& request, httplib::Response& response) {
+             ServePackage(context, request, response);
+           });
+  AddGetPath(http, context, EscapeRegex(timePath), ServeTime);
+}
+
+}  // namespace server

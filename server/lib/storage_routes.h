@@ -1,0 +1,18 @@
+// The storage endpoint (<prefix>/Android33/<name>) and the network-time page.
+#pragma once
+
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+struct ServerContext;
+
+// An empty prefix serves the packages at "/Android33/<name>".
+void AddStorageRoutes(httplib::Server& http, ServerContext& context, const std::string& storagePrefix,
+                      const std::string& timePath);
+
+}  // namespace server
