@@ -1,7 +1,9 @@
 // Writes the save record as one compact JSON object, straight into the text in stored key order.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "game/core/state/save_data_fields.h"
 #include "game/core/state/save_data_json.h"
@@ -42,155 +44,207 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
   return length;
 }
 
-class SaveJsonWriter {
+// Output text written through a cursor: the string is kept sized ahead of the cursor and trimmed at the
+// end, so writing a value costs no per-append bookkeeping.
+class JsonBuffer {
  public:
-  explicit SaveJsonWriter(std::string& out) : out_(out) {}
+  JsonBuffer(std::string& out, std::size_t expected) : out_(out), cursor_(out.size()) {
+    out_.resize(cursor_ + expected);
+  }
+  JsonBuffer(const JsonBuffer&) = delete;
+  JsonBuffer& operator=(const JsonBuffer&) = delete;
+  ~JsonBuffer() { out_.resize(cursor_); }
+
+  // Space for at least n more characters at the cursor.
+  char* Room(std::size_t n) {
+    if (cursor_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, cursor_ + n));
+    return out_.data() + cursor_;
+  }
+  void MoveTo(const char* end) { cursor_ = static_cast<std::size_t>(end - out_.data()); }
+  void Put(char c) {
+    *Room(1) = c;
+    ++cursor_;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    cursor_ += text.size();
+  }
+
+ private:
+  std::string& out_;
+  std::size_t cursor_;
+};
+
+// A size close to the written one, so that the buffer seldom grows.
+struct SizeEstimate {
+  std::size_t bytes = 2;
 
   template <class T>
   void operator()(std::string_view key, const T& value) {
-    if (!first_) out_ += ',';
+    bytes += key.size() + 4 + Of(value);
+  }
+  static std::size_t Of(std::int32_t) { return 11; }
+  static std::size_t Of(float) { return 14; }
+  static std::size_t Of(bool) { return 6; }
+  static std::size_t Of(const std::string& text) { return text.size() + 3; }
+  static std::size_t Of(const engine::Vector2&) { return 12 + 2 * 14; }
+  static std::size_t Of(const engine::Quaternion&) { return 24 + 4 * 14; }
+  static std::size_t Of(const BuyQueue& unit) { return 40 + unit.contained.size() + unit.type.size(); }
+  static std::size_t Of(const std::vector<bool>& list) { return 2 + 6 * list.size(); }
+  template <class T>
+  static std::size_t Of(const std::vector<T>& list) {
+    std::size_t total = 2;
+    for (const auto& element : list) total += Of(element) + 1;
+    return total;
+  }
+};
+
+class SaveJsonWriter {
+ public:
+  explicit SaveJsonWriter(JsonBuffer& out) : out_(out) {}
+
+  template <class T>
+  void operator()(std::string_view key, const T& value) {
+    if (!first_) out_.Put(',');
     first_ = false;
-    out_ += '"';
-    out_.append(key);
-    out_ += "\":";
+    out_.Put('"');
+    out_.Put(key);
+    out_.Put("\":");
     Write(value);
   }
 
  private:
-  template <class Number>
-  void WriteNumber(Number value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, result.ptr);
+  void Write(std::int32_t value) {
+    char* at = out_.Room(16);
+    out_.MoveTo(std::to_chars(at, at + 16, value).ptr);
   }
-
-  void Write(std::int32_t value) { WriteNumber(value); }
-  void Write(bool value) { out_.append(value ? "true" : "false"); }
+  void Write(bool value) { out_.Put(value ? std::string_view("true") : std::string_view("false")); }
   void Write(float value) {
-    if (std::isfinite(value)) {
-      WriteNumber(value);
-    } else {
-      out_ += '0';
-    }
+    if (!std::isfinite(value)) return out_.Put('0');
+    char* at = out_.Room(32);
+    // Readers that go through a double must get the same float back. Of all finite floats only
+    // +-7.038531e-26 have shortest digits that round to a neighbour that way (checked over every
+    // float); those get the exact digits of the double.
+    const bool roundsWrongViaDouble = std::fabs(value) == 7.038531e-26f;
+    char* end = roundsWrongViaDouble ? std::to_chars(at, at + 32, double{value}).ptr
+                                     : std::to_chars(at, at + 32, value).ptr;
+    out_.MoveTo(end);
   }
   void Write(const std::string& value) { WriteText(value); }
   void Write(const engine::Vector2& v) {
-    out_.append("{\"x\":");
+    out_.Put("{\"x\":");
     Write(v.x);
-    out_.append(",\"y\":");
+    out_.Put(",\"y\":");
     Write(v.y);
-    out_ += '}';
+    out_.Put('}');
   }
   void Write(const engine::Quaternion& q) {
-    out_.append("{\"x\":");
+    out_.Put("{\"x\":");
     Write(q.x);
-    out_.append(",\"y\":");
+    out_.Put(",\"y\":");
     Write(q.y);
-    out_.append(",\"z\":");
+    out_.Put(",\"z\":");
     Write(q.z);
-    out_.append(",\"w\":");
+    out_.Put(",\"w\":");
     Write(q.w);
-    out_ += '}';
+    out_.Put('}');
   }
   void Write(const BuyQueue& unit) {
-    out_.append("{\"id\":");
+    out_.Put("{\"id\":");
     Write(unit.id);
-    out_.append(",\"contained\":");
+    out_.Put(",\"contained\":");
     WriteText(unit.contained);
-    out_.append(",\"type\":");
+    out_.Put(",\"type\":");
     WriteText(unit.type);
-    out_ += '}';
+    out_.Put('}');
   }
   template <class T>
   void Write(const std::vector<T>& list) {
-    out_ += '[';
+    out_.Put('[');
     bool first = true;
     for (const auto& element : list) {
-      if (!first) out_ += ',';
+      if (!first) out_.Put(',');
       first = false;
       Write(static_cast<const T&>(element));
     }
-    out_ += ']';
+    out_.Put(']');
   }
 
-  void WriteEscape(unsigned char c) {
+  static char* PutEscape(char* at, unsigned char c) {
     static constexpr char kHex[] = "0123456789abcdef";
+    *at++ = '\\';
     switch (c) {
       case '"':
-        out_.append("\\\"");
+        *at++ = '"';
         break;
       case '\\':
-        out_.append("\\\\");
+        *at++ = '\\';
         break;
       case '\b':
-        out_.append("\\b");
+        *at++ = 'b';
         break;
       case '\f':
-        out_.append("\\f");
+        *at++ = 'f';
         break;
       case '\n':
-        out_.append("\\n");
+        *at++ = 'n';
         break;
       case '\r':
-        out_.append("\\r");
+        *at++ = 'r';
         break;
       case '\t':
-        out_.append("\\t");
+        *at++ = 't';
         break;
       default:
-        out_.append("\\u00");
-        out_ += kHex[c >> 4];
-        out_ += kHex[c & 0xF];
+        for (char digit : {'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]}) *at++ = digit;
     }
+    return at;
   }
 
+  // Escapes what JSON needs and puts U+FFFD in place of bytes that are not UTF-8.
   void WriteText(std::string_view s) {
-    out_ += '"';
-    std::size_t plainFrom = 0;
+    char* at = out_.Room(6 * s.size() + 2);
+    *at++ = '"';
     std::size_t i = 0;
     while (i < s.size()) {
       const auto c = static_cast<unsigned char>(s[i]);
       if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        *at++ = static_cast<char>(c);
         ++i;
-        continue;
-      }
-      std::size_t length = 1;
-      if (c >= 0x80) {
-        length = Utf8SequenceLength(s, i);
-        if (length != 0) {
-          i += length;
-          continue;
-        }
-        length = 1;
-      }
-      out_.append(s.data() + plainFrom, i - plainFrom);
-      if (c >= 0x80) {
-        out_.append(kReplacementChar);
+      } else if (c < 0x80) {
+        at = PutEscape(at, c);
+        ++i;
+      } else if (const std::size_t length = Utf8SequenceLength(s, i); length != 0) {
+        std::memcpy(at, s.data() + i, length);
+        at += length;
+        i += length;
       } else {
-        WriteEscape(c);
+        std::memcpy(at, kReplacementChar.data(), kReplacementChar.size());
+        at += kReplacementChar.size();
+        ++i;
       }
-      i += length;
-      plainFrom = i;
     }
-    out_.append(s.data() + plainFrom, s.size() - plainFrom);
-    out_ += '"';
+    *at++ = '"';
+    out_.MoveTo(at);
   }
 
-  std::string& out_;
+  JsonBuffer& out_;
   bool first_ = true;
 };
 
 }  // namespace
 
 void AppendSaveJson(const SAVEDATA& record, std::string& out) {
-  out += '{';
-  VisitSaveFields(record, SaveJsonWriter(out));
-  out += '}';
+  SizeEstimate estimate;
+  VisitSaveFields(record, estimate);
+  JsonBuffer buffer(out, estimate.bytes);
+  buffer.Put('{');
+  VisitSaveFields(record, SaveJsonWriter(buffer));
+  buffer.Put('}');
 }
 
 std::string WriteSaveJson(const SAVEDATA& record) {
   std::string out;
-  out.reserve(16 * 1024);
   AppendSaveJson(record, out);
   return out;
 }

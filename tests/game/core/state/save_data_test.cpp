@@ -181,6 +181,7 @@ TEST(SaveRecordText, FloatsReadBackEqualThroughBothReaders) {
   }
   positions.push_back({std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max()});
   positions.push_back({std::numeric_limits<float>::min(), -0.0f});
+  positions.push_back({7.038531e-26f, -7.038531e-26f});  // shortest digits that round wrongly via a double
   const std::string json = WriteSaveJson(record);
 
   EXPECT_EQ(ReadSaveJson(json).Room(1)->Positions, positions);
