@@ -56,17 +56,22 @@ class Component : public Object {
   // The runtime of the object's scene; none for templates.
   Runtime* runtime() const;
 
+  // Flags first: the frame loop reads them next to the vtable pointer, in one cache line.
   bool enabled_ = true;
-  GameObject* object_ = nullptr;
 
  private:
   friend class GameObject;
   friend class Runtime;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
-  Cloner cloner_ = nullptr;
   bool removed_ = false;
   bool registered_ = false;
+
+ protected:
+  GameObject* object_ = nullptr;
+
+ private:
+  Cloner cloner_ = nullptr;
 };
 
 // The base of every game script: callbacks in the engine's usual order (see frame_order.h).
@@ -131,8 +136,6 @@ class Behaviour : public Component {
   friend class Runtime;
   friend class GameObject;
 
-  int executionOrder_ = 0;
-  std::uint64_t sequence_ = 0;
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
@@ -140,6 +143,8 @@ class Behaviour : public Component {
   bool skipUpdate_ = false;
   bool skipLateUpdate_ = false;
   bool skipFixedUpdate_ = false;
+  int executionOrder_ = 0;
+  std::uint64_t sequence_ = 0;
 };
 
 }  // namespace engine

@@ -234,8 +234,7 @@ void Runtime::UnloadNow(Scene& scene) {
     if (root->IsAlive()) MarkTreeDestroyed(*root);
   }
   for (GameObject* root : roots) FinalizeDestroyed(*root);
-  std::erase_if(behaviours_, [&](Behaviour* b) { return b->gameObject().scene() == &scene; });
-  std::erase_if(pendingStart_, [&](Behaviour* b) { return b->gameObject().scene() == &scene; });
+  PruneBehaviours([&](Behaviour* b) { return b->gameObject().scene() == &scene; });
   std::erase_if(pendingWake_, [&](Behaviour* b) { return b->gameObject().scene() == &scene; });
   std::erase_if(destroyedObjects_, [&](GameObject* o) { return o->scene() == &scene; });
   std::erase_if(removedComponents_, [&](Component* c) { return c->gameObject().scene() == &scene; });
@@ -361,6 +360,7 @@ void Runtime::RegisterTree(GameObject& root, Scene& scene) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
         b->sequence_ = nextSequence_++;
         behaviours_.push_back(b);
+        AddToUpdateLists(*b);
       }
     }
     return true;
@@ -389,6 +389,7 @@ void Runtime::OnComponentAdded(Component& component) {
   if (!b) return;
   b->sequence_ = nextSequence_++;
   behaviours_.push_back(b);
+  AddToUpdateLists(*b);
   if (suspendWake_ > 0) {
     pendingWake_.push_back(b);
   } else if (go.activeInHierarchy()) {
@@ -567,14 +568,12 @@ void Runtime::Sweep() {
     for (Component* c : components) {
       GameObject& go = c->gameObject();
       FinalizeComponent(*c);
-      std::erase_if(behaviours_, [&](Behaviour* b) { return b == c; });
-      std::erase_if(pendingStart_, [&](Behaviour* b) { return b == c; });
+      PruneBehaviours([&](Behaviour* b) { return b == c; });
       std::erase_if(go.components_, [&](const auto& owned) { return owned.get() == c; });
     }
     auto objects = std::exchange(destroyedObjects_, {});
     for (GameObject* root : objects) FinalizeDestroyed(*root);
-    std::erase_if(behaviours_, [](Behaviour* b) { return !b->gameObject().IsAlive(); });
-    std::erase_if(pendingStart_, [](Behaviour* b) { return !b->gameObject().IsAlive(); });
+    if (!objects.empty()) PruneBehaviours([](Behaviour* b) { return !b->gameObject().IsAlive(); });
     for (GameObject* root : objects) {
       Scene* scene = root->scene();
       if (!root->transform().parent()) scene->RemoveRoot(*root);
@@ -669,12 +668,15 @@ void Runtime::RunFixedSteps() {
     }
     fixedAccumulator_ -= time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = fixedUpdaters_.size();
+    bool dirty = false;
     for (std::size_t i = 0; i < count; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b->skipFixedUpdate_ || !b->started_ || !b->isActiveAndEnabled()) continue;
+      Behaviour* b = fixedUpdaters_[i];
+      if (!b->started_ || !b->onEnableCalled_ || b->IsRemoved()) continue;
       SafeCall(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
+      dirty |= b->skipFixedUpdate_;
     }
+    updateListsDirty_ |= dirty;
     for (auto& system : systems_) system->OnFixedStep(time_.fixedDeltaTime);
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = false;
@@ -696,22 +698,50 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates() {
-  const std::size_t count = behaviours_.size();
+  // onEnableCalled_ holds exactly while the behaviour is enabled and its object active.
+  const std::size_t count = updaters_.size();
+  bool dirty = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->skipUpdate_ || !b->started_ || !b->enabled_ || !b->IsAlive() || !b->object_->activeInHierarchy_)
-      continue;
+    Behaviour* b = updaters_[i];
+    if (!b->started_ || !b->onEnableCalled_ || b->IsRemoved()) continue;
     SafeCall(*b, "Update", [&] { b->Update(); });
+    dirty |= b->skipUpdate_;
   }
+  updateListsDirty_ |= dirty;
 }
 
 void Runtime::RunLateUpdates() {
-  const std::size_t count = behaviours_.size();
+  const std::size_t count = lateUpdaters_.size();
+  bool dirty = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->skipLateUpdate_ || !b->started_ || !b->isActiveAndEnabled()) continue;
+    Behaviour* b = lateUpdaters_[i];
+    if (!b->started_ || !b->onEnableCalled_ || b->IsRemoved()) continue;
     SafeCall(*b, "LateUpdate", [&] { b->LateUpdate(); });
+    dirty |= b->skipLateUpdate_;
   }
+  updateListsDirty_ |= dirty;
+}
+
+void Runtime::AddToUpdateLists(Behaviour& b) {
+  updaters_.push_back(&b);
+  lateUpdaters_.push_back(&b);
+  fixedUpdaters_.push_back(&b);
+}
+
+void Runtime::CompactUpdateLists() {
+  if (!updateListsDirty_) return;
+  updateListsDirty_ = false;
+  std::erase_if(updaters_, [](Behaviour* b) { return b->skipUpdate_; });
+  std::erase_if(lateUpdaters_, [](Behaviour* b) { return b->skipLateUpdate_; });
+  std::erase_if(fixedUpdaters_, [](Behaviour* b) { return b->skipFixedUpdate_; });
+}
+
+void Runtime::PruneBehaviours(const std::function<bool(Behaviour*)>& gone) {
+  std::erase_if(behaviours_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(pendingStart_, gone);
 }
 
 void Runtime::Step() {
@@ -726,6 +756,7 @@ void Runtime::Step() {
   for (auto& system : systems_) system->OnLateFrame();
   SwitchScenes();
   Sweep();
+  CompactUpdateLists();
   for (auto& system : systems_) system->OnRender();
   scheduler_.ResumeEndOfFrame();
 }

@@ -161,6 +161,9 @@ class Runtime {
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
+  void CompactUpdateLists();
+  void PruneBehaviours(const std::function<bool(Behaviour*)>& gone);
+  void AddToUpdateLists(Behaviour& behaviour);
   void SwitchScenes();
   void Sweep();
   void ExecuteLoad(const PendingLoad& load);
@@ -195,6 +198,11 @@ class Runtime {
   int suspendWake_ = 0;
   std::vector<Behaviour*> pendingWake_;
   std::vector<Behaviour*> behaviours_;
+  // Behaviours that may override Update, LateUpdate or FixedUpdate; those that don't leave at the sweep.
+  std::vector<Behaviour*> updaters_;
+  std::vector<Behaviour*> lateUpdaters_;
+  std::vector<Behaviour*> fixedUpdaters_;
+  bool updateListsDirty_ = false;
   std::vector<Behaviour*> pendingStart_;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> removedComponents_;
