@@ -27,9 +27,15 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
-void Log::Info(std::string_view line) { Write(LogLevel::kInfo, line); }
-void Log::Warning(std::string_view line) { Write(LogLevel::kWarning, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::kError, line); }
+void Log::Info(std::string_view line) {
+  Write(LogLevel::kInfo, line);
+}
+void Log::Warning(std::string_view line) {
+  Write(LogLevel::kWarning, line);
+}
+void Log::Error(std::string_view line) {
+  Write(LogLevel::kError, line);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
   Sink sink;
@@ -47,15 +53,21 @@ Log::Sink Log::SetSink(Sink sink) {
   return previous;
 }
 
-void Log::SetQuiet(bool value) { quiet = value; }
+void Log::SetQuiet(bool value) {
+  quiet = value;
+}
 
 LogCapture::LogCapture() {
   previous_ = Log::SetSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(previous_); }
+LogCapture::~LogCapture() {
+  Log::SetSink(previous_);
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+  return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
   int count = 0;
