@@ -49,13 +49,15 @@ FormFields FormFields::FromUrlEncoded(std::string_view body) {
   return fields;
 }
 
-FormFields FormFields::Read(const httplib::Request& request, const httplib::ContentReader& reader) {
+std::optional<FormFields> FormFields::Read(const httplib::Request& request,
+                                           const httplib::ContentReader& reader) {
   if (!request.is_multipart_form_data()) {
     std::string body;
-    reader([&](const char* data, std::size_t size) {
+    const bool whole = reader([&](const char* data, std::size_t size) {
       body.append(data, size);
       return true;
     });
+    if (!whole) return std::nullopt;
     return FromUrlEncoded(body);
   }
   FormFields fields;
@@ -66,7 +68,7 @@ FormFields FormFields::Read(const httplib::Request& request, const httplib::Cont
     name.clear();
     value.clear();
   };
-  reader(
+  const bool whole = reader(
       [&](const httplib::MultipartFormData& part) {
         flush();
         name = part.name;
@@ -76,6 +78,7 @@ FormFields FormFields::Read(const httplib::Request& request, const httplib::Cont
         value.append(data, size);
         return true;
       });
+  if (!whole) return std::nullopt;
   flush();
   return fields;
 }

@@ -17,8 +17,10 @@ class FormFields {
  public:
   // "a=1&b=x%7Cy+z": percent escapes decoded, "+" read as a blank; a repeated name keeps its first value.
   static FormFields FromUrlEncoded(std::string_view body);
-  // Reads the request body through the reader (URL-encoded or multipart/form-data).
-  static FormFields Read(const httplib::Request& request, const httplib::ContentReader& reader);
+  // Reads the request body through the reader (URL-encoded or multipart/form-data); nullopt when the
+  // body could not be read whole (too large, cut short, malformed multipart).
+  static std::optional<FormFields> Read(const httplib::Request& request,
+                                        const httplib::ContentReader& reader);
 
   void Add(std::string name, std::string value) { fields_.emplace(std::move(name), std::move(value)); }
   std::optional<std::string_view> Find(std::string_view name) const;

@@ -23,7 +23,12 @@ void AddFormPath(httplib::Server& http, ServerContext& context, const std::strin
   http.Post(path, [&context, handler = std::move(handler)](const httplib::Request& request,
                                                            httplib::Response& response,
                                                            const httplib::ContentReader& reader) {
-    handler(context, FormFields::Read(request, reader), response);
+    const std::optional<FormFields> fields = FormFields::Read(request, reader);
+    if (!fields) {
+      if (response.status < 400) response.status = 400;  // the library has set 413 for an oversized body
+      return;
+    }
+    handler(context, *fields, response);
   });
   http.Get(path, RefuseMethod);
 }
