@@ -1,0 +1,94 @@
+// A small HTTP server on a loopback port, run in a background thread for one test.
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace engine::testing {
+
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    // Read through a content reader: the library caps parsed form bodies at 8 KiB.
+    server_.Post("/echo", [](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& read) {
+      std::string body;
+      read([&body](const char* data, size_t size) {
+        body.append(data, size);
+        return true;
+      });
+      response.set_header("X-Request-Content-Type", request.get_header_value("Content-Type"));
+      response.set_content(body, "text/plain; charset=utf-8");
+    });
+    server_.Post("/fields", [](const httplib::Request& request, httplib::Response& response) {
+      std::string text;
+      for (const auto& [name, value] : request.params) text += name + "=" + value + "\n";
+      response.set_content(text, "text/plain; charset=utf-8");
+    });
+    server_.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("X-Pet-Name", "Lupe");
+      response.set_header("Date", "Sun, 06 Nov 1994 08:49:37 GMT");
+      response.set_content("hello", "text/plain");
+    });
+    server_.Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+      response.status = std::stoi(request.matches[1]);
+      if (response.status != 204)
+        response.set_content("server words " + std::string(request.matches[1]), "text/plain");
+    });
+    server_.Get(R"(/named/(\w+))", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.matches[1], "text/plain");
+    });
+    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+      std::unique_lock lock(mutex_);
+      released_.wait_for(lock, std::chrono::seconds(3), [this] { return release_; });
+      response.set_content("late", "text/plain");
+    });
+    server_.Get("/cookie/set", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Set-Cookie", "login=abc123; Path=/");
+      response.set_content("set", "text/plain");
+    });
+    server_.Get("/cookie/show", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.get_header_value("Cookie"), "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    for (int i = 0; i < 500 && !server_.is_running(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  ~LoopbackServer() {
+    ReleaseSlowReplies();
+    server_.stop();
+    thread_.join();
+  }
+
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  int port() const { return port_; }
+
+  void ReleaseSlowReplies() {
+    std::lock_guard lock(mutex_);
+    release_ = true;
+    released_.notify_all();
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool release_ = false;
+};
+
+}  // namespace engine::testing
