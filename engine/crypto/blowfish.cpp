@@ -75,6 +75,16 @@ BlowfishKey::~BlowfishKey() {
   delete schedule_;
 }
 
+static_assert(sizeof(Word) == sizeof(std::uint32_t));
+
+void BlowfishKey::EncryptBlock(std::uint32_t words[2]) const {
+  BF_encrypt(reinterpret_cast<Word*>(words), &schedule_->key);
+}
+
+void BlowfishKey::DecryptBlock(std::uint32_t words[2]) const {
+  BF_decrypt(reinterpret_cast<Word*>(words), &schedule_->key);
+}
+
 void BlowfishKey::EncryptBlocks(unsigned char* bytes, std::size_t size) const {
   RunBlocks<BF_encrypt>(schedule_->key, bytes, size);
 }

@@ -1,6 +1,7 @@
 // Raw Blowfish in ECB mode over whole 8-byte blocks (no padding).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ class BlowfishKey {
   ~BlowfishKey();
   BlowfishKey(const BlowfishKey&) = delete;
   BlowfishKey& operator=(const BlowfishKey&) = delete;
+
+  // One block as two 32-bit words (the first word holds the block's first four bytes, most significant
+  // byte first).
+  void EncryptBlock(std::uint32_t words[2]) const;
+  void DecryptBlock(std::uint32_t words[2]) const;
 
   // Works in place on size bytes; size must be a multiple of 8.
   void EncryptBlocks(unsigned char* bytes, std::size_t size) const;

@@ -1,8 +1,10 @@
-// Blowfish hex text: the zero fill, the hex step and the lenient hex reading around the raw cipher.
+// Blowfish hex text: the zero fill, the hex step and the lenient hex reading around the raw cipher,
+// done block by block straight into the result so a save text is walked once.
 #include "engine/crypto/hex_text.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/crypto/blowfish.h"
 #include "engine/crypto/utf8_bytes.h"
@@ -11,10 +13,6 @@ namespace engine::crypto {
 namespace {
 
 constexpr std::size_t kBlock = 8;
-
-std::size_t FilledSize(std::size_t size) {
-  return (size + kBlock - 1) / kBlock * kBlock;
-}
 
 // '0'-'9' are 0-9, letters of either case are 10-35, anything else is 0.
 constexpr std::array<unsigned char, 256> MakeDigitValues() {
@@ -26,38 +24,75 @@ constexpr std::array<unsigned char, 256> MakeDigitValues() {
 }
 
 constexpr std::array<unsigned char, 256> kDigitValues = MakeDigitValues();
+constexpr char kHex[] = "0123456789abcdef";
+
+inline std::uint32_t ReadWord(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+inline void WriteWord(unsigned char* p, std::uint32_t w) {
+  p[0] = static_cast<unsigned char>(w >> 24);
+  p[1] = static_cast<unsigned char>(w >> 16);
+  p[2] = static_cast<unsigned char>(w >> 8);
+  p[3] = static_cast<unsigned char>(w);
+}
+
+inline void WriteHexWord(char* out, std::uint32_t w) {
+  for (int i = 7; i >= 0; --i, w >>= 4) out[i] = kHex[w & 0x0F];
+}
+
+inline unsigned char ReadHexByte(const char* pair) {
+  const unsigned high = kDigitValues[static_cast<unsigned char>(pair[0])];
+  const unsigned low = kDigitValues[static_cast<unsigned char>(pair[1])];
+  return static_cast<unsigned char>((high * 16 + low) & 0xFF);
+}
+
+// Drops every NUL; keeps valid UTF-8 and turns other bytes into '?'. Plain ASCII stays in place.
+std::string CleanText(std::string bytes) {
+  std::size_t kept = 0;
+  bool ascii = true;
+  for (const char c : bytes) {
+    if (c == '\0') continue;
+    ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    bytes[kept++] = c;
+  }
+  bytes.resize(kept);
+  return ascii ? bytes : Utf8OrQuestionMarks(bytes);
+}
 
 }  // namespace
 
 std::string EncryptHexText(std::string_view key, std::string_view text) {
   const BlowfishKey schedule(key);
-  std::string bytes(FilledSize(text.size()), '\0');
-  std::copy(text.begin(), text.end(), bytes.begin());
-  auto* raw = reinterpret_cast<unsigned char*>(bytes.data());
-  schedule.EncryptBlocks(raw, bytes.size());
-
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex(bytes.size() * 2, '\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    hex[2 * i] = kHex[raw[i] >> 4];
-    hex[2 * i + 1] = kHex[raw[i] & 0x0F];
+  const std::size_t blocks = (text.size() + kBlock - 1) / kBlock;
+  std::string hex(blocks * kBlock * 2, '\0');
+  for (std::size_t b = 0; b < blocks; ++b) {
+    unsigned char block[kBlock] = {};  // zero fill of the last block
+    std::memcpy(block, text.data() + b * kBlock, std::min(kBlock, text.size() - b * kBlock));
+    std::uint32_t words[2] = {ReadWord(block), ReadWord(block + 4)};
+    schedule.EncryptBlock(words);
+    WriteHexWord(hex.data() + b * 16, words[0]);
+    WriteHexWord(hex.data() + b * 16 + 8, words[1]);
   }
   return hex;
 }
 
 std::string DecryptHexText(std::string_view key, std::string_view hex) {
   const BlowfishKey schedule(key);
-  const std::size_t pairs = hex.size() / 2;
-  std::string bytes(FilledSize(pairs), '\0');
-  for (std::size_t i = 0; i < pairs; ++i) {
-    const unsigned high = kDigitValues[static_cast<unsigned char>(hex[2 * i])];
-    const unsigned low = kDigitValues[static_cast<unsigned char>(hex[2 * i + 1])];
-    bytes[i] = static_cast<char>((high * 16 + low) & 0xFF);
+  const std::size_t size = hex.size() / 2;
+  const std::size_t blocks = (size + kBlock - 1) / kBlock;
+  std::string bytes(blocks * kBlock, '\0');
+  auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+  for (std::size_t b = 0; b < blocks; ++b) {
+    unsigned char block[kBlock] = {};  // zero fill of the last block
+    const std::size_t count = std::min(kBlock, size - b * kBlock);
+    for (std::size_t i = 0; i < count; ++i) block[i] = ReadHexByte(hex.data() + 2 * (b * kBlock + i));
+    std::uint32_t words[2] = {ReadWord(block), ReadWord(block + 4)};
+    schedule.DecryptBlock(words);
+    WriteWord(out + b * kBlock, words[0]);
+    WriteWord(out + b * kBlock + 4, words[1]);
   }
-  schedule.DecryptBlocks(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
-  std::string text = Utf8OrQuestionMarks(bytes);
-  std::erase(text, '\0');
-  return text;
+  return CleanText(std::move(bytes));
 }
 
 }  // namespace engine::crypto
