@@ -175,6 +175,8 @@ class Completion {
     if (state_->waiting) state_->waiter.Wake();
   }
   bool done() const { return state_->value.has_value(); }
+  // The result once complete, for callers outside tasks.
+  const std::optional<T>& result() const { return state_->value; }
   // Called once when the waiting task ends before the result came (it was stopped or destroyed).
   void SetAbandonHook(std::function<void()> hook) { state_->onAbandon = std::move(hook); }
 
