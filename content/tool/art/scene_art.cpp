@@ -1,0 +1,427 @@
+// Large pictures: themed backgrounds, tileable shop floors, the city map, banners and interface pieces.
+#include "content/tool/art/scene_art.h"
+
+#include <cmath>
+
+#include "content/tool/art/item_art.h"
+
+namespace content::art {
+namespace {
+
+const Rgb kWhite{1, 1, 1};
+const Rgb kInk = Hex("#4a3f4f");
+
+PictureJob Job(std::string name, int w, int h, std::function<void(Painter&)> draw, double unit = -1) {
+  PictureJob job;
+  job.name = std::move(name);
+  job.width = w;
+  job.height = h;
+  job.unit = unit < 0 ? std::min(w, h) : unit;  // draw in pixels unless told otherwise
+  job.draw = std::move(draw);
+  return job;
+}
+
+struct Theme {
+  Rgb skyTop, skyBottom, ground, accent;
+  enum Kind { kRoom, kOutdoor, kWater, kSnow, kCloud, kCave } kind;
+};
+
+void Hills(Painter& p, double y, Rgb colour, double phase) {
+  std::vector<std::pair<double, double>> pts{{0, p.H()}};
+  for (int i = 0; i <= 16; ++i) {
+    double x = p.W() * i / 16.0;
+    pts.emplace_back(x, y - 30 * std::sin(i * 0.8 + phase) - 20);
+  }
+  pts.emplace_back(p.W(), p.H());
+  p.Outline(0);
+  p.Polygon(pts, colour);
+  p.Outline(3);
+}
+
+void Cloud(Painter& p, double x, double y, double s) {
+  p.Outline(0);
+  p.Ellipse(x, y, 40 * s, 22 * s, kWhite), p.Circle(x - 22 * s, y + 4 * s, 18 * s, kWhite);
+  p.Circle(x + 24 * s, y + 6 * s, 16 * s, kWhite), p.Circle(x + 4 * s, y - 14 * s, 20 * s, kWhite);
+  p.Outline(3);
+}
+
+void Backdrop(Painter& p, const Theme& t) {
+  double w = p.W(), h = p.H();
+  p.VerticalGradient(0, h, t.skyTop, t.skyBottom);
+  switch (t.kind) {
+    case Theme::kRoom:
+      for (int i = 0; i < 9; ++i)
+        p.Line(w * i / 8.0, 0, w * i / 8.0, h * 0.68, 14, Lighter(t.skyTop, 0.35), 0.5);
+      p.Outline(0);
+      p.RoundRect(0, h * 0.66, w, h * 0.04, 0, t.accent);
+      p.VerticalGradient(h * 0.70, h, t.ground, Darker(t.ground, 0.05));
+      p.Outline(4);
+      p.RoundRect(w * 0.38, h * 0.12, w * 0.24, h * 0.34, 14, t.accent);
+      p.RoundRect(w * 0.40, h * 0.15, w * 0.20, h * 0.28, 8, Hex("#cfeeff"));
+      Cloud(p, w * 0.47, h * 0.25, 0.5);
+      break;
+    case Theme::kOutdoor:
+    case Theme::kCloud:
+      Cloud(p, w * 0.2, h * 0.18, 1.1), Cloud(p, w * 0.72, h * 0.12, 0.8);
+      if (t.kind == Theme::kCloud) {
+        for (int i = 0; i < 6; ++i) Cloud(p, w * (0.1 + 0.17 * i), h * 0.85, 2.0);
+      } else {
+        Hills(p, h * 0.62, Lighter(t.ground, 0.25), 0.3);
+        Hills(p, h * 0.74, t.ground, 2.1);
+        for (int i = 0; i < 7; ++i) p.Circle(w * (0.08 + 0.14 * i), h * (0.86 + 0.04 * (i % 2)), 6, t.accent);
+      }
+      break;
+    case Theme::kWater:
+      for (int i = 0; i < 12; ++i)
+        p.Circle(w * (0.05 + 0.08 * i), h * (0.2 + 0.5 * ((i * 7) % 5) / 5.0), 6 + i % 3 * 4,
+                 Lighter(t.skyTop, 0.5));
+      Hills(p, h * 0.86, t.ground, 1.0);
+      for (int i = 0; i < 6; ++i)
+        p.Line(w * (0.1 + 0.16 * i), h, w * (0.12 + 0.16 * i), h * 0.7, 10, t.accent);
+      break;
+    case Theme::kSnow:
+      Hills(p, h * 0.7, kWhite, 0.5);
+      for (int i = 0; i < 40; ++i) p.Circle(std::fmod(i * 97.0, w), std::fmod(i * 53.0, h * 0.6), 3, kWhite);
+      break;
+    case Theme::kCave:
+      Hills(p, h * 0.8, t.ground, 0.7);
+      for (int i = 0; i < 8; ++i)
+        p.Polygon({{w * i / 8.0, 0}, {w * (i + 0.5) / 8.0, h * 0.18}, {w * (i + 1) / 8.0, 0}}, t.ground);
+      for (int i = 0; i < 5; ++i) p.Circle(w * (0.15 + 0.18 * i), h * 0.9, 10, t.accent);
+      break;
+  }
+}
+
+// Shop floors tile sideways: nothing crosses the left or right edge.
+void ShopFloor(Painter& p, Rgb wall, Rgb accent, int variant) {
+  double w = p.W(), h = p.H();
+  p.VerticalGradient(0, h * 0.7, Lighter(wall, 0.3), wall);
+  for (int i = 0; i < 8; ++i)
+    p.Line(w * (i + 0.5) / 8.0, 0, w * (i + 0.5) / 8.0, h * 0.7, 18, Lighter(wall, 0.45), 0.5);
+  for (int i = 0; i < 8; ++i)  // bunting
+    p.Polygon({{w * i / 8.0 + 8, 20}, {w * (i + 1) / 8.0 - 8, 20}, {w * (i + 0.5) / 8.0, 62}},
+              i % 2 ? accent : kWhite);
+  p.Line(0, 20, w, 20, 4, Darker(accent, 0.1));
+  for (int i = 0; i < 2; ++i) {  // shelves on the wall
+    double x = w * (0.12 + 0.5 * i);
+    p.RoundRect(x, h * 0.28, w * 0.26, 12, 5, Hex("#c99a6e"));
+    for (int k = 0; k < 4; ++k)
+      p.RoundRect(x + 14 + k * 34, h * 0.28 - 26 - (k + variant) % 2 * 8, 24, 26 + (k + variant) % 2 * 8, 6,
+                  Hue(k * 70.0 + variant * 25));
+  }
+  p.Outline(0);
+  p.RoundRect(0, h * 0.68, w, h * 0.04, 0, Darker(wall, 0.05));
+  p.VerticalGradient(h * 0.72, h, Hex("#f1dcc0"), Hex("#e2c29c"));
+  for (int i = 0; i < 8; ++i) p.Line(w * i / 8.0, h * 0.72, w * i / 8.0, h, 3, Hex("#d4b18a"));
+  p.Outline(3);
+}
+
+void Building(Painter& p, Rgb wall, Rgb roof, std::string_view sign) {
+  p.Shadow(50, 94, 44, 5);
+  p.RoundRect(12, 36, 76, 56, 6, wall);
+  p.Polygon({{6, 40}, {50, 8}, {94, 40}}, roof);
+  p.RoundRect(40, 62, 20, 30, 8, Darker(wall, 0.05));
+  p.RoundRect(18, 50, 16, 14, 4, Hex("#cfeeff")), p.RoundRect(66, 50, 16, 14, 4, Hex("#cfeeff"));
+  p.RoundRect(24, 38, 52, 12, 5, kWhite);
+  p.Text(sign, 50, 44, 7, roof);
+}
+
+void Button(Painter& p, Rgb c) {
+  p.Outline(4);
+  p.RoundRect(4, 8, 92, 84, 26, Darker(c, 0.0));
+  p.RoundRect(4, 4, 92, 80, 26, c);
+  p.Shine(36, 22, 24, 8, 0.45);
+}
+
+void Flag(Painter& p, const std::string& language) {
+  double w = p.W(), h = p.H();
+  p.Outline(0);
+  auto bands = [&](std::vector<Rgb> colours, bool vertical) {
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      double f0 = double(i) / colours.size(), f1 = double(i + 1) / colours.size();
+      if (vertical)
+        p.RoundRect(w * f0, 0, w * (f1 - f0) + 0.5, h, 0, colours[i]);
+      else
+        p.RoundRect(0, h * f0, w, h * (f1 - f0) + 0.5, 0, colours[i]);
+    }
+  };
+  Rgb red = Hex("#e95a5a"), yellow = Hex("#ffd84c"), blue = Hex("#4d6fd1"), green = Hex("#4caf6a");
+  if (language == "Spanish") {
+    bands({red, yellow, yellow, red}, false);
+  } else if (language == "English") {
+    p.Fill(blue);
+    p.Line(0, 0, w, h, 12, kWhite), p.Line(w, 0, 0, h, 12, kWhite);
+    p.Line(0, 0, w, h, 5, red), p.Line(w, 0, 0, h, 5, red);
+    p.Line(w / 2, 0, w / 2, h, 18, kWhite), p.Line(0, h / 2, w, h / 2, 18, kWhite);
+    p.Line(w / 2, 0, w / 2, h, 10, red), p.Line(0, h / 2, w, h / 2, 10, red);
+  } else if (language == "French") {
+    bands({blue, kWhite, red}, true);
+  } else if (language == "Italiano") {
+    bands({green, kWhite, red}, true);
+  } else if (language == "Indonesian") {
+    bands({red, kWhite}, false);
+  } else if (language == "Arabic") {
+    p.Fill(green);
+    p.Line(w * 0.25, h * 0.62, w * 0.75, h * 0.62, 4, kWhite);
+    p.Arc(w * 0.5, h * 0.4, h * 0.14, M_PI * 0.2, M_PI * 1.8, 4, kWhite);
+  } else if (language == "SimplifiedChinese") {
+    p.Fill(red);
+    p.Star(w * 0.2, h * 0.3, h * 0.16, yellow);
+    for (int i = 0; i < 4; ++i) p.Star(w * 0.36, h * (0.14 + 0.1 * i), h * 0.05, yellow);
+  } else {  // TraditionalChinese
+    p.Fill(red);
+    p.RoundRect(0, 0, w * 0.5, h * 0.5, 0, blue);
+    p.Circle(w * 0.25, h * 0.25, h * 0.12, kWhite);
+  }
+  p.Outline(3);
+  cairo_rectangle(p.Cairo(), 1.5, 1.5, w - 3, h - 3);
+  cairo_set_source_rgba(p.Cairo(), 0.3, 0.25, 0.35, 0.8);
+  cairo_set_line_width(p.Cairo(), 3);
+  cairo_stroke(p.Cairo());
+}
+
+}  // namespace
+
+const std::vector<std::string>& FlagLanguages() {
+  static const std::vector<std::string> names = {"Spanish",           "English",           "French",
+                                                 "Italiano",          "Indonesian",        "Arabic",
+                                                 "SimplifiedChinese", "TraditionalChinese"};
+  return names;
+}
+
+const std::vector<std::string>& ShopFloorScenes() {
+  static const std::vector<std::string> names = {
+      "Clothes",      "Clothes2nd", "Clothes3rd", "Clothes4th",  "Furniture", "Furniture2nd", "Furniture3rd",
+      "Furniture4th", "DIY",        "DIY2nd",     "DIY3rd",      "DIY4th",    "Toys",         "Toys2nd",
+      "Toys3rd",      "Toys4th",    "Garden",     "Garden2nd",   "Garden3rd", "Garden4th",    "Food",
+      "Food2nd",      "Magic",      "Magic2nd",   "ItemBankShop"};
+  return names;
+}
+
+const std::vector<std::string>& CityDestinations() {
+  static const std::vector<std::string> names = {
+      "Clothes",      "Furniture", "DIY",     "Food",      "Magic",   "Toys",        "Garden",
+      "ItemBankShop", "Stylist",   "Fishing", "Minigames", "Balloon", "TreasureMap", "Home"};
+  return names;
+}
+
+std::vector<PictureJob> BackgroundPictures() {
+  std::vector<PictureJob> jobs;
+  const std::vector<std::pair<std::string, Theme>> themes = {
+      {"Room", {Hex("#ffe3ec"), Hex("#ffd0de"), Hex("#f1dcc0"), Hex("#f6a5c0"), Theme::kRoom}},
+      {"PetOnlyRoom", {Hex("#e3f0ff"), Hex("#d0e4ff"), Hex("#e8e0f0"), Hex("#a0d2f0"), Theme::kRoom}},
+      {"Garden", {Hex("#bfe6ff"), Hex("#e8f7ff"), Hex("#8fd18b"), Hex("#f6a5c0"), Theme::kOutdoor}},
+      {"RainbowGarden", {Hex("#ffd6f0"), Hex("#fff6c8"), Hex("#a8e6cf"), Hex("#c9b3f0"), Theme::kOutdoor}},
+      {"TreeHouse", {Hex("#cdeccb"), Hex("#f2fbe8"), Hex("#b98a62"), Hex("#8fd18b"), Theme::kRoom}},
+      {"Igloo", {Hex("#e6f6ff"), Hex("#ffffff"), Hex("#d8ecf6"), Hex("#a0d2f0"), Theme::kSnow}},
+      {"Lava", {Hex("#5a3550"), Hex("#f28a6a"), Hex("#7a4a5a"), Hex("#ffb56b"), Theme::kCave}},
+      {"RainbowHeaven", {Hex("#f3d6ff"), Hex("#fff3d6"), Hex("#ffffff"), Hex("#ffe78a"), Theme::kCloud}},
+      {"Title", {Hex("#ffd6e6"), Hex("#e8f7ff"), Hex("#a8e6cf"), Hex("#ffe78a"), Theme::kOutdoor}},
+      {"PetCreator", {Hex("#f0e3ff"), Hex("#ffe8f2"), Hex("#f1dcc0"), Hex("#c9b3f0"), Theme::kRoom}},
+      {"TreasureMap", {Hex("#f6e7c4"), Hex("#eed6a4"), Hex("#d9b97a"), Hex("#8fd18b"), Theme::kOutdoor}},
+      {"LostForest", {Hex("#a8d8a0"), Hex("#e2f4d8"), Hex("#6fb36a"), Hex("#b98a62"), Theme::kOutdoor}},
+      {"Volcano", {Hex("#6a3a5a"), Hex("#ffa080"), Hex("#8a5060"), Hex("#ffd06b"), Theme::kCave}},
+      {"AncientEgypt", {Hex("#ffe1a8"), Hex("#fff4d8"), Hex("#e8c98a"), Hex("#f5c84c"), Theme::kOutdoor}},
+      {"DeepOcean", {Hex("#5fa8d8"), Hex("#2f6fa0"), Hex("#e8d7a8"), Hex("#7fd1c7"), Theme::kWater}},
+      {"CloudLand", {Hex("#d6e8ff"), Hex("#fbe8ff"), Hex("#ffffff"), Hex("#ffe78a"), Theme::kCloud}},
+      {"Fishing", {Hex("#bfe6ff"), Hex("#e8f7ff"), Hex("#7fb3f5"), Hex("#8fd18b"), Theme::kOutdoor}},
+      {"Minigames", {Hex("#ffe8c8"), Hex("#fff8e8"), Hex("#f1dcc0"), Hex("#ffb56b"), Theme::kRoom}},
+      {"FruitCatcher", {Hex("#c8f0ff"), Hex("#f0fff0"), Hex("#8fd18b"), Hex("#f07a7a"), Theme::kOutdoor}},
+      {"FrogGame", {Hex("#b8e8c8"), Hex("#e8fff0"), Hex("#7fd1c7"), Hex("#8fd18b"), Theme::kWater}},
+      {"RocketSpace", {Hex("#2a2a5a"), Hex("#6a5aa0"), Hex("#4a4a7a"), Hex("#ffe78a"), Theme::kCave}},
+      {"Jumper", {Hex("#ffd6c8"), Hex("#fff0e0"), Hex("#c9b3f0"), Hex("#f6a5c0"), Theme::kCloud}},
+      {"RopeCut", {Hex("#e8f0c8"), Hex("#fffbe8"), Hex("#c99a6e"), Hex("#f07a7a"), Theme::kRoom}},
+      {"Balloon", {Hex("#bfe6ff"), Hex("#fff0f6"), Hex("#a8e6cf"), Hex("#f6a5c0"), Theme::kOutdoor}},
+  };
+  for (const auto& [name, theme] : themes)
+    jobs.push_back(Job("Backgrounds/" + name, 1024, 576, [theme](Painter& p) { Backdrop(p, theme); }));
+  const auto& floors = ShopFloorScenes();
+  for (std::size_t i = 0; i < floors.size(); ++i) {
+    Rgb wall = Hue(i / 4 * 52.0 + 330, 0.55, 0.84), accent = Hue(i / 4 * 52.0 + 20, 0.6, 0.7);
+    int variant = static_cast<int>(i % 4);
+    jobs.push_back(Job("ShopFloors/" + floors[i], 1024, 576,
+                       [wall, accent, variant](Painter& p) { ShopFloor(p, wall, accent, variant); }));
+  }
+  return jobs;
+}
+
+std::vector<PictureJob> CityPictures() {
+  std::vector<PictureJob> jobs;
+  jobs.push_back(Job("CityMap", 2048, 576, [](Painter& p) {
+    Backdrop(p, {Hex("#bfe6ff"), Hex("#eaf8ff"), Hex("#a8e6cf"), Hex("#f6a5c0"), Theme::kOutdoor});
+    p.Outline(0);
+    p.RoundRect(0, p.H() * 0.78, p.W(), 40, 0, Hex("#d8d0e0"));
+    for (int i = 0; i < 24; ++i) p.RoundRect(i * 90.0 + 20, p.H() * 0.78 + 18, 44, 6, 3, kWhite);
+    p.Outline(3);
+  }));
+  const auto& places = CityDestinations();
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    Rgb wall = Hue(i * 47.0, 0.5, 0.85), roof = Hue(i * 47.0 + 180, 0.55, 0.62);
+    std::string sign = places[i].substr(0, 8);
+    jobs.push_back(Job(
+        "CityBuilding/" + places[i], 256, 256,
+        [wall, roof, sign](Painter& p) { Building(p, wall, roof, sign); }, 100));
+  }
+  return jobs;
+}
+
+std::vector<PictureJob> BannerPictures() {
+  std::vector<PictureJob> jobs;
+  auto banner = [](std::string title, Rgb a, Rgb b, std::string item) {
+    return [=](Painter& p) {
+      p.VerticalGradient(0, p.H(), a, b);
+      for (int i = 0; i < 14; ++i) p.Star(std::fmod(i * 137.0, p.W()), std::fmod(i * 71.0, p.H()), 8, kWhite);
+      p.Text(title, p.W() / 2, p.H() * 0.22, p.H() * 0.12, kWhite);
+      double s = p.H() * 0.55;
+      cairo_save(p.Cairo());
+      cairo_translate(p.Cairo(), p.W() / 2 - s / 2, p.H() * 0.38);
+      cairo_scale(p.Cairo(), s / 100, s / 100);
+      DrawItem(p, item, Lighter(a, 0.1), Darker(b, 0.0));
+      cairo_restore(p.Cairo());
+    };
+  };
+  jobs.push_back(Job("Banner", 1024, 576, banner("Pet House", Hex("#ffb3cf"), Hex("#b3dcff"), "teddy")));
+  jobs.push_back(
+      Job("BIYPanel", 1024, 559, banner("Build It Yourself", Hex("#ffe0a8"), Hex("#ffb3cf"), "crate")));
+  jobs.push_back(
+      Job("BIYPanelHelp", 1024, 559, banner("Find every piece!", Hex("#c8f0d8"), Hex("#b3dcff"), "key")));
+  jobs.push_back(Job("BIYPremio", 200, 200, banner("", Hex("#ffe78a"), Hex("#ffb56b"), "carousel")));
+  const std::vector<std::tuple<std::string, std::string, std::string>> offers = {
+      {"DailyItem", "Today only!", "cookie"}, {"DailyItem0", "Daily treat", "lamp"},
+      {"DailyItem2", "Daily comfy", "sofa"},  {"DailyItem3", "Daily seat", "chair"},
+      {"NewsItem", "News", "letter"},         {"NewsItem0", "New clothes", "dress"},
+      {"NewsItem1", "New garden", "flower"},  {"NewsItem2", "New toys", "ball"}};
+  for (std::size_t i = 0; i < offers.size(); ++i) {
+    const auto& [name, title, item] = offers[i];
+    jobs.push_back(
+        Job(name, 500, 300, banner(title, Hue(i * 45.0, 0.6, 0.82), Hue(i * 45.0 + 60, 0.6, 0.75), item)));
+  }
+  jobs.push_back(Job("WeeklyPrize", 86, 82, banner("", Hex("#c9b3f0"), Hex("#ffe78a"), "gift")));
+  return jobs;
+}
+
+std::vector<PictureJob> LoadingPictures() {
+  std::vector<PictureJob> jobs;
+  jobs.push_back(Job("LoadingBackground", 1024, 576, [](Painter& p) {
+    Backdrop(p, {Hex("#ffd6e6"), Hex("#d6ecff"), Hex("#a8e6cf"), Hex("#ffe78a"), Theme::kOutdoor});
+  }));
+  jobs.push_back(Job("LoadingLogo", 512, 192, [](Painter& p) {
+    p.RoundRect(8, 8, p.W() - 16, p.H() - 16, 40, Hex("#fff3f8"));
+    p.Text("Pet House", p.W() / 2, p.H() / 2, p.H() * 0.36, Hex("#f28aa5"));
+  }));
+  jobs.push_back(Job(
+      "LoadingMascot", 256, 256, [](Painter& p) { DrawItem(p, "teddy", Hex("#f6a5c0"), Hex("#fff3d6")); },
+      100));
+  return jobs;
+}
+
+std::vector<PictureJob> InterfacePictures() {
+  std::vector<PictureJob> jobs;
+  auto ui = [&](std::string name, int w, int h, std::function<void(Painter&)> draw, double unit = 0) {
+    jobs.push_back(Job(std::move(name), w, h, std::move(draw), unit));
+  };
+  const std::vector<std::pair<std::string, std::string>> buttons = {{"Green", "#8fd18b"},
+                                                                    {"Pink", "#f6a5c0"},
+                                                                    {"Blue", "#7fb3f5"},
+                                                                    {"Yellow", "#ffd86b"},
+                                                                    {"Grey", "#c8c8d4"}};
+  for (const auto& [name, hex] : buttons)
+    ui("UI/Button" + name, 192, 72, [c = Hex(hex)](Painter& p) { Button(p, c); });
+  ui("UI/ButtonRound", 96, 96,
+     [](Painter& p) { p.Circle(50, 52, 44, Hex("#f6a5c0")), p.Shine(38, 30, 14, 8); });
+  ui("UI/ButtonClose", 80, 80, [](Painter& p) {
+    p.Circle(50, 50, 42, Hex("#f07a7a"));
+    p.Line(34, 34, 66, 66, 10, kWhite), p.Line(66, 34, 34, 66, 10, kWhite);
+  });
+  ui("UI/ArrowLeft", 80, 80, [](Painter& p) { p.Polygon({{70, 14}, {70, 86}, {18, 50}}, Hex("#ffd86b")); });
+  ui("UI/ArrowRight", 80, 80, [](Painter& p) { p.Polygon({{30, 14}, {30, 86}, {82, 50}}, Hex("#ffd86b")); });
+  ui("UI/Panel", 256, 256, [](Painter& p) {
+    p.Outline(5);
+    p.RoundRect(4, 4, 92, 92, 14, Hex("#fff6fa"));
+    p.Outline(0);
+    p.RoundRect(10, 10, 80, 80, 10, Hex("#ffeef5"));
+  });
+  ui("UI/PanelHeader", 256, 64, [](Painter& p) { p.RoundRect(4, 8, 92, 84, 40, Hex("#f6a5c0")); });
+  ui("UI/ProgressBarBack", 512, 48, [](Painter& p) { p.RoundRect(2, 10, 96, 80, 40, Hex("#f3e6f0")); });
+  ui("UI/ProgressBarFill", 512, 48, [](Painter& p) {
+    p.RoundRect(2, 10, 96, 80, 40, Hex("#8fd18b"));
+    p.Shine(50, 30, 40, 8, 0.4);
+  });
+  ui("UI/Coin", 64, 64, [](Painter& p) { DrawItem(p, "coin", Hex("#f5c84c"), Hex("#fff3b0")); });
+  ui("UI/StarCoin", 64, 64, [](Painter& p) { p.Star(50, 52, 44, Hex("#c9b3f0")), p.Shine(40, 34, 8, 5); });
+  ui("UI/CookieCoin", 64, 64, [](Painter& p) { DrawItem(p, "cookie", Hex("#e8b878"), Hex("#7a5040")); });
+  ui("UI/Heart", 64, 64, [](Painter& p) { p.Heart(50, 52, 40, Hex("#f28aa5")); });
+  ui("UI/Star", 64, 64, [](Painter& p) { p.Star(50, 52, 44, Hex("#ffd86b")); });
+  ui("UI/Lock", 64, 64, [](Painter& p) {
+    p.Arc(50, 40, 20, M_PI, 2 * M_PI, 9, Hex("#c8c8d4"));
+    p.RoundRect(20, 40, 60, 48, 10, Hex("#ffd86b"));
+  });
+  ui("UI/Settings", 80, 80, [](Painter& p) {
+    for (int i = 0; i < 8; ++i)
+      p.Circle(50 + 34 * std::cos(i * M_PI / 4), 50 + 34 * std::sin(i * M_PI / 4), 9, Hex("#c8c8d4"));
+    p.Circle(50, 50, 32, Hex("#c8c8d4")), p.Circle(50, 50, 12, kWhite);
+  });
+  ui("UI/Home", 80, 80, [](Painter& p) {
+    p.RoundRect(22, 44, 56, 44, 6, Hex("#fff3d6"));
+    p.Polygon({{12, 48}, {50, 12}, {88, 48}}, Hex("#f07a7a"));
+  });
+  ui("UI/Tab", 128, 64, [](Painter& p) { p.RoundRect(4, 10, 92, 100, 30, Hex("#ffd0de")); });
+  ui("UI/Toggle", 96, 48,
+     [](Painter& p) { p.RoundRect(4, 10, 92, 80, 40, Hex("#e0dae4")), p.Circle(28, 50, 32, kWhite); });
+  ui("UI/ToggleOn", 96, 48,
+     [](Painter& p) { p.RoundRect(4, 10, 92, 80, 40, Hex("#8fd18b")), p.Circle(72, 50, 32, kWhite); });
+  ui("UI/Dock", 512, 96, [](Painter& p) { p.RoundRect(2, 8, 96, 90, 30, Hex("#fff6fa")); });
+  ui("UI/LevelBar", 256, 48, [](Painter& p) { p.RoundRect(2, 10, 96, 80, 40, Hex("#c9b3f0")); });
+  ui("UI/AlphaSquare", 8, 8, [](Painter& p) { p.Fill(kWhite, 0.0); });
+  for (int s = 0; s <= 3; ++s) {
+    Rgb frame = s == 1 ? Hex("#ffd86b") : s == 2 ? Hex("#c9b3f0") : s == 3 ? Hex("#8fd18b") : Hex("#e0dae4");
+    ui(s ? "UI/SlotFrame" + std::to_string(s) : "UI/SlotFrameDefault", 112, 112, [frame](Painter& p) {
+      p.Outline(6);
+      p.RoundRect(6, 6, 88, 88, 18, Lighter(frame, 0.6));
+    });
+  }
+  for (const std::string& language : FlagLanguages())
+    ui("UI/Flags/" + language, 96, 64, [language](Painter& p) { Flag(p, language); });
+  // Pictures the game loads by path.
+  const std::vector<std::tuple<std::string, std::string, std::string, std::string>> named = {
+      {"HUD/PlantPhase2", "seed", "#8fd18b", "#b98a62"},
+      {"HUD/PlantPhase3", "plantpot", "#c98f6a", "#8fd18b"},
+      {"HUD/CustomILoveShirt", "shirt", "#fdfdfd", "#f28aa5"},
+      {"HUD/ILoveShirtArm", "sleeve", "#fdfdfd", "#f28aa5"},
+      {"HUD/ILoveDress", "dress", "#fdfdfd", "#f6a5c0"},
+      {"HUD/ILoveDressArm", "sleeve", "#fdfdfd", "#f6a5c0"},
+      {"HUD/ILoveRedDress", "dress", "#f07a7a", "#fdfdfd"},
+      {"HUD/ILoveRedDressArm", "sleeve", "#f07a7a", "#fdfdfd"},
+      {"HUD/CustomDisplay", "display", "#6c7bd0", "#a8e6cf"},
+      {"HUD/PinkLedDisplay", "display", "#f28aa5", "#f6a5c0"},
+      {"HUD/ChestIcon", "chest", "#b98a62", "#f5c84c"},
+      {"Items/CoinBag", "coinbag", "#f5c84c", "#b98a62"},
+      {"Items/PremiumCoinBag", "coinbag", "#c9b3f0", "#f5c84c"},
+      {"CustomItems/FishTank/fishTankEmpty", "fishtank", "#cfeeff", "#7fd1c7"},
+      {"CustomItems/FishTank/fishTankFull", "fishtank", "#a0d2f0", "#7fd1c7"},
+  };
+  for (const auto& [name, recipe, a, b] : named)
+    ui(name, 128, 128, [recipe, a = Hex(a), b = Hex(b)](Painter& p) {
+      if (recipe == "sleeve")
+        DrawLimbPiece(p, recipe, a, b);
+      else
+        DrawItem(p, recipe, a, b);
+    });
+  ui("Garden/Light", 128, 128, [](Painter& p) {
+    for (int r = 46; r > 4; r -= 6) p.Shine(50, 50, r, r, 0.12);
+  });
+  for (int n = 1; n <= 9; ++n)
+    ui("Prefabs/Wrap" + std::to_string(n), 128, 128,
+       [n](Painter& p) { DrawItem(p, "gift", Hue(n * 40.0), kWhite); });
+  const std::vector<std::string> lines = {"social",     "shopping", "harvesting", "gardening",
+                                          "hamburguer", "lovedpet", "gifting"};
+  const std::vector<std::pair<std::string, std::string>> tiers = {
+      {"bronze", "#ffb56b"}, {"silver", "#c8c8d4"}, {"gold", "#f5c84c"}};
+  for (std::size_t l = 0; l < lines.size(); ++l)
+    for (const auto& [tier, hex] : tiers)
+      ui("ItemIcons/" + lines[l] + "_" + tier + "_trophy", 128, 128,
+         [c = Hex(hex), l](Painter& p) { DrawItem(p, "trophy", c, Hue(l * 50.0, 0.6, 0.7)); });
+  return jobs;
+}
+
+}  // namespace content::art

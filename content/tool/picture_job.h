@@ -1,0 +1,26 @@
+// One picture the content tool draws: its asset name, size, sprite placement and recipe.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/tool/art/painter.h"
+
+namespace content {
+
+struct PictureJob {
+  std::string name;
+  int width = 128;
+  int height = 128;
+  double unit = 100;  // logical size of the shorter side; 0 stretches a 100 x 100 box
+  float pivotX = 0.5f;
+  float pivotY = 0.5f;
+  float pixelsPerUnit = 100.0f;
+  std::function<void(art::Painter&)> draw;
+};
+
+// Draws every job on `threads` threads; the result has the PNG bytes in job order.
+std::vector<std::string> RenderAll(const std::vector<PictureJob>& jobs, unsigned threads);
+
+}  // namespace content
