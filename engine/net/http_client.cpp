@@ -339,4 +339,8 @@ void HttpClient::ClearCookies() {
   multi_->ClearCookies();
 }
 
+void HttpClient::CancelIfAlive(const std::weak_ptr<Multi>& multi, RequestId id) {
+  if (auto alive = multi.lock()) alive->Cancel(id);
+}
+
 }  // namespace engine

@@ -54,14 +54,16 @@ class HttpClient {
   // Forgets every cookie, in memory and in the jar file.
   void ClearCookies();
 
-  // Awaitable forms for tasks (defined in engine/net/http_await.cpp): stopping the waiting task
-  // cancels the request.
+  // Awaitable forms for tasks (engine/net/http_await.h): stopping the waiting task cancels the request.
+  Completion<HttpReply> SendAsync(HttpRequest request);
   Completion<HttpReply> GetAsync(std::string url);
   Completion<HttpReply> PostAsync(std::string url, FormFields fields);
 
  private:
   class Multi;
-  std::shared_ptr<Multi> multi_;  // shared only so awaiting tasks can tell it outlived them
+  static void CancelIfAlive(const std::weak_ptr<Multi>& multi, RequestId id);
+
+  std::shared_ptr<Multi> multi_;  // shared only so awaiting tasks can tell whether it outlived them
 };
 
 }  // namespace engine
