@@ -20,11 +20,21 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Quoted(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
+  std::string quoted;
+  quoted.reserve(name.size() + 2);
+  quoted.append(1, '"').append(name).append(1, '"');
+  return quoted;
 }
 
 bool IsUnder(const fs::path& path, const fs::path& root) {
   return std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end();
+}
+
+// A hidden mkstemp pattern in the target's own folder, so the rename never crosses file systems.
+std::string TemporaryBeside(const fs::path& path) {
+  std::string pattern = path.parent_path().string();
+  pattern.append("/.").append(path.filename().string()).append(".tmp-XXXXXX");
+  return pattern;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -144,7 +154,7 @@ bool AppDataFolder::WriteAtomically(std::string_view name, const char* data, std
   if (error) return fail(error.message());
   if (fs::is_directory(*path, error)) return fail("it is a folder");
 
-  std::string temporary = (folder / ("." + path->filename().string() + ".tmp-XXXXXX")).string();
+  std::string temporary = TemporaryBeside(*path);
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return fail(std::strerror(errno));
   bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;

@@ -209,10 +209,11 @@ TEST_F(HttpClientTest, DroppingTheClientDropsItsRequests) {
   {
     HttpClient shortLived;
     shortLived.Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpReply&) { ++calls; });
-    shortLived.Send(HttpRequest::Get(server.Url("/hello")), [&](const HttpReply&) { ++calls; });
+    shortLived.Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpReply&) { ++calls; });
     for (int i = 0; i < 5; ++i) shortLived.Poll();
   }
-  EXPECT_LE(calls, 1);
+  server.ReleaseSlowReplies();
+  EXPECT_EQ(calls, 0) << "a dropped client calls nobody back";
 }
 
 TEST_F(HttpClientTest, BlockingGetReadsTheDateWithinItsTimeOut) {
