@@ -26,7 +26,7 @@ using FieldRef =
     std::variant<std::string*, bool*, std::int32_t*, float*, engine::Vector2*, std::vector<std::int32_t>*,
                  std::vector<bool>*, std::vector<std::string>*, std::vector<engine::Vector2>*,
                  std::vector<engine::Quaternion>*, std::vector<BuyQueue>*>;
-using ObjectRef = std::variant<std::monostate, engine::Vector2*, engine::Quaternion*, BuyQueue*>;
+using FilledObject = std::variant<std::monostate, engine::Vector2*, engine::Quaternion*, BuyQueue*>;
 
 struct FieldBinding {
   std::string_view key;
@@ -153,12 +153,12 @@ class SaveSaxReader {
     }
     if (depth_ == 2 && inList_) {
       object_ = std::visit(
-          Overloaded{[](std::vector<engine::Vector2>* list) -> ObjectRef { return &list->emplace_back(); },
-                     [](std::vector<engine::Quaternion>* list) -> ObjectRef {
+          Overloaded{[](std::vector<engine::Vector2>* list) -> FilledObject { return &list->emplace_back(); },
+                     [](std::vector<engine::Quaternion>* list) -> FilledObject {
                        return &list->emplace_back(0.0f, 0.0f, 0.0f, 0.0f);
                      },
-                     [](std::vector<BuyQueue>* list) -> ObjectRef { return &list->emplace_back(); },
-                     [](auto*) -> ObjectRef { return std::monostate{}; }},
+                     [](std::vector<BuyQueue>* list) -> FilledObject { return &list->emplace_back(); },
+                     [](auto*) -> FilledObject { return std::monostate{}; }},
           field_->field);
       if (std::holds_alternative<std::monostate>(object_)) return Fail(ExpectedInList(), "an object");
       return Enter();
@@ -336,7 +336,7 @@ class SaveSaxReader {
   std::vector<FieldBinding> bindings_;
   const std::unordered_map<std::string_view, std::size_t>& positions_;
   const FieldBinding* field_ = nullptr;
-  ObjectRef object_;
+  FilledObject object_;
   std::string member_;
   int depth_ = 0;
   int skipBase_ = 0;

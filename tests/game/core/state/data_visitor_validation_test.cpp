@@ -1,0 +1,36 @@
+// The whole-JSON check of downloaded visit data.
+#include "game/core/state/data_visitor_validation.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+
+namespace game {
+namespace {
+
+TEST(IsValidJson, AcceptsOnlyDelimitedCompleteJson) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {R"({"a":1})", true}, {"  \n[1,2,{\"b\":null}]\t ", true},
+      {"{}", true},         {"[]", true},
+      {"", false},          {"   ", false},
+      {"42", false},        {R"("text")", false},
+      {"{\"a\":1", false},  {"{\"a\":1}}", false},
+      {"{\"a\":1]", false}, {"[1,2", false},
+      {"{\"a\":}", false},  {"{]", false},
+      {"[}", false},
+  };
+  for (const auto& [text, valid] : cases) {
+    EXPECT_EQ(DataVisitorInitialization::IsValidJson(text), valid) << text;
+  }
+}
+
+TEST(IsValidJson, LogsWhereParsingFailedButNotTheText) {
+  engine::LogCapture log;
+  EXPECT_FALSE(DataVisitorInitialization::IsValidJson(R"({"password":"hunter2",})"));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("JSON parse error"));
+  EXPECT_FALSE(log.Contains("hunter2"));
+}
+
+}  // namespace
+}  // namespace game
