@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -72,8 +73,6 @@ void PrepareJar(const std::filesystem::path& jar) {
   if (fd >= 0) ::close(fd);
 }
 
-}  // namespace
-
 // One request on its way: the easy handle and everything it points into.
 struct Transfer {
   RequestId id = 0;
@@ -139,7 +138,7 @@ struct Transfer {
     if (!settings.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    long total = static_cast<long>(request.timeout.count());
+    long total = std::max(1L, static_cast<long>(request.timeout.count()));  // curl reads 0 as "never"
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      std::min(total, static_cast<long>(settings.connectTimeout.count())));
@@ -176,6 +175,8 @@ struct Transfer {
     }
   }
 };
+
+}  // namespace
 
 class HttpClient::Multi {
  public:

@@ -221,10 +221,12 @@ TEST_F(HttpClientTest, BlockingGetReadsTheDateWithinItsTimeOut) {
   ASSERT_TRUE(reply.Ok()) << reply.errorText;
   EXPECT_EQ(reply.Date(), std::chrono::system_clock::from_time_t(784111777));
 
-  auto start = std::chrono::steady_clock::now();
-  HttpReply late = client.GetBlocking(server.Url("/slow"), 300ms);
-  EXPECT_EQ(late.error, TransportError::kTimeOut);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  for (auto limit : {300ms, 0ms}) {  // no time-out at all is not on offer
+    auto start = std::chrono::steady_clock::now();
+    HttpReply late = client.GetBlocking(server.Url("/slow"), limit);
+    EXPECT_EQ(late.error, TransportError::kTimeOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  }
 }
 
 TEST_F(HttpClientTest, LogShowsPathAndStatusButNoFieldsOrBodies) {
