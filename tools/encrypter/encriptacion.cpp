@@ -35,7 +35,8 @@ void MakeFolder(const std::filesystem::path& folder) {
 Json FloatValue(float value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return Json::parse(std::string_view(buffer, result.ptr - buffer));
+  Json number = Json::parse(std::string_view(buffer, result.ptr - buffer));
+  return number.is_number_integer() ? Json(number.get<double>()) : number;  // 3 goes out as 3.0
 }
 
 Json Position(float x, float y) {
