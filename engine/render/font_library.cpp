@@ -1,0 +1,111 @@
+// Font opening through SDL_ttf, per-glyph fallback and a per-size cache.
+#include "engine/render/font_library.h"
+
+#include <algorithm>
+#include <map>
+
+#include <SDL2/SDL_ttf.h>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+struct Library {
+  std::vector<FontFace> faces = FontLibrary::DefaultFaces();
+  std::map<int, std::shared_ptr<FontSet>> sets;
+};
+
+Library& TheLibrary() {
+  static Library library;
+  return library;
+}
+
+bool EnsureTtf() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() == 0) return true;
+  Log::Error(std::string("font engine could not start: ") + TTF_GetError());
+  return false;
+}
+
+}  // namespace
+
+FontSet::FontSet(const std::vector<FontFace>& faces, int pixelSize) : pixelSize_(pixelSize) {
+  if (!EnsureTtf()) return;
+  static std::vector<std::string> reported;
+  for (const FontFace& face : faces) {
+    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    if (!font) {
+      if (std::find(reported.begin(), reported.end(), face.file) == reported.end()) {
+        reported.push_back(face.file);
+        Log::Warning("font not available: " + face.file);
+      }
+      continue;
+    }
+    fonts_.push_back(font);
+  }
+}
+
+FontSet::~FontSet() {
+  for (TTF_Font* font : fonts_) TTF_CloseFont(font);
+}
+
+int FontSet::FontFor(char32_t codePoint) const {
+  if (fonts_.empty()) return -1;
+  auto& cache = fontOf_;
+  if (auto it = cache.find(codePoint); it != cache.end()) return it->second;
+  int chosen = 0;
+  for (int i = 0; i < static_cast<int>(fonts_.size()); ++i) {
+    if (TTF_GlyphIsProvided32(fonts_[i], codePoint)) {
+      chosen = i;
+      break;
+    }
+  }
+  cache.emplace(codePoint, chosen);
+  return chosen;
+}
+
+float FontSet::Advance(int font, char32_t codePoint) const {
+  if (font < 0 || font >= fontCount()) return 0;
+  auto& cache = advance_;
+  const std::uint64_t key = (static_cast<std::uint64_t>(font) << 32) | codePoint;
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (TTF_GlyphMetrics32(fonts_[font], codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+  cache.emplace(key, static_cast<float>(advance));
+  return static_cast<float>(advance);
+}
+
+int FontSet::lineSkip() const {
+  return fonts_.empty() ? pixelSize_ : TTF_FontLineSkip(fonts_.front());
+}
+
+int FontSet::ascent(int font) const {
+  if (font < 0 || font >= fontCount()) return pixelSize_;
+  return TTF_FontAscent(fonts_[font]);
+}
+
+std::vector<FontFace> FontLibrary::DefaultFaces() {
+  return {{"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0},
+          {"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", 0},
+          {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},
+          {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0}};
+}
+
+void FontLibrary::SetFaces(std::vector<FontFace> faces) {
+  Library& library = TheLibrary();
+  library.faces = std::move(faces);
+  library.sets.clear();
+}
+
+std::shared_ptr<FontSet> FontLibrary::Get(int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 1, 500);
+  Library& library = TheLibrary();
+  if (auto it = library.sets.find(pixelSize); it != library.sets.end()) return it->second;
+  auto set = std::make_shared<FontSet>(library.faces, pixelSize);
+  if (set->fontCount() == 0) return nullptr;
+  library.sets.emplace(pixelSize, set);
+  return set;
+}
+
+}  // namespace engine

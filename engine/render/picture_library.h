@@ -1,0 +1,26 @@
+// Pictures by path from the resources, cached; a missing picture is logged once and drawn as a stand-in.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Pictures {
+ public:
+  // None when the path holds no picture (logged once per path).
+  static std::shared_ptr<Texture> LoadTexture(std::string_view path);
+  static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+  // The sprite, or the visible stand-in (magenta and black checks) when it is missing.
+  static std::shared_ptr<Sprite> SpriteOrPlaceholder(std::string_view path);
+  static std::shared_ptr<Sprite> Placeholder();
+  // A plain white picture, what an image without a sprite draws.
+  static std::shared_ptr<Texture> White();
+  // Drops the cache and the record of reported misses (tests, package unloads).
+  static void ClearCache();
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+// Frame building: per-camera sorting with sorting groups, overlay canvases and immediate overlays.
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sorting_layers.h"
+
+namespace engine {
+namespace {
+
+struct SortKey {
+  int layer = 0;
+  int order = 0;
+  float z = 0;
+  std::uint64_t sequence = 0;
+  int innerLayer = 0;
+  int innerOrder = 0;
+  float innerZ = 0;
+  std::uint64_t innerSequence = 0;
+
+  auto Tied() const {
+    // Farther (larger z) draws first, so z is compared negated.
+    return std::make_tuple(layer, order, -z, sequence, innerLayer, innerOrder, -innerZ, innerSequence);
+  }
+  bool operator<(const SortKey& other) const { return Tied() < other.Tied(); }
+};
+
+const SortingGroup* OutermostGroup(const GameObject& object) {
+  const SortingGroup* found = nullptr;
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    if (auto* group = t->gameObject().GetComponent<SortingGroup>(); group && group->isActive()) found = group;
+  }
+  return found;
+}
+
+SortKey KeyOf(const Renderer& renderer) {
+  SortKey key;
+  const int layer = SortingLayers::ValueOf(renderer.sortingLayerName());
+  const float z = renderer.transform().position().z;
+  if (const SortingGroup* group = OutermostGroup(renderer.gameObject())) {
+    key.layer = SortingLayers::ValueOf(group->sortingLayerName());
+    key.order = group->sortingOrder();
+    key.z = group->transform().position().z;
+    key.sequence = group->sequence();
+    key.innerLayer = layer;
+    key.innerOrder = renderer.sortingOrder();
+    key.innerZ = z;
+    key.innerSequence = renderer.sequence();
+  } else {
+    key.layer = layer;
+    key.order = renderer.sortingOrder();
+    key.z = z;
+    key.sequence = renderer.sequence();
+  }
+  return key;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+  if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
+}
+
+RenderSystem::~RenderSystem() {
+  for (Renderer* r : renderers_) r->system_ = nullptr;
+  for (Camera* c : cameras_) c->system_ = nullptr;
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+  backend_ = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+}
+
+void RenderSystem::AddRenderer(Renderer& renderer) {
+  if (renderer.system_ == this) return;
+  renderer.system_ = this;
+  renderer.sequence_ = nextSequence_++;
+  renderer.slot_ = renderers_.size();
+  renderers_.push_back(&renderer);
+}
+
+void RenderSystem::RemoveRenderer(Renderer& renderer) {
+  if (renderer.system_ != this) return;
+  const std::size_t slot = renderer.slot_;
+  if (slot < renderers_.size() && renderers_[slot] == &renderer) {
+    renderers_[slot] = renderers_.back();
+    renderers_[slot]->slot_ = slot;
+    renderers_.pop_back();
+  }
+  renderer.system_ = nullptr;
+}
+
+void RenderSystem::AddCamera(Camera& camera) {
+  if (camera.system_ == this) return;
+  camera.system_ = this;
+  cameras_.push_back(&camera);
+}
+
+void RenderSystem::RemoveCamera(Camera& camera) {
+  if (camera.system_ != this) return;
+  cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
+  camera.system_ = nullptr;
+}
+
+Camera* RenderSystem::mainCamera() const {
+  Camera* best = nullptr;
+  for (Camera* c : cameras_) {
+    if (!c->isActive() || !c->CompareTag("MainCamera")) continue;
+    if (!best || c->depth() < best->depth()) best = c;
+  }
+  return best;
+}
+
+void RenderSystem::DrawOverlay(std::shared_ptr<Texture> texture, Color color, int depth) {
+  overlays_.push_back({std::move(texture), color, depth});
+}
+
+void RenderSystem::OnRender() {
+  RenderFrame();
+}
+
+void RenderSystem::RenderFrame() {
+  frame_.Clear();
+  frame_.width = Screen::width();
+  frame_.height = Screen::height();
+  std::vector<Camera*> passes;
+  for (Camera* c : cameras_)
+    if (c->isActive()) passes.push_back(c);
+  std::stable_sort(passes.begin(), passes.end(),
+                   [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+  frame_.clearColor = passes.empty() ? Color::Black() : passes.front()->backgroundColor();
+  for (Camera* camera : passes) DrawCameraPass(*camera);
+  DrawScreenOverlays();
+  DrawImmediateOverlays();
+  backend_->Submit(frame_);
+}
+
+void RenderSystem::DrawCameraPass(const Camera& camera) {
+  std::vector<std::pair<SortKey, Renderer*>> order;
+  order.reserve(renderers_.size());
+  for (Renderer* r : renderers_) {
+    if (!r->isVisible()) continue;
+    const RenderSpace space = r->space();
+    if (space == RenderSpace::kScreenOverlay) continue;
+    if (space == RenderSpace::kCamera && r->targetCamera() != &camera) continue;
+    order.emplace_back(KeyOf(*r), r);
+  }
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const RenderView view{&camera, frame_.width, frame_.height};
+  for (auto& [key, renderer] : order) renderer->Emit(view, frame_);
+}
+
+void RenderSystem::DrawScreenOverlays() {
+  std::vector<Renderer*> order;
+  for (Renderer* r : renderers_)
+    if (r->isVisible() && r->space() == RenderSpace::kScreenOverlay) order.push_back(r);
+  std::sort(order.begin(), order.end(), [](Renderer* a, Renderer* b) {
+    return std::make_tuple(a->sortingOrder(), a->sequence()) <
+           std::make_tuple(b->sortingOrder(), b->sequence());
+  });
+  const RenderView view{nullptr, frame_.width, frame_.height};
+  for (Renderer* renderer : order) renderer->Emit(view, frame_);
+}
+
+void RenderSystem::DrawImmediateOverlays() {
+  std::stable_sort(overlays_.begin(), overlays_.end(),
+                   [](const Overlay& a, const Overlay& b) { return a.depth > b.depth; });
+  const float w = static_cast<float>(frame_.width), h = static_cast<float>(frame_.height);
+  for (const Overlay& overlay : overlays_) {
+    frame_.AddQuad(overlay.texture.get(), {Vector2{0, 0}, Vector2{w, 0}, Vector2{w, h}, Vector2{0, h}},
+                   {0, 0, 1, 1}, overlay.color, nullptr,
+                   overlay.texture ? overlay.texture->name() : "overlay");
+  }
+  overlays_.clear();
+}
+
+}  // namespace engine

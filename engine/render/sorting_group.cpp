@@ -1,0 +1,32 @@
+// Sorting group fields; the render system reads them when it orders the frame.
+#include "engine/render/sorting_group.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+namespace {
+std::uint64_t nextGroupSequence = 1;
+}  // namespace
+
+SortingGroup::SortingGroup() : sequence_(nextGroupSequence++) {}
+SortingGroup::SortingGroup(const SortingGroup& other)
+    : Component(other),
+      sortingLayerName_(other.sortingLayerName_),
+      sortingOrder_(other.sortingOrder_),
+      sequence_(nextGroupSequence++) {}
+
+bool SortingGroup::isActive() const {
+  return enabled() && !IsRemoved() && object_ && object_->activeInHierarchy();
+}
+
+void SortingGroup::ReadFields(const nlohmann::json& fields) {
+  Component::ReadFields(fields);
+  if (auto it = fields.find("sortingLayer"); it != fields.end() && it->is_string())
+    sortingLayerName_ = it->get<std::string>();
+  if (auto it = fields.find("sortingOrder"); it != fields.end() && it->is_number_integer())
+    sortingOrder_ = it->get<int>();
+}
+
+}  // namespace engine
