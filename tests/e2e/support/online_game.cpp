@@ -1,0 +1,120 @@
+// The end-to-end harness.
+#include "tests/e2e/support/online_game.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/settings.h"
+#include "engine/text/json.h"
+#include "game/core/scenes/scene_list.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
+#include "server/lib/settings_options.h"
+
+namespace e2e {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string DevelopmentSettingsText() {
+  return ReadFile(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json");
+}
+
+}  // namespace
+
+TempFolder::TempFolder(const std::string& label) {
+  static int counter = 0;
+  path_ = std::filesystem::temp_directory_path() /
+          ("pethouse-e2e-" + label + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code error;
+  std::filesystem::remove_all(path_, error);
+}
+
+ReferenceServer::ReferenceServer(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+  StartOn(0);
+}
+
+ReferenceServer::~ReferenceServer() {
+  Stop();
+}
+
+void ReferenceServer::StartOn(int port) {
+  server::ServerOptions options;
+  options.dataDir = dataDir_;
+  options.port = port;
+  options.storageDir = std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage";
+  server::ApplySettings(engine::Settings::FromJson(DevelopmentSettingsText()), options);
+  server_ = std::make_unique<server::PetHouseServer>(options);
+  port_ = server_->Bind();
+  url_ = "http://127.0.0.1:" + std::to_string(port_);
+  thread_ = std::thread([this] { server_->Run(); });
+}
+
+void ReferenceServer::Stop() {
+  if (!server_) return;
+  server_->Stop();
+  if (thread_.joinable()) thread_.join();
+  server_.reset();
+}
+
+void ReferenceServer::Restart() {
+  Stop();
+  StartOn(port_);
+}
+
+GameRun::GameRun(std::filesystem::path appData, const std::string& serverUrl) {
+  auto settings = engine::text::Json::parse(DevelopmentSettingsText());
+  settings["webServer"] = serverUrl;
+  settings["storageEndpoint"] = serverUrl + "/storage";
+  settings["networkTimePage"] = serverUrl + "/time";
+  game::GameSettings::Set(engine::Settings::FromJson(settings.dump()));
+  game::GameServices::Start(appData);
+  runtime_ = std::make_unique<engine::Runtime>();
+  game::InstallGameSystems(*runtime_);
+  game::RegisterGameScenes(*runtime_);
+}
+
+GameRun::~GameRun() {
+  runtime_.reset();
+  game::GameServices::Stop();
+}
+
+void GameRun::Start(const std::string& firstScene) {
+  runtime_->LoadScene(firstScene);
+  runtime_->Step();
+}
+
+bool GameRun::RunUntil(const std::function<bool()>& condition, float seconds) {
+  const int frames = static_cast<int>(seconds * 60);
+  for (int i = 0; i < frames; ++i) {
+    if (condition()) return true;
+    runtime_->Step();
+    if (game::GameServices::Http().InFlight() > 0)
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  return condition();
+}
+
+void GameRun::RunFor(float seconds) {
+  RunUntil([] { return false; }, seconds);
+}
+
+std::string GameRun::ActiveScene() const {
+  return runtime_->ActiveScene().name();
+}
+
+}  // namespace e2e

@@ -1,0 +1,64 @@
+// End-to-end runs: the reference server on a free loopback port, and the game's real scenes headless
+// on a fresh app data folder, talking to it over HTTP.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/runtime.h"
+#include "server/lib/pethouse_server.h"
+
+namespace e2e {
+
+class ReferenceServer {
+ public:
+  // Serves the content built into <build>/storage from a data folder of its own.
+  explicit ReferenceServer(std::filesystem::path dataDir);
+  ~ReferenceServer();
+  void Stop();
+  void Restart();  // a dead server that comes back, on the same port
+  const std::string& url() const { return url_; }
+  server::PetHouseServer& server() { return *server_; }
+
+ private:
+  void StartOn(int port);
+  std::filesystem::path dataDir_;
+  std::unique_ptr<server::PetHouseServer> server_;
+  std::thread thread_;
+  std::string url_;
+  int port_ = 0;
+};
+
+// A headless run of the game pointed at `serverUrl`, in its own app data folder.
+class GameRun {
+ public:
+  GameRun(std::filesystem::path appData, const std::string& serverUrl);
+  ~GameRun();
+
+  engine::Runtime& runtime() { return *runtime_; }
+  // Loads a scene and steps frames (sleeping a little between them so replies can arrive).
+  void Start(const std::string& firstScene);
+  // Steps until the condition holds; false after `seconds` of game time.
+  bool RunUntil(const std::function<bool()>& condition, float seconds = 20);
+  void RunFor(float seconds);
+  std::string ActiveScene() const;
+
+ private:
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+// A fresh temporary folder removed at the end of the test.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& label);
+  ~TempFolder();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace e2e
