@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -182,6 +183,21 @@ TEST_F(CatalogueTest, NamesExerciseEveryCategoryFilterAndEveryItemHasArt) {
   }
   EXPECT_GT(globesInCloset, 0);
   EXPECT_GT(globesInBag, 0);
+}
+
+TEST_F(CatalogueTest, SceneSettingsNameCatalogueItems) {
+  std::ifstream in(testing::SourceDir() / "items" / "data_values.json");
+  Json values = Json::parse(in);
+  for (const auto& [key, value] : values.items()) {
+    if (key.find("Amount") != std::string::npos || key.find("Coins") != std::string::npos) continue;
+    for (const Json& id : value.is_array() ? value : Json::array({value}))
+      if (id.is_number_integer()) {
+        EXPECT_NE(Find(id.get<int>()), nullptr) << key << " " << id;
+      }
+  }
+  EXPECT_EQ(values["stuffedPonyv1"], 400000);
+  EXPECT_EQ(values["stuffedBunnyv1"], 400004);
+  EXPECT_GE(values["starterRoomItems"].size(), 12u);
 }
 
 TEST(CatalogueSourceTest, RefusesMalformedEntries) {
