@@ -1,0 +1,37 @@
+// Feeds the input state at the start of each frame from SDL events or an input script.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+
+namespace engine {
+
+class InputSystem final : public EngineSystem {
+ public:
+  // Becomes the state `Input` reads while it lives.
+  explicit InputSystem(Runtime& runtime);
+  ~InputSystem() override;
+
+  InputState& state() { return state_; }
+  void SetScript(ScriptedInput script) { script_ = std::move(script); }
+  // Reads SDL's event queue each frame (the window): pointer, keys, text, resize and quit.
+  void SetSdlEvents(bool enabled) { sdlEvents_ = enabled; }
+  // Whether typed text is collected (input fields switch it while they edit).
+  static void SetTextInputActive(bool active);
+
+  void OnInput() override;
+
+ private:
+  void PumpSdlEvents();
+
+  Runtime& runtime_;
+  InputState state_;
+  std::optional<ScriptedInput> script_;
+  bool sdlEvents_ = false;
+  long frame_ = 0;
+};
+
+}  // namespace engine
