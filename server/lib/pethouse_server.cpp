@@ -3,7 +3,10 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "server/lib/account_routes.h"
@@ -20,6 +23,13 @@ std::filesystem::path PreparedDataDir(const std::filesystem::path& dataDir) {
   std::filesystem::create_directories(dataDir, error);
   if (error) throw std::runtime_error("data folder " + dataDir.string() + " not created: " + error.message());
   return dataDir;
+}
+
+// The library's default shares the port (SO_REUSEPORT), so a second server on the same port would split the
+// players between two databases; reusing the address only allows a quick restart.
+void ExclusivePort(socket_t socket) {
+  int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
 void LogRequest(const httplib::Request& request, const httplib::Response& response) {
@@ -50,6 +60,7 @@ struct PetHouseServer::Impl {
         database(DatabaseFile(PreparedDataDir(options.dataDir))),
         context(database, options.secrets, options.limits, options.clock,
                 StorageFiles(options.storageDir, options.secrets.dataKey)) {
+    http.set_socket_options(ExclusivePort);
     http.set_payload_max_length(kMaxRequestBodyBytes);
     http.set_logger(LogRequest);
     http.set_exception_handler(AnswerFault);
@@ -63,6 +74,8 @@ struct PetHouseServer::Impl {
   Database database;
   ServerContext context;
   httplib::Server http;
+  std::atomic<bool> running{false};
+  std::atomic<bool> stopRequested{false};
 };
 
 PetHouseServer::PetHouseServer(ServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -80,12 +93,21 @@ int PetHouseServer::Bind() {
   return bound;
 }
 
+// The library's stop() does nothing before its accept loop has started, so a stop that comes early
+// either keeps Run() from starting or repeats until Run() has returned.
 void PetHouseServer::Run() {
-  impl_->http.listen_after_bind();
+  impl_->running = true;
+  if (!impl_->stopRequested) impl_->http.listen_after_bind();
+  impl_->running = false;
 }
 
 void PetHouseServer::Stop() {
+  impl_->stopRequested = true;
   impl_->http.stop();
+  while (impl_->running) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    impl_->http.stop();
+  }
 }
 
 ServerContext& PetHouseServer::Context() {
