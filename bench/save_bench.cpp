@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/crypto/hex_text.h"
+#include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/save_data_fields.h"
 #include "game/core/state/save_data_json.h"
 
@@ -99,7 +99,7 @@ struct Fixture {
     return t;
   }();
   std::string json = game::WriteSaveJson(record);
-  std::string saveText = engine::crypto::EncryptHexText(kBenchKey, json);
+  std::string saveText = game::EncryptToHexText(json, kBenchKey);
   std::string treeDump = tree.dump();
 };
 
@@ -142,29 +142,27 @@ void BM_ReadSaveJsonAndTree(benchmark::State& state) {
 }
 
 void BM_Baseline_DumpUntypedTreeAsSaveText(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(engine::crypto::EncryptHexText(kBenchKey, Data().tree.dump()));
+  for (auto _ : state) benchmark::DoNotOptimize(game::EncryptToHexText(Data().tree.dump(), kBenchKey));
   Report(state, Data().saveText.size());
 }
 
 void BM_WriteSaveText(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(engine::crypto::EncryptHexText(kBenchKey, game::WriteSaveJson(Data().record)));
+    benchmark::DoNotOptimize(game::EncryptToHexText(game::WriteSaveJson(Data().record), kBenchKey));
   }
   Report(state, Data().saveText.size());
 }
 
 void BM_Baseline_ParseUntypedTreeFromSaveText(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        nlohmann::json::parse(engine::crypto::DecryptHexText(kBenchKey, Data().saveText)));
+    benchmark::DoNotOptimize(nlohmann::json::parse(game::DecryptFromHexText(Data().saveText, kBenchKey)));
   }
   Report(state, Data().saveText.size());
 }
 
 void BM_ReadSaveText(benchmark::State& state) {
   for (auto _ : state) {
-    const std::string json = engine::crypto::DecryptHexText(kBenchKey, Data().saveText);
+    const std::string json = game::DecryptFromHexText(Data().saveText, kBenchKey);
     benchmark::DoNotOptimize(game::ReadSaveJson(json));
     benchmark::DoNotOptimize(game::ReadSaveTree(json));
   }

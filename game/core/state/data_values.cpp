@@ -3,18 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/picture_library.h"
-
 namespace game {
 
 namespace {
 
-Picture LoadBuiltInPicture(std::string_view path) {
-  return engine::Pictures::LoadSprite(path);
-}
-
 PictureLoader& Loader() {
-  static PictureLoader loader = LoadBuiltInPicture;
+  static PictureLoader loader;
   return loader;
 }
 
@@ -38,12 +32,13 @@ void ReadIf(const nlohmann::json& fields, const char* key, T& target) {
 }  // namespace
 
 void DataValues::SetPictureLoader(PictureLoader loader) {
-  Loader() = loader ? std::move(loader) : PictureLoader(LoadBuiltInPicture);
+  Loader() = std::move(loader);
 }
 
 void DataValues::Start() {
-  fishTankEmpty = Loader()(kFishTankEmptyPath);
-  fishTankFull = Loader()(kFishTankFullPath);
+  const PictureLoader& load = Loader();
+  fishTankEmpty = load ? load(kFishTankEmptyPath) : nullptr;
+  fishTankFull = load ? load(kFishTankFullPath) : nullptr;
 }
 
 void DataValues::ReadFields(const nlohmann::json& fields) {

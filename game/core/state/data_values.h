@@ -10,8 +10,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/render/sprite.h"
 #include "engine/text/date_time_text.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -36,7 +39,8 @@ inline constexpr std::string_view kFishTankFullPath = "CustomItems/FishTank/fish
 // two fish tank pictures are fixed here.
 class DataValues : public engine::Behaviour {
  public:
-  // Where Start takes its pictures from; by default the engine's picture library.
+  // Where Start takes its pictures from: the app points this at the engine's picture library at
+  // start-up. Until then (and after SetPictureLoader(nullptr)) every picture loads as none.
   static void SetPictureLoader(PictureLoader loader);
 
   void Start() override;

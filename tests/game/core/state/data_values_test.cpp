@@ -26,23 +26,34 @@ TEST_F(DataValuesTest, KindNamesAndResetTimeAreFixed) {
             "Fri, 30 Apr 2010 00:00:00 GMT");
 }
 
+// Stand-ins told apart by address; the loads are never drawn here.
+Picture Mark(int& mark) {
+  return Picture(std::make_shared<int>(0), reinterpret_cast<engine::Sprite*>(&mark));
+}
+
 TEST_F(DataValuesTest, StartLoadsTheFishTankPicturesReplacingTheSceneOnes) {
+  static int empty = 0;
+  static int sceneSet = 0;
   std::vector<std::string> asked;
   DataValues::SetPictureLoader([&](std::string_view path) -> Picture {
     asked.emplace_back(path);
-    if (path.ends_with("Full")) return nullptr;  // missing picture
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->SetName(std::string(path));
-    return sprite;
+    return path.ends_with("Full") ? nullptr : Mark(empty);  // the full picture is missing
   });
   auto& values = runtime.CreateObject("Values").AddComponent<DataValues>();
-  values.fishTankFull = std::make_shared<engine::Sprite>();
+  values.fishTankFull = Mark(sceneSet);
   runtime.Step();
   EXPECT_EQ(asked, (std::vector<std::string>{"CustomItems/FishTank/fishTankEmpty",
                                              "CustomItems/FishTank/fishTankFull"}));
-  ASSERT_TRUE(values.fishTankEmpty);
-  EXPECT_EQ(values.fishTankEmpty->name(), "CustomItems/FishTank/fishTankEmpty");
+  EXPECT_EQ(values.fishTankEmpty.get(), reinterpret_cast<engine::Sprite*>(&empty));
   EXPECT_FALSE(values.fishTankFull) << "a missing picture leaves the field empty";
+}
+
+TEST_F(DataValuesTest, PicturesLoadAsNoneUntilALoaderIsSet) {
+  static int sceneSet = 0;
+  auto& values = runtime.CreateObject("Values").AddComponent<DataValues>();
+  values.fishTankEmpty = Mark(sceneSet);
+  runtime.Step();
+  EXPECT_FALSE(values.fishTankEmpty);
 }
 
 TEST_F(DataValuesTest, ReadsNumbersTextsAndListsFromSceneFields) {

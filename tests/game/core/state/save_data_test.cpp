@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/crypto/hex_text.h"
+#include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
 
@@ -150,9 +150,9 @@ TEST(SaveRecordText, RunsLandUnderTheKeysOfTheirRoomAndPlotNumbers) {
 TEST(SaveRecordText, RoundTripThroughSaveTextGivesTheSameRecord) {
   const std::string key = "0123456789abcdef";
   const SAVEDATA original = FilledRecord();
-  const std::string saveText = engine::crypto::EncryptHexText(key, WriteSaveJson(original));
+  const std::string saveText = game::EncryptToHexText(WriteSaveJson(original), key);
 
-  const std::string json = engine::crypto::DecryptHexText(key, saveText);
+  const std::string json = game::DecryptFromHexText(saveText, key);
   EXPECT_EQ(ReadSaveJson(json), original);
 
   const auto tree = ReadSaveTree(json);
