@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/object_template.h"
+
 namespace game {
 
 namespace {
@@ -33,6 +35,10 @@ void ReadIf(const nlohmann::json& fields, const char* key, T& target) {
 
 void DataValues::SetPictureLoader(PictureLoader loader) {
   Loader() = std::move(loader);
+}
+
+void DataValues::Register() {
+  engine::ComponentRegistry::Global().Register<DataValues>("DataValues");
 }
 
 void DataValues::Start() {

@@ -42,6 +42,8 @@ class DataValues : public engine::Behaviour {
   // Where Start takes its pictures from: the app points this at the engine's picture library at
   // start-up. Until then (and after SetPictureLoader(nullptr)) every picture loads as none.
   static void SetPictureLoader(PictureLoader loader);
+  // Lets scenes and templates name the component "DataValues".
+  static void Register();
 
   void Start() override;
   // The number and text fields of a scene or template ("starterCoins": 500, "typeOfPony": "pony", ...).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/core/object_template.h"
 #include "game/core/state/data_values.h"
 
 namespace game {
@@ -32,6 +33,12 @@ std::array<ScriptManager::Lookup, ScriptManager::kLookupOrder.size()>& ScriptMan
   }();
   (void)ownTypes;
   return lookups;
+}
+
+void ScriptManager::Register() {
+  auto& registry = engine::ComponentRegistry::Global();
+  registry.Register<ScriptManager>("ScriptManager");
+  registry.Register<ScriptManagerContainer>("ScriptManagerContainer");
 }
 
 bool ScriptManager::SetLookup(std::string_view field, Lookup lookup) {

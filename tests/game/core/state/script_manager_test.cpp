@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 #include "game/core/state/data_values.h"
 
@@ -89,6 +90,15 @@ TEST_F(ScriptManagerTest, ContainerPointsAtTheSceneRegistry) {
   auto& container = runtime.CreateObject("Holder").AddComponent<ScriptManagerContainer>();
   runtime.Step();
   EXPECT_EQ(container.scriptManager.Get(), &registry);
+}
+
+TEST(ScriptManagerRegistration, ScenesCanNameTheRegistryComponents) {
+  ScriptManager::Register();
+  DataValues::Register();
+  const auto& components = engine::ComponentRegistry::Global();
+  EXPECT_TRUE(components.Has("ScriptManager"));
+  EXPECT_TRUE(components.Has("ScriptManagerContainer"));
+  EXPECT_TRUE(components.Has("DataValues"));
 }
 
 TEST(ScriptManagerRegistration, RefusesNamesThatAreNotManagerFields) {
