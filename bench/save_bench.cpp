@@ -141,6 +141,14 @@ void BM_ReadSaveJsonAndTree(benchmark::State& state) {
   Report(state, Data().json.size());
 }
 
+void BM_ReadSaveTreeThenRecord(benchmark::State& state) {
+  for (auto _ : state) {
+    const nlohmann::json tree = game::ReadSaveTree(Data().json);
+    benchmark::DoNotOptimize(game::ReadSaveRecord(tree));
+  }
+  Report(state, Data().json.size());
+}
+
 void BM_Baseline_DumpUntypedTreeAsSaveText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(game::EncryptToHexText(Data().tree.dump(), kBenchKey));
   Report(state, Data().saveText.size());
@@ -162,9 +170,8 @@ void BM_Baseline_ParseUntypedTreeFromSaveText(benchmark::State& state) {
 
 void BM_ReadSaveText(benchmark::State& state) {
   for (auto _ : state) {
-    const std::string json = game::DecryptFromHexText(Data().saveText, kBenchKey);
-    benchmark::DoNotOptimize(game::ReadSaveJson(json));
-    benchmark::DoNotOptimize(game::ReadSaveTree(json));
+    const nlohmann::json tree = game::ReadSaveTree(game::DecryptFromHexText(Data().saveText, kBenchKey));
+    benchmark::DoNotOptimize(game::ReadSaveRecord(tree));
   }
   Report(state, Data().saveText.size());
 }
@@ -174,6 +181,7 @@ BENCHMARK(BM_WriteSaveJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_ParseUntypedTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSaveJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSaveJsonAndTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSaveTreeThenRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_DumpUntypedTreeAsSaveText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSaveText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_ParseUntypedTreeFromSaveText)->Unit(benchmark::kMillisecond);

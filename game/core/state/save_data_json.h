@@ -30,7 +30,11 @@ void AppendSaveJson(const SAVEDATA& record, std::string& out);
 SAVEDATA ReadSaveJson(std::string_view json);
 
 // The same text as a document tree, for presence tests and the readers that use keys directly.
-// Throws SaveFormatError when the text is not a JSON object.
+// Throws SaveFormatError when the text is not a JSON object; only ReadSaveRecord checks the values.
 nlohmann::json ReadSaveTree(std::string_view json);
+
+// The record from a tree already read, by the same rules as ReadSaveJson: a caller that needs both
+// parses the text once.
+SAVEDATA ReadSaveRecord(const nlohmann::json& tree);
 
 }  // namespace game

@@ -88,17 +88,27 @@ std::optional<std::int32_t> ToInt32(const Scalar& s) {
   return static_cast<std::int32_t>(s.integer);
 }
 
+// Rounds to the nearest float; nullopt for a value that would round past the largest float.
+std::optional<float> DoubleToFloat(double value) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  constexpr double kRoundsToInfinity = kLargest + 0x1p103;  // half a step above the largest float
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < kRoundsToInfinity)) return std::nullopt;
+  if (magnitude > kLargest) return std::copysign(std::numeric_limits<float>::max(), value);
+  return static_cast<float>(value);
+}
+
 std::optional<float> ToFloat(const Scalar& s) {
   if (s.kind == Scalar::Kind::kInteger || s.kind == Scalar::Kind::kHugeInteger) {
     return static_cast<float>(s.number);
   }
   if (s.kind != Scalar::Kind::kFloat) return std::nullopt;
+  if (s.numberText.empty()) return DoubleToFloat(s.number);  // replayed from a tree
   // Parse the digits as a float directly: rounding through a double could differ in the last bit.
   float value = 0;
   const auto result = std::from_chars(s.numberText.data(), s.numberText.data() + s.numberText.size(), value);
   if (result.ec == std::errc{}) return value;
-  if (std::fabs(s.number) < 1) return static_cast<float>(s.number);  // below the smallest float
-  return std::nullopt;
+  return DoubleToFloat(s.number);  // digits below the smallest float or past the largest
 }
 
 std::optional<std::string> ToText(Scalar& s) {
@@ -123,6 +133,8 @@ class SaveSaxReader {
   explicit SaveSaxReader(SAVEDATA& record) : bindings_(BindFields(record)), positions_(KeyPositions()) {}
 
   const std::string& error() const { return error_; }
+  // True right after the key of a value that is ignored.
+  bool SkipsValue() const { return skipping_ && depth_ == skipBase_; }
 
   bool null() { return OnScalar(Scalar{}); }
   bool boolean(bool value) { return OnScalar(Scalar{.kind = Scalar::Kind::kBool, .boolean = value}); }
@@ -345,15 +357,65 @@ class SaveSaxReader {
   std::string error_;
 };
 
+// Feeds a parsed tree to the reader as the events of its text, stopping at the first refusal. Ignored
+// values are not walked (a null stands in for them), so the depth stays that of a save record.
+bool Replay(const nlohmann::json& value, SaveSaxReader& reader) {
+  using Type = nlohmann::json::value_t;
+  switch (value.type()) {
+    case Type::null:
+      return reader.null();
+    case Type::boolean:
+      return reader.boolean(value.get<bool>());
+    case Type::number_integer:
+      return reader.number_integer(value.get<std::int64_t>());
+    case Type::number_unsigned:
+      return reader.number_unsigned(value.get<std::uint64_t>());
+    case Type::number_float:
+      return reader.number_float(value.get<double>(), std::string());
+    case Type::string: {
+      std::string text = value.get<std::string>();
+      return reader.string(text);
+    }
+    case Type::object: {
+      if (!reader.start_object(value.size())) return false;
+      for (const auto& [name, member] : value.items()) {
+        std::string key = name;
+        if (!reader.key(key)) return false;
+        if (!(reader.SkipsValue() ? reader.null() : Replay(member, reader))) return false;
+      }
+      return reader.end_object();
+    }
+    case Type::array: {
+      if (!reader.start_array(value.size())) return false;
+      for (const auto& element : value) {
+        if (!Replay(element, reader)) return false;
+      }
+      return reader.end_array();
+    }
+    case Type::binary:
+    case Type::discarded:
+      break;
+  }
+  return false;
+}
+
+[[noreturn]] void Refuse(const SaveSaxReader& reader) {
+  throw SaveFormatError(reader.error().empty() ? "the save text is not a save record" : reader.error());
+}
+
 }  // namespace
 
 SAVEDATA ReadSaveJson(std::string_view json) {
   SAVEDATA record;
   SaveSaxReader reader(record);
-  const bool complete = nlohmann::json::sax_parse(json.begin(), json.end(), &reader);
-  if (!complete) {
-    throw SaveFormatError(reader.error().empty() ? "the save text is not a save record" : reader.error());
-  }
+  if (!nlohmann::json::sax_parse(json.begin(), json.end(), &reader)) Refuse(reader);
+  return record;
+}
+
+SAVEDATA ReadSaveRecord(const nlohmann::json& tree) {
+  SAVEDATA record;
+  SaveSaxReader reader(record);
+  if (!Replay(tree, reader)) Refuse(reader);
   return record;
 }
 

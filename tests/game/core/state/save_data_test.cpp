@@ -35,6 +35,16 @@ std::vector<KeyType> ExpectedKeys() {
   return keys;
 }
 
+// The two ways in: straight from the text, or from the document tree read first.
+struct RecordReader {
+  const char* name;
+  SAVEDATA (*read)(std::string_view json);
+};
+const RecordReader kReaders[] = {
+    {"from text", [](std::string_view json) { return ReadSaveJson(json); }},
+    {"from tree", [](std::string_view json) { return ReadSaveRecord(ReadSaveTree(json)); }},
+};
+
 nlohmann::ordered_json Ordered(const std::string& json) {
   return nlohmann::ordered_json::parse(json);
 }
@@ -153,7 +163,7 @@ TEST(SaveRecordText, RoundTripThroughSaveTextGivesTheSameRecord) {
   const std::string saveText = game::EncryptToHexText(WriteSaveJson(original), key);
 
   const std::string json = game::DecryptFromHexText(saveText, key);
-  EXPECT_EQ(ReadSaveJson(json), original);
+  for (const auto& reader : kReaders) EXPECT_EQ(reader.read(json), original) << reader.name;
 
   const auto tree = ReadSaveTree(json);
   EXPECT_EQ(tree["Salud"].get<float>(), original.Salud);
@@ -184,7 +194,9 @@ TEST(SaveRecordText, FloatsReadBackEqualThroughBothReaders) {
   positions.push_back({7.038531e-26f, -7.038531e-26f});  // shortest digits that round wrongly via a double
   const std::string json = WriteSaveJson(record);
 
-  EXPECT_EQ(ReadSaveJson(json).Room(1)->Positions, positions);
+  for (const auto& reader : kReaders) {
+    EXPECT_EQ(reader.read(json).Room(1)->Positions, positions) << reader.name;
+  }
   const auto tree = ReadSaveTree(json);
   const auto& stored = tree["room1Positions"];
   ASSERT_EQ(stored.size(), positions.size());
@@ -221,8 +233,6 @@ TEST(SaveRecordReading, OlderSaveWithoutSomeKeysKeepsNewRecordValuesForThem) {
       "Jardin7",         "isragun",      "mainRoom",    "palas", "FechaUltimoGiroRuleta",
       "room29Positions", "frutasPlot55", "itemsBought", "petPos"};
   for (const auto& key : missing) tree.erase(key);
-
-  const SAVEDATA older = ReadSaveJson(tree.dump());
   SAVEDATA expected = full;
   expected.Jardin7 = false;
   expected.isragun = false;
@@ -233,23 +243,28 @@ TEST(SaveRecordReading, OlderSaveWithoutSomeKeysKeepsNewRecordValuesForThem) {
   expected.Plot(55)->frutas.clear();
   expected.itemsBought.clear();
   expected.petPos = {};
-  EXPECT_EQ(older, expected);
+
+  for (const auto& reader : kReaders) EXPECT_EQ(reader.read(tree.dump()), expected) << reader.name;
   EXPECT_FALSE(ReadSaveTree(tree.dump()).contains("mainRoom"));
 }
 
 TEST(SaveRecordReading, UnknownKeysNullsAndRepeatedKeys) {
-  const SAVEDATA record =
-      ReadSaveJson(R"({"future":{"a":[1,{"b":null}],"c":"d"},"Coins":5,"PetName":null,"amis":null,)"
-                   R"("misItems":[1,2],"misItems":[3],"itemsBought":[{"id":4,"type":"food","extra":[1]}],)"
-                   R"("room1Rotaciones":[{"w":1}],"petPos":{"y":2,"z":9},"later":7})");
-  EXPECT_EQ(record.Coins, 5);
-  EXPECT_EQ(record.PetName, "");
-  EXPECT_TRUE(record.amis.empty());
-  EXPECT_EQ(record.misItems, std::vector<std::int32_t>{3});
-  EXPECT_EQ(record.itemsBought, (std::vector<BuyQueue>{{4, "", "food"}}));
-  EXPECT_EQ(record.Room(1)->Rotaciones, (std::vector<engine::Quaternion>{{0, 0, 0, 1}}));
-  EXPECT_EQ(record.petPos, (engine::Vector2{0, 2}));
-  EXPECT_EQ(record.mainRoom, 1);
+  const std::string text =
+      R"({"future":{"a":[1,{"b":null}],"c":"d"},"Coins":5,"PetName":null,"amis":null,)"
+      R"("misItems":[1,2],"misItems":[3],"itemsBought":[{"id":4,"type":"food","extra":[1]}],)"
+      R"("room1Rotaciones":[{"w":1}],"petPos":{"y":2,"z":9},"later":7})";
+  for (const auto& reader : kReaders) {
+    SCOPED_TRACE(reader.name);
+    const SAVEDATA record = reader.read(text);
+    EXPECT_EQ(record.Coins, 5);
+    EXPECT_EQ(record.PetName, "");
+    EXPECT_TRUE(record.amis.empty());
+    EXPECT_EQ(record.misItems, std::vector<std::int32_t>{3});
+    EXPECT_EQ(record.itemsBought, (std::vector<BuyQueue>{{4, "", "food"}}));
+    EXPECT_EQ(record.Room(1)->Rotaciones, (std::vector<engine::Quaternion>{{0, 0, 0, 1}}));
+    EXPECT_EQ(record.petPos, (engine::Vector2{0, 2}));
+    EXPECT_EQ(record.mainRoom, 1);
+  }
 }
 
 struct CorruptCase {
@@ -266,8 +281,8 @@ TEST(SaveRecordReading, CorruptTextsAreRefusedWithAClearMessage) {
       {"number then garbage", "0f3a9c", "save text"},
       {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
       {"trailing", good + "}", "not valid JSON"},
-      {"list", "[1,2]", "expected an object"},
-      {"number", "42", "expected an object"},
+      {"list", "[1,2]", "object"},
+      {"number", "42", "object"},
       {"text for int", R"({"Coins":"many"})", "\"Coins\": expected an int32 integer, found a text"},
       {"fraction for int", R"({"Coins":1.5})", "\"Coins\""},
       {"int too big", R"({"Coins":2147483648})", "\"Coins\""},
@@ -284,13 +299,15 @@ TEST(SaveRecordReading, CorruptTextsAreRefusedWithAClearMessage) {
       {"bad queue id", R"({"itemsBought":[{"id":"5"}]})", "\"itemsBought\""},
       {"object member", R"({"petPos":{"x":{"v":1}}})", "\"petPos\""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    try {
-      (void)ReadSaveJson(c.text);
-      ADD_FAILURE() << "accepted";
-    } catch (const SaveFormatError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.messagePart), std::string::npos) << error.what();
+  for (const auto& reader : kReaders) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(reader.name) + ": " + c.name);
+      try {
+        (void)reader.read(c.text);
+        ADD_FAILURE() << "accepted";
+      } catch (const SaveFormatError& error) {
+        EXPECT_NE(std::string(error.what()).find(c.messagePart), std::string::npos) << error.what();
+      }
     }
   }
 }
