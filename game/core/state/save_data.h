@@ -191,11 +191,15 @@ struct SAVEDATA {
   RoomLists* Room(int room);
   const RoomLists* Room(int room) const;
   bool* LightOn(int room);
+  const bool* LightOn(int room) const;
   std::int32_t* Wallpaper(int room);
+  const std::int32_t* Wallpaper(int room) const;
   std::int32_t* Floor(int room);
+  const std::int32_t* Floor(int room) const;
   PlotRecord* Plot(int plot);
   const PlotRecord* Plot(int plot) const;
   bool* RewardClaimed(char letter, int tier);
+  const bool* RewardClaimed(char letter, int tier) const;
 
   bool operator==(const SAVEDATA&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -142,6 +143,8 @@ TEST(SaveRecordText, RunsLandUnderTheKeysOfTheirRoomAndPlotNumbers) {
   }
   for (int room : kLightRooms) *record.LightOn(room) = room % 2 == 1;
   for (int plot : kPlotNumbers) record.Plot(plot)->TreeID = plot;
+  *record.RewardClaimed('K', 150) = true;
+  *record.RewardClaimed('B', 500) = true;
 
   const auto tree = nlohmann::json::parse(WriteSaveJson(record));
   for (int room : kLayoutRooms) EXPECT_EQ(tree["room" + std::to_string(room) + "Items"][0], room);
@@ -151,6 +154,10 @@ TEST(SaveRecordText, RunsLandUnderTheKeysOfTheirRoomAndPlotNumbers) {
   }
   for (int room : kLightRooms) EXPECT_EQ(tree["lucesRoom" + std::to_string(room)], room % 2 == 1);
   for (int plot : kPlotNumbers) EXPECT_EQ(tree["DirtPlot" + std::to_string(plot) + "TreeID"], plot);
+  for (const char* reward : {"ReclamoK150", "ReclamoB500"}) EXPECT_EQ(tree[reward], true) << reward;
+  EXPECT_EQ(tree["ReclamoK50"], false);
+  EXPECT_EQ(std::as_const(record).RewardClaimed('X', 50), nullptr);
+  EXPECT_EQ(std::as_const(record).RewardClaimed('H', 100), nullptr);
   EXPECT_EQ(record.Room(36), nullptr);
   EXPECT_EQ(record.Wallpaper(20), nullptr);
   EXPECT_EQ(record.LightOn(22), nullptr);
