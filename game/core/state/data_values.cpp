@@ -4,13 +4,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/object_template.h"
+#include "engine/render/picture_library.h"
 
 namespace game {
 
 namespace {
 
+Picture LoadFromPictureLibrary(std::string_view path) {
+  return engine::Pictures::LoadSprite(path);
+}
+
 PictureLoader& Loader() {
-  static PictureLoader loader;
+  static PictureLoader loader = LoadFromPictureLibrary;
   return loader;
 }
 
@@ -34,7 +39,7 @@ void ReadIf(const nlohmann::json& fields, const char* key, T& target) {
 }  // namespace
 
 void DataValues::SetPictureLoader(PictureLoader loader) {
-  Loader() = std::move(loader);
+  Loader() = loader ? std::move(loader) : PictureLoader(LoadFromPictureLibrary);
 }
 
 void DataValues::Register() {
@@ -42,9 +47,8 @@ void DataValues::Register() {
 }
 
 void DataValues::Start() {
-  const PictureLoader& load = Loader();
-  fishTankEmpty = load ? load(kFishTankEmptyPath) : nullptr;
-  fishTankFull = load ? load(kFishTankFullPath) : nullptr;
+  fishTankEmpty = Loader()(kFishTankEmptyPath);
+  fishTankFull = Loader()(kFishTankFullPath);
 }
 
 void DataValues::ReadFields(const nlohmann::json& fields) {

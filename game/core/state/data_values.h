@@ -39,8 +39,7 @@ inline constexpr std::string_view kFishTankFullPath = "CustomItems/FishTank/fish
 // two fish tank pictures are fixed here.
 class DataValues : public engine::Behaviour {
  public:
-  // Where Start takes its pictures from: the app points this at the engine's picture library at
-  // start-up. Until then (and after SetPictureLoader(nullptr)) every picture loads as none.
+  // Where Start takes its pictures from; nullptr restores the engine's picture library.
   static void SetPictureLoader(PictureLoader loader);
   // Lets scenes and templates name the component "DataValues".
   static void Register();

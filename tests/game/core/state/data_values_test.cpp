@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "engine/core/runtime.h"
 
 namespace game {
@@ -48,12 +49,14 @@ TEST_F(DataValuesTest, StartLoadsTheFishTankPicturesReplacingTheSceneOnes) {
   EXPECT_FALSE(values.fishTankFull) << "a missing picture leaves the field empty";
 }
 
-TEST_F(DataValuesTest, PicturesLoadAsNoneUntilALoaderIsSet) {
+TEST_F(DataValuesTest, WithoutThePicturesInTheResourcesTheFieldsReadNone) {
   static int sceneSet = 0;
+  engine::LogCapture log;
   auto& values = runtime.CreateObject("Values").AddComponent<DataValues>();
   values.fishTankEmpty = Mark(sceneSet);
   runtime.Step();
   EXPECT_FALSE(values.fishTankEmpty);
+  EXPECT_FALSE(values.fishTankFull);
 }
 
 TEST_F(DataValuesTest, ReadsNumbersTextsAndListsFromSceneFields) {
