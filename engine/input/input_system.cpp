@@ -1,6 +1,8 @@
 // SDL event translation (y flipped to count from the bottom) and script replay.
 #include "engine/input/input_system.h"
 
+#include <utility>
+
 #include <SDL2/SDL.h>
 
 #include "engine/render/screen.h"
@@ -72,6 +74,8 @@ void InputSystem::OnInput() {
   state_.BeginFrame();
   if (sdlEvents_) PumpSdlEvents();
   if (script_) script_->Feed(state_, frame_, runtime_.time().unscaledTime);
+  auto feeds = std::exchange(injected_, {});
+  for (auto& feed : feeds) feed(state_);
   ++frame_;
 }
 

@@ -1,7 +1,9 @@
 // Feeds the input state at the start of each frame from SDL events or an input script.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -17,6 +19,8 @@ class InputSystem final : public EngineSystem {
 
   InputState& state() { return state_; }
   void SetScript(ScriptedInput script) { script_ = std::move(script); }
+  // Applies `feed` to the state at the start of the next frame (tests and tools drive input this way).
+  void Inject(std::function<void(InputState&)> feed) { injected_.push_back(std::move(feed)); }
   // Reads SDL's event queue each frame (the window): pointer, keys, text, resize and quit.
   void SetSdlEvents(bool enabled) { sdlEvents_ = enabled; }
   // Whether typed text is collected (input fields switch it while they edit).
@@ -30,6 +34,7 @@ class InputSystem final : public EngineSystem {
   Runtime& runtime_;
   InputState state_;
   std::optional<ScriptedInput> script_;
+  std::vector<std::function<void(InputState&)>> injected_;
   bool sdlEvents_ = false;
   long frame_ = 0;
 };

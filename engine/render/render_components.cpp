@@ -1,0 +1,16 @@
+// Template names of the drawing components.
+#include "engine/render/render_components.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+  registry.Register<SpriteRenderer>("SpriteRenderer");
+  registry.Register<SortingGroup>("SortingGroup");
+  registry.Register<Camera>("Camera");
+}
+
+}  // namespace engine

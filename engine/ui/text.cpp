@@ -1,0 +1,108 @@
+// Text labels: laid out at the pixel scale they are drawn at, rasterised only by back ends with pixels.
+#include "engine/ui/text.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+bool SameSettings(const TextSettings& a, const TextSettings& b) {
+  return a.fontSize == b.fontSize && a.alignment == b.alignment && a.lineSpacing == b.lineSpacing &&
+         a.richText == b.richText && a.wrap == b.wrap && a.bestFit == b.bestFit && a.minSize == b.minSize &&
+         a.maxSize == b.maxSize;
+}
+
+std::optional<TextAnchor> AnchorFromName(const std::string& name) {
+  static const char* kNames[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                 "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+  for (int i = 0; i < 9; ++i)
+    if (name == kNames[i]) return static_cast<TextAnchor>(i);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Text::Text() {
+  SetColor(Color::FromBytes(50, 50, 50));
+}
+
+const TextLayout& Text::LayoutAt(float pixelScale) {
+  const RectTransform* rt = rectTransform();
+  const Vector2 size = rt ? rt->size() : Vector2{};
+  if (hasLayout_ && laidText_ == text_ && SameSettings(laidSettings_, settings_) && laidSize_ == size &&
+      std::fabs(laidScale_ - pixelScale) < 1e-4f)
+    return layout_;
+  TextSettings scaled = settings_;
+  scaled.fontSize = std::max(1, static_cast<int>(std::lround(settings_.fontSize * pixelScale)));
+  scaled.minSize = std::max(1, static_cast<int>(std::lround(settings_.minSize * pixelScale)));
+  scaled.maxSize = std::max(1, static_cast<int>(std::lround(settings_.maxSize * pixelScale)));
+  layout_ = LayoutText(text_, scaled, size.x * pixelScale, size.y * pixelScale);
+  laidText_ = text_;
+  laidSettings_ = settings_;
+  laidSize_ = size;
+  laidScale_ = pixelScale;
+  hasLayout_ = true;
+  pictureValid_ = false;
+  return layout_;
+}
+
+const TextLayout& Text::layout() {
+  return LayoutAt(hasLayout_ ? laidScale_ : 1.0f);
+}
+
+void Text::Emit(const CanvasPass& pass, Frame& frame) {
+  const RectTransform* rt = rectTransform();
+  if (!rt || text_.empty()) return;
+  const Color color = DrawColor();
+  if (color.a <= 0) return;
+  const float scale = pass.PixelScale(transform());
+  if (scale <= 0) return;
+  const TextLayout& laid = LayoutAt(scale);
+  const Rect local = rt->rect();
+  const Transform& t = transform();
+  const std::array<Vector2, 4> corners{
+      pass.ToScreen(t.TransformPoint({local.x, local.y, 0})),
+      pass.ToScreen(t.TransformPoint({local.x + local.width, local.y, 0})),
+      pass.ToScreen(t.TransformPoint({local.x + local.width, local.y + local.height, 0})),
+      pass.ToScreen(t.TransformPoint({local.x, local.y + local.height, 0}))};
+  const Color rgb(color.r, color.g, color.b, 1);
+  if (!pass.drawsPixels) {
+    frame.AddQuad(nullptr, corners, {0, 0, 1, 1}, color, this, text_);
+    return;
+  }
+  if (!pictureValid_ || !(pictureColor_ == rgb) || !picture_) {
+    picture_ = RasterizeText(laid, rgb);
+    pictureColor_ = rgb;
+    pictureValid_ = true;
+  }
+  frame.AddQuad(picture_.get(), corners, {0, 0, 1, 1}, Color(1, 1, 1, color.a), this, text_);
+}
+
+void Text::ReadFields(const nlohmann::json& fields) {
+  Graphic::ReadFields(fields);
+  if (auto it = fields.find("text"); it != fields.end() && it->is_string()) text_ = it->get<std::string>();
+  if (auto it = fields.find("fontSize"); it != fields.end() && it->is_number_integer())
+    settings_.fontSize = it->get<int>();
+  if (auto it = fields.find("alignment"); it != fields.end() && it->is_string()) {
+    if (auto anchor = AnchorFromName(it->get<std::string>())) settings_.alignment = *anchor;
+  }
+  if (auto it = fields.find("lineSpacing"); it != fields.end() && it->is_number())
+    settings_.lineSpacing = it->get<float>();
+  if (auto it = fields.find("richText"); it != fields.end() && it->is_boolean())
+    settings_.richText = it->get<bool>();
+  if (auto it = fields.find("wrap"); it != fields.end() && it->is_boolean()) settings_.wrap = it->get<bool>();
+  if (auto it = fields.find("bestFit"); it != fields.end() && it->is_boolean())
+    settings_.bestFit = it->get<bool>();
+  if (auto it = fields.find("minSize"); it != fields.end() && it->is_number_integer())
+    settings_.minSize = it->get<int>();
+  if (auto it = fields.find("maxSize"); it != fields.end() && it->is_number_integer())
+    settings_.maxSize = it->get<int>();
+}
+
+}  // namespace engine
