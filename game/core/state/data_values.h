@@ -10,11 +10,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
 #include "engine/text/date_time_text.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 
