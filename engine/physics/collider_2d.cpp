@@ -77,6 +77,8 @@ Rect Collider2D::bounds() const {
     return {p.x, p.y, 0, 0};
   }
   b2AABB total;
+  total.lowerBound.SetZero();
+  total.upperBound.SetZero();
   bool first = true;
   for (const b2Fixture* f : link_->fixtures) {
     const b2Shape* shape = f->GetShape();

@@ -78,6 +78,12 @@ class Collider2D : public Component {
     Quaternion builtRelativeRotation;
     int builtLayer = -1;
     bool hostKnown = false;
+    // Whether the collider's object (or its body's) has behaviours to report to, and the component
+    // counts that answer was found for.
+    bool hasReceivers = false;
+    std::size_t componentsSeen = ~std::size_t{0};
+    std::size_t hostComponentsSeen = ~std::size_t{0};
+    const Rigidbody2D* receiversHost = nullptr;
     std::uint64_t order = 0;  // registration order, for queries
   };
 

@@ -612,7 +612,7 @@ void PhysicsWorld::AfterStep() {
     if (!moved && !turned) continue;
     Transform& t = rb->transform();
     if (moved) t.SetPosition({p.x, p.y, link.writtenPosition.z});
-    if (turned) t.SetRotation(Quaternion::AngleZ(angle * kDegrees));
+    if (turned) t.SetRotation({0, 0, std::sin(angle / 2), std::cos(angle / 2)});
     // Read back what the transform holds, so rounding through parents never looks like a move.
     link.writtenPosition = moved ? t.position() : link.writtenPosition;
     link.writtenRotation = turned ? t.rotation() : link.writtenRotation;
@@ -735,9 +735,32 @@ void CallBehaviours(GameObject& target, F&& call) {
 
 }  // namespace
 
+bool PhysicsWorld::HasReceivers(Collider2D& c) {
+  auto& link = *c.link_;
+  const GameObject& own = c.gameObject();
+  const GameObject* bodyObject = link.host ? &link.host->gameObject() : nullptr;
+  const std::size_t hostCount = bodyObject ? bodyObject->components().size() : 0;
+  if (link.componentsSeen == own.components().size() && link.hostComponentsSeen == hostCount &&
+      link.receiversHost == link.host) {
+    return link.hasReceivers;
+  }
+  auto any = [](const GameObject& go) {
+    for (const auto& component : go.components()) {
+      if (dynamic_cast<const Behaviour*>(component.get())) return true;
+    }
+    return false;
+  };
+  link.componentsSeen = own.components().size();
+  link.hostComponentsSeen = hostCount;
+  link.receiversHost = link.host;
+  link.hasReceivers = any(own) || (bodyObject && bodyObject != &own && any(*bodyObject));
+  return link.hasReceivers;
+}
+
 void PhysicsWorld::SendTo(Collider2D& self, Collider2D& other, const Pair& pair, Report report) {
+  if (!HasReceivers(self)) return;
   GameObject& own = self.gameObject();
-  Rigidbody2D* body = self.attachedRigidbody();
+  Rigidbody2D* body = self.link_->host;
   GameObject* bodyObject = body && &body->gameObject() != &own ? &body->gameObject() : nullptr;
   if (pair.trigger) {
     auto call = [&](Behaviour& b) {
@@ -782,8 +805,8 @@ void PhysicsWorld::FillCollision(Collision2D& collision, Collider2D& self, Colli
                                  const Pair& pair) const {
   collision.collider = &other;
   collision.otherCollider = &self;
-  collision.rigidbody = other.attachedRigidbody();
-  collision.otherRigidbody = self.attachedRigidbody();
+  collision.rigidbody = other.link_->host;
+  collision.otherRigidbody = self.link_->host;
   collision.gameObject = &other.gameObject();
   collision.transform = &other.transform();
   const Vector2 vOther = collision.rigidbody ? collision.rigidbody->velocity() : Vector2();

@@ -97,6 +97,7 @@ class PhysicsWorld {
   void AfterStep();
   bool MovedToOtherScene(const Component& component) const;
   bool Send(Pair& pair, Report report);
+  bool HasReceivers(Collider2D& collider);
   void SendTo(Collider2D& self, Collider2D& other, const Pair& pair, Report report);
   void FillCollision(Collision2D& collision, Collider2D& self, Collider2D& other, const Pair& pair) const;
   void CompactPairs();
