@@ -1,6 +1,8 @@
 // Shared stateless helpers of the game manager: DataValueRecord readers, network time, colours, layout.
 #pragma once
 
+#include "engine/render/text_layout.h"
+
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -38,17 +40,7 @@ engine::text::LocalTime GetNistTime(const DateHeaderFetcher& fetch, const std::s
 engine::text::Color32 getColor32(int C);
 
 // Label layout for multi-line texts.
-enum class TextAnchor {
-  kUpperLeft,
-  kUpperCenter,
-  kUpperRight,
-  kMiddleLeft,
-  kMiddleCenter,
-  kMiddleRight,
-  kLowerLeft,
-  kLowerCenter,
-  kLowerRight
-};
+using TextAnchor = engine::TextAnchor;
 struct MultilineLayout {
   TextAnchor alignment;
   float lineSpacing;

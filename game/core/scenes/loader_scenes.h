@@ -1,0 +1,22 @@
+// The scenes of the start-up road that the core owns: the loader, the second entry and the main room's
+// stand-in until the house scenes exist.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/runtime.h"
+
+namespace game {
+
+// Offers two ways into the set-up scene.
+class Inicializador : public engine::Behaviour {
+ public:
+  static inline bool enPruebas = false;  // read by nothing
+  void SetNormalMode();
+  // Clears the downloaded-package cache first.
+  void SetPruebasMode();
+};
+
+// Registers "SceneLoader" and, until the house scenes are built, a "Room1" that shows the pet's name.
+void RegisterLoaderScenes(engine::Runtime& runtime);
+
+}  // namespace game

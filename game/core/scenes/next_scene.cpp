@@ -1,0 +1,31 @@
+// Finding the holder and the two-step scene change.
+#include "game/core/scenes/next_scene.h"
+
+#include "engine/base/log.h"
+#include "engine/core/runtime.h"
+
+namespace game {
+
+NextScene* NextScene::Find() {
+  return engine::FindObjectOfType<NextScene>();
+}
+
+void GoToScene(std::string_view scene, bool onTop) {
+  NextScene* holder = NextScene::Find();
+  if (!holder) {
+    engine::Log::Error("no next-scene holder: \"" + std::string(scene) + "\" is loaded directly");
+    engine::Runtime::Current()->LoadScene(scene);
+    return;
+  }
+  holder->nextScene = std::string(scene);
+  // Two changes in one frame: the last target wins and one loader goes.
+  static const engine::Runtime* lastRuntime = nullptr;
+  static std::int64_t lastFrame = -1;
+  engine::Runtime& runtime = *engine::Runtime::Current();
+  if (lastRuntime == &runtime && lastFrame == runtime.time().frameCount) return;
+  lastRuntime = &runtime;
+  lastFrame = runtime.time().frameCount;
+  runtime.LoadScene("SceneLoader", onTop ? engine::LoadSceneMode::kAdditive : engine::LoadSceneMode::kSingle);
+}
+
+}  // namespace game
