@@ -84,9 +84,10 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
   RectTransform* vp = viewport();
   RectTransform* c = content();
   if (!vp || !c || !isActiveAndEnabled()) return;
+  // From the press, so the distance of the drag threshold is not lost.
   Vector2 local;
-  if (!ScreenPointToLocalPointInRectangle(*vp, data.position, static_cast<const Camera*>(data.pressCamera),
-                                          local))
+  if (!ScreenPointToLocalPointInRectangle(*vp, data.pressPosition,
+                                          static_cast<const Camera*>(data.pressCamera), local))
     return;
   dragging_ = true;
   pointerStart_ = local;
