@@ -1,0 +1,145 @@
+// Speaker state kept on the component; the back end holds only the voices.
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "engine/base/log.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Behaviour(other),
+      clip_(other.clip_),
+      volume_(other.volume_),
+      pitch_(other.pitch_),
+      loop_(other.loop_),
+      mute_(other.mute_),
+      playOnAwake_(other.playOnAwake_) {}
+
+AudioSource::~AudioSource() {
+  StopAll();
+}
+
+AudioBackend* AudioSource::Backend() const {
+  Runtime* rt = runtime();
+  return rt ? &AudioSystem::Install(*rt).backend() : nullptr;
+}
+
+float AudioSource::EffectiveVolume(float scale) const {
+  return mute_ ? 0 : std::clamp(volume_ * scale, 0.0f, 1.0f);
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+  if (clip == clip_) return;
+  if (voice_) {
+    if (AudioBackend* b = Backend()) b->Stop(voice_);
+    voice_ = 0;
+    paused_ = false;
+  }
+  clip_ = std::move(clip);
+}
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  AudioBackend* b = voice_ || !oneShots_.empty() ? Backend() : nullptr;
+  if (!b) return;
+  if (voice_) b->SetVolume(voice_, EffectiveVolume());
+  for (const OneShot& s : oneShots_) b->SetVolume(s.voice, EffectiveVolume(s.scale));
+}
+
+void AudioSource::SetLoop(bool loop) {
+  loop_ = loop;
+  if (voice_) {
+    if (AudioBackend* b = Backend()) b->SetLoop(voice_, loop);
+  }
+}
+
+void AudioSource::SetMute(bool mute) {
+  mute_ = mute;
+  SetVolume(volume_);
+}
+
+void AudioSource::Play() {
+  if (!isActiveAndEnabled() || !clip_) return;
+  AudioBackend* b = Backend();
+  if (!b) return;
+  if (voice_) b->Stop(voice_);
+  paused_ = false;
+  voice_ = b->Play(clip_, EffectiveVolume(), loop_);
+}
+
+void AudioSource::Stop() {
+  StopAll();
+}
+
+void AudioSource::StopAll() {
+  if (!voice_ && oneShots_.empty()) return;
+  if (AudioBackend* b = Backend()) {
+    if (voice_) b->Stop(voice_);
+    for (const OneShot& s : oneShots_) b->Stop(s.voice);
+  }
+  voice_ = 0;
+  paused_ = false;
+  oneShots_.clear();
+}
+
+void AudioSource::Pause() {
+  if (!voice_ || paused_) return;
+  if (AudioBackend* b = Backend()) b->Pause(voice_);
+  paused_ = true;
+}
+
+void AudioSource::UnPause() {
+  if (!voice_ || !paused_) return;
+  if (AudioBackend* b = Backend()) b->Resume(voice_);
+  paused_ = false;
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+  if (!isActiveAndEnabled() || !clip) return;
+  AudioBackend* b = Backend();
+  if (!b) return;
+  std::erase_if(oneShots_, [&](const OneShot& s) { return !b->IsPlaying(s.voice); });
+  if (const AudioBackend::Voice v = b->Play(clip, EffectiveVolume(volumeScale), false)) {
+    oneShots_.push_back({v, volumeScale});
+  }
+}
+
+bool AudioSource::isPlaying() const {
+  if (!voice_ && oneShots_.empty()) return false;
+  AudioBackend* b = Backend();
+  if (!b) return false;
+  std::erase_if(oneShots_, [&](const OneShot& s) { return !b->IsPlaying(s.voice); });
+  return (voice_ && b->IsPlaying(voice_)) || !oneShots_.empty();
+}
+
+void AudioSource::ReadFields(const nlohmann::json& fields) {
+  if (auto it = fields.find("clip"); it != fields.end() && it->is_string()) {
+    clip_ = AudioClip::Load(it->get<std::string>());
+    if (!clip_)
+      Log::Warning("sound \"" + it->get<std::string>() + "\" was not found; the speaker has no clip");
+  }
+  SetVolume(fields.value("volume", volume_));
+  loop_ = fields.value("loop", loop_);
+  mute_ = fields.value("mute", mute_);
+  pitch_ = fields.value("pitch", pitch_);
+  playOnAwake_ = fields.value("playOnAwake", playOnAwake_);
+  enabled_ = fields.value("enabled", enabled_);
+}
+
+void AudioSource::OnEnable() {
+  // Play when created: once, the first time the source comes alive enabled.
+  if (playOnAwake_ && !awakePlayed_) Play();
+  awakePlayed_ = true;
+}
+
+void AudioSource::OnDisable() {
+  StopAll();
+}
+
+}  // namespace engine
