@@ -1,14 +1,19 @@
 // The scene list in build order.
 #include "game/core/scenes/scene_list.h"
 
+#include "game/core/scenes/loader_scenes.h"
+#include "game/core/scenes/notice_scene.h"
 #include "game/core/state/game_services.h"
+#include "game/items/catalogue/escena_cero_scene.h"
 #include "game/items/catalogue/objeto_info.h"
 
 namespace game {
 
 void RegisterGameScenes(engine::Runtime& runtime) {
   ObjetoInfo::Register();
-  (void)runtime;
+  RegisterNoticeScene(runtime);
+  RegisterSetUpScenes(runtime);
+  RegisterLoaderScenes(runtime);
 }
 
 void InstallGameSystems(engine::Runtime& runtime) {

@@ -1,0 +1,94 @@
+// Layout of the set-up screen and the wiring of its parts into the item database object.
+#include "game/items/catalogue/escena_cero_scene.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/scenes/next_scene.h"
+#include "game/core/scenes/ui_kit.h"
+#include "game/core/scenes/user_preferences.h"
+#include "game/items/catalogue/item_db.h"
+
+namespace game {
+namespace {
+
+using ui::Place;
+
+const engine::Color kBarBack = engine::Color::FromBytes(226, 206, 196);
+const engine::Color kBarFill = engine::Color::FromBytes(236, 120, 150);
+const engine::Color kButton = engine::Color::FromBytes(110, 180, 120);
+
+engine::GameObject& MakeDatabase(engine::Scene& scene) {
+  engine::GameObject& database = scene.CreateObject("Database");
+  ItemDB& itemDb = database.AddComponent<ItemDB>();
+  itemDb.ApplyDeploymentSettings();
+  database.AddComponent<NextScene>();
+  UserPreferences& prefs = database.AddComponent<UserPreferences>();
+  prefs.SetEnabled(false);
+  itemDb.userPrefs = &prefs;
+  return database;
+}
+
+void MakeProgressBar(engine::Transform& canvas, ItemDB& itemDb) {
+  engine::Image& back = ui::MakeImage(canvas, "LoadingBar", Place::At(0.5f, 0.22f, 800, 48), {}, kBarBack);
+  engine::Image& fill = ui::MakeImage(back.transform(), "LoadingFill", Place::Fill(), {}, kBarFill);
+  fill.SetType(engine::Image::Type::kFilled);
+  fill.SetFillMethod(engine::Image::FillMethod::kHorizontal);
+  fill.SetFillOrigin(0);
+  fill.SetFillAmount(0);
+  itemDb.imgLoadingFill = &fill;
+  itemDb.porcentajeText = &ui::MakeText(canvas, "Porcentaje", Place::At(0.5f, 0.22f, 300, 48), "", 36);
+}
+
+void MakeMessageAndRetry(engine::Transform& canvas, ItemDB& itemDb) {
+  engine::GameObject& error = ui::MakeElement(canvas, "ErrorText", Place::At(0.5f, 0.45f, 900, 360));
+  itemDb.errorDownloadingText =
+      &ui::MakeText(error.transform(), "ErrorDownloadingText", Place::Fill(), "", 40);
+  itemDb.errorDownloadingText->SetWrap(true);
+  error.SetActive(false);
+  itemDb.errorText = &error;
+
+  engine::Image& retry = ui::MakeImage(canvas, "RetryButton", Place::At(0.5f, 0.32f, 420, 120), {}, kButton);
+  engine::Button& button = retry.gameObject().AddComponent<engine::Button>();
+  itemDb.buttonRetryText = &ui::MakeText(retry.transform(), "ButtonRetryText", Place::Fill(), "", 44,
+                                         engine::TextAnchor::kMiddleCenter, engine::Color::White());
+  engine::Ref<ItemDB> target = &itemDb;
+  button.onClick().AddListener([target] {
+    if (target) target->ReintentarDescarga();
+  });
+  retry.gameObject().SetActive(false);
+  itemDb.retryButton = &retry.gameObject();
+}
+
+void MakeLoadingScreenUi(engine::Scene& scene, ItemDB& itemDb) {
+  engine::Transform& canvas = ui::MakeCanvas(scene).transform();
+  itemDb.fondo = &ui::MakeImage(canvas, "Fondo", Place::Fill(), {}, engine::Color::FromBytes(250, 238, 226))
+                      .gameObject();
+  engine::Image& banner = ui::MakeImage(canvas, "Banner", Place::At(0.5f, 0.68f, 1024, 576));
+  banner.SetPreserveAspect(true);
+  banner.gameObject().SetActive(false);
+  itemDb.banner = &banner.gameObject();
+
+  engine::Text& status = ui::MakeText(canvas, "CheckingForUpdates", Place::At(0.5f, 0.27f, 900, 60), "", 40);
+  itemDb.checkingForUpdatesGO = &status.gameObject();
+  itemDb.bundleVersionText =
+      &ui::MakeText(canvas, "BundleVersionText", Place::At(0.5f, 0.1f, 900, 40), "", 28);
+  MakeProgressBar(canvas, itemDb);
+  MakeMessageAndRetry(canvas, itemDb);
+  itemDb.rightsReservedText =
+      &ui::MakeText(canvas, "RightsReservedText", Place::At(0.5f, 0.04f, 1000, 40), "", 26);
+}
+
+}  // namespace
+
+void BuildEscenaCero(engine::Scene& scene) {
+  ui::MakeCamera(scene);
+  engine::GameObject& database = MakeDatabase(scene);
+  MakeLoadingScreenUi(scene, *database.GetComponent<ItemDB>());
+}
+
+void RegisterSetUpScenes(engine::Runtime& runtime) {
+  runtime.RegisterScene(kEscenaCero, BuildEscenaCero);
+}
+
+}  // namespace game

@@ -1,0 +1,475 @@
+// The set-up chain: version record, ten package steps, completion and device check, with the error road.
+#include "game/items/catalogue/item_db.h"
+
+#include <exception>
+
+#include "engine/assets/package_archive.h"
+#include "engine/base/log.h"
+#include "engine/core/object_template.h"
+#include "engine/core/runtime.h"
+#include "engine/net/http_await.h"
+#include "engine/net/http_request.h"
+#include "engine/render/picture_library.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/text/number_parse.h"
+#include "engine/text/random_source.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/scenes/ui_kit.h"
+#include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/game_manager_helpers.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
+#include "game/core/state/morvel_crypto.h"
+#include "game/items/catalogue/data_tables.h"
+#include "game/items/catalogue/version_record.h"
+
+namespace game {
+namespace {
+
+using engine::assets::AssetKind;
+using engine::assets::PackageResult;
+
+constexpr std::string_view kRunIdAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kSaveFile = "/Data/GameSaveData.json";
+constexpr std::string_view kPrefsFile = "/Data/GameUserPrefs.json";
+
+void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
+  if (object) object->SetActive(visible);
+}
+
+template <class T>
+void Show(const engine::Ref<T>& component, bool visible) {
+  if (component) component->gameObject().SetActive(visible);
+}
+
+// "Scenes/City.scene" -> "City".
+std::string SceneNameOf(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  const std::size_t dot = path.find_last_of('.');
+  if (dot != std::string_view::npos && dot > 0) path = path.substr(0, dot);
+  return std::string(path);
+}
+
+std::string StorageAddress(std::string_view name) {
+  return GameSettings::StorageEndpoint() + "/Android33/" + std::string(name);
+}
+
+}  // namespace
+
+ItemCatalogue& ItemDB::Catalogue() {
+  static ItemCatalogue catalogue;
+  return catalogue;
+}
+
+void ItemDB::ResetRun() {
+  version.clear();
+  for (PackageHandle* handle : {&bannerImg, &loadingBundle, &data, &cityScene, &materials, &itemIcons,
+                                &bundleDecoration, &bundleFood, &bundleClothes})
+    handle->reset();
+  cityPath.clear();
+  Catalogue().Clear();
+  DataTables::Reset();
+}
+
+void ItemDB::ApplyDeploymentSettings() {
+  bundleVersionURL = StorageAddress("bundleversionAndroid");
+  bannerURL = StorageAddress("banner");
+  loadingURL = StorageAddress("loading");
+  dataURL = StorageAddress("data");
+  cityURL = StorageAddress("city");
+  MaterialsURL = StorageAddress("material");
+  ItemIconsURL = StorageAddress("icons");
+  BundleDecorationURL = StorageAddress("items");
+  BundleFoodURL = StorageAddress("food");
+  BundleClothesURL = StorageAddress("clothes");
+  playerBanCheckerURL = GameSettings::PetsUrl("chdev");
+  password = GameSettings::SecondReplyPassPhrase();
+  key = GameSettings::DataKey();
+  keyVolc = GameSettings::SecondDataKey();
+}
+
+void ItemDB::Start() {
+  GenerateGS(5, 15);
+  GameManager::Current().nuevoIngreso = true;
+  if (runtime()) runtime()->DontDestroyOnLoad(gameObject());
+  texts_ = LoadingTextsFor(engine::CurrentSystemLanguage());
+  SwitchCheckingForUpdates();
+  if (!userPrefs && findUserPreferences) userPrefs = findUserPreferences();
+  StartCoroutine("DownloadBundlesVersion", DownloadBundlesVersion());
+}
+
+void ItemDB::GenerateGS(int minCharAmount, int maxCharAmount) {
+  auto& random = engine::text::RandomSource::Shared();
+  std::string& session =
+      GameManager::Current().gameSession.emplace(GameManager::Current().gameSession.value_or(""));
+  const int count = random.Int(minCharAmount, maxCharAmount);
+  for (int i = 0; i < count; ++i)
+    session +=
+        kRunIdAlphabet[static_cast<std::size_t>(random.Int(0, static_cast<int>(kRunIdAlphabet.size())))];
+}
+
+// ---- the chain ----
+
+engine::Task ItemDB::DownloadBundlesVersion() {
+  state_ = ChainState::kRunning;
+  SwitchCheckingForUpdates();
+  const engine::HttpReply reply = co_await GameServices::Http().GetAsync(bundleVersionURL);
+  if (!reply.Ok()) {
+    ErrorRoad("the content version record could not be fetched: " +
+              std::string(engine::TransportErrorName(reply.error)));
+    co_return;
+  }
+  if (reply.body.empty()) {
+    ErrorRoad("the content version record came back empty");
+    co_return;
+  }
+  try {
+    version = DecryptFromHexText(reply.body, key);
+  } catch (const std::exception& e) {
+    ErrorRoad(std::string("the content version record cannot be read: ") + e.what());
+    co_return;
+  }
+  SetPercentage("5%");
+  GameManager& manager = GameManager::Current();
+  const VersionRecordReading reading = ReadVersionRecord(version, manager);
+  if (!reading.Ok()) {
+    ErrorRoad("the content version record has a bad switch " + reading.badKey);
+    co_return;
+  }
+  if (reading.maintenance) {
+    SetStatus("");
+    Show(bundleVersionText, false);
+    SwitchMantenimiento();
+    SwitchRetryButton();
+    Show(errorText, true);
+    Show(retryButton, true);
+    state_ = ChainState::kMaintenance;
+    engine::Log::Info("the content is under maintenance");
+    StopAllCoroutines();
+    co_return;
+  }
+  SetLabel(bundleVersionText, "Theme version: " + manager.bundleVersion);
+  if (ApplyThemeVersion(engine::text::ParseIntOrZero(manager.bundleVersion), GameServices::Prefs())) {
+    engine::Log::Info("content version " + manager.bundleVersion + ": the package cache is cleared");
+    GameServices::Packages().ClearAll();
+  }
+  SetFill(0.05f);
+  StartCoroutine("DownloadBanner", DownloadBanner());
+}
+
+engine::Task ItemDB::FetchPackage(std::string url, std::string versionKey, bool packageStep,
+                                  PackageHandle& out) {
+  out.reset();
+  if (packageStep) {
+    SwitchDownloadingPackages();
+    while (!GameServices::Packages().ready()) co_await engine::NextFrame();
+  }
+  const std::optional<int> packageVersion = PackageVersion(version, versionKey);
+  if (!packageVersion) {
+    ErrorRoad("the content version record has no decimal version under " + versionKey);
+    co_return;
+  }
+  PackageResult result = co_await GameServices::Packages().Request(url, *packageVersion);
+  if (!result.Ok()) {
+    ErrorRoad(engine::PathForLog(url) + ": " + result.error);
+    co_return;
+  }
+  if (packageStep) SwitchVerifyingPackages();
+  out = std::move(result.package);
+}
+
+engine::Task ItemDB::DownloadBanner() {
+  co_await FetchPackage(bannerURL, "banner:", false, bannerImg);
+  if (!bannerImg) co_return;
+  ShowBanner();
+  SetPercentage("2%");
+  SetFill(0.02f);
+  co_await engine::WaitForSeconds(1);
+  StartCoroutine("DownloadLoading", DownloadLoading());
+}
+
+engine::Task ItemDB::DownloadLoading() {
+  co_await FetchPackage(loadingURL, "banner:", false, loadingBundle);
+  if (!loadingBundle) co_return;
+  MakeLoadingScreen();
+  Show(fondo, false);
+  SetPercentage("3%");
+  SetFill(0.03f);
+  co_await engine::WaitForSeconds(2);
+  StartCoroutine("DescargarDataBundle", DescargarDataBundle());
+}
+
+engine::Task ItemDB::DescargarDataBundle() {
+  co_await FetchPackage(dataURL, "data:", true, data);
+  if (!data) co_return;
+  SetPercentage("8%");
+  SetFill(0.08f);
+  if (!ReadDataPackage()) co_return;
+  StartCoroutine("DownloadLanguage", DownloadLanguage());
+}
+
+engine::Task ItemDB::DownloadLanguage() {
+  SwitchDownloadingPackages();
+  while (!GameServices::Packages().ready()) co_await engine::NextFrame();
+  const std::optional<int> dataVersion = PackageVersion(version, "data:");
+  if (!dataVersion) {
+    ErrorRoad("the content version record has no decimal version under data:");
+    co_return;
+  }
+  // Only this request's failure matters; the text comes from the package the data step kept.
+  PackageResult again = co_await GameServices::Packages().Request(dataURL, *dataVersion);
+  if (!again.Ok()) {
+    ErrorRoad("data: " + again.error);
+    co_return;
+  }
+  SetPercentage("10%");
+  const std::optional<std::string> lang = data && data->loaded() ? data->ReadText("lang.txt") : std::nullopt;
+  if (!lang) engine::Log::Warning("the data package holds no lang.txt: texts stay as they were");
+  CurrentLanguage::ArchivoTarget() = lang.value_or("");
+  SetFill(0.1f);
+  StartCoroutine("DescargarCityBundle", DescargarCityBundle());
+}
+
+engine::Task ItemDB::DescargarCityBundle() {
+  co_await FetchPackage(cityURL, "city:", true, cityScene);
+  if (!cityScene) co_return;
+  SetFill(0.5f);
+  const std::vector<std::string> scenes = cityScene->ScenePaths();
+  if (scenes.empty()) {
+    ErrorRoad("the city package holds no scene");
+    co_return;
+  }
+  SetPercentage("50%");
+  cityPath = SceneNameOf(scenes.front());
+  StartCoroutine("DescargarMateriales", DescargarMateriales());
+}
+
+engine::Task ItemDB::DescargarMateriales() {
+  co_await FetchPackage(MaterialsURL, "materials:", true, materials);
+  if (!materials) co_return;
+  SetPercentage("60%");
+  SetFill(0.6f);
+  StartCoroutine("DescargarItemIcons", DescargarItemIcons());
+}
+
+engine::Task ItemDB::DescargarItemIcons() {
+  co_await FetchPackage(ItemIconsURL, "icons:", true, itemIcons);
+  if (!itemIcons) co_return;
+  SetPercentage("70%");
+  SetFill(0.7f);
+  StartCoroutine("DescargarBundleDecoration", DescargarBundleDecoration());
+}
+
+engine::Task ItemDB::DescargarBundleDecoration() {
+  co_await FetchPackage(BundleDecorationURL, "decoration:", true, bundleDecoration);
+  if (!bundleDecoration) co_return;
+  SetPercentage("80%");
+  SetFill(0.8f);
+  StartCoroutine("DescargarBundleFood", DescargarBundleFood());
+}
+
+engine::Task ItemDB::DescargarBundleFood() {
+  co_await FetchPackage(BundleFoodURL, "food:", true, bundleFood);
+  if (!bundleFood) co_return;
+  SetPercentage("85%");
+  SetFill(0.85f);
+  StartCoroutine("DescargarBundleClothes", DescargarBundleClothes());
+}
+
+engine::Task ItemDB::DescargarBundleClothes() {
+  co_await FetchPackage(BundleClothesURL, "clothes:", true, bundleClothes);
+  if (!bundleClothes) co_return;
+  SetPercentage("90%");
+  SetFill(0.9f);
+  ConstruyeItemDatabase();
+  StartCoroutine("ChecaBaneoDispositivo", ChecaBaneoDispositivo(GameServices::DeviceId()));
+}
+
+void ItemDB::ConstruyeItemDatabase() {
+  SetPercentage("95%");
+  SetFill(0.95f);
+  SwitchLoadingGame();
+  SetPercentage("100%");
+  SetFill(1.0f);
+  state_ = ChainState::kComplete;
+  if (userPrefs)
+    userPrefs->SetEnabled(true);
+  else
+    engine::Log::Warning("the set-up scene has no user preferences to enable");
+}
+
+engine::Task ItemDB::ChecaBaneoDispositivo(std::string _deviceID) {
+  // Built outside the await: a braced list inside co_await trips the compiler.
+  engine::FormFields fields;
+  fields.emplace_back("udid", std::move(_deviceID));
+  const engine::HttpReply reply =
+      co_await GameServices::Http().PostAsync(playerBanCheckerURL, std::move(fields));
+  if (!reply.Ok()) {
+    ErrorRoad("the device check failed: " + std::string(engine::TransportErrorName(reply.error)));
+    co_return;
+  }
+  const std::optional<std::string> plain = MorvelCrypto::TryDecryptReply(reply.body, password);
+  if (!plain) co_return;
+  const std::optional<std::string> estado = GetDataValue(*plain, "Estado:");
+  if (estado == "1") {
+    engine::Log::Warning("this device is banned: the local account is removed");
+    GameManager::Current().banStatus = true;
+    GameManager::Current().dispositivoBaneado = true;
+    if (userPrefs) userPrefs->SetEnabled(true);
+    GameServices::Prefs().DeleteAll();
+    GameServices::Data().Delete(kSaveFile);
+    GameServices::Data().Delete(kPrefsFile);
+  } else if (estado == "0") {
+    ConstruyeItemDatabase();
+  } else {
+    ErrorRoad("the device check answered something unknown");
+  }
+}
+
+void ItemDB::ReintentarDescarga() {
+  StopAllCoroutines();
+  Show(bundleVersionText, true);
+  SwitchCheckingForUpdates();
+  Show(retryButton, false);
+  Show(errorText, false);
+  Show(rightsReservedText, true);
+  UnloadKeptPackages();
+  if (loadingScreen && runtime()) runtime()->Destroy(*loadingScreen);
+  loadingScreen.Reset();
+  StartCoroutine("DownloadBundlesVersion", DownloadBundlesVersion());
+}
+
+// ---- steps' own work ----
+
+bool ItemDB::ReadDataPackage() {
+  const std::optional<std::string> catalogue = data->ReadText("Resources.txt");
+  if (!catalogue) {
+    ErrorRoad("the data package holds no Resources.txt");
+    return false;
+  }
+  try {
+    Catalogue().Load(DecryptFromHexText(*catalogue, key));
+  } catch (const std::exception& e) {
+    ErrorRoad(std::string("the item catalogue cannot be read: ") + e.what());
+    return false;
+  }
+  const PackageHandle package = data;
+  DataTables::Read([package](const std::string& name) { return package->ReadText(name); }, key, keyVolc);
+  return true;
+}
+
+void ItemDB::ShowBanner() {
+  const auto found = bannerImg->Find("Banner", AssetKind::kTexture);
+  std::shared_ptr<engine::Texture> texture =
+      found ? engine::Texture::FromImageBytes("Banner", found->bytes) : nullptr;
+  if (!texture) {
+    engine::Log::Warning("the banner package holds no readable \"Banner\" picture");
+    return;
+  }
+  auto sprite = engine::Sprite::Create(std::move(texture), engine::Rect{0, 0, 1024, 576}, {0.5f, 0.5f});
+  if (!banner) return;
+  if (auto* image = banner->GetComponent<engine::Image>()) image->SetSprite(std::move(sprite));
+  banner->SetActive(true);
+}
+
+void ItemDB::MakeLoadingScreen() {
+  const std::vector<std::string> templates = loadingBundle->archive().Names(AssetKind::kTemplate);
+  if (templates.empty() || !runtime()) {
+    engine::Log::Warning("the loading package holds no template");
+    return;
+  }
+  try {
+    const auto tree = engine::ObjectTemplate::Parse(
+        loadingBundle->archive().Read(templates.front(), AssetKind::kTemplate).value());
+    loadingScreen = &runtime()->Instantiate(tree->root(), engine::Vector3{}, engine::Quaternion{});
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("the loading screen cannot be made: ") + e.what());
+  }
+}
+
+void ItemDB::UnloadKeptPackages() {
+  for (PackageHandle* handle : {&data, &bundleDecoration, &bundleFood, &bundleClothes, &cityScene, &materials,
+                                &itemIcons, &bannerImg, &loadingBundle}) {
+    if (*handle) GameServices::Packages().Unload(*handle);
+    handle->reset();
+  }
+  engine::Pictures::ClearCache();
+  // Items built from the unloaded packages would keep dead assets: they are built again on request.
+  Catalogue().Clear();
+}
+
+// ---- screen ----
+
+void ItemDB::SetStatus(const std::string& text) {
+  if (!checkingForUpdatesGO) return;
+  if (auto* status = checkingForUpdatesGO->GetComponent<engine::Text>()) status->SetText(text);
+}
+
+void ItemDB::SetPercentage(std::string label) {
+  percentage_ = label;
+  SetLabel(porcentajeText, label);
+  if (onPercentage) onPercentage(percentage_);
+}
+
+void ItemDB::SetFill(float amount) {
+  fill_ = amount;
+  if (imgLoadingFill) imgLoadingFill->SetFillAmount(amount);
+}
+
+void ItemDB::ErrorRoad(std::string_view why) {
+  engine::Log::Error("set-up stopped: " + std::string(why));
+  SetStatus("");
+  Show(bundleVersionText, false);
+  SwitchErrorDescargando();
+  SwitchRetryButton();
+  Show(errorText, true);
+  Show(retryButton, true);
+  state_ = ChainState::kError;
+}
+
+void ItemDB::ShowMessage(const std::string& message) {
+  Show(rightsReservedText, false);
+  if (!errorDownloadingText) return;
+  if (texts_.rightToLeft) ui::InicializarTextoMultilinea(*errorDownloadingText, true);
+  errorDownloadingText->SetText(message);
+}
+
+void ItemDB::SwitchCheckingForUpdates() {
+  SetStatus(texts_.checking);
+  SetLabel(rightsReservedText, texts_.rights);
+}
+
+void ItemDB::SwitchDownloadingPackages() {
+  SetStatus(texts_.downloading);
+}
+
+void ItemDB::SwitchVerifyingPackages() {
+  SetStatus(texts_.verifying);
+}
+
+void ItemDB::SwitchLoadingGame() {
+  SetStatus(texts_.loading);
+}
+
+void ItemDB::SwitchErrorDescargando() {
+  ShowMessage(texts_.error);
+}
+
+void ItemDB::SwitchMantenimiento() {
+  ShowMessage(texts_.maintenance);
+}
+
+void ItemDB::SwitchRetryButton() {
+  SetLabel(buttonRetryText, texts_.retry);
+}
+
+}  // namespace game

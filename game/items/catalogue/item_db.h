@@ -1,0 +1,129 @@
+// The item database object of the set-up scene: brings the content packages up to date with a progress
+// screen, keeps them for the run, serves the item catalogue and asks whether this device is banned.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/package_cache.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/time/task.h"
+#include "game/items/catalogue/item_catalogue.h"
+#include "game/items/catalogue/loading_texts.h"
+
+namespace engine {
+class Text;
+class Image;
+class Button;
+}  // namespace engine
+
+namespace game {
+
+class ItemDB : public engine::Behaviour {
+ public:
+  using PackageHandle = std::shared_ptr<engine::assets::Package>;
+  // Where the chain ended up; kRunning until one of the other four.
+  enum class ChainState { kRunning, kMaintenance, kError, kComplete };
+
+  // Deployment settings (see ApplyDeploymentSettings).
+  std::string bundleVersionURL, bannerURL, loadingURL, dataURL, cityURL, MaterialsURL, ItemIconsURL,
+      BundleDecorationURL, BundleFoodURL, BundleClothesURL;
+  static inline std::string playerBanCheckerURL;
+  std::string password;  // pass phrase of the device check's reply
+  std::string key;       // data key: version record and data files
+  std::string keyVolc;   // second data key: the volcano pair
+
+  // Screen parts, set in the scene.
+  engine::Ref<engine::GameObject> checkingForUpdatesGO;  // carries the status label
+  engine::Ref<engine::Text> bundleVersionText;
+  engine::Ref<engine::Text> porcentajeText;
+  engine::Ref<engine::Image> imgLoadingFill;
+  engine::Ref<engine::GameObject> errorText;
+  engine::Ref<engine::Text> errorDownloadingText;
+  engine::Ref<engine::GameObject> retryButton;
+  engine::Ref<engine::Text> buttonRetryText;
+  engine::Ref<engine::Text> rightsReservedText;
+  engine::Ref<engine::GameObject> banner;
+  engine::Ref<engine::GameObject> fondo;
+  // Made from the loading package's template at run time.
+  engine::Ref<engine::GameObject> loadingScreen;
+  // The scene's user-preferences component, disabled until 100%.
+  engine::Ref<engine::Behaviour> userPrefs;
+
+  // Kept for the whole run.
+  static inline std::string version;
+  static inline PackageHandle bannerImg, loadingBundle, data, cityScene, materials, itemIcons,
+      bundleDecoration, bundleFood, bundleClothes;
+  static inline std::string cityPath;
+  static ItemCatalogue& Catalogue();
+
+  // Told every time the percentage label changes (the label's new text).
+  std::function<void(const std::string&)> onPercentage;
+  // Finds the scene's user-preferences component at start when the scene did not set it.
+  static inline std::function<engine::Behaviour*()> findUserPreferences;
+
+  // The addresses, keys and pass phrase of this deployment (game settings).
+  void ApplyDeploymentSettings();
+
+  void Start() override;
+
+  static void GenerateGS(int minCharAmount, int maxCharAmount);
+
+  engine::Task DownloadBundlesVersion();
+  engine::Task DownloadBanner();
+  engine::Task DownloadLoading();
+  engine::Task DescargarDataBundle();
+  engine::Task DownloadLanguage();
+  engine::Task DescargarCityBundle();
+  engine::Task DescargarMateriales();
+  engine::Task DescargarItemIcons();
+  engine::Task DescargarBundleDecoration();
+  engine::Task DescargarBundleFood();
+  engine::Task DescargarBundleClothes();
+  void ConstruyeItemDatabase();
+  engine::Task ChecaBaneoDispositivo(std::string _deviceID);
+  void ReintentarDescarga();
+
+  void SwitchCheckingForUpdates();
+  void SwitchDownloadingPackages();
+  void SwitchVerifyingPackages();
+  void SwitchLoadingGame();
+  void SwitchErrorDescargando();
+  void SwitchMantenimiento();
+  void SwitchRetryButton();
+
+  // The catalogue lookups the whole game uses.
+  Item* InitDatabaseItem(int _id) { return Catalogue().InitDatabaseItem(_id); }
+  bool ChecaSiExisteEnDatabase(int _id) const { return Catalogue().ChecaSiExisteEnDatabase(_id); }
+
+  ChainState state() const { return state_; }
+  const std::string& percentage() const { return percentage_; }
+  float fill() const { return fill_; }
+
+  // Forgets what a run kept (package handles, record, catalogue); for tests and a fresh run.
+  static void ResetRun();
+
+ private:
+  // One package request under the record's version for `versionKey`; a package step first shows the
+  // downloading text and waits for the cache. `out` stays empty when the request took the error road.
+  engine::Task FetchPackage(std::string url, std::string versionKey, bool packageStep, PackageHandle& out);
+  void SetStatus(const std::string& text);
+  void SetPercentage(std::string label);
+  void SetFill(float amount);
+  void ErrorRoad(std::string_view why);
+  void ShowMessage(const std::string& message);
+  bool ReadDataPackage();
+  void ShowBanner();
+  void MakeLoadingScreen();
+  void UnloadKeptPackages();
+
+  LoadingTexts texts_ = LoadingTextsFor(engine::CurrentSystemLanguage());
+  ChainState state_ = ChainState::kRunning;
+  std::string percentage_;
+  float fill_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,242 @@
+// The set-up scene against the reference server: downloads, the cache, maintenance, a dead server, bans.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/crypto/hex_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/items/catalogue/escena_cero_scene.h"
+#include "game/items/catalogue/item_db.h"
+#include "server/lib/record_text.h"
+#include "server/lib/storage_files.h"
+#include "tests/e2e/support/online_game.h"
+
+namespace e2e {
+namespace {
+
+using game::ItemDB;
+using State = ItemDB::ChainState;
+
+const char* const kPackages[] = {"banner", "loading", "data", "city",   "material",
+                                 "icons",  "items",   "food", "clothes"};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class SetUpSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(
+        std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33", storage_.path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    ServeStorageCopy();
+    ResetRunState();
+  }
+  void TearDown() override {
+    game_.reset();
+    ResetRunState();
+  }
+
+  static void ResetRunState() {
+    ItemDB::ResetRun();
+    game::GameManager::Current().Reset();
+    game::CurrentLanguage::Reset();
+  }
+
+  // The server reads the storage files from our copy, so a test may change the version record.
+  void ServeStorageCopy() {
+    server::ServerContext& context = server_.server().Context();
+    context.storage = server::StorageFiles(storage_.path(), context.secrets.dataKey);
+  }
+
+  void SetRecordValue(const std::string& key, const std::string& value) {
+    const std::string dataKey = server_.server().Context().secrets.dataKey;
+    const std::filesystem::path file = storage_.path() / "bundleversionAndroid";
+    const std::string record = engine::crypto::DecryptHexText(dataKey, ReadFile(file));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << engine::crypto::EncryptHexText(dataKey, server::ReplaceRecordValue(record, key, value));
+  }
+
+  // A new run of the game on the same app data folder (its preferences and package cache).
+  void StartGame() {
+    game_.reset();
+    ResetRunState();
+    game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
+    game_->Start(game::kEscenaCero);
+    itemDb_ = game_->runtime().FindObjectOfType<ItemDB>();
+    ASSERT_NE(itemDb_, nullptr);
+    itemDb_->onPercentage = [this](const std::string& label) { percentages_.push_back(label); };
+  }
+
+  bool RunUntilState(State state, float seconds = 30) {
+    return game_->RunUntil([&] { return itemDb_->state() == state; }, seconds);
+  }
+
+  bool Visible(const char* name) {
+    engine::GameObject* object = game_->runtime().Find(name);
+    return object && object->activeInHierarchy();
+  }
+
+  std::string TextOf(const char* name) {
+    engine::GameObject* object = game_->runtime().Find(name);
+    engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+
+  void PressRetry() {
+    engine::GameObject* retry = game_->runtime().Find("Canvas/RetryButton");
+    ASSERT_NE(retry, nullptr);
+    retry->GetComponent<engine::Button>()->onClick().Invoke();
+  }
+
+  static int PackageDownloads(const engine::LogCapture& log) {
+    int count = 0;
+    for (const char* name : kPackages)
+      count += log.Count(std::string("GET /storage/Android33/") + name + " 200");
+    return count;
+  }
+
+  TempFolder serverData_{"server"}, appData_{"app"}, storage_{"storage"};
+  ReferenceServer server_{serverData_.path()};
+  std::unique_ptr<GameRun> game_;
+  ItemDB* itemDb_ = nullptr;
+  std::vector<std::string> percentages_;
+};
+
+TEST_F(SetUpSceneTest, AFirstStartDownloadsEverythingAndASecondTakesItFromTheCache) {
+  engine::LogCapture firstLog;
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kComplete)) << itemDb_->percentage();
+  EXPECT_THAT(percentages_, ::testing::ElementsAre("5%", "2%", "3%", "8%", "10%", "50%", "60%", "70%", "80%",
+                                                   "85%", "90%", "95%", "100%"));
+  EXPECT_FLOAT_EQ(itemDb_->fill(), 1.0f);
+  EXPECT_EQ(PackageDownloads(firstLog), 9);
+  EXPECT_EQ(ItemDB::cityPath, "City");
+  EXPECT_NE(game::CurrentLanguage::ArchivoTarget().find("<"), std::string::npos);
+  EXPECT_FALSE(ItemDB::Catalogue().itemData().empty());
+  EXPECT_EQ(TextOf("Canvas/BundleVersionText"),
+            "Theme version: " + game::GameManager::Current().bundleVersion);
+  EXPECT_TRUE(Visible("Canvas/Banner"));
+  EXPECT_FALSE(Visible("Canvas/Fondo"));
+  EXPECT_FALSE(Visible("Canvas/RetryButton"));
+  EXPECT_EQ(game::GameServices::Prefs().GetInt("ThemeVersion"),
+            std::stoi(game::GameManager::Current().bundleVersion));
+  const std::size_t session = game::GameManager::Current().gameSession.value_or("").size();
+  EXPECT_GE(session, 5u);
+  EXPECT_LE(session, 14u);
+  EXPECT_TRUE(game::GameManager::Current().nuevoIngreso);
+
+  engine::LogCapture secondLog;
+  percentages_.clear();
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+  EXPECT_EQ(PackageDownloads(secondLog), 0);
+  EXPECT_EQ(secondLog.Count("GET /storage/Android33/bundleversionAndroid 200"), 1);
+  EXPECT_EQ(percentages_.back(), "100%");
+}
+
+TEST_F(SetUpSceneTest, ARaisedDataVersionClearsTheCacheAndDownloadsAgain) {
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+  const int before = std::stoi(game::GameManager::Current().bundleVersion);
+
+  SetRecordValue("data:", std::to_string(before + 1));
+  engine::LogCapture log;
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+  EXPECT_EQ(PackageDownloads(log), 9);
+  EXPECT_EQ(game::GameServices::Prefs().GetInt("ThemeVersion"), before + 1);
+
+  // A lower version clears nothing and leaves the stored number; only the data package, not cached under
+  // that version any more, comes again.
+  SetRecordValue("data:", std::to_string(before));
+  engine::LogCapture lower;
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+  EXPECT_EQ(PackageDownloads(lower), 1);
+  EXPECT_EQ(lower.Count("GET /storage/Android33/data 200"), 1);
+  EXPECT_EQ(game::GameServices::Prefs().GetInt("ThemeVersion"), before + 1);
+}
+
+TEST_F(SetUpSceneTest, MaintenanceShowsItsMessageAndRetryFetchesTheRecordAgain) {
+  server_.server().Context().operatorSettings.SetMaintenance(true);
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kMaintenance));
+  EXPECT_EQ(itemDb_->percentage(), "5%");
+  EXPECT_TRUE(game::GameManager::Current().nubes);  // switches before "status:" are set
+  EXPECT_EQ(TextOf("Canvas/ErrorText/ErrorDownloadingText"), "Under maintenance, please come back later.");
+  EXPECT_EQ(TextOf("Canvas/RetryButton/ButtonRetryText"), "Retry");
+  EXPECT_TRUE(Visible("Canvas/RetryButton"));
+  EXPECT_FALSE(Visible("Canvas/BundleVersionText"));
+  EXPECT_FALSE(Visible("Canvas/RightsReservedText"));
+  game_->RunFor(1);
+  EXPECT_EQ(itemDb_->state(), State::kMaintenance);  // nothing retries by itself
+
+  server_.server().Context().operatorSettings.SetMaintenance(false);
+  PressRetry();
+  EXPECT_FALSE(Visible("Canvas/RetryButton"));
+  EXPECT_TRUE(Visible("Canvas/RightsReservedText"));
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+}
+
+TEST_F(SetUpSceneTest, ADeadServerShowsTheErrorAndRetryRecoversWhenItIsBack) {
+  server_.Stop();
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kError));
+  EXPECT_THAT(TextOf("Canvas/ErrorText/ErrorDownloadingText"),
+              ::testing::HasSubstr("Error while downloading"));
+  EXPECT_TRUE(Visible("Canvas/RetryButton"));
+  EXPECT_TRUE(Visible("Canvas/ErrorText"));
+  EXPECT_EQ(TextOf("Canvas/CheckingForUpdates"), "");
+
+  server_.Restart();
+  ServeStorageCopy();
+  PressRetry();
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+  EXPECT_FALSE(Visible("Canvas/ErrorText"));
+  EXPECT_EQ(percentages_.back(), "100%");
+}
+
+TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWhatWasKept) {
+  std::filesystem::remove(storage_.path() / "icons");
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kError));
+  EXPECT_EQ(itemDb_->percentage(), "60%");
+  ASSERT_TRUE(ItemDB::data);
+  const std::weak_ptr<engine::assets::Package> data = ItemDB::data;
+
+  std::filesystem::copy(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33" / "icons",
+                        storage_.path() / "icons");
+  PressRetry();
+  EXPECT_TRUE(data.expired() || !data.lock()->loaded());
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+  EXPECT_TRUE(ItemDB::data && ItemDB::data->loaded());
+}
+
+TEST_F(SetUpSceneTest, ABannedDeviceLosesItsPreferencesAndLocalFiles) {
+  StartGame();
+  const std::string device = game::GameServices::DeviceId();
+  server_.server().Context().deviceBans.Ban(device, 0);
+  game::GameServices::Prefs().SetString("SaveData", "something");
+  game::GameServices::Data().WriteText("/Data/GameSaveData.json", "{}");
+  ASSERT_TRUE(game_->RunUntil([] { return game::GameManager::Current().dispositivoBaneado; }, 30));
+  EXPECT_TRUE(game::GameManager::Current().banStatus);
+  EXPECT_FALSE(game::GameServices::Prefs().HasKey("SaveData"));
+  EXPECT_FALSE(game::GameServices::Data().Exists("/Data/GameSaveData.json"));
+  EXPECT_FALSE(game::GameServices::Data().Exists("/Data/GameUserPrefs.json"));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,47 @@
+// The run identifier the set-up scene appends to the game session.
+#include "game/items/catalogue/item_db.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/text/random_source.h"
+#include "game/core/state/game_manager.h"
+
+namespace game {
+namespace {
+
+TEST(RunIdentifierTest, FiveToFourteenCharactersOfTheAlphabet) {
+  const std::string alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::set<std::size_t> lengths;
+  std::set<char> seen;
+  for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+    GameManager::Current().Reset();
+    engine::text::RandomSource::Shared().Seed(seed);
+    ItemDB::GenerateGS(5, 15);
+    const std::string session = GameManager::Current().gameSession.value_or("");
+    lengths.insert(session.size());
+    for (char c : session) {
+      ASSERT_NE(alphabet.find(c), std::string::npos) << session;
+      seen.insert(c);
+    }
+  }
+  EXPECT_EQ(*lengths.begin(), 5u);
+  EXPECT_EQ(*lengths.rbegin(), 14u);
+  EXPECT_EQ(lengths.size(), 10u);
+  EXPECT_EQ(seen.size(), alphabet.size());
+  GameManager::Current().Reset();
+}
+
+TEST(RunIdentifierTest, AppendsToTheSessionText) {
+  GameManager::Current().Reset();
+  GameManager::Current().gameSession = "abc";
+  ItemDB::GenerateGS(3, 4);
+  const std::string session = *GameManager::Current().gameSession;
+  EXPECT_EQ(session.size(), 6u);
+  EXPECT_EQ(session.substr(0, 3), "abc");
+  GameManager::Current().Reset();
+}
+
+}  // namespace
+}  // namespace game
