@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
+#include "game/core/scenes/user_preferences.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/items/catalogue/escena_cero_scene.h"
@@ -137,6 +138,14 @@ TEST_F(SetUpSceneTest, AFirstStartDownloadsEverythingAndASecondTakesItFromTheCac
   EXPECT_GE(session, 5u);
   EXPECT_LE(session, 14u);
   EXPECT_TRUE(game::GameManager::Current().nuevoIngreso);
+  // The device check's "0" repeats the completion; the routing moves on and "Database" stays.
+  ASSERT_TRUE(game_->RunUntil([&] { return percentages_.size() == 15; }, 10));
+  EXPECT_EQ(std::vector<std::string>(percentages_.end() - 4, percentages_.end()),
+            (std::vector<std::string>{"95%", "100%", "95%", "100%"}));
+  EXPECT_TRUE(itemDb_->userPrefs && itemDb_->userPrefs->enabled());
+  EXPECT_TRUE(game_->RunUntil([&] { return game_->ActiveScene() != game::kEscenaCero; }, 10));
+  EXPECT_EQ(game_->runtime().FindObjectOfType<ItemDB>(), itemDb_);
+  EXPECT_NE(game_->runtime().Find("Database"), nullptr);
 
   engine::LogCapture secondLog;
   percentages_.clear();

@@ -23,9 +23,8 @@ engine::GameObject& MakeDatabase(engine::Scene& scene) {
   ItemDB& itemDb = database.AddComponent<ItemDB>();
   itemDb.ApplyDeploymentSettings();
   database.AddComponent<NextScene>();
-  UserPreferences& prefs = database.AddComponent<UserPreferences>();
-  prefs.SetEnabled(false);
-  itemDb.userPrefs = &prefs;
+  // Switched on by the item database at 100%; it then routes the player on.
+  database.AddComponent<UserPreferences>().SetEnabled(false);
   return database;
 }
 

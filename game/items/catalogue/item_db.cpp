@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/core/scenes/user_preferences.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_manager_helpers.h"
@@ -103,7 +104,7 @@ void ItemDB::Start() {
   if (runtime()) runtime()->DontDestroyOnLoad(gameObject());
   texts_ = LoadingTextsFor(engine::CurrentSystemLanguage());
   SwitchCheckingForUpdates();
-  if (!userPrefs && findUserPreferences) userPrefs = findUserPreferences();
+  if (runtime()) userPrefs = runtime()->FindObjectOfType<UserPreferences>();
   StartCoroutine("DownloadBundlesVersion", DownloadBundlesVersion());
 }
 
@@ -213,7 +214,10 @@ engine::Task ItemDB::DescargarDataBundle() {
   if (!data) co_return;
   SetPercentage("8%");
   SetFill(0.08f);
-  if (!ReadDataPackage()) co_return;
+  if (const auto failure = ReadDataFiles(*data, key, keyVolc)) {
+    ErrorRoad(*failure);
+    co_return;
+  }
   StartCoroutine("DownloadLanguage", DownloadLanguage());
 }
 
@@ -350,21 +354,19 @@ void ItemDB::ReintentarDescarga() {
 
 // ---- steps' own work ----
 
-bool ItemDB::ReadDataPackage() {
-  const std::optional<std::string> catalogue = data->ReadText("Resources.txt");
-  if (!catalogue) {
-    ErrorRoad("the data package holds no Resources.txt");
-    return false;
-  }
+std::optional<std::string> ItemDB::ReadDataFiles(const engine::assets::Package& package,
+                                                 const std::string& dataKey,
+                                                 const std::string& secondDataKey) {
+  const std::optional<std::string> catalogue = package.ReadText("Resources.txt");
+  if (!catalogue) return "the data package holds no Resources.txt";
   try {
-    Catalogue().Load(DecryptFromHexText(*catalogue, key));
+    Catalogue().Load(DecryptFromHexText(*catalogue, dataKey));
   } catch (const std::exception& e) {
-    ErrorRoad(std::string("the item catalogue cannot be read: ") + e.what());
-    return false;
+    return std::string("the item catalogue cannot be read: ") + e.what();
   }
-  const PackageHandle package = data;
-  DataTables::Read([package](const std::string& name) { return package->ReadText(name); }, key, keyVolc);
-  return true;
+  DataTables::Read([&package](const std::string& name) { return package.ReadText(name); }, dataKey,
+                   secondDataKey);
+  return std::nullopt;
 }
 
 void ItemDB::ShowBanner() {

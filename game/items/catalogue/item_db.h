@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ class Button;
 }  // namespace engine
 
 namespace game {
+
+class UserPreferences;
 
 class ItemDB : public engine::Behaviour {
  public:
@@ -50,8 +53,8 @@ class ItemDB : public engine::Behaviour {
   engine::Ref<engine::GameObject> fondo;
   // Made from the loading package's template at run time.
   engine::Ref<engine::GameObject> loadingScreen;
-  // The scene's user-preferences component, disabled until 100%.
-  engine::Ref<engine::Behaviour> userPrefs;
+  // The scene's user-preferences component (found at start), disabled until 100%.
+  engine::Ref<UserPreferences> userPrefs;
 
   // Kept for the whole run.
   static inline std::string version;
@@ -62,8 +65,6 @@ class ItemDB : public engine::Behaviour {
 
   // Told every time the percentage label changes (the label's new text).
   std::function<void(const std::string&)> onPercentage;
-  // Finds the scene's user-preferences component at start when the scene did not set it.
-  static inline std::function<engine::Behaviour*()> findUserPreferences;
 
   // The addresses, keys and pass phrase of this deployment (game settings).
   void ApplyDeploymentSettings();
@@ -103,6 +104,11 @@ class ItemDB : public engine::Behaviour {
   const std::string& percentage() const { return percentage_; }
   float fill() const { return fill_; }
 
+  // The data step's reading: the catalogue and every data table from the data package; why it failed.
+  static std::optional<std::string> ReadDataFiles(const engine::assets::Package& package,
+                                                  const std::string& dataKey,
+                                                  const std::string& secondDataKey);
+
   // Forgets what a run kept (package handles, record, catalogue); for tests and a fresh run.
   static void ResetRun();
 
@@ -115,7 +121,6 @@ class ItemDB : public engine::Behaviour {
   void SetFill(float amount);
   void ErrorRoad(std::string_view why);
   void ShowMessage(const std::string& message);
-  bool ReadDataPackage();
   void ShowBanner();
   void MakeLoadingScreen();
   void UnloadKeptPackages();
