@@ -1,2 +1,130 @@
-// The game executable.
-int main() { return 0; }
+// The game executable: a resizable phone-shaped window by default, or a scripted headless run.
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include <SDL2/SDL.h>
+
+#include "app/app_options.h"
+#include "app/game_entry.h"
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/frame_rate.h"
+#include "engine/render/render_components.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/sdl_render_backend.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_components.h"
+
+#ifndef PETHOUSE_RESOURCES_DIR
+#define PETHOUSE_RESOURCES_DIR "resources"
+#endif
+
+namespace {
+
+using app::AppOptions;
+
+// Systems in the order their input hooks must run: input before the UI events that read it.
+engine::InputSystem& InstallSystems(engine::Runtime& runtime,
+                                    std::unique_ptr<engine::RenderBackend> backend) {
+  auto& input = runtime.AddSystem<engine::InputSystem>(runtime);
+  runtime.AddSystem<engine::EventSystem>(runtime, input);
+  runtime.AddSystem<engine::RenderSystem>(std::move(backend));
+  engine::RegisterRenderComponents();
+  engine::RegisterUiComponents();
+  app::RegisterGameScenes(runtime);
+  return input;
+}
+
+bool StartFirstScene(engine::Runtime& runtime) {
+  if (runtime.SceneNameAt(0).empty()) {
+    engine::Log::Error("no scene is registered");
+    return false;
+  }
+  runtime.LoadScene(0);
+  return true;
+}
+
+int RunHeadless(const AppOptions& options) {
+  engine::Log::SetQuiet(!options.verbose);
+  engine::Screen::SetSize(options.width, options.height);
+  std::unique_ptr<engine::RenderBackend> backend;
+  if (!options.screenshot.empty()) {
+    backend = engine::SdlRenderBackend::Offscreen(options.width, options.height);
+    if (!backend) return 1;
+  }
+  engine::Runtime runtime(std::make_unique<engine::ManualClock>(1.0 / engine::FrameRate::Target()));
+  auto& input = InstallSystems(runtime, std::move(backend));
+  if (!options.inputScript.empty()) {
+    try {
+      input.SetScript(engine::ScriptedInput::FromFile(options.inputScript));
+    } catch (const std::exception& e) {
+      engine::Log::Error(e.what());
+      return 1;
+    }
+  }
+  if (!StartFirstScene(runtime)) return 1;
+  runtime.RunFrames(options.frames);
+  if (!options.screenshot.empty() &&
+      !runtime.GetSystem<engine::RenderSystem>()->SaveScreenshot(options.screenshot))
+    return 1;
+  return 0;
+}
+
+int RunWindow(const AppOptions& options) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::Log::Error(std::string("the window cannot open: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("pethouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    engine::Log::Error(std::string("the window cannot open: ") + SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window, 180, 320);
+  int code = 0;
+  {
+    auto backend = engine::SdlRenderBackend::ForWindow(window);
+    if (!backend) {
+      code = 1;
+    } else {
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window, &w, &h);
+      engine::Screen::SetSize(w, h);
+      engine::Runtime runtime(std::make_unique<engine::RealClock>());
+      auto& input = InstallSystems(runtime, std::move(backend));
+      input.SetSdlEvents(true);
+      if (!StartFirstScene(runtime)) code = 1;
+      using Clock = std::chrono::steady_clock;
+      while (code == 0 && !runtime.quitRequested()) {
+        const auto start = Clock::now();
+        runtime.Step();
+        const auto frame = std::chrono::duration<double>(1.0 / engine::FrameRate::Target());
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame));
+      }
+    }
+  }
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = app::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << error << "\n" << app::AppUsage();
+    return 2;
+  }
+  engine::assets::Resources::SetSearchFolder(options->resources.empty() ? PETHOUSE_RESOURCES_DIR
+                                                                        : options->resources);
+  return options->headless ? RunHeadless(*options) : RunWindow(*options);
+}

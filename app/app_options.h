@@ -1,0 +1,25 @@
+// The command line of the game executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  int frames = 60;  // headless only
+  std::string inputScript;
+  std::string screenshot;
+  std::string resources;
+  int width = 540;
+  int height = 960;
+  bool verbose = false;
+};
+
+// None (with the reason in `error`) when the arguments cannot be used.
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+std::string AppUsage();
+
+}  // namespace app
