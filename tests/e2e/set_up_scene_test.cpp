@@ -225,13 +225,18 @@ TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWh
   EXPECT_EQ(itemDb_->percentage(), "60%");
   ASSERT_TRUE(ItemDB::data);
   const std::weak_ptr<engine::assets::Package> data = ItemDB::data;
+  // An item built before the retry must not keep assets of the packages the retry unloads.
+  const int id = ItemDB::Catalogue().itemData().at(0).at("id").get<int>();
+  ASSERT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
 
   std::filesystem::copy(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33" / "icons",
                         storage_.path() / "icons");
   PressRetry();
   EXPECT_TRUE(data.expired() || !data.lock()->loaded());
+  EXPECT_FALSE(ItemDB::Catalogue().ChecaSiExisteEnDatabase(id));
   ASSERT_TRUE(RunUntilState(State::kComplete));
   EXPECT_TRUE(ItemDB::data && ItemDB::data->loaded());
+  EXPECT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
 }
 
 TEST_F(SetUpSceneTest, ABannedDeviceLosesItsPreferencesAndLocalFiles) {
