@@ -239,13 +239,20 @@ TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWh
   EXPECT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
 }
 
-TEST_F(SetUpSceneTest, ABannedDeviceLosesItsPreferencesAndLocalFiles) {
+// The check runs beside the routing; here its "1" arrives once the next scene has loaded.
+TEST_F(SetUpSceneTest, ABanArrivingAfterTheRoutingStillWipesTheLocalAccount) {
   StartGame();
-  const std::string device = game::GameServices::DeviceId();
-  server_.server().Context().deviceBans.Ban(device, 0);
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+  ASSERT_TRUE(game_->RunUntil([&] { return game_->ActiveScene() != game::kEscenaCero; }, 10));
+  game_->RunFor(1);
+  EXPECT_FALSE(game::GameManager::Current().dispositivoBaneado);  // the first check said "0"
   game::GameServices::Prefs().SetString("SaveData", "something");
-  game::GameServices::Data().WriteText("/Data/GameSaveData.json", "{}");
-  ASSERT_TRUE(game_->RunUntil([] { return game::GameManager::Current().dispositivoBaneado; }, 30));
+  ASSERT_TRUE(game::GameServices::Data().WriteText("/Data/GameSaveData.json", "{}"));
+  ASSERT_TRUE(game::GameServices::Data().Exists("/Data/GameUserPrefs.json"));
+
+  server_.server().Context().deviceBans.Ban(game::GameServices::DeviceId(), 0);
+  itemDb_->StartCoroutine(itemDb_->ChecaBaneoDispositivo(game::GameServices::DeviceId()));
+  ASSERT_TRUE(game_->RunUntil([] { return game::GameManager::Current().dispositivoBaneado; }, 10));
   EXPECT_TRUE(game::GameManager::Current().banStatus);
   EXPECT_FALSE(game::GameServices::Prefs().HasKey("SaveData"));
   EXPECT_FALSE(game::GameServices::Data().Exists("/Data/GameSaveData.json"));
