@@ -228,7 +228,7 @@ void Runtime::BuildScene(Scene& scene, const SceneBuilder& builder) {
 }
 
 void Runtime::UnloadNow(Scene& scene) {
-  for (auto& system : systems_) system->OnSceneUnloading(scene);
+  ForEachSystem([&](EngineSystem& system) { system.OnSceneUnloading(scene); });
   std::vector<GameObject*> roots = scene.rootObjects();
   for (GameObject* root : roots) {
     if (root->IsAlive()) MarkTreeDestroyed(*root);
@@ -677,7 +677,7 @@ void Runtime::RunFixedSteps() {
       dirty |= b->skipFixedUpdate_;
     }
     updateListsDirty_ |= dirty;
-    for (auto& system : systems_) system->OnFixedStep(time_.fixedDeltaTime);
+    ForEachSystem([&](EngineSystem& system) { system.OnFixedStep(time_.fixedDeltaTime); });
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = false;
     scheduler_.ResumeAfterFixedStep();
@@ -746,18 +746,18 @@ void Runtime::PruneBehaviours(const std::function<bool(Behaviour*)>& gone) {
 
 void Runtime::Step() {
   AdvanceClock();
-  for (auto& system : systems_) system->OnInput();
+  ForEachSystem([&](EngineSystem& system) { system.OnInput(); });
   RunFixedSteps();
   RunStarts();
   RunUpdates();
   scheduler_.ResumeDue();
-  for (auto& system : systems_) system->OnAfterTasks(time_.deltaTime);
+  ForEachSystem([&](EngineSystem& system) { system.OnAfterTasks(time_.deltaTime); });
   RunLateUpdates();
-  for (auto& system : systems_) system->OnLateFrame();
+  ForEachSystem([&](EngineSystem& system) { system.OnLateFrame(); });
   SwitchScenes();
   Sweep();
   CompactUpdateLists();
-  for (auto& system : systems_) system->OnRender();
+  ForEachSystem([&](EngineSystem& system) { system.OnRender(); });
   scheduler_.ResumeEndOfFrame();
 }
 

@@ -184,6 +184,11 @@ class Runtime {
                                         std::vector<std::unique_ptr<GameObject>>& made) const;
   template <class F>
   void SafeCall(Behaviour& b, const char* what, F&& call);
+  // Walks the systems by index: a system may add another while it runs (services join on first use).
+  template <class F>
+  void ForEachSystem(F&& visit) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) visit(*systems_[i]);
+  }
 
   std::unique_ptr<FrameClock> clock_;
   TimeState time_;

@@ -308,3 +308,35 @@ TEST_F(SceneTest, UnknownSceneIsALoggedErrorNotACrash) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class CountingSystem : public EngineSystem {
+ public:
+  int inputs = 0;
+  void OnInput() override { ++inputs; }
+};
+
+class SpawningSystem : public EngineSystem {
+ public:
+  explicit SpawningSystem(Runtime& runtime) : runtime_(runtime) {}
+  void OnInput() override {
+    // Services join the runtime on first use, which may be inside another system's step.
+    for (int i = 0; i < 20; ++i) runtime_.AddSystem<CountingSystem>();
+  }
+
+ private:
+  Runtime& runtime_;
+};
+
+TEST(RuntimeSystemsTest, ASystemMayAddSystemsWhileTheFrameWalksThem) {
+  Runtime runtime;
+  runtime.AddSystem<SpawningSystem>(runtime);
+  runtime.Step();
+  ASSERT_NE(runtime.GetSystem<CountingSystem>(), nullptr);
+  EXPECT_EQ(runtime.GetSystem<CountingSystem>()->inputs, 1);  // added this frame, run in this walk
+}
+
+}  // namespace
+}  // namespace engine
