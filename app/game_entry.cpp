@@ -1,7 +1,7 @@
 // Hands the runtime to the game: its systems first, then its scenes.
 #include "app/game_entry.h"
 
-#include "game/core/scenes/scene_list.h"
+#include "game/registry/scene_list.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 
 #include "engine/platform/settings.h"
 #include "engine/text/json.h"
-#include "game/core/scenes/scene_list.h"
+#include "game/registry/scene_list.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "server/lib/settings_options.h"

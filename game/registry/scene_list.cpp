@@ -1,5 +1,5 @@
-// The scene list in build order.
-#include "game/core/scenes/scene_list.h"
+// The scene list in build order: every subsystem registers its scenes here.
+#include "game/registry/scene_list.h"
 
 #include "game/core/scenes/loader_scenes.h"
 #include "game/core/scenes/notice_scene.h"
