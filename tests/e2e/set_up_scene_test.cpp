@@ -239,6 +239,31 @@ TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWh
   EXPECT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
 }
 
+// Records the encrypter would never write still end on the message and the retry button, never on a
+// silent screen.
+TEST_F(SetUpSceneTest, AFaultyRecordTakesTheErrorRoad) {
+  const struct {
+    const char* key;
+    const char* value;
+    const char* lastPercentage;
+  } cases[] = {{"nubes:", "maybe", "5%"}, {"city:", "x", "10%"}, {nullptr, nullptr, ""}};
+  const std::string original = ReadFile(storage_.path() / "bundleversionAndroid");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key ? c.key : "empty record");
+    std::ofstream(storage_.path() / "bundleversionAndroid", std::ios::binary | std::ios::trunc) << original;
+    if (c.key)
+      SetRecordValue(c.key, c.value);
+    else
+      std::ofstream(storage_.path() / "bundleversionAndroid", std::ios::binary | std::ios::trunc);
+    percentages_.clear();
+    StartGame();
+    ASSERT_TRUE(RunUntilState(State::kError));
+    EXPECT_EQ(percentages_.empty() ? "" : percentages_.back(), std::string(c.key ? c.lastPercentage : ""));
+    EXPECT_TRUE(Visible("Canvas/RetryButton"));
+    EXPECT_TRUE(Visible("Canvas/ErrorText"));
+  }
+}
+
 // The check runs beside the routing; here its "1" arrives once the next scene has loaded.
 TEST_F(SetUpSceneTest, ABanArrivingAfterTheRoutingStillWipesTheLocalAccount) {
   StartGame();
