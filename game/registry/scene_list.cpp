@@ -6,6 +6,8 @@
 #include "game/core/state/game_services.h"
 #include "game/items/catalogue/escena_cero_scene.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/online/account/title_scene.h"
+#include "game/pet/creator/pet_creator_scene.h"
 
 namespace game {
 
@@ -14,6 +16,8 @@ void RegisterGameScenes(engine::Runtime& runtime) {
   RegisterNoticeScene(runtime);
   RegisterSetUpScenes(runtime);
   RegisterLoaderScenes(runtime);
+  RegisterTitleScenes(runtime);
+  RegisterPetCreatorScenes(runtime);
 }
 
 void InstallGameSystems(engine::Runtime& runtime) {

@@ -234,6 +234,7 @@ void MainTitleScript::ApplyLabels() {
       {&terminosYCondicionesInvitado, "label_terminos_y_condiciones"},
   };
   for (const auto& [label, key] : labels) SetText(*label, key);
+  for (const auto& [label, key] : sceneLabels) SetText(label, key);
 }
 
 void MainTitleScript::LightLanguageButton(const std::string& len) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
@@ -50,6 +52,9 @@ class MainTitleScript : public engine::Behaviour {
   // Sound switch.
   std::shared_ptr<engine::Sprite> botonSonidoDesac, botonSonidoAct;
   engine::Ref<engine::Button> sonidoButton;
+
+  // Further labels of the scene and their keys, set again with the controller's own on a language change.
+  std::vector<std::pair<UiText, std::string>> sceneLabels;
 
   // The account forms' own parts the panel operations touch (the same objects the forms hold).
   UiObject loginFillFieldsText, signUpFillFieldsText;

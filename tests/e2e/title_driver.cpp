@@ -1,0 +1,163 @@
+// The title driver: one server and one game run per test, the run's shared state reset around it.
+#include "tests/e2e/title_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/resources.h"
+#include "engine/core/runtime.h"
+#include "engine/render/picture_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/md5_sum.h"
+#include "game/core/state/save_data.h"
+#include "game/core/state/save_data_json.h"
+#include "server/lib/accounts.h"
+#include "server/lib/saves.h"
+
+namespace e2e {
+namespace {
+
+std::string LanguageFile() {
+  std::ifstream in(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void ResetRunState() {
+  game::GameManager::Current().Reset();
+  game::CurrentLanguage::Reset();
+  game::Lenguajes::Reset();
+}
+
+}  // namespace
+
+engine::GameObject* FindChild(engine::GameObject& root, std::string_view name) {
+  engine::GameObject* found = nullptr;
+  root.VisitTree(true, [&](const engine::GameObject& object) {
+    if (object.name() == name) found = const_cast<engine::GameObject*>(&object);
+    return found == nullptr;
+  });
+  return found;
+}
+
+TitleDriver::TitleDriver(const std::string& label)
+    : serverData_(label + "-server"), appData_(label + "-app"), server_(serverData_.path()) {
+  ResetRunState();
+  engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
+  game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
+  game::CurrentLanguage::ArchivoTarget() = LanguageFile();
+  game::Lenguajes::lenguaje = "English";
+}
+
+TitleDriver::~TitleDriver() {
+  game_.reset();
+  ResetRunState();
+  engine::Pictures::ClearCache();
+}
+
+void TitleDriver::Open() {
+  game_->Start("MainTitle");
+  engine::Runtime& runtime = game_->runtime();
+  engine::GameObject& kept = runtime.CreateObject("Database");
+  holder_ = &kept.AddComponent<game::NextScene>();
+  runtime.DontDestroyOnLoad(kept);
+  ASSERT_TRUE(game_->RunUntil([] { return game::GameManager::Current().gameSession.has_value(); }, 2));
+}
+
+game::MainTitleScript& TitleDriver::title() {
+  auto* script = game_->runtime().FindObjectOfType<game::MainTitleScript>();
+  EXPECT_NE(script, nullptr);
+  return *script;
+}
+
+game::Login& TitleDriver::login() {
+  return *game_->runtime().FindObjectOfType<game::Login>();
+}
+game::SignUp& TitleDriver::signUp() {
+  return *game_->runtime().FindObjectOfType<game::SignUp>();
+}
+
+void TitleDriver::Press(std::string_view button, engine::GameObject* root) {
+  if (!root) root = game_->runtime().Find("Canvas");
+  ASSERT_NE(root, nullptr);
+  engine::GameObject* object = FindChild(*root, button);
+  ASSERT_NE(object, nullptr) << button;
+  auto* control = object->GetComponent<engine::Button>();
+  ASSERT_NE(control, nullptr) << button;
+  ASSERT_TRUE(control->IsInteractable()) << button << " cannot be pressed";
+  control->OnPointerClick(engine::PointerEventData{});
+  game_->runtime().Step();
+}
+
+void TitleDriver::Type(engine::GameObject& root, std::string_view field, std::string_view text) {
+  engine::GameObject* object = FindChild(root, field);
+  ASSERT_NE(object, nullptr) << field;
+  auto* entry = object->GetComponent<engine::InputField>();
+  ASSERT_TRUE(entry && entry->IsInteractable()) << field;
+  entry->ActivateInputField();
+  entry->SetText("");
+  entry->ProcessTyping(std::string(text) + "\n");
+  entry->DeactivateInputField();
+}
+
+std::string TitleDriver::TextOf(const engine::Ref<engine::GameObject>& object) {
+  if (!object) return "";
+  auto* label = object->GetComponentInChildren<engine::Text>(true);
+  return label ? label->text() : "";
+}
+
+std::string TitleDriver::Label(std::string_view key) {
+  return game::CurrentLanguage::Table().getString(key);
+}
+
+std::string TitleDriver::SaveText(const std::string& owner, const std::string& petName) {
+  game::SAVEDATA record;
+  record.username = owner;
+  record.PetName = petName;
+  return game::EncryptToHexText(game::WriteSaveJson(record), server_.server().Context().secrets.dataKey);
+}
+
+void TitleDriver::AddAccount(const std::string& name, const std::string& password,
+                             std::optional<std::string> petName, const std::string& gameVersion) {
+  server::NewAccount account;
+  account.name = name;
+  account.displayName = name;
+  account.passwordDigest = game::Md5Sum(password);
+  account.email = name + "@mail.com";
+  account.device = "seed-device";
+  account.dateText = "today";
+  ASSERT_EQ(context().accounts.Create(account, context().Now()), server::CreateResult::kCreated);
+  if (!petName) return;
+  server::StoredSave save;
+  save.text = SaveText(name, *petName);
+  save.gameVersion = gameVersion;
+  save.uploadedAt = context().Now();
+  save.road = "test";
+  context().saves.Store(name, save);
+}
+
+bool TitleDriver::WaitForScene(const std::string& scene, float seconds) {
+  return game_->RunUntil([&] { return game_->ActiveScene() == scene; }, seconds);
+}
+
+bool TitleDriver::WaitForAnswer(float seconds) {
+  game_->RunFor(0.1f);
+  return game_->RunUntil(
+      [&] {
+        auto* script = game_->runtime().FindObjectOfType<game::MainTitleScript>();
+        return game::GameServices::Http().InFlight() == 0 && script && !game::IsShown(script->LoadingScreen);
+      },
+      seconds);
+}
+
+}  // namespace e2e

@@ -1,0 +1,63 @@
+// Drives the title screen against the reference server the way a player does: presses and typing.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/game_object.h"
+#include "game/core/scenes/main_title_script.h"
+#include "game/core/scenes/next_scene.h"
+#include "game/online/account/login.h"
+#include "game/online/account/sign_up.h"
+#include "tests/e2e/support/online_game.h"
+
+namespace e2e {
+
+class TitleDriver {
+ public:
+  explicit TitleDriver(const std::string& label);
+  ~TitleDriver();
+
+  ReferenceServer& server() { return server_; }
+  GameRun& game() { return *game_; }
+  server::ServerContext& context() { return server_.server().Context(); }
+
+  // Opens "MainTitle" with a next-scene holder kept beside it, as the set-up scene leaves one.
+  void Open();
+  game::MainTitleScript& title();
+  game::Login& login();
+  game::SignUp& signUp();
+  game::NextScene& holder() { return *holder_; }
+
+  // Presses the named button under `root` (the whole canvas when none); fails when it is hidden or off.
+  void Press(std::string_view button, engine::GameObject* root = nullptr);
+  // Focuses the named entry field under `root`, types the text and ends the edit.
+  void Type(engine::GameObject& root, std::string_view field, std::string_view text);
+  // The text of the first label under `object`.
+  static std::string TextOf(const engine::Ref<engine::GameObject>& object);
+  static std::string Label(std::string_view key);
+
+  // Server accounts: an account with its password and, when given, a stored save of that pet name.
+  void AddAccount(const std::string& name, const std::string& password,
+                  std::optional<std::string> petName = std::nullopt,
+                  const std::string& gameVersion = "102.0");
+  std::string SaveText(const std::string& owner, const std::string& petName);
+
+  // Runs until the scene is the active one (false after `seconds`).
+  bool WaitForScene(const std::string& scene, float seconds = 20);
+  // Runs until no request is waiting and the loading screen is down.
+  bool WaitForAnswer(float seconds = 20);
+
+ private:
+  TempFolder serverData_;
+  TempFolder appData_;
+  ReferenceServer server_;
+  std::unique_ptr<GameRun> game_;
+  game::NextScene* holder_ = nullptr;
+};
+
+engine::GameObject* FindChild(engine::GameObject& root, std::string_view name);
+
+}  // namespace e2e
