@@ -15,7 +15,7 @@ bool ReadInt(const std::string& text, int low, int high, int& out) {
 }  // namespace
 
 std::string AppUsage() {
-  return "usage: pethouse [--resources DIR] [--size WxH]\n"
+  return "usage: pethouse [--settings FILE] [--data DIR] [--resources DIR] [--size WxH]\n"
          "       pethouse --headless [--frames N] [--input FILE] [--screenshot FILE.png] [--verbose]\n";
 }
 
@@ -41,11 +41,14 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         error = "--frames needs a whole number of frames";
         return std::nullopt;
       }
-    } else if (arg == "--input" || arg == "--screenshot" || arg == "--resources") {
+    } else if (arg == "--input" || arg == "--screenshot" || arg == "--resources" || arg == "--settings" ||
+               arg == "--data") {
       const std::string* v = value();
       if (!v) return std::nullopt;
       (arg == "--input"        ? options.inputScript
        : arg == "--screenshot" ? options.screenshot
+       : arg == "--settings"   ? options.settings
+       : arg == "--data"       ? options.data
                                : options.resources) = *v;
     } else if (arg == "--size") {
       const std::string* v = value();

@@ -13,6 +13,8 @@ struct AppOptions {
   std::string inputScript;
   std::string screenshot;
   std::string resources;
+  std::string settings;  // the deployment settings file; the development file when empty
+  std::string data;      // the app data folder; the per-user default when empty
   int width = 540;
   int height = 960;
   bool verbose = false;

@@ -1,5 +1,6 @@
 // The game executable: a resizable phone-shaped window by default, or a scripted headless run.
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -7,37 +8,46 @@
 #include <SDL2/SDL.h>
 
 #include "app/app_options.h"
-#include "app/game_entry.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/frame_rate.h"
-#include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/ui_components.h"
+#include "engine/store/app_data_folder.h"
+#include "game/registry/game_start.h"
 
 #ifndef PETHOUSE_RESOURCES_DIR
 #define PETHOUSE_RESOURCES_DIR "resources"
+#endif
+#ifndef PETHOUSE_SETTINGS_FILE
+#define PETHOUSE_SETTINGS_FILE "config/settings.json"
 #endif
 
 namespace {
 
 using app::AppOptions;
 
-// Systems in the order their input hooks must run: input before the UI events that read it.
 engine::InputSystem& InstallSystems(engine::Runtime& runtime,
                                     std::unique_ptr<engine::RenderBackend> backend) {
-  auto& input = runtime.AddSystem<engine::InputSystem>(runtime);
-  runtime.AddSystem<engine::EventSystem>(runtime, input);
-  runtime.AddSystem<engine::RenderSystem>(std::move(backend));
-  engine::RegisterRenderComponents();
-  engine::RegisterUiComponents();
-  app::RegisterGameScenes(runtime);
-  return input;
+  return game::InstallGame(runtime, std::move(backend));
+}
+
+// The deployment settings and the app data folder; false (logged) when the settings cannot be read.
+bool StartServices(const AppOptions& options) {
+  const std::filesystem::path settingsFile =
+      options.settings.empty() ? PETHOUSE_SETTINGS_FILE : options.settings;
+  try {
+    game::StartServices(engine::Settings::LoadFile(settingsFile), options.data.empty()
+                                                                      ? engine::AppDataFolder::DefaultRoot()
+                                                                      : std::filesystem::path(options.data));
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+    return false;
+  }
+  return true;
 }
 
 bool StartFirstScene(engine::Runtime& runtime) {
@@ -126,5 +136,8 @@ int main(int argc, char** argv) {
   }
   engine::assets::Resources::SetSearchFolder(options->resources.empty() ? PETHOUSE_RESOURCES_DIR
                                                                         : options->resources);
-  return options->headless ? RunHeadless(*options) : RunWindow(*options);
+  if (!StartServices(*options)) return 1;
+  const int code = options->headless ? RunHeadless(*options) : RunWindow(*options);
+  game::StopServices();
+  return code;
 }

@@ -6,5 +6,7 @@
 namespace engine {
 
 void RegisterUiComponents(ComponentRegistry& registry = ComponentRegistry::Global());
+// Makes "Graphic.color" and "Graphic.color.r|g|b|a" animatable by clips (RegisterUiComponents does it).
+void RegisterUiAnimatedProperties();
 
 }  // namespace engine

@@ -8,11 +8,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/resources.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/settings.h"
+#include "engine/render/render_backend.h"
 #include "engine/text/json.h"
-#include "game/registry/scene_list.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/registry/game_start.h"
 #include "server/lib/settings_options.h"
 
 namespace e2e {
@@ -56,7 +59,7 @@ void ReferenceServer::StartOn(int port) {
   server::ServerOptions options;
   options.dataDir = dataDir_;
   options.port = port;
-  options.storageDir = std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage";
+  options.storageDir = std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33";
   server::ApplySettings(engine::Settings::FromJson(DevelopmentSettingsText()), options);
   server_ = std::make_unique<server::PetHouseServer>(options);
   port_ = server_->Bind();
@@ -81,16 +84,16 @@ GameRun::GameRun(std::filesystem::path appData, const std::string& serverUrl) {
   settings["webServer"] = serverUrl;
   settings["storageEndpoint"] = serverUrl + "/storage";
   settings["networkTimePage"] = serverUrl + "/time";
-  game::GameSettings::Set(engine::Settings::FromJson(settings.dump()));
-  game::GameServices::Start(appData);
+  game::StartServices(engine::Settings::FromJson(settings.dump()), appData);
+  engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
   runtime_ = std::make_unique<engine::Runtime>();
-  game::InstallGameSystems(*runtime_);
-  game::RegisterGameScenes(*runtime_);
+  input_ = &game::InstallGame(*runtime_, nullptr);
 }
 
 GameRun::~GameRun() {
   runtime_.reset();
-  game::GameServices::Stop();
+  game::StopServices();
+  engine::assets::Resources::Reset();
 }
 
 void GameRun::Start(const std::string& firstScene) {

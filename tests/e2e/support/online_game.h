@@ -11,6 +11,10 @@
 #include "engine/core/runtime.h"
 #include "server/lib/pethouse_server.h"
 
+namespace engine {
+class InputSystem;
+}
+
 namespace e2e {
 
 class ReferenceServer {
@@ -39,6 +43,7 @@ class GameRun {
   ~GameRun();
 
   engine::Runtime& runtime() { return *runtime_; }
+  engine::InputSystem& input() { return *input_; }
   // Loads a scene and steps frames (sleeping a little between them so replies can arrive).
   void Start(const std::string& firstScene);
   // Steps until the condition holds; false after `seconds` of game time.
@@ -48,6 +53,7 @@ class GameRun {
 
  private:
   std::unique_ptr<engine::Runtime> runtime_;
+  engine::InputSystem* input_ = nullptr;
 };
 
 // A fresh temporary folder removed at the end of the test.
