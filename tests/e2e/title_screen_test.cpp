@@ -23,7 +23,8 @@ using game::IsShown;
 // Texts that are the same in every language: language names, the team line, the sound mark, typing.
 bool IsFixedText(const engine::GameObject& object) {
   const std::string& name = object.name();
-  return name.rfind("Name", 0) == 0 || name.rfind("Team", 0) == 0 || name == "SoundMark" || name == "Text";
+  return name.rfind("Name", 0) == 0 || name.rfind("Team", 0) == 0 || name == "SoundMark" || name == "Text" ||
+         name == "GameName";
 }
 
 std::map<const engine::Text*, std::string> ScreenTexts(engine::GameObject& canvas) {

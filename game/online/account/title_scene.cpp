@@ -58,10 +58,13 @@ void BuildBackdrop(Title& t) {
   // The title picture is wider than the phone: cover the height and let the sides run off.
   ui::MakeImage(t.canvas, "Fondo", Place::At(0.5f, 0.5f, 3414, 1920), "Backgrounds/Title")
       .SetRaycastTarget(false);
-  ui::MakeImage(t.canvas, "Logo", Place::At(0.5f, 1, 880, 330, 0, -300), "LoadingLogo")
+  engine::Image& logo =
+      ui::MakeImage(t.canvas, "Logo", Place::At(0.5f, 1, 900, 250, 0, -330), "UI/PanelHeader");
+  logo.SetRaycastTarget(false);
+  ui::MakeText(logo.transform(), "GameName", Place::Fill(), "Pet House", 130, TextAnchor::kMiddleCenter,
+               engine::Color::White())
       .SetRaycastTarget(false);
-  ui::MakeImage(t.canvas, "Mascot", Place::At(0.5f, 0.5f, 560, 560, 0, 170), "LoadingMascot")
-      .SetRaycastTarget(false);
+  ui::MakeImage(t.canvas, "Mascot", Place::At(0.5f, 0.5f, 480, 480, 0, 250), kMascot).SetRaycastTarget(false);
 }
 
 void BuildMainButtons(Title& t) {
@@ -134,10 +137,10 @@ void BuildLoginPanel(Title& t) {
   auto forgot = TextLink(p, "ForgotPasswordLink", Place::At(0.5f, 1, 780, 70, 0, -850), 36);
   s.olvideContrasenaTxt = forgot.label;
   OnClick(*forgot.button, [&s] { s.MandaARestaurarContrasena(); });
-  auto terms = TextLink(p, "TermsLink", Place::At(0.5f, 0, 780, 60, 0, 170), 32);
+  auto terms = TextLink(p, "TermsLink", Place::At(0.5f, 0, 700, 60, 0, 215), 32);
   s.terminosTextLogin = terms.label;
   OnClick(*terms.button, [&s] { s.GoToTerminos(); });
-  auto privacy = TextLink(p, "DataCollectionLink", Place::At(0.5f, 0, 780, 60, 0, 95), 32);
+  auto privacy = TextLink(p, "DataCollectionLink", Place::At(0.5f, 0, 700, 60, 0, 140), 32);
   s.recoleccionTextLogin = privacy.label;
   OnClick(*privacy.button, [&s] { s.ActivaTextoColeccionDeDatos(); });
   OnClick(title::CloseButton(p), [&s] { s.DesactivarPanelLogin(); });
@@ -171,10 +174,10 @@ void BuildSignUpPanel(Title& t) {
   auto send = PictureButton(p, "SignUpButton", Place::At(0.5f, 1, 600, 150, 0, -1010), "UI/ButtonPink", 56);
   s.signUpButtonLabel = send.label;
   OnClick(*send.button, [&signUp] { signUp.BotonEnviar(); });
-  auto terms = TextLink(p, "TermsLink", Place::At(0.5f, 0, 780, 60, 0, 170), 32);
+  auto terms = TextLink(p, "TermsLink", Place::At(0.5f, 0, 700, 60, 0, 215), 32);
   s.terminosText = terms.label;
   OnClick(*terms.button, [&s] { s.GoToTerminos(); });
-  auto privacy = TextLink(p, "DataCollectionLink", Place::At(0.5f, 0, 780, 60, 0, 95), 32);
+  auto privacy = TextLink(p, "DataCollectionLink", Place::At(0.5f, 0, 700, 60, 0, 140), 32);
   s.recoleccionText = privacy.label;
   OnClick(*privacy.button, [&s] { s.ActivaTextoColeccionDeDatos(); });
   OnClick(title::CloseButton(p), [&s] { s.DeactivarPanelRegistro(); });
@@ -205,7 +208,7 @@ void BuildGuestPanel(Title& t) {
     s.EstadoPanelInvitado(false);
     signUp.AccessAsAGuest();
   });
-  auto terms = TextLink(p, "TermsLink", Place::At(0.5f, 0, 780, 60, 0, 120), 32);
+  auto terms = TextLink(p, "TermsLink", Place::At(0.5f, 0, 700, 60, 0, 150), 32);
   s.terminosYCondicionesInvitado = terms.label;
   OnClick(*terms.button, [&s] { s.GoToTerminos(); });
   OnClick(title::CloseButton(p), [&s] { s.EstadoPanelInvitado(false); });
@@ -229,7 +232,9 @@ void BuildLanguagePanel(Title& t) {
       {LanguageNames::kSimplifiedChinese, "简体中文", &MainTitleScript::imgRU},
       {LanguageNames::kTraditionalChinese, "繁體中文", &MainTitleScript::imgCH},
   }};
-  engine::GameObject& panel = title::FramedPanel(t.canvas, "LanguagePanel", {920, 1240}, nullptr);
+  engine::Text* header = nullptr;
+  engine::GameObject& panel = title::FramedPanel(t.canvas, "LanguagePanel", {920, 1240}, &header);
+  Keyed(s, header, "label_language");
   s.panelLenguajes = panel;
   engine::Transform& p = panel.transform();
   for (std::size_t i = 0; i < languages.size(); ++i) {
