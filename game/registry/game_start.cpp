@@ -15,8 +15,14 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_components.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "game/core/scenes/loader_scenes.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/items/catalogue/data_tables.h"
+#include "game/items/catalogue/item_db.h"
 #include "game/registry/scene_list.h"
 
 namespace game {
@@ -28,6 +34,15 @@ void StartServices(engine::Settings settings, const std::filesystem::path& dataR
 
 void StopServices() {
   GameServices::Stop();
+}
+
+void ResetRunState() {
+  GameManager::Current().Reset();
+  Lenguajes::Reset();
+  CurrentLanguage::Reset();
+  ItemDB::ResetRun();
+  DataTables::Reset();
+  Inicializador::enPruebas = false;
 }
 
 engine::InputSystem& InstallGame(engine::Runtime& runtime, std::unique_ptr<engine::RenderBackend> backend) {

@@ -18,6 +18,8 @@ namespace game {
 // Settings for the run and the services over the app data folder `dataRoot`.
 void StartServices(engine::Settings settings, const std::filesystem::path& dataRoot);
 void StopServices();
+// Every static of the game back to its app-start value, as in a fresh process (tests run many starts).
+void ResetRunState();
 
 // Input, UI events, physics, animation, particles, audio and drawing (headless when `backend` is
 // none), the game's own systems, the component kinds and the scenes in build order.

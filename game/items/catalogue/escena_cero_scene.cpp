@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/next_scene.h"
+#include "game/core/scenes/recovery_panel.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/scenes/user_preferences.h"
 #include "game/items/catalogue/item_db.h"
@@ -59,7 +60,7 @@ void MakeMessageAndRetry(engine::Transform& canvas, ItemDB& itemDb) {
   itemDb.retryButton = &retry.gameObject();
 }
 
-void MakeLoadingScreenUi(engine::Scene& scene, ItemDB& itemDb) {
+engine::Transform& MakeLoadingScreenUi(engine::Scene& scene, ItemDB& itemDb) {
   engine::Transform& canvas = ui::MakeCanvas(scene).transform();
   itemDb.fondo = &ui::MakeImage(canvas, "Fondo", Place::Fill(), {}, engine::Color::FromBytes(250, 238, 226))
                       .gameObject();
@@ -76,6 +77,7 @@ void MakeLoadingScreenUi(engine::Scene& scene, ItemDB& itemDb) {
   MakeMessageAndRetry(canvas, itemDb);
   itemDb.rightsReservedText =
       &ui::MakeText(canvas, "RightsReservedText", Place::At(0.5f, 0.04f, 1000, 40), "", 26);
+  return canvas;
 }
 
 }  // namespace
@@ -83,7 +85,8 @@ void MakeLoadingScreenUi(engine::Scene& scene, ItemDB& itemDb) {
 void BuildEscenaCero(engine::Scene& scene) {
   ui::MakeCamera(scene);
   engine::GameObject& database = MakeDatabase(scene);
-  MakeLoadingScreenUi(scene, *database.GetComponent<ItemDB>());
+  engine::Transform& canvas = MakeLoadingScreenUi(scene, *database.GetComponent<ItemDB>());
+  BuildRecoveryPanel(canvas, *database.GetComponent<UserPreferences>());
 }
 
 void RegisterSetUpScenes(engine::Runtime& runtime) {

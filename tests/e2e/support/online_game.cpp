@@ -84,6 +84,7 @@ GameRun::GameRun(std::filesystem::path appData, const std::string& serverUrl) {
   settings["webServer"] = serverUrl;
   settings["storageEndpoint"] = serverUrl + "/storage";
   settings["networkTimePage"] = serverUrl + "/time";
+  game::ResetRunState();
   game::StartServices(engine::Settings::FromJson(settings.dump()), appData);
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
   runtime_ = std::make_unique<engine::Runtime>();
@@ -106,8 +107,7 @@ bool GameRun::RunUntil(const std::function<bool()>& condition, float seconds) {
   for (int i = 0; i < frames; ++i) {
     if (condition()) return true;
     runtime_->Step();
-    if (game::GameServices::Http().InFlight() > 0)
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    if (game::GameServices::Http().InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return condition();
 }

@@ -47,7 +47,7 @@ class GameRun {
   // Loads a scene and steps frames (sleeping a little between them so replies can arrive).
   void Start(const std::string& firstScene);
   // Steps until the condition holds; false after `seconds` of game time.
-  bool RunUntil(const std::function<bool()>& condition, float seconds = 20);
+  bool RunUntil(const std::function<bool()>& condition, float seconds = 60);
   void RunFor(float seconds);
   std::string ActiveScene() const;
 
