@@ -8,9 +8,12 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/input/input_system.h"
 #include "engine/render/picture_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
@@ -20,6 +23,8 @@
 #include "game/core/state/md5_sum.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
+#include "game/items/catalogue/escena_cero_scene.h"
+#include "game/items/catalogue/item_db.h"
 #include "server/lib/accounts.h"
 #include "server/lib/saves.h"
 
@@ -34,6 +39,7 @@ std::string LanguageFile() {
 }
 
 void ResetRunState() {
+  game::ItemDB::ResetRun();
   game::GameManager::Current().Reset();
   game::CurrentLanguage::Reset();
   game::Lenguajes::Reset();
@@ -72,6 +78,28 @@ void TitleDriver::Open() {
   holder_ = &kept.AddComponent<game::NextScene>();
   runtime.DontDestroyOnLoad(kept);
   ASSERT_TRUE(game_->RunUntil([] { return game::GameManager::Current().gameSession.has_value(); }, 2));
+}
+
+bool TitleDriver::Launch(float seconds) {
+  game_->Start(game::kEscenaCero);
+  if (!WaitForScene("MainTitle", seconds)) return false;
+  holder_ = game::NextScene::Find();
+  game_->RunFor(0.1f);  // the title's start-up runs in the frames after its scene came in
+  return holder_ != nullptr;
+}
+
+void TitleDriver::Tap(std::string_view element, engine::GameObject* root) {
+  if (!root) root = game_->runtime().Find("Canvas");
+  ASSERT_NE(root, nullptr);
+  engine::GameObject* object = FindChild(*root, element);
+  ASSERT_NE(object, nullptr) << element;
+  game_->runtime().Step();  // laid out and drawn once
+  const auto corners = object->GetComponent<engine::RectTransform>()->WorldCorners();
+  const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  game_->input().Inject([middle](engine::InputState& state) { state.PointerDown(0, middle); });
+  game_->runtime().Step();
+  game_->input().Inject([middle](engine::InputState& state) { state.PointerUp(0, middle); });
+  game_->runtime().Step();
 }
 
 game::MainTitleScript& TitleDriver::title() {

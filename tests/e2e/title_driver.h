@@ -26,6 +26,10 @@ class TitleDriver {
 
   // Opens "MainTitle" with a next-scene holder kept beside it, as the set-up scene leaves one.
   void Open();
+  // A fresh install from the set-up scene: packages, routing, then the title (false when it never came).
+  bool Launch(float seconds = 60);
+  // Taps the middle of the named element on the screen through the input system.
+  void Tap(std::string_view element, engine::GameObject* root = nullptr);
   game::MainTitleScript& title();
   game::Login& login();
   game::SignUp& signUp();

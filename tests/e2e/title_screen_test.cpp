@@ -81,6 +81,21 @@ TEST(TitleScreen, LanguageSwitchChangesEveryLabelOfTheScreen) {
   }
 }
 
+TEST(TitleScreen, TappingTheButtonsOnTheScreenOpensAndClosesThePanels) {
+  TitleDriver driver("taps");
+  driver.Open();
+  game::MainTitleScript& title = driver.title();
+  driver.Tap("ContinueButton");
+  ASSERT_TRUE(IsShown(title.LoginPanel));
+  driver.Tap("GuestButton");  // under the dimming image: nothing happens
+  EXPECT_FALSE(IsShown(title.panelJugarComoInvitado));
+  driver.Tap("Close", title.LoginPanel.Get());
+  EXPECT_FALSE(IsShown(title.LoginPanel));
+  EXPECT_FALSE(IsShown(title.imagenBloqueo));
+  driver.Tap("GuestButton");
+  EXPECT_TRUE(IsShown(title.panelJugarComoInvitado));
+}
+
 TEST(TitleScreen, BannedDeviceSeesTheLockedNoticeAgainAfterClosingIt) {
   TitleDriver driver("banned");
   driver.context().deviceBans.Ban(game::GameServices::DeviceId(), driver.context().Now());

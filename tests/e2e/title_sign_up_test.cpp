@@ -116,5 +116,19 @@ TEST_F(TitleSignUp, DeadServerOnTheGuestRoadShowsTheErrorPanel) {
   EXPECT_EQ(driver_.game().ActiveScene(), "MainTitle");
 }
 
+TEST(TitleFromLaunch, FreshInstallReachesTheTitleSignsUpAndOpensThePetCreator) {
+  TitleDriver driver("launch");
+  ASSERT_TRUE(driver.Launch());
+  EXPECT_EQ(driver.title().newGameButtonLabel->text(), TitleDriver::Label("label_new_game"));
+  driver.Press("NewGameButton");
+  driver.Type(*driver.title().SignUpPanel, "UsernameField", "Fern");
+  driver.Type(*driver.title().SignUpPanel, "MailField", "fern@mail.com");
+  driver.Type(*driver.title().SignUpPanel, "PasswordField", "leaf");
+  driver.Press("SignUpButton", driver.title().SignUpPanel.Get());
+  ASSERT_TRUE(driver.WaitForScene("PetCreator"));
+  EXPECT_EQ(driver.holder().nextScene, "PetCreator");
+  EXPECT_EQ(game::GameManager::Current().username, "fern");
+}
+
 }  // namespace
 }  // namespace e2e

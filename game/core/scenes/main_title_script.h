@@ -63,8 +63,8 @@ class MainTitleScript : public engine::Behaviour {
   // The update test of the account checks, launched when the screen is made.
   std::function<engine::Task()> updateTest;
 
-  // The title's loading-screen template is placed at the origin here (the catalogue holds it).
-  static inline std::function<void()> placeLoadingScreen;
+  // Places the loading package's screen template at the origin (the catalogue object holds the package).
+  std::function<void()> placeLoadingScreen;
   // Switches the music and effect speakers of the run together (on the kept "Database" object).
   static inline std::function<void(bool on)> switchSpeakers;
   // Starts the title music.

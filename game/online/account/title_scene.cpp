@@ -2,14 +2,21 @@
 #include "game/online/account/title_scene.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/assets/package_archive.h"
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
+#include "engine/core/runtime.h"
 #include "engine/render/picture_library.h"
 #include "engine/text/arabic_shaper.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/main_title_script.h"
+#include "game/items/catalogue/item_db.h"
 #include "game/online/account/login.h"
 #include "game/online/account/player_ban.h"
 #include "game/online/account/sign_up.h"
@@ -377,6 +384,22 @@ void BuildMainTitleParts(Title& t) {
   KeepPanelTextsInLanguage(t.script);
 }
 
+// The template of the loading package kept by the catalogue object since the set-up scene.
+void PlaceLoadingScreen() {
+  const ItemDB::PackageHandle& package = ItemDB::loadingBundle;
+  if (!package) return;
+  const std::vector<std::string> templates = package->archive().Names(engine::assets::AssetKind::kTemplate);
+  const std::optional<std::string> text =
+      templates.empty() ? std::nullopt : package->ReadText(templates.front());
+  if (!text) return;
+  try {
+    const auto tree = engine::ObjectTemplate::Parse(*text);
+    engine::Runtime::Current()->Instantiate(tree->root(), engine::Vector3{}, engine::Quaternion{});
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("the title's loading screen cannot be made: ") + e.what());
+  }
+}
+
 }  // namespace
 
 void BuildMainTitle(engine::Scene& scene) {
@@ -385,6 +408,7 @@ void BuildMainTitle(engine::Scene& scene) {
   engine::GameObject& controller = scene.CreateObject("MainTitle");
   auto& script = controller.AddComponent<MainTitleScript>();
   script.updateTest = [] { return PlayerBan::ChecaActualizaciones(); };
+  script.placeLoadingScreen = PlaceLoadingScreen;
   auto& login = scene.CreateObject("Login").AddComponent<Login>();
   auto& signUp = scene.CreateObject("SignUp").AddComponent<SignUp>();
   auto& checks = scene.CreateObject("CheckPetCreation").AddComponent<CheckPetCreation>();
