@@ -1,6 +1,8 @@
 // A small strict UTF-8 codec (no overlong forms, no surrogates).
 #include "engine/text/utf8.h"
 
+#include "engine/base/utf8_check.h"
+
 namespace engine::text {
 namespace {
 
@@ -8,27 +10,15 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 // Decodes one sequence at i; advances i past it (one byte on an invalid start).
 char32_t DecodeOne(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i++]);
-  if (b0 < 0x80) return b0;
-  int extra;
-  char32_t cp;
-  char32_t minimum;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    extra = 1, cp = b0 & 0x1F, minimum = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    extra = 2, cp = b0 & 0x0F, minimum = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    extra = 3, cp = b0 & 0x07, minimum = 0x10000;
-  } else {
+  const std::size_t length = Utf8SequenceLength(s, i);
+  if (length == 0) {
+    ++i;
     return kReplacement;
   }
-  std::size_t j = i;
-  for (int k = 0; k < extra; ++k, ++j) {
-    if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) return kReplacement;
-    cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-  i = j;
+  static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t cp = static_cast<unsigned char>(s[i]) & kLeadMask[length];
+  for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += length;
   return cp;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/base/utf8_check.h"
 #include "game/core/state/save_data_fields.h"
 #include "game/core/state/save_data_json.h"
 
@@ -13,36 +14,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kReplacementChar = "\xEF\xBF\xBD";
-
-bool IsContinuation(unsigned char c) {
-  return (c & 0xC0) == 0x80;
-}
-
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when its bytes are not one.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size() || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (!IsContinuation(byte(k))) return 0;
-  }
-  return length;
-}
 
 // Output text written through a cursor: the string is kept sized ahead of the cursor and trimmed at the
 // end, so writing a value costs no per-append bookkeeping.
@@ -214,7 +185,7 @@ class SaveJsonWriter {
       } else if (c < 0x80) {
         at = PutEscape(at, c);
         ++i;
-      } else if (const std::size_t length = Utf8SequenceLength(s, i); length != 0) {
+      } else if (const std::size_t length = engine::Utf8SequenceLength(s, i); length != 0) {
         std::memcpy(at, s.data() + i, length);
         at += length;
         i += length;
