@@ -1,6 +1,8 @@
 // Package archives: reading checks everything up front so a broken download never half-loads.
 #include "engine/assets/package_archive.h"
 
+#include "engine/assets/resources.h"
+
 #include <zip.h>
 
 #include <array>
@@ -34,18 +36,6 @@ constexpr std::array<std::pair<AssetKind, std::string_view>, 6> kKindNames{{
   throw PackageError(std::string(label) + ": " + what);
 }
 
-bool IsSafeRelativePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    std::string_view part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
 
 bool IsPictureKind(AssetKind kind) {
   return kind == AssetKind::kTexture || kind == AssetKind::kSprite;
@@ -113,7 +103,7 @@ std::vector<AssetInfo> ParseManifest(std::string_view text, std::string_view lab
     if (info.name.empty() || !kind) Fail(label, "asset \"" + info.name + "\" has no name or an unknown kind");
     info.kind = *kind;
     info.file = entry["file"].get<std::string>();
-    if (!IsSafeRelativePath(info.file) || info.file == kManifestName)
+    if (!IsSafeResourcePath(info.file) || info.file == kManifestName)
       Fail(label, "asset \"" + info.name + "\" names an unsafe file path");
     if (info.kind == AssetKind::kSprite) info.sprite = ParseSprite(entry, label, info.name);
     if (!seen.emplace(info.name, info.kind).second)
@@ -277,7 +267,7 @@ std::vector<std::string> PackageArchive::Names(AssetKind kind) const {
 
 void PackageWriter::Add(AssetInfo info, std::string bytes) {
   if (info.file.empty()) info.file = FileFor(info);
-  if (info.name.empty() || !IsSafeRelativePath(info.file) || info.file == kManifestName)
+  if (info.name.empty() || !IsSafeResourcePath(info.file) || info.file == kManifestName)
     throw PackageError("asset \"" + info.name + "\" has no name or an unsafe file path");
   if (info.kind == AssetKind::kSprite && !info.sprite)
     throw PackageError("sprite \"" + info.name + "\" needs its rectangle");

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box2d_conversions.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
@@ -20,19 +21,15 @@
 namespace engine {
 namespace {
 
-constexpr float kDegrees = 180.0f / b2_pi;
+using box2d::FromB2;
+using box2d::kDegrees;
+using box2d::ToB2;
+
 constexpr float kPoseEpsilon = 1e-6f;
 
 std::uint64_t& NextColliderOrder() {
   static std::uint64_t next = 1;
   return next;
-}
-
-b2Vec2 ToB2(Vector2 v) {
-  return {v.x, v.y};
-}
-Vector2 FromB2(b2Vec2 v) {
-  return {v.x, v.y};
 }
 
 using PairKey = std::pair<const void*, const void*>;
@@ -47,17 +44,6 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 
 float AngleOf(Quaternion q) {
   return q.EulerAngles().z / kDegrees;
-}
-
-b2BodyType ToB2(RigidbodyType2D type) {
-  switch (type) {
-    case RigidbodyType2D::kKinematic:
-      return b2_kinematicBody;
-    case RigidbodyType2D::kStatic:
-      return b2_staticBody;
-    default:
-      return b2_dynamicBody;
-  }
 }
 
 bool TakesPart(const Component& c) {

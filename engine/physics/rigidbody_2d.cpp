@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/box2d_conversions.h"
 #include "engine/physics/physics_material_2d.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
@@ -15,18 +16,8 @@
 namespace engine {
 namespace {
 
-constexpr float kDegrees = 180.0f / b2_pi;
-
-b2BodyType ToB2(RigidbodyType2D type) {
-  switch (type) {
-    case RigidbodyType2D::kKinematic:
-      return b2_kinematicBody;
-    case RigidbodyType2D::kStatic:
-      return b2_staticBody;
-    default:
-      return b2_dynamicBody;
-  }
-}
+using box2d::kDegrees;
+using box2d::ToB2;
 
 Vector2 ReadVector2(const nlohmann::json& v, Vector2 fallback) {
   if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return fallback;

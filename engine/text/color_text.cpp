@@ -4,18 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/hex_digit.h"
+
 namespace engine::text {
 namespace {
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::optional<std::uint8_t> HexByte(std::string_view two) {
-  const int high = HexValue(two[0]), low = HexValue(two[1]);
+  const int high = engine::HexDigitValue(two[0]), low = engine::HexDigitValue(two[1]);
   if (high < 0 || low < 0) return std::nullopt;
   return static_cast<std::uint8_t>(high * 16 + low);
 }

@@ -4,15 +4,10 @@
 
 #include <httplib.h>
 
+#include "engine/base/hex_digit.h"
+
 namespace server {
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::string DecodeComponent(std::string_view text) {
   std::string decoded;
@@ -20,9 +15,10 @@ std::string DecodeComponent(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '+') {
       decoded += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-               HexValue(text[i + 2]) >= 0) {
-      decoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+    } else if (text[i] == '%' && i + 2 < text.size() && engine::HexDigitValue(text[i + 1]) >= 0 &&
+               engine::HexDigitValue(text[i + 2]) >= 0) {
+      decoded +=
+          static_cast<char>(engine::HexDigitValue(text[i + 1]) * 16 + engine::HexDigitValue(text[i + 2]));
       i += 2;
     } else {
       decoded += text[i];

@@ -6,15 +6,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/base/hex_digit.h"
+
 namespace content::art {
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 void SetColour(cairo_t* cr, Rgb c, double alpha = 1) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
@@ -31,7 +26,7 @@ Rgb Hex(std::string_view hex) {
   if (hex.size() != 7 || hex[0] != '#') return {};
   double v[3];
   for (int i = 0; i < 3; ++i) {
-    int hi = HexDigit(hex[1 + 2 * i]), lo = HexDigit(hex[2 + 2 * i]);
+    int hi = engine::HexDigitValue(hex[1 + 2 * i]), lo = engine::HexDigitValue(hex[2 + 2 * i]);
     if (hi < 0 || lo < 0) return {};
     v[i] = (hi * 16 + lo) / 255.0;
   }
