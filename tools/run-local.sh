@@ -14,7 +14,7 @@ trap cleanup EXIT
 
 if [ -z "${PETHOUSE_SERVER:-}" ]; then
   log="$state/server.log"
-  "$build/server/pethouse-server" --data "$state/server" --port 0 --storage "$build/storage" \
+  "$build/server/pethouse-server" --data "$state/server" --port 0 --storage "$build/storage/Android33" \
     --settings config/settings.json >"$log" 2>&1 &
   server_pid=$!
   for _ in $(seq 1 100); do

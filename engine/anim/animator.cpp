@@ -141,16 +141,16 @@ void Animator::Build() {
     layer.weight = data.weight;
     for (const AnimatorStateData& state : data.states) {
       std::vector<std::unique_ptr<StateMachineBehaviour>> made;
-      for (const auto& spec : state.behaviours) {
-        auto behaviour = StateBehaviourRegistry::Global().Make(spec.type);
+      for (const auto& entry : state.behaviours) {
+        auto behaviour = StateBehaviourRegistry::Global().Make(entry.type);
         if (!behaviour) {
-          Log::Warning("state \"" + state.name + "\" names an unknown behaviour \"" + spec.type + "\"");
+          Log::Warning("state \"" + state.name + "\" names an unknown behaviour \"" + entry.type + "\"");
           continue;
         }
         try {
-          behaviour->ReadFields(nlohmann::json::parse(spec.fields));
+          behaviour->ReadFields(nlohmann::json::parse(entry.fields));
         } catch (const std::exception& e) {
-          Log::Error("behaviour \"" + spec.type + "\" of state \"" + state.name +
+          Log::Error("behaviour \"" + entry.type + "\" of state \"" + state.name +
                      "\" has bad fields: " + e.what());
         }
         made.push_back(std::move(behaviour));

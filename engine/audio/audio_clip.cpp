@@ -18,14 +18,14 @@ namespace {
 float WavLength(const std::string& bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return -1;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return -1;
+  if (!SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) return -1;
   SDL_FreeWAV(buffer);
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) return -1;
-  return static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(spec.freq);
+  const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  if (frameBytes <= 0 || format.freq <= 0) return -1;
+  return static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(format.freq);
 }
 
 // Other formats need the mixer open; without it the length stays unknown.
