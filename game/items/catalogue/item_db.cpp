@@ -329,7 +329,7 @@ engine::Task ItemDB::ChecaBaneoDispositivo(std::string _deviceID) {
     GameManager::Current().banStatus = true;
     GameManager::Current().dispositivoBaneado = true;
     if (userPrefs) userPrefs->SetEnabled(true);
-    GameServices::Prefs().DeleteAll();
+    GameServices::WipeLocalAccount();  // every preference and the cookies
     GameServices::Data().Delete(kSaveFile);
     GameServices::Data().Delete(kPrefsFile);
   } else if (estado == "0") {
