@@ -27,16 +27,10 @@
 #include "game/items/catalogue/item_db.h"
 #include "server/lib/accounts.h"
 #include "server/lib/saves.h"
+#include "tests/support/source_files.h"
 
 namespace e2e {
 namespace {
-
-std::string LanguageFile() {
-  std::ifstream in(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void ResetRunState() {
   game::ItemDB::ResetRun();
@@ -61,7 +55,7 @@ TitleDriver::TitleDriver(const std::string& label)
   ResetRunState();
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
   game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
-  game::CurrentLanguage::ArchivoTarget() = LanguageFile();
+  game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
   game::Lenguajes::lenguaje = "English";
 }
 

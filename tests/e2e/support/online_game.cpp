@@ -17,19 +17,13 @@
 #include "game/core/state/game_settings.h"
 #include "game/registry/game_start.h"
 #include "server/lib/settings_options.h"
+#include "tests/support/source_files.h"
 
 namespace e2e {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string DevelopmentSettingsText() {
-  return ReadFile(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json");
+  return engine::testing::ReadSourceFile("config/settings.json");
 }
 
 }  // namespace

@@ -20,16 +20,10 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "tests/support/source_files.h"
 
 namespace game {
 namespace {
-
-std::string LanguageFile() {
-  std::ifstream in(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
   auto sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(name, 4, 4));
@@ -47,7 +41,7 @@ class TitleControllerTest : public ::testing::Test {
     GameServices::Start(folder_);
     GameManager::Current().Reset();
     CurrentLanguage::Reset();
-    CurrentLanguage::ArchivoTarget() = LanguageFile();
+    CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     Lenguajes::Reset();
     Lenguajes::lenguaje = "English";
     runtime_.RegisterScene("Title", [this](engine::Scene& scene) { Build(scene); });

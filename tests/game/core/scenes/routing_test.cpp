@@ -21,16 +21,10 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
+#include "tests/support/source_files.h"
 
 namespace game {
 namespace {
-
-std::string ReadSource(const std::string& path) {
-  std::ifstream in(std::string(PETHOUSE_SOURCE_DIR) + "/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class RoutingTest : public ::testing::Test {
  protected:
@@ -39,12 +33,12 @@ class RoutingTest : public ::testing::Test {
            ("pethouse-routing-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
-    GameSettings::Set(engine::Settings::FromJson(ReadSource("config/settings.json")));
+    GameSettings::Set(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")));
     GameServices::Start(root);
     GameManager::Current().Reset();
     Lenguajes::Reset();
     CurrentLanguage::Reset();
-    CurrentLanguage::ArchivoTarget() = ReadSource("content/lang/lang.xml");
+    CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
     runtime = std::make_unique<engine::Runtime>();
     RegisterLoaderScenes(*runtime);

@@ -23,16 +23,10 @@
 #include "game/core/state/game_settings.h"
 #include "game/online/account/title_scene.h"
 #include "tests/support/screenshot_compare.h"
+#include "tests/support/source_files.h"
 
 namespace game {
 namespace {
-
-std::string LanguageFile() {
-  std::ifstream in(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class TitleScreenshot : public ::testing::Test {
  protected:
@@ -42,7 +36,7 @@ class TitleScreenshot : public ::testing::Test {
     GameServices::Start(folder_);
     GameManager::Current().Reset();
     CurrentLanguage::Reset();
-    CurrentLanguage::ArchivoTarget() = LanguageFile();
+    CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
     engine::Screen::SetSize(540, 960);
     auto backend = engine::SdlRenderBackend::Offscreen(540, 960);
