@@ -117,6 +117,17 @@ void BuildCornerButtons(Title& t) {
   OnClick(*social.button, [&s] { s.GoToFBFanPage(); });
 }
 
+// The terms and data-collection links at the foot of a form panel.
+template <class LabelRef>
+void AddLegalLinks(engine::Transform& p, MainTitleScript& s, LabelRef& termsLabel, LabelRef& privacyLabel) {
+  auto terms = TextLink(p, "TermsLink", Place::At(0.5f, 0, 700, 60, 0, 215), 32);
+  termsLabel = terms.label;
+  OnClick(*terms.button, [&s] { s.GoToTerminos(); });
+  auto privacy = TextLink(p, "DataCollectionLink", Place::At(0.5f, 0, 700, 60, 0, 140), 32);
+  privacyLabel = privacy.label;
+  OnClick(*privacy.button, [&s] { s.ActivaTextoColeccionDeDatos(); });
+}
+
 void BuildLoginPanel(Title& t) {
   MainTitleScript& s = t.script;
   Login& login = t.login;
@@ -144,12 +155,7 @@ void BuildLoginPanel(Title& t) {
   auto forgot = TextLink(p, "ForgotPasswordLink", Place::At(0.5f, 1, 780, 70, 0, -850), 36);
   s.olvideContrasenaTxt = forgot.label;
   OnClick(*forgot.button, [&s] { s.MandaARestaurarContrasena(); });
-  auto terms = TextLink(p, "TermsLink", Place::At(0.5f, 0, 700, 60, 0, 215), 32);
-  s.terminosTextLogin = terms.label;
-  OnClick(*terms.button, [&s] { s.GoToTerminos(); });
-  auto privacy = TextLink(p, "DataCollectionLink", Place::At(0.5f, 0, 700, 60, 0, 140), 32);
-  s.recoleccionTextLogin = privacy.label;
-  OnClick(*privacy.button, [&s] { s.ActivaTextoColeccionDeDatos(); });
+  AddLegalLinks(p, s, s.terminosTextLogin, s.recoleccionTextLogin);
   OnClick(title::CloseButton(p), [&s] { s.DesactivarPanelLogin(); });
 }
 
@@ -181,12 +187,7 @@ void BuildSignUpPanel(Title& t) {
   auto send = PictureButton(p, "SignUpButton", Place::At(0.5f, 1, 600, 150, 0, -1010), "UI/ButtonPink", 56);
   s.signUpButtonLabel = send.label;
   OnClick(*send.button, [&signUp] { signUp.BotonEnviar(); });
-  auto terms = TextLink(p, "TermsLink", Place::At(0.5f, 0, 700, 60, 0, 215), 32);
-  s.terminosText = terms.label;
-  OnClick(*terms.button, [&s] { s.GoToTerminos(); });
-  auto privacy = TextLink(p, "DataCollectionLink", Place::At(0.5f, 0, 700, 60, 0, 140), 32);
-  s.recoleccionText = privacy.label;
-  OnClick(*privacy.button, [&s] { s.ActivaTextoColeccionDeDatos(); });
+  AddLegalLinks(p, s, s.terminosText, s.recoleccionText);
   OnClick(title::CloseButton(p), [&s] { s.DeactivarPanelRegistro(); });
 }
 
