@@ -91,6 +91,11 @@ void Runtime::LoadScene(std::string_view name, LoadSceneMode mode) {
     // The last single load of a frame wins.
     std::erase_if(pendingLoads_,
                   [](const PendingLoad& l) { return l.mode == LoadSceneMode::kSingle && !l.async; });
+  } else {
+    // The same scene asked for twice in a frame is loaded once.
+    std::erase_if(pendingLoads_, [&](const PendingLoad& l) {
+      return l.mode == LoadSceneMode::kAdditive && !l.async && l.name == name;
+    });
   }
   pendingLoads_.push_back({std::string(name), mode, nullptr, 0});
 }

@@ -18,13 +18,8 @@ void GoToScene(std::string_view scene, bool onTop) {
     return;
   }
   holder->nextScene = std::string(scene);
-  // Two changes in one frame: the last target wins and one loader goes.
-  static const engine::Runtime* lastRuntime = nullptr;
-  static std::int64_t lastFrame = -1;
+  // Two changes in one frame: the holder keeps the last target and the engine loads one loader.
   engine::Runtime& runtime = *engine::Runtime::Current();
-  if (lastRuntime == &runtime && lastFrame == runtime.time().frameCount) return;
-  lastRuntime = &runtime;
-  lastFrame = runtime.time().frameCount;
   runtime.LoadScene("SceneLoader", onTop ? engine::LoadSceneMode::kAdditive : engine::LoadSceneMode::kSingle);
 }
 

@@ -265,6 +265,16 @@ TEST_F(SceneTest, TwoLoadsInOneFrameGiveOneTheLastWinning) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "first.Awake"), 0);
 }
 
+TEST_F(SceneTest, TheSameAdditiveSceneAskedTwiceInAFrameLoadsOnce) {
+  runtime.LoadScene("First");
+  runtime.Step();
+  runtime.LoadScene("Second", LoadSceneMode::kAdditive);
+  runtime.LoadScene("Second", LoadSceneMode::kAdditive);
+  runtime.Step();
+  EXPECT_EQ(runtime.LoadedScenes().size(), 2u);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "second.Awake"), 1);
+}
+
 TEST_F(SceneTest, AdditiveLoadKeepsTheCurrentScene) {
   runtime.LoadScene("First");
   runtime.Step();
