@@ -4,12 +4,9 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+#include "engine/base/life_token.h"
 
-// Shared by an object and every reference to it; cleared by Destroy.
-struct LifeToken {
-  bool alive = true;
-};
+namespace engine {
 
 class Object {
  public:

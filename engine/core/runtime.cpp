@@ -29,6 +29,7 @@ std::string TypeName(const std::type_info& type) {
 Runtime::Runtime(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)) {
   previous_ = current;
   current = this;
+  Time::Bind(&time_);
   kept_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
   loaded_.push_back(std::make_unique<Scene>(*this, "", -1));
   active_ = loaded_.back().get();
@@ -40,7 +41,10 @@ Runtime::~Runtime() {
   loaded_.clear();
   kept_.reset();
   systems_.clear();
-  if (current == this) current = previous_;
+  if (current == this) {
+    current = previous_;
+    Time::Bind(previous_ ? &previous_->time_ : nullptr);
+  }
 }
 
 Runtime* Runtime::Current() {

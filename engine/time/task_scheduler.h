@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/base/life_token.h"
 #include "engine/time/task.h"
 #include "engine/time/time_state.h"
 

@@ -1,14 +1,22 @@
-// Static clock access for game code, reading the current runtime.
+// Static clock access for game code, reading the clock the current runtime bound.
 #include "engine/time/time_state.h"
 
-#include "engine/core/runtime.h"
+#include <algorithm>
 
 namespace engine {
 namespace {
+
+TimeState* bound = nullptr;
+
 const TimeState& Now() {
-  return Runtime::Current()->time();
+  return *bound;
 }
+
 }  // namespace
+
+void Time::Bind(TimeState* state) {
+  bound = state;
+}
 
 float Time::time() {
   return static_cast<float>(Now().time);
@@ -32,7 +40,7 @@ float Time::timeScale() {
   return Now().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-  Runtime::Current()->time().timeScale = std::max(0.0f, scale);
+  bound->timeScale = std::max(0.0f, scale);
 }
 std::int64_t Time::frameCount() {
   return Now().frameCount;

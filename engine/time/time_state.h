@@ -30,6 +30,9 @@ class Time {
   static float timeScale();
   static void SetTimeScale(float scale);
   static std::int64_t frameCount();
+
+  // The readings the calls above see: the current runtime binds its own, so time knows no runtime.
+  static void Bind(TimeState* state);
 };
 
 }  // namespace engine
