@@ -17,6 +17,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/store/app_data_folder.h"
+#include "game/core/state/game_services.h"
 #include "game/registry/game_start.h"
 
 #ifndef PETHOUSE_RESOURCES_DIR
@@ -40,9 +41,9 @@ bool StartServices(const AppOptions& options) {
   const std::filesystem::path settingsFile =
       options.settings.empty() ? PETHOUSE_SETTINGS_FILE : options.settings;
   try {
-    game::StartServices(engine::Settings::LoadFile(settingsFile), options.data.empty()
-                                                                      ? engine::AppDataFolder::DefaultRoot()
-                                                                      : std::filesystem::path(options.data));
+    game::StartServices(engine::Settings::LoadFile(settingsFile),
+                        options.data.empty() ? engine::AppDataFolder::DefaultRoot(game::kGameName)
+                                             : std::filesystem::path(options.data));
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());
     return false;

@@ -11,14 +11,8 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
-#include "engine/store/app_data_folder.h"
 
 namespace engine {
-
-std::filesystem::path CookieJarIn(const AppDataFolder& folder) {
-  return folder.Join("/cookies.txt");
-}
-
 namespace {
 
 void InitialiseCurlOnce() {
@@ -136,7 +130,7 @@ struct Transfer {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str());
+    if (!settings.userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     long total = std::max(1L, static_cast<long>(request.timeout.count()));  // curl reads 0 as "never"
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);

@@ -17,19 +17,14 @@ namespace engine {
 template <class T>
 class Completion;  // engine/time/task.h; include engine/net/http_await.h to await replies
 
-class AppDataFolder;
-
 using RequestId = std::uint64_t;  // 0 is never a request
 
 struct HttpClientSettings {
   std::string caFile;               // an extra CA bundle for verifying peers; empty: the system's
   std::filesystem::path cookieJar;  // kept across runs; empty: cookies live as long as the client
   std::chrono::milliseconds connectTimeout{10000};
-  std::string userAgent = "pethouse";
+  std::string userAgent;  // the caller's name for itself; empty: no User-Agent header
 };
-
-// The cookie jar's usual place in the app data folder.
-std::filesystem::path CookieJarIn(const AppDataFolder& folder);
 
 class HttpClient {
  public:

@@ -75,11 +75,11 @@ std::optional<Container> ReadWhole(const fs::path& path, std::string_view name) 
 
 }  // namespace
 
-fs::path AppDataFolder::DefaultRoot() {
+fs::path AppDataFolder::DefaultRoot(std::string_view appName) {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome == '/') return fs::path(dataHome) / "pethouse";
+  if (dataHome && *dataHome == '/') return fs::path(dataHome) / appName;
   const char* home = std::getenv("HOME");
-  return fs::path(home && *home ? home : ".") / ".local" / "share" / "pethouse";
+  return fs::path(home && *home ? home : ".") / ".local" / "share" / appName;
 }
 
 AppDataFolder::AppDataFolder(fs::path root) : root_(fs::absolute(std::move(root)).lexically_normal()) {

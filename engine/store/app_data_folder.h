@@ -20,11 +20,11 @@ class PathOutsideFolderError : public std::runtime_error {
 
 class AppDataFolder {
  public:
-  // The per-user default: $XDG_DATA_HOME/pethouse, else ~/.local/share/pethouse.
-  static std::filesystem::path DefaultRoot();
+  // The per-user default for an app: $XDG_DATA_HOME/<appName>, else ~/.local/share/<appName>.
+  static std::filesystem::path DefaultRoot(std::string_view appName);
 
   // The folder need not exist yet; it is made on the first write.
-  explicit AppDataFolder(std::filesystem::path root = DefaultRoot());
+  explicit AppDataFolder(std::filesystem::path root);
 
   const std::filesystem::path& Root() const { return root_; }
 

@@ -13,7 +13,9 @@ struct Services {
   explicit Services(const std::filesystem::path& root)
       : data(root),
         prefs(root / "preferences.sqlite"),
-        http(engine::HttpClientSettings{GameSettings::Get().Get("caFile"), engine::CookieJarIn(data)}),
+        http(engine::HttpClientSettings{.caFile = GameSettings::Get().Get("caFile"),
+                                        .cookieJar = data.Join("/cookies.txt"),
+                                        .userAgent = std::string(kGameName)}),
         packages(root / "PackageCache", http),
         deviceId(engine::LoadOrCreateDeviceId(root)) {}
   engine::AppDataFolder data;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/package_cache.h"
 #include "engine/core/runtime.h"
@@ -12,6 +13,9 @@
 #include "engine/store/preference_store.h"
 
 namespace game {
+
+// The game's name where the platform asks for one: the app data folder and the HTTP user agent.
+inline constexpr std::string_view kGameName = "pethouse";
 
 // Made once by the app (and by each test) over one app data folder; owned here for the whole run.
 class GameServices {

@@ -12,7 +12,6 @@
 
 #include "engine/base/log.h"
 #include "engine/net/loopback_server.h"
-#include "engine/store/app_data_folder.h"
 #include "engine/store/temp_folder.h"
 
 namespace engine {
@@ -246,8 +245,7 @@ class HttpCookieTest : public ::testing::Test {
  protected:
   testing::LoopbackServer server;
   testing::TempFolder temp;
-  AppDataFolder folder{temp.path() / "app"};
-  HttpClientSettings settings{.cookieJar = CookieJarIn(folder)};
+  HttpClientSettings settings{.cookieJar = temp.path() / "app" / "cookies.txt"};
 };
 
 TEST_F(HttpCookieTest, CookiesLastAcrossClientInstances) {

@@ -156,10 +156,10 @@ TEST(AppDataFolderDefault, FollowsXdgDataHomeElseHome) {
   std::string home = savedHome ? savedHome : "";
 
   ::setenv("XDG_DATA_HOME", "/srv/data", 1);
-  EXPECT_EQ(AppDataFolder::DefaultRoot(), fs::path("/srv/data/pethouse"));
+  EXPECT_EQ(AppDataFolder::DefaultRoot("somegame"), fs::path("/srv/data/somegame"));
   ::unsetenv("XDG_DATA_HOME");
   ::setenv("HOME", "/home/player", 1);
-  EXPECT_EQ(AppDataFolder::DefaultRoot(), fs::path("/home/player/.local/share/pethouse"));
+  EXPECT_EQ(AppDataFolder::DefaultRoot("somegame"), fs::path("/home/player/.local/share/somegame"));
 
   if (savedXdg) ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
   if (savedHome) ::setenv("HOME", home.c_str(), 1);
