@@ -21,6 +21,10 @@
 // Lifecycle of a behaviour:
 //   - Awake when its object is first active in the hierarchy (at once when added to an active
 //     object; after the builder returns for scene and template objects), even when it is disabled.
+//   - Wake-ups held while a scene builds or a copy is made (Instantiate, with or without a pose) run
+//     together once it is done, in one order: by execution order, then in the order they were asked
+//     for (creation order; a copy's tree depth first, each object's components in their order). Each
+//     behaviour's OnEnable follows its own Awake.
 //   - OnEnable after Awake when enabled and active; again at every re-enable or re-activation.
 //   - Start once, in the first frame after it was first enabled, before its first Update.
 //   - OnDisable when disabled, deactivated or destroyed while enabled; OnDestroy after it, at the

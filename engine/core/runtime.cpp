@@ -217,23 +217,14 @@ void Runtime::ExecuteLoad(const PendingLoad& load) {
 void Runtime::BuildScene(Scene& scene, const SceneBuilder& builder) {
   Scene* outer = building_;
   building_ = &scene;
-  ++suspendWake_;
+  HoldWakes();
   try {
     if (builder) builder(scene);
   } catch (const std::exception& e) {
     Log::Error("scene \"" + scene.name() + "\" failed while building: " + e.what());
   }
-  --suspendWake_;
   building_ = outer;
-  if (suspendWake_ == 0) {
-    auto toWake = std::exchange(pendingWake_, {});
-    std::stable_sort(toWake.begin(), toWake.end(), [](const Behaviour* a, const Behaviour* b) {
-      return a->executionOrder() < b->executionOrder();
-    });
-    for (Behaviour* b : toWake) {
-      if (b->IsAlive()) WakeBehaviour(*b);
-    }
-  }
+  ReleaseWakes();
 }
 
 void Runtime::UnloadNow(Scene& scene) {
@@ -311,7 +302,7 @@ GameObject& Runtime::Instantiate(const GameObject& original, Transform* parent, 
   }
   Scene& scene =
       parent && parent->gameObject().scene() ? *parent->gameObject().scene() : SceneForNewObjects();
-  ++suspendWake_;
+  HoldWakes();
   scene.Adopt(std::move(root));
   for (auto& d : descendants) scene.Adopt(std::move(d));
   scene.AddRoot(ref);
@@ -326,34 +317,19 @@ GameObject& Runtime::Instantiate(const GameObject& original, Transform* parent, 
   }
   RegisterTree(ref, scene);
   UpdateHierarchyActive(ref, !parent || parent->gameObject().activeInHierarchy(), false);
-  --suspendWake_;
-  if (suspendWake_ == 0) {
-    WakeTree(ref);
-  } else {
-    ref.VisitTree(false, [&](const GameObject& go) {
-      for (auto& c : go.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) pendingWake_.push_back(b);
-      }
-      return true;
-    });
-  }
+  QueueTreeWakes(ref);
+  ReleaseWakes();
   return ref;
 }
 
 GameObject& Runtime::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                  Transform* parent) {
   // The copy wakes with its final pose.
-  ++suspendWake_;
+  HoldWakes();
   GameObject& copy = Instantiate(original, parent, false);
   copy.transform().SetPosition(position);
   copy.transform().SetRotation(rotation);
-  --suspendWake_;
-  if (suspendWake_ == 0) {
-    std::vector<Behaviour*> toWake = std::exchange(pendingWake_, {});
-    for (Behaviour* b : toWake) {
-      if (b->IsAlive()) WakeBehaviour(*b);
-    }
-  }
+  ReleaseWakes();
   return copy;
 }
 
@@ -376,17 +352,37 @@ void Runtime::RegisterTree(GameObject& root, Scene& scene) {
   });
 }
 
-void Runtime::WakeTree(GameObject& root) {
-  std::vector<Behaviour*> toWake;
+void Runtime::HoldWakes() {
+  ++suspendWake_;
+}
+
+// The one place held wake-ups run, in the order frame_order.h gives.
+void Runtime::ReleaseWakes() {
+  if (--suspendWake_ > 0) return;
+  auto toWake = std::exchange(pendingWake_, {});
+  std::stable_sort(toWake.begin(), toWake.end(), [](const Behaviour* a, const Behaviour* b) {
+    return a->executionOrder() < b->executionOrder();
+  });
+  for (Behaviour* b : toWake) {
+    if (b->IsAlive()) WakeBehaviour(*b);
+  }
+}
+
+void Runtime::WakeOrQueue(Behaviour& b) {
+  if (suspendWake_ > 0) {
+    pendingWake_.push_back(&b);
+  } else {
+    WakeBehaviour(b);
+  }
+}
+
+void Runtime::QueueTreeWakes(GameObject& root) {
   root.VisitTree(false, [&](const GameObject& go) {
     for (auto& c : go.components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) toWake.push_back(b);
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) pendingWake_.push_back(b);
     }
     return true;
   });
-  for (Behaviour* b : toWake) {
-    if (b->IsAlive() && b->gameObject().activeInHierarchy()) WakeBehaviour(*b);
-  }
 }
 
 void Runtime::OnComponentAdded(Component& component) {
@@ -399,11 +395,7 @@ void Runtime::OnComponentAdded(Component& component) {
   b->sequence_ = nextSequence_++;
   behaviours_.push_back(b);
   AddToUpdateLists(*b);
-  if (suspendWake_ > 0) {
-    pendingWake_.push_back(b);
-  } else if (go.activeInHierarchy()) {
-    WakeBehaviour(*b);
-  }
+  WakeOrQueue(*b);
 }
 
 void Runtime::WakeBehaviour(Behaviour& b) {
@@ -452,11 +444,7 @@ void Runtime::UpdateHierarchyActive(GameObject& object, bool parentActive, bool 
       auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
       if (!b || b->IsRemoved()) continue;
       if (now) {
-        if (suspendWake_ > 0) {
-          pendingWake_.push_back(b);
-        } else {
-          WakeBehaviour(*b);
-        }
+        WakeOrQueue(*b);
       } else {
         scheduler_.StopAll(b);  // hiding an object ends its tasks
         SleepBehaviour(*b);

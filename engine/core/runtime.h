@@ -169,9 +169,13 @@ class Runtime {
   void ExecuteLoad(const PendingLoad& load);
   void UnloadNow(Scene& scene);
   void BuildScene(Scene& scene, const SceneBuilder& builder);
+  // Wake-ups asked for between the two wait in pendingWake_ and run together at the outermost release.
+  void HoldWakes();
+  void ReleaseWakes();
+  void WakeOrQueue(Behaviour& behaviour);
+  void QueueTreeWakes(GameObject& root);
   void WakeBehaviour(Behaviour& behaviour);
   void SleepBehaviour(Behaviour& behaviour);
-  void WakeTree(GameObject& root);
   void RegisterTree(GameObject& root, Scene& scene);
   void MarkTreeDestroyed(GameObject& root);
   void FinalizeDestroyed(GameObject& root);

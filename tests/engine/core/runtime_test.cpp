@@ -316,6 +316,69 @@ TEST_F(SceneTest, UnknownSceneIsALoggedErrorNotACrash) {
   EXPECT_EQ(log.Count("Nowhere"), 2);
 }
 
+// A lamp and its shade, four behaviours in three execution orders, made in tree order.
+GameObject& MakeLamp(Runtime& runtime) {
+  auto add = [](GameObject& go, std::string id, int order) {
+    auto& r = go.AddComponent<Recorder>();
+    r.id = std::move(id);
+    r.SetExecutionOrder(order);
+  };
+  auto& lamp = runtime.CreateObject("Lamp");
+  add(lamp, "a", 0);
+  add(lamp, "b", -1);
+  auto& shade = runtime.CreateObject("Shade", &lamp.transform());
+  add(shade, "c", 1);
+  add(shade, "d", 0);
+  return lamp;
+}
+
+std::vector<std::string> AwakeCalls() {
+  std::vector<std::string> awake;
+  for (const auto& call : calls) {
+    if (call.ends_with(".Awake")) awake.push_back(call);
+  }
+  return awake;
+}
+
+TEST_F(RuntimeTest, EveryWayOfMakingATreeWakesItInOneOrder) {
+  struct Way {
+    const char* name;
+    std::function<void(Runtime&)> make;
+  };
+  const Way ways[] = {
+      {"scene build",
+       [](Runtime& rt) {
+         rt.RegisterScene("Room", [&rt](Scene&) { MakeLamp(rt); });
+         rt.LoadScene("Room");
+         rt.Step();
+       }},
+      {"copy", [](Runtime& rt) { rt.Instantiate(MakeLamp(rt)); }},
+      {"copy under a parent",
+       [](Runtime& rt) { rt.Instantiate(MakeLamp(rt), &rt.CreateObject("Table").transform()); }},
+      {"copy with a pose",
+       [](Runtime& rt) { rt.Instantiate(MakeLamp(rt), Vector3{1, 2, 0}, Quaternion::Identity()); }},
+      {"copy with a pose while a scene builds",
+       [](Runtime& rt) {
+         GameObject& original = MakeLamp(rt);
+         rt.RegisterScene("Room", [&](Scene&) {
+           rt.Instantiate(original, Vector3{1, 2, 0}, Quaternion::Identity());
+         });
+         rt.LoadScene("Room", LoadSceneMode::kAdditive);
+         rt.Step();
+       }},
+  };
+  for (const Way& way : ways) {
+    Runtime rt;
+    calls.clear();
+    way.make(rt);
+    // A copy's original woke when it was made; only the last four wake-ups are the tree's.
+    std::vector<std::string> awake = AwakeCalls();
+    ASSERT_GE(awake.size(), 4u) << way.name;
+    awake.erase(awake.begin(), awake.end() - 4);
+    EXPECT_EQ(awake, (std::vector<std::string>{"b.Awake", "a.Awake", "d.Awake", "c.Awake"})) << way.name;
+  }
+}
+
 }  // namespace
 }  // namespace engine
 
