@@ -186,8 +186,6 @@ class Runtime {
   Scene& SceneForNewObjects() const;
   std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map,
                                         std::vector<std::unique_ptr<GameObject>>& made) const;
-  template <class F>
-  void SafeCall(Behaviour& b, const char* what, F&& call);
   // Walks the systems by index: a system may add another while it runs (services join on first use).
   template <class F>
   void ForEachSystem(F&& visit) {

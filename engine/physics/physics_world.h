@@ -93,6 +93,8 @@ class PhysicsWorld {
   void DestroyBody(Rigidbody2D& body);
   void BuildFixtures(Collider2D& collider, b2Body& target);
   void DestroyFixtures(Collider2D& collider);
+  // Destroys a body without Box2D's goodbyes for what was on it (a static collider's own body).
+  void DestroyQuietly(b2Body& body);
   void BeforeStep(float dt);
   void AfterStep();
   bool MovedToOtherScene(const Component& component) const;
