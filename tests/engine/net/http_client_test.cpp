@@ -12,6 +12,7 @@
 
 #include "engine/base/log.h"
 #include "engine/net/loopback_server.h"
+#include "engine/net/tls_loopback_server.h"
 #include "engine/store/temp_folder.h"
 
 namespace engine {
@@ -130,6 +131,34 @@ TEST_F(HttpClientTest, MissingCaFileFailsTlsInsteadOfTrustingAnyone) {
   HttpClient strict(HttpClientSettings{.caFile = "/nonexistent/ca.pem"});
   HttpReply reply = Fetch(strict, HttpRequest::Get("https://127.0.0.1:" + std::to_string(server.port())));
   EXPECT_EQ(reply.error, TransportError::kTls) << reply.errorText;
+}
+
+TEST(HttpRedirectTest, RedirectsAreFollowedButNeverFromHttpsDownToHttp) {
+  testing::LoopbackServer plain;
+  testing::TlsLoopbackServer tls;
+  HttpClient client(HttpClientSettings{.caFile = tls.CaFile()});
+  struct Case {
+    const char* name;
+    std::string from;
+    std::string to;
+    std::optional<std::string> body;  // none: the redirect is refused
+  };
+  const Case cases[] = {
+      {"https to http", tls.Url("/redirect"), plain.Url("/hello"), std::nullopt},
+      {"https to https", tls.Url("/redirect"), tls.Url("/hello"), "hello over tls"},
+      {"http to https", plain.Url("/redirect"), tls.Url("/hello"), "hello over tls"},
+      {"http to http", plain.Url("/redirect"), plain.Url("/hello"), "hello"},
+  };
+  for (const Case& c : cases) {
+    HttpReply reply = Fetch(client, HttpRequest::Get(c.from + "?to=" + c.to));
+    if (c.body) {
+      EXPECT_TRUE(reply.Ok()) << c.name << ": " << reply.errorText;
+      EXPECT_EQ(reply.body, *c.body) << c.name;
+    } else {
+      EXPECT_FALSE(reply.Ok()) << c.name;
+      EXPECT_THAT(reply.body, Not(HasSubstr("hello"))) << c.name;
+    }
+  }
 }
 
 TEST_F(HttpClientTest, SlowServerTimesOut) {

@@ -48,6 +48,9 @@ class LoopbackServer {
       released_.wait_for(lock, std::chrono::seconds(3), [this] { return release_; });
       response.set_content("late", "text/plain");
     });
+    server_.Get("/redirect", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_redirect(request.get_param_value("to"));
+    });
     server_.Get("/cookie/set", [](const httplib::Request&, httplib::Response& response) {
       response.set_header("Set-Cookie", "login=abc123; Path=/");
       response.set_content("set", "text/plain");
