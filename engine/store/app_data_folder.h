@@ -28,7 +28,7 @@ class AppDataFolder {
 
   const std::filesystem::path& Root() const { return root_; }
 
-  // "/Data/GameUserPrefs.json" and "Data/GameUserPrefs.json" both name a file under the folder.
+  // "/Data/prefs.json" and "Data/prefs.json" both name a file under the folder.
   // Throws PathOutsideFolderError for names that lead out (.., links pointing outside, NUL bytes).
   std::filesystem::path Join(std::string_view name) const;
 
