@@ -33,7 +33,8 @@ std::map<std::string, Folders> ReachableFolders() {
   const std::regex module(R"(pethouse_module\((\w+) DIRS ([\w ]+?)(?: DEPS ([^)]*))?\))");
   std::map<std::string, Folders> foldersOf;  // library -> its folders
   std::map<std::string, Folders> linksOf;    // library -> engine libraries it links
-  for (auto it = std::sregex_iterator(cmake.begin(), cmake.end(), module); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(cmake.begin(), cmake.end(), module); it != std::sregex_iterator();
+       ++it) {
     const std::string library = (*it)[1];
     for (const auto& folder : Words((*it)[2])) foldersOf[library].insert(folder);
     for (const auto& dep : Words((*it)[3])) {
@@ -79,7 +80,8 @@ TEST(EngineArrows, EachFolderIncludesOnlyWhatItsLibraryLinksAndNeverTheGame) {
     const std::string folder = relative.substr(0, relative.find('/'));
     ASSERT_TRUE(reachable.count(folder)) << "engine/" << folder << " is in no library";
     const std::string text = testing::ReadSourceFile("engine/" + relative);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), include); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), include); it != std::sregex_iterator();
+         ++it) {
       const std::string top = (*it)[1];
       const std::string target = (*it)[2];
       if (top != "engine") {

@@ -356,7 +356,9 @@ TEST_F(RuntimeTest, EveryWayOfMakingATreeWakesItInOneOrder) {
       {"copy under a parent",
        [](Runtime& rt) { rt.Instantiate(MakeLamp(rt), &rt.CreateObject("Table").transform()); }},
       {"copy with a pose",
-       [](Runtime& rt) { rt.Instantiate(MakeLamp(rt), Vector3{1, 2, 0}, Quaternion::Identity()); }},
+       [](Runtime& rt) {
+         rt.Instantiate(MakeLamp(rt), Vector3{1, 2, 0}, Quaternion::Identity());
+       }},
       {"copy with a pose while a scene builds",
        [](Runtime& rt) {
          GameObject& original = MakeLamp(rt);
