@@ -260,11 +260,12 @@ void SdlRenderBackend::DrawCopy(const struct DrawCommand& command, SDL_Texture* 
   }
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
-  // Blending an opaque picture gives its own pixels back; a plain copy is much cheaper in software.
-  SDL_SetTextureBlendMode(texture, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (flip == SDL_FLIP_NONE) {
+    // Blending an opaque picture gives its own pixels back; a plain copy is much cheaper in software.
+    SDL_SetTextureBlendMode(texture, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, texture, &src, &dst);
   } else {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
 }
@@ -299,6 +300,7 @@ void SdlRenderBackend::DrawCommand(const Frame& frame, const struct DrawCommand&
   }
   const Uint8 r = ToByte(command.color.r), g = ToByte(command.color.g), b = ToByte(command.color.b),
               a = ToByte(command.color.a);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> vertices;
   auto push = [&](const DrawVertex& d) {
     vertices.push_back({{d.position.x, h - d.position.y}, {r, g, b, a}, {d.uv.x, d.uv.y}});

@@ -24,7 +24,8 @@ class Texture;
 // How axis-aligned pictures reach the screen; the defaults are what the game uses, the rest is there
 // to measure against.
 struct SdlDrawOptions {
-  // Edges rounded to whole pixels, so an unscaled picture is copied 1:1 instead of stretched by a pixel.
+  // Edges on whole pixels, so an unscaled picture is copied 1:1 (an opaque one without blending) instead
+  // of stretched by a pixel. Off: the float-edged drawing of before, kept to measure against.
   bool wholePixelEdges = true;
   // Software renderer only: a picture drawn at the same size two frames running is kept stretched to
   // that size and copied 1:1 from then on, until its size or pixels change.

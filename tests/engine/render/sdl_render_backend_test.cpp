@@ -42,12 +42,20 @@ class SdlRenderBackendTest : public ::testing::Test {
   }
   // A picture on a box given from the top left, as the screen reads.
   void Draw(const Texture* texture, float left, float top, float width, float height,
-            Color color = Color::White()) {
+            Color color = Color::White(), bool mirrored = false) {
     const float bottom = kSize - top - height, upper = kSize - top;
     frame_.AddQuad(texture,
                    {Vector2{left, bottom}, Vector2{left + width, bottom}, Vector2{left + width, upper},
                     Vector2{left, upper}},
-                   {0, 0, 1, 1}, color, nullptr, "picture");
+                   {0, 0, 1, 1}, color, nullptr, "picture", mirrored);
+  }
+  // The same picture turned a little, so it goes through triangles.
+  void DrawTurned(const Texture* texture, float left, float top, float size, Color color) {
+    const float bottom = kSize - top - size, upper = kSize - top;
+    frame_.AddQuad(texture,
+                   {Vector2{left + 1, bottom}, Vector2{left + size, bottom + 1}, Vector2{left + size - 1, upper},
+                    Vector2{left, upper - 1}},
+                   {0, 0, 1, 1}, color, nullptr, "turned");
   }
   // Submits the frame and keeps what it showed.
   void Show() {
@@ -136,25 +144,38 @@ TEST_F(SdlRenderBackendTest, SizeThatChangesEveryFrameKeepsNothing) {
   EXPECT_EQ(backend_->scaledPictureCount(), 0u);
 }
 
-TEST_F(SdlRenderBackendTest, TintAndTransparencyApplyToPlainAndKeptPictures) {
-  struct Case {
-    const char* what;
-    float width;  // 20: the picture's own size; 60: stretched and kept
-  };
-  for (const Case c : {Case{"unstretched", 20}, Case{"stretched", 60}}) {
+TEST_F(SdlRenderBackendTest, TintAndTransparencyApplyToPlainKeptMirroredAndTurnedPictures) {
+  enum class Way { kPlain, kStretched, kMirrored, kTurned };
+  for (const Way way : {Way::kPlain, Way::kStretched, Way::kMirrored, Way::kTurned}) {
     Open();
     auto white = std::make_shared<Texture>("white", 20, 20);
     std::memset(white->pixels(), 0xff, 20 * 20 * 4);
     frame_.Clear();
     Draw(nullptr, 0, 0, kSize, kSize, Color::FromBytes(0, 0, 255));
-    Draw(white.get(), 10, 10, c.width, c.width, Color(1, 0, 0, 0.5f));
+    Draw(white.get(), 100, 100, 20, 20);  // the same picture opaque first, so it was last copied plainly
+    const Color halfRed(1, 0, 0, 0.5f);
+    if (way == Way::kTurned) {
+      DrawTurned(white.get(), 10, 10, 40, halfRed);
+    } else {
+      const float size = way == Way::kStretched ? 60 : 20;
+      Draw(white.get(), 10, 10, size, size, halfRed, way == Way::kMirrored);
+    }
     Show();
     Show();
     const Rgba mixed = At(15, 15);
-    EXPECT_NEAR(mixed.r, 128, 2) << c.what;
-    EXPECT_EQ(mixed.g, 0) << c.what;
-    EXPECT_NEAR(mixed.b, 127, 2) << c.what << ": an opaque picture made half transparent still blends";
+    EXPECT_NEAR(mixed.r, 128, 2) << static_cast<int>(way);
+    EXPECT_EQ(mixed.g, 0) << static_cast<int>(way);
+    EXPECT_NEAR(mixed.b, 127, 2) << static_cast<int>(way) << ": an opaque picture made half transparent blends";
+    EXPECT_EQ(At(105, 105), (Rgba{255, 255, 255, 255}));
   }
+}
+
+TEST_F(SdlRenderBackendTest, MirroredPictureShowsItsColumnsTheOtherWayRound) {
+  Open();
+  auto ramp = Ramp(64, 32);
+  Draw(ramp.get(), 10.00002f, 20, 63.99998f, 32, Color::White(), true);
+  Show();
+  for (int x = 0; x < 64; ++x) ASSERT_EQ(At(10 + x, 20), (Rgba{(63 - x) * 3, 0, 200, 255})) << x;
 }
 
 TEST_F(SdlRenderBackendTest, FloatEdgedDrawingStaysAvailableToMeasureAgainst) {
