@@ -102,11 +102,7 @@ void BM_SoftwareDraw(benchmark::State& state) {
                  (options.batching ? ", batching on" : ", batching off"));
   RunFrames(state, std::move(backend));
 }
-BENCHMARK(BM_SoftwareDraw)
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareDraw)->Args({0, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond);
 
 // The same sprites through an OpenGL renderer (Mesa's, under SDL's offscreen video driver), where
 // batching is what SDL's draw-call merging rests on. Argument: batching.
@@ -185,7 +181,7 @@ void BM_TitleFrame(benchmark::State& state) {
     state.SkipWithError("no software renderer");
     return;
   }
-  state.SetLabel(mode == 1 ? "float edges, stretched every frame"
+  state.SetLabel(mode == 1   ? "float edges, stretched every frame"
                  : mode == 2 ? "whole-pixel edges, stretched every frame"
                              : "whole-pixel edges, stretched pictures kept");
   RunTitleFrames(state, std::move(backend));

@@ -49,7 +49,8 @@ bool EnsureVideo() {
 
 // Textures in the layout renderers draw fastest from (SDL's fast blend blitters read ARGB8888).
 SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-  if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer, surface);
+  if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+    return SDL_CreateTextureFromSurface(renderer, surface);
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!converted) return SDL_CreateTextureFromSurface(renderer, surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
@@ -61,7 +62,8 @@ SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
 bool IsOpaque(const SDL_Surface& surface) {
   if (surface.format->format != SDL_PIXELFORMAT_RGBA32) return false;
   for (int y = 0; y < surface.h; ++y) {
-    const auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    const auto* row =
+        static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
     for (int x = 0; x < surface.w; ++x)
       if (row[x * 4 + 3] != 255) return false;
   }
@@ -215,8 +217,8 @@ SDL_Texture* SdlRenderBackend::StretchInto(SDL_Texture* texture, const SDL_Rect&
   return target;
 }
 
-SDL_Texture* SdlRenderBackend::ScaledPictureFor(const Texture& picture, SDL_Texture* texture, const SDL_Rect& src,
-                                                int width, int height) {
+SDL_Texture* SdlRenderBackend::ScaledPictureFor(const Texture& picture, SDL_Texture* texture,
+                                                const SDL_Rect& src, int width, int height) {
   const ScaledKey key{picture.id(), picture.version(), src.x, src.y, src.w, src.h, width, height};
   auto [it, fresh] = scaled_.try_emplace(key);
   ScaledPicture& entry = it->second;

@@ -77,8 +77,8 @@ class SdlRenderBackend final : public RenderBackend {
   // An axis-aligned quad; `edges` in window pixels with y from the top.
   void DrawCopy(const struct DrawCommand& command, SDL_Texture* texture, bool opaque, SDL_Rect src,
                 const SDL_FRect& edges, int flip);
-  SDL_Texture* ScaledPictureFor(const Texture& picture, SDL_Texture* texture, const SDL_Rect& src,
-                                int width, int height);
+  SDL_Texture* ScaledPictureFor(const Texture& picture, SDL_Texture* texture, const SDL_Rect& src, int width,
+                                int height);
   SDL_Texture* StretchInto(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
   void DropTextures();
   void EvictUnused();

@@ -27,7 +27,8 @@ std::shared_ptr<Texture> Ramp(int width, int height, std::uint8_t alpha = 255) {
   auto texture = std::make_shared<Texture>("ramp", width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(y * 3), 200, alpha};
+      const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(y * 3), 200,
+                                    alpha};
       std::memcpy(&texture->pixels()[y * width + x], rgba, 4);
     }
   }
@@ -53,8 +54,8 @@ class SdlRenderBackendTest : public ::testing::Test {
   void DrawTurned(const Texture* texture, float left, float top, float size, Color color) {
     const float bottom = kSize - top - size, upper = kSize - top;
     frame_.AddQuad(texture,
-                   {Vector2{left + 1, bottom}, Vector2{left + size, bottom + 1}, Vector2{left + size - 1, upper},
-                    Vector2{left, upper - 1}},
+                   {Vector2{left + 1, bottom}, Vector2{left + size, bottom + 1},
+                    Vector2{left + size - 1, upper}, Vector2{left, upper - 1}},
                    {0, 0, 1, 1}, color, nullptr, "turned");
   }
   // Submits the frame and keeps what it showed.
@@ -165,7 +166,8 @@ TEST_F(SdlRenderBackendTest, TintAndTransparencyApplyToPlainKeptMirroredAndTurne
     const Rgba mixed = At(15, 15);
     EXPECT_NEAR(mixed.r, 128, 2) << static_cast<int>(way);
     EXPECT_EQ(mixed.g, 0) << static_cast<int>(way);
-    EXPECT_NEAR(mixed.b, 127, 2) << static_cast<int>(way) << ": an opaque picture made half transparent blends";
+    EXPECT_NEAR(mixed.b, 127, 2) << static_cast<int>(way)
+                                 << ": an opaque picture made half transparent blends";
     EXPECT_EQ(At(105, 105), (Rgba{255, 255, 255, 255}));
   }
 }
