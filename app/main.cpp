@@ -9,6 +9,8 @@
 
 #include "app/app_options.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_system.h"
@@ -70,6 +72,8 @@ int RunHeadless(const AppOptions& options) {
   }
   engine::Runtime runtime(std::make_unique<engine::ManualClock>(1.0 / engine::FrameRate::Target()));
   auto& input = InstallSystems(runtime, std::move(backend));
+  // Nobody listens to a headless run: no device probe on its start.
+  engine::AudioSystem::Install(runtime).SetBackend(std::make_unique<engine::SilentAudioBackend>());
   if (!options.inputScript.empty()) {
     try {
       input.SetScript(engine::ScriptedInput::FromFile(options.inputScript));

@@ -1,17 +1,33 @@
-// Drawing cost: 5 000 sprites from one atlas per frame with the software renderer into an offscreen
-// target, with SDL's render batching on against off in the same run, beside the cost of building the
-// frame alone (headless) as the baseline.
+// Drawing cost with the software renderer into an offscreen target: 5 000 sprites from one atlas with
+// whole-pixel edges against the float-edged drawing they replaced, SDL's render batching on against off,
+// and the title screen at 540 x 960 as the game draws it against float edges without kept stretched
+// pictures. Building the same frames headless is the floor under each.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
+#include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/settings.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_library.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
+#include "game/online/account/title_scene.h"
 
 namespace {
 
@@ -66,24 +82,110 @@ void RunFrames(benchmark::State& state, std::unique_ptr<engine::RenderBackend> b
       static_cast<double>(state.iterations()) * kSprites / 1000.0, benchmark::Counter::kIsRate);
 }
 
-// The baseline: sorting and building the frame without drawing a pixel.
+// The floor: sorting and building the frame without drawing a pixel.
 void BM_BuildFrameHeadless(benchmark::State& state) {
   RunFrames(state, std::make_unique<engine::HeadlessBackend>());
 }
 BENCHMARK(BM_BuildFrameHeadless)->Unit(benchmark::kMillisecond);
 
+// Arguments: whole-pixel edges (0 is the float-edged baseline), batching.
 void BM_SoftwareDraw(benchmark::State& state) {
-  const bool batching = state.range(0) != 0;
-  auto backend = engine::SdlRenderBackend::Offscreen(kWidth, kHeight, batching);
+  engine::SdlDrawOptions options;
+  options.wholePixelEdges = state.range(0) != 0;
+  options.batching = state.range(1) != 0;
+  auto backend = engine::SdlRenderBackend::Offscreen(kWidth, kHeight, options);
   if (!backend) {
     state.SkipWithError("no software renderer");
     return;
   }
-  state.SetLabel(batching ? "batching on" : "batching off");
+  state.SetLabel(std::string(options.wholePixelEdges ? "whole-pixel edges" : "float edges") +
+                 (options.batching ? ", batching on" : ", batching off"));
   RunFrames(state, std::move(backend));
 }
-BENCHMARK(BM_SoftwareDraw)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareDraw)->Args({0, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond);
+
+// The same sprites through an OpenGL renderer (Mesa's, under SDL's offscreen video driver), where
+// batching is what SDL's draw-call merging rests on. Argument: batching.
+void BM_AcceleratedDraw(benchmark::State& state) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "offscreen") != 0) {
+    state.SkipWithError("needs SDL_VIDEODRIVER=offscreen");
+    return;
+  }
+  SDL_Window* window =
+      SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  engine::SdlDrawOptions options;
+  options.batching = state.range(0) != 0;
+  auto backend = window ? engine::SdlRenderBackend::ForWindow(window, options) : nullptr;
+  SDL_RendererInfo info{};
+  if (!backend || SDL_GetRendererInfo(backend->renderer(), &info) != 0 ||
+      (info.flags & SDL_RENDERER_ACCELERATED) == 0) {
+    state.SkipWithError("no accelerated renderer");
+  } else {
+    state.SetLabel(std::string(info.name) + (options.batching ? ", batching on" : ", batching off"));
+    RunFrames(state, std::move(backend));
+  }
+  backend.reset();
+  if (window) SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_AcceleratedDraw)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The title screen in English at 540 x 960, after it has settled.
+void RunTitleFrames(benchmark::State& state, std::unique_ptr<engine::RenderBackend> backend) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("pethouse-render-bench-" + std::to_string(::getpid()));
+  game::GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
+  game::GameServices::Start(folder);
+  game::GameManager::Current().Reset();
+  game::CurrentLanguage::Reset();
+  game::CurrentLanguage::ArchivoTarget() =
+      ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
+  engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
+  engine::Screen::SetSize(kWidth, kHeight);
+  {
+    engine::Runtime runtime;
+    runtime.AddSystem<engine::RenderSystem>(std::move(backend));
+    runtime.RegisterScene("MainTitle", game::BuildMainTitle);
+    game::Lenguajes::lenguaje = "English";
+    runtime.LoadScene("MainTitle");
+    runtime.RunFrames(10);
+    for (auto _ : state) runtime.Step();
+  }
+  game::GameServices::Stop();
+  std::filesystem::remove_all(folder);
+  engine::Pictures::ClearCache();
+  game::Lenguajes::Reset();
+}
+
+// Argument 0: headless; 1: float edges, pictures stretched every frame (the baseline); 2: whole-pixel
+// edges; 3: whole-pixel edges and stretched pictures kept (as the game draws).
+void BM_TitleFrame(benchmark::State& state) {
+  const int mode = static_cast<int>(state.range(0));
+  if (mode == 0) {
+    state.SetLabel("headless");
+    return RunTitleFrames(state, std::make_unique<engine::HeadlessBackend>());
+  }
+  engine::SdlDrawOptions options;
+  options.wholePixelEdges = mode >= 2;
+  options.keepScaledPictures = mode >= 3;
+  auto backend = engine::SdlRenderBackend::Offscreen(kWidth, kHeight, options);
+  if (!backend) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  state.SetLabel(mode == 1   ? "float edges, stretched every frame"
+                 : mode == 2 ? "whole-pixel edges, stretched every frame"
+                             : "whole-pixel edges, stretched pictures kept");
+  RunTitleFrames(state, std::move(backend));
+}
+BENCHMARK(BM_TitleFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
