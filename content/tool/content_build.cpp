@@ -192,12 +192,13 @@ void AddItemAssets(const CatalogueEntry& item, const Pictures& pictures, const I
                          body.dump(1));
   }
   const std::string templateName = base + item.reference;
-  AddTemplate(*sinks.templates, templateName, BuildItemTemplate(item, base), file(templateName, ".json"));
+  AddTemplate(*sinks.templates, templateName, BuildItemTemplate(item, base),
+              file(templateName, ".prefab.json"));
   if (item.look.value("behaviour", "") == "companion") {
     const std::string creature = base + "Creatura" + item.reference;
     AddSprite(*sinks.templates, pictures, "item/Creatura" + item.reference, creature, file(creature, ".png"));
     AddTemplate(*sinks.templates, creature, CreatureTemplate("Creatura" + item.reference, creature),
-                file(creature, ".json"));
+                file(creature, ".prefab.json"));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
 #include "game/core/state/save_data_json.h"
 #include "game/pet/look/face_layout.h"
 #include "game/pet/look/pet_look_readers.h"
@@ -74,6 +75,22 @@ void HousePetLook::ChecaAnatomia() {
   Progreso.SLMUKOjos = result.newer.eyes;
   SLMUKBoca = result.newer.mouth;
   SLMUKNariz = result.newer.nose;
+}
+
+}  // namespace game
+
+namespace game {
+
+void HousePetLook::CargaRopa() {
+  auto* runtime = engine::Runtime::Current();
+  engine::GameObject* figure = runtime ? runtime->FindWithTag("Mascota") : nullptr;
+  if (!figure || !itemData) return;
+  if (enHabitacionLocal)
+    if (engine::Camera* camera = engine::Camera::main()) {
+      const engine::Vector3 at = camera->transform().position();
+      camera->transform().SetPosition({-2, at.y, 0});
+    }
+  DressPetFromSave(*figure, *itemData, {Anatomy2, SLMUKOjos}, Progreso);
 }
 
 }  // namespace game

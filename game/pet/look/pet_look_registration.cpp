@@ -8,6 +8,7 @@
 #include "game/pet/look/pet_look_readers.h"
 #include "game/pet/look/pet_parts.h"
 #include "game/pet/look/pet_stage.h"
+#include "game/pet/wearables/wearable_placement.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void RegisterPetLookComponents() {
   registry.Register<LeerMascotaForanea>("LeerMascotaForanea");
   registry.Register<MascotaForanea>("MascotaForanea");
   registry.Register<HousePetLook>("HousePetLook");
+  RegisterWearablePlacements();  // the garment templates the outfit restore puts on the figure
 }
 
 void RegisterPetLookScenes(engine::Runtime& runtime) {

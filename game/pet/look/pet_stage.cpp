@@ -1,4 +1,4 @@
-// The stand-in main room: the stored save's pet and its name.
+// The stand-in main room: the stored save's pet, dressed, and its name.
 #include "game/pet/look/pet_stage.h"
 
 #include "engine/base/log.h"
@@ -27,6 +27,7 @@ class PetStageStart : public engine::Behaviour {
       house->LoadSave(saveJson);
       house->CargaPartesCorporales();
       house->ChecaAnatomia();
+      house->CargaRopa();
     }
   }
 };
@@ -56,6 +57,7 @@ class RoomStandIn : public engine::Behaviour {
       house->LoadSave(json);
       house->CargaPartesCorporales();
       house->ChecaAnatomia();
+      house->CargaRopa();
       if (auto* label = petName.Get()) label->SetText(house->Progreso.PetName);
     }
   }

@@ -1,9 +1,11 @@
 // Pets as the player sees them in the stand-in room, against reference pictures: palette and packed
-// colours, the second face layout, make-up eyes and tinted brows.
+// colours, the second face layout, make-up eyes, tinted brows and an outfit.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
@@ -11,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "game/core/state/game_settings.h"
+#include "game/items/catalogue/item_db.h"
 #include "game/pet/look/pet_stage.h"
 #include "game/registry/game_start.h"
 #include "tests/support/screenshot_compare.h"
@@ -25,8 +28,13 @@ class PetLookScreenshot : public ::testing::Test {
     engine::Screen::SetSize(300, 400);
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
     GameSettings::Set(engine::Settings::FromJson(R"({"privilegedAccountNames":"PetHouseTeam"})"));
+    std::ifstream in(std::string(PETHOUSE_SOURCE_DIR) + "/content/items/catalogue.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    ItemDB::Catalogue().Load(text.str());
   }
   void TearDown() override {
+    ItemDB::Catalogue().Clear();
     engine::assets::Resources::Reset();
     engine::Pictures::ClearCache();
     engine::Screen::SetSize(540, 960);
@@ -73,6 +81,9 @@ TEST_F(PetLookScreenshot, SixPetsLookAsTheirSavesSay) {
       {R"({"Color":"19","Cabeza":18,"Orejas":15,"Ojos":71,"Cejas":3,"colorCeja":0,"Nariz":25,"Boca":29,)"
        R"("Patron":27,"username":"PetHouseTeam"})",
        "pet_purple_privileged_eyes"},
+      {R"({"Color":4,"Cabeza":3,"Orejas":4,"Ojos":5,"Cejas":2,"colorCeja":0,"Nariz":4,"Boca":7,"Patron":5,)"
+       R"("Sombrero":400,"Lentes":415,"Alas":445,"AccesorioMano":448})",
+       "pet_brown_dressed_hat_glasses_wings_wand"},
   };
   for (const auto& [save, reference] : pets) EXPECT_TRUE(Shows(save, reference)) << reference;
 }
