@@ -26,15 +26,22 @@ PictureJob Job(std::string name, int w, int h, float ppu, std::function<void(Pai
   return job;
 }
 
-double Wave(int n, int salt) {
-  return std::sin(n * 1.7 + salt * 2.3);
-}
-
 void Head(Painter& p, int n) {
-  const double shrink = n == 21 ? 0.72 : 1.0;  // head 21 is drawn larger by its placement
-  const double rx = 46 * shrink * (1 + 0.04 * Wave(n, 1)), ry = 44 * shrink;
-  const double cx = 50, cy = 52;
+  // Seven outlines, each in three proportions: round and plain, wide with cheek tufts, tall with a
+  // top knot. Head 21 is drawn smaller, its placement scales it up.
+  const int variant = (n - 1) / 7;
+  const double shrink = n == 21 ? 0.72 : 1.0;
+  const double rx = 44 * shrink * (variant == 1 ? 1.06 : variant == 2 ? 0.94 : 1.0);
+  const double ry = 40 * shrink * (variant == 1 ? 0.9 : variant == 2 ? 1.06 : 1.0);
+  const double cx = 50, cy = 54;
   p.Outline(2.5);
+  if (variant == 1) {  // fluffy cheek tufts behind the outline
+    p.Polygon({{cx - rx * 0.9, cy + ry * 0.1}, {cx - rx * 1.12, cy + ry * 0.45}, {cx - rx * 0.7, cy + ry * 0.6}}, kSkin);
+    p.Polygon({{cx + rx * 0.9, cy + ry * 0.1}, {cx + rx * 1.12, cy + ry * 0.45}, {cx + rx * 0.7, cy + ry * 0.6}}, kSkin);
+  }
+  if (variant == 2) {
+    for (int i = -1; i <= 1; ++i) p.Circle(cx + i * 9 * shrink, cy - ry * 1.02, 6 * shrink, kSkin);
+  }
   switch (n % 7) {
     case 1: p.Ellipse(cx, cy, rx, ry, kSkin); break;
     case 2: p.RoundRect(cx - rx, cy - ry, 2 * rx, 2 * ry, rx * 0.55, kSkin); break;
@@ -42,36 +49,32 @@ void Head(Painter& p, int n) {
       p.Blob({{cx, cy - ry}, {cx + rx * 0.8, cy - ry * 0.6}, {cx + rx, cy + ry * 0.4}, {cx, cy + ry},
               {cx - rx, cy + ry * 0.4}, {cx - rx * 0.8, cy - ry * 0.6}}, kSkin);
       break;
-    case 4: p.Ellipse(cx, cy + 3, rx, ry * 0.86, kSkin); break;
+    case 4: p.Ellipse(cx, cy + 2, rx * 1.04, ry * 0.86, kSkin); break;
     case 5:
       p.Blob({{cx - rx * 0.9, cy - ry * 0.8}, {cx + rx * 0.9, cy - ry * 0.8}, {cx + rx, cy + ry * 0.5},
               {cx, cy + ry}, {cx - rx, cy + ry * 0.5}}, kSkin);
       break;
     case 6:
-      p.Ellipse(cx, cy - 2, rx * 0.92, ry * 0.95, kSkin);
+      p.Ellipse(cx, cy - 3, rx * 0.9, ry * 0.88, kSkin);
       p.Outline(0);
-      p.Ellipse(cx - rx * 0.62, cy + ry * 0.38, rx * 0.42, ry * 0.42, kSkin);
-      p.Ellipse(cx + rx * 0.62, cy + ry * 0.38, rx * 0.42, ry * 0.42, kSkin);
+      p.Ellipse(cx - rx * 0.55, cy + ry * 0.35, rx * 0.4, ry * 0.36, kSkin);
+      p.Ellipse(cx + rx * 0.55, cy + ry * 0.35, rx * 0.4, ry * 0.36, kSkin);
       break;
     default:
-      p.Blob({{cx, cy - ry}, {cx + rx, cy - ry * 0.2}, {cx + rx * 0.75, cy + ry}, {cx - rx * 0.75, cy + ry},
-              {cx - rx, cy - ry * 0.2}}, kSkin);
-  }
-  p.Outline(2.5);
-  if (n > 7 && n <= 14) p.Ellipse(cx, cy - ry * 0.98, 7 * shrink, 5 * shrink, kSkin);  // a curl on top
-  if (n > 14) {
-    for (int i = -1; i <= 1; ++i) p.Ellipse(cx + i * 8 * shrink, cy - ry * 0.96, 5 * shrink, 6 * shrink, kSkin);
+      p.Blob({{cx, cy - ry}, {cx + rx, cy - ry * 0.15}, {cx + rx * 0.7, cy + ry * 0.95}, {cx - rx * 0.7, cy + ry * 0.95},
+              {cx - rx, cy - ry * 0.15}}, kSkin);
   }
   p.Shine(cx - rx * 0.45, cy - ry * 0.55, rx * 0.18, ry * 0.09, 0.55);
 }
 
 void Ears(Painter& p, int n) {
   p.Outline(2.5);
-  const double grow = 1 + (n / 5) * 0.12;
+  const int variant = (n - 1) / 5;  // plain, with an inner ear, large with a tuft
+  const double grow = 1 + variant * 0.14;
   for (int side = 0; side < 2; ++side) {
     const double dir = side ? 1 : -1, x = 50 + dir * 30;
     auto inner = [&](double cx, double cy, double rx, double ry) {
-      if (n % 2 == 0) p.Ellipse(cx, cy, rx, ry, kBlush);
+      if (variant > 0) p.Ellipse(cx, cy, rx, ry, kBlush);
     };
     switch (n % 5) {
       case 1:  // pointed cat
@@ -93,7 +96,7 @@ void Ears(Painter& p, int n) {
         p.Polygon({{x - 20 * dir, 94}, {x + 10 * dir, 94 - 84 * grow}, {x + 22 * dir, 94}}, kSkin);
         inner(x + 6 * dir, 74, 6, 12);
     }
-    if (n > 10) p.Circle(x + 6 * dir, 30, 4, kBlush);  // a tuft at the tip
+    if (variant == 2) p.Circle(x + 6 * dir, 30, 5, kSkin);  // a tuft at the tip
   }
 }
 
@@ -160,21 +163,23 @@ void UpperLashes(Painter& p, int n) {
 }
 
 void Brow(Painter& p, int n) {
+  // Six shapes in three weights; 26 to 32 are drawn pale for the brow tint.
   const bool tinted = n >= 26;
-  const Rgb c = tinted ? kSkin : Mix(Hex("#6b4a3a"), kInk, (n % 4) / 3.0);
-  const double thick = 20 + (n % 4) * 6, tilt = ((n * 7) % 9 - 4) * 2.5;
+  const Rgb c = tinted ? kSkin : Mix(Hex("#6b4a3a"), kInk, (n % 3) / 2.0);
+  const double thick = 16 + ((n / 6) % 3) * 9, tilt = ((n * 5) % 7 - 3) * 4.0;
   p.Outline(tinted ? 2 : 0);
-  switch (n % 4) {
-    case 0: p.Arc(50, 90 + tilt, 40, M_PI * 1.15, M_PI * 1.85, thick, c); break;
-    case 1: p.RoundRect(12, 50 - thick / 2 + tilt / 2, 76, thick, thick / 2, c); break;
-    case 2: p.Polygon({{8, 70 + tilt / 2}, {60, 18}, {94, 56 - tilt / 2}, {60, 40 + thick}}, c); break;
-    default: p.Ellipse(50, 52 + tilt / 2, 40, thick * 0.9, c);
+  switch (n % 6) {
+    case 0: p.Arc(50, 92 + tilt, 42, M_PI * 1.18, M_PI * 1.82, thick, c); break;
+    case 1: p.RoundRect(10, 50 - thick / 2 + tilt / 2, 80, thick, thick / 2, c); break;
+    case 2: p.Polygon({{6, 72}, {64, 18 + tilt}, {94, 50}, {60, 38 + thick}}, c); break;
+    case 3: p.Ellipse(50, 52, 36 - (n % 4) * 4, thick * 0.9, c); break;
+    case 4: p.Circle(30, 54, thick * 0.7, c), p.Circle(70, 54, thick * 0.7, c); break;  // dots
+    default: p.Polygon({{6, 36 + tilt}, {94, 60}, {90, 60 + thick * 0.8}, {6, 36 + tilt + thick}}, c);  // stern
   }
-  
 }
 
 void Mouth(Painter& p, int n) {
-  const Rgb lip = Hue(345 + n * 5.0, 0.6, 0.66), tongue = Hex("#ef7f95");
+  const Rgb lip = Hue(335 + (n * 13) % 45, 0.6, 0.64), tongue = Hex("#ef7f95");
   const double wide = 1 + (n / 9 % 3) * 0.12;
   p.Outline(0);
   switch (n % 9) {
@@ -202,11 +207,13 @@ void Mouth(Painter& p, int n) {
       p.Arc(50, 28, 28 * wide, M_PI * 0.15, M_PI * 0.85, 6, kInk);
       p.Polygon({{36, 48}, {42, 48}, {39, 60}}, kWhite), p.Polygon({{58, 48}, {64, 48}, {61, 60}}, kWhite);
   }
+  if ((n / 9) % 3 == 1) p.Arc(12, 36, 7, M_PI * 0.5, M_PI * 1.5, 4, kInk), p.Arc(88, 36, 7, -M_PI * 0.5, M_PI * 0.5, 4, kInk);
   if (n > 40) p.Circle(16, 40, 6, kBlush), p.Circle(84, 40, 6, kBlush);  // dimples of the newer mouths
 }
 
 void Nose(Painter& p, int n) {
-  const Rgb c = Hue(330 + n * 11.0, 0.45, 0.55 + (n % 3) * 0.08);
+  static const char* const kNoseColours[] = {"#e58a9e", "#b5657a", "#6e4a42", "#3d3246", "#f09a7c", "#a87ca8"};
+  const Rgb c = Hex(kNoseColours[(n / 5 + n) % 6]);
   p.Outline(2);
   switch (n % 5) {
     case 0: p.Ellipse(50, 50, 34, 24, c); break;
@@ -234,23 +241,23 @@ void Pattern(Painter& p, int n) {
       default: p.Heart(50, 52, 40, c);
     }
   } else {
+    const double size = 1 + ((n / 6) % 3) * 0.25;
     switch (n % 6) {
       case 1:
-        for (int i = 0; i < 5 + n % 4; ++i)
-          p.Circle(18 + (i * 29) % 66, 24 + (i * 37) % 50, 4 + (i + n) % 3 * 2, c);
+        for (int i = 0; i < 4 + n % 5; ++i)
+          p.Circle(16 + (i * 29 + n * 7) % 68, 20 + (i * 37 + n * 3) % 56, (4 + (i + n) % 3 * 2) * size, c);
         break;
-      case 2: p.Ellipse(50, 76, 24 + n % 5, 16, c); break;  // chin
+      case 2: p.Ellipse(50, 78, 22 * size, 13 * size, c); break;  // chin
       case 3:
-        for (int i = 0; i < 3; ++i) p.Line(40 + i * 10, 8, 38 + i * 12, 26 - i % 2 * 4, 4, c);  // stripes
+        for (int i = 0; i < 2 + n % 3; ++i) p.Line(40 + i * 9, 6, 38 + i * 11, 22 * size, 4, c);  // stripes
         break;
-      case 4: p.Ellipse(30 + n % 2 * 40, 46, 16, 15, c); break;  // a patch around one eye
-      case 5: p.Star(50, 20, 9, c), p.Circle(20, 62, 5, kBlush), p.Circle(80, 62, 5, kBlush); break;
-      default:
-        p.Blob({{6, 40}, {50, 28}, {94, 40}, {94, 56}, {50, 50}, {6, 56}}, c);  // a band across the eyes
+      case 4: p.Ellipse(n % 2 ? 70 : 30, 46, 15 * size, 14 * size, c); break;  // a patch around one eye
+      case 5: p.Star(50, 18, 8 * size, c), p.Circle(22, 64, 5 * size, kBlush), p.Circle(78, 64, 5 * size, kBlush); break;
+      default: p.Blob({{6, 40}, {50, 30 - 4 * size}, {94, 40}, {94, 54}, {50, 48}, {6, 54}}, c);  // a band
     }
   }
   cairo_pop_group_to_source(p.Cairo());
-  cairo_paint_with_alpha(p.Cairo(), 0.5);
+  cairo_paint_with_alpha(p.Cairo(), 0.62);
 }
 
 }  // namespace

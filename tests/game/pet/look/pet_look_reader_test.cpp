@@ -355,7 +355,25 @@ TEST_F(PetLookReaderTest, HouseStartDrawsThePetAndRecordsTheShownEyeSet) {
   EXPECT_EQ(Part("PetFace/PetNose").localPosition(), (engine::Vector3{0.009000037f, -0.5449999f, 0}));
   // The stored eye flag was off, so the eyes took the second layout over the make-up row.
   EXPECT_EQ(Part("PetFace/PetEyeLeft").localPosition(), (engine::Vector3{-0.7107201f, -0.3879918f, 0}));
+  // The start-up runs the face layout a second time: nothing moves further.
+  const engine::Vector3 mouth = Part("PetFace/PetMouth").localPosition();
+  house->ChecaAnatomia();
+  EXPECT_EQ(Part("PetFace/PetMouth").localPosition(), mouth);
   EXPECT_FALSE(house->LoadSave("not json"));
+}
+
+TEST_F(PetLookReaderTest, TheMouthIsReadAgainAFifthOfASecondLater) {
+  auto* house = runtime_.FindObjectOfType<HousePetLook>();
+  ASSERT_TRUE(house->LoadSave(R"({"Boca":44,"Anatomy2":true,"SLMUKOjos":false})"));
+  house->CargaPartesCorporales();
+  const engine::Vector3 placed = Part("PetFace/PetMouth").localPosition();
+  auto* mouth = FigureRenderer(*runtime_.FindWithTag("Mascota"), "PetFace/PetMouth");
+  mouth->SetSprite(parts_->Sprite("mouth25"));
+  runtime_.RunFrames(6);  // 0.1 s
+  EXPECT_EQ(mouth->sprite()->name(), "petMouth25");
+  runtime_.RunFrames(9);
+  EXPECT_EQ(mouth->sprite()->name(), "petMouth44");
+  EXPECT_EQ(Part("PetFace/PetMouth").localPosition(), placed);
 }
 
 }  // namespace
