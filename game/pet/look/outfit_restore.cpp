@@ -8,7 +8,6 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/state/game_manager.h"
 #include "game/items/catalogue/item_catalogue.h"
@@ -125,12 +124,6 @@ void DressHat(const Context&, Worn w) {
     Size(w.piece, p->escalaX, p->escalaY);
     Turn(w.piece, p->rotacion);
     SetOrder(w.piece, p->orderInLayerOverPet + 62);
-    if (engine::Transform* sphere = w.piece.transform().Find("Esfera"); sphere && sphere->childCount() > 0) {
-      GameObject& first = sphere->GetChild(0)->gameObject();
-      auto* group = first.GetComponent<engine::SortingGroup>();
-      if (!group) group = &first.AddComponent<engine::SortingGroup>();
-      group->SetSortingOrder(p->orderInLayerOverPet + 63);
-    }
   }
   RemoveBody(w.piece);
   if (GameObject* collider = ColliderChild(w.piece)) {

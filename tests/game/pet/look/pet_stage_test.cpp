@@ -1,5 +1,6 @@
 // The main room's stand-in as a returning player reaches it: the stored save's pet, in its look and
-// outfit, with its name; a save that cannot be read shows the template pet and no name.
+// outfit, with its name; a save that cannot be read shows the template pet and no name. The pet
+// creator's stand-in shows a new pet.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -76,6 +77,18 @@ TEST_F(RoomStandInTest, AnUnreadableSaveLeavesTheTemplatePetAndNoName) {
   ASSERT_NE(runtime.FindWithTag("Mascota"), nullptr);
   EXPECT_EQ(Shown(runtime, "PetHead"), "petHead1");
   EXPECT_EQ(runtime.Find("PetName")->GetComponent<engine::Text>()->text(), "");
+}
+
+TEST_F(RoomStandInTest, ThePetCreatorShowsANewPet) {
+  engine::Runtime runtime;
+  InstallGame(runtime, nullptr);
+  runtime.LoadScene("PetCreator");
+  runtime.RunFrames(3);
+  ASSERT_NE(runtime.FindWithTag("Mascota"), nullptr);
+  EXPECT_EQ(Shown(runtime, "PetHead"), "petHead1");
+  EXPECT_EQ(Shown(runtime, "PetFace/PetEyeLeft"), "petEyes1");
+  const engine::Color body = FigureRenderer(*runtime.FindWithTag("Mascota"), "PetTop")->color();
+  EXPECT_NEAR(body.b, 0.784f, 1e-3);  // beige
 }
 
 }  // namespace
