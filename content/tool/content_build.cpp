@@ -8,9 +8,11 @@
 
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/pet_art.h"
+#include "content/tool/art/pet_face_art.h"
 #include "content/tool/art/scene_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
+#include "content/tool/pet_figures.h"
 #include "engine/assets/package_archive.h"
 
 namespace content {
@@ -190,12 +192,13 @@ void AddItemAssets(const CatalogueEntry& item, const Pictures& pictures, const I
                          body.dump(1));
   }
   const std::string templateName = base + item.reference;
-  AddTemplate(*sinks.templates, templateName, BuildItemTemplate(item, base), file(templateName, ".json"));
+  AddTemplate(*sinks.templates, templateName, BuildItemTemplate(item, base),
+              file(templateName, ".prefab.json"));
   if (item.look.value("behaviour", "") == "companion") {
     const std::string creature = base + "Creatura" + item.reference;
     AddSprite(*sinks.templates, pictures, "item/Creatura" + item.reference, creature, file(creature, ".png"));
     AddTemplate(*sinks.templates, creature, CreatureTemplate("Creatura" + item.reference, creature),
-                file(creature, ".json"));
+                file(creature, ".prefab.json"));
   }
 }
 
@@ -277,7 +280,7 @@ void BuildContent(const BuildOptions& options) {
   AddItemPictures(items, pictures);
   const std::vector<PictureJob> banner = art::BannerPictures(), loading = art::LoadingPictures(),
                                 city = art::CityPictures();
-  std::vector<PictureJob> resourcePictures = art::PetPartPictures();
+  std::vector<PictureJob> resourcePictures = art::PetFacePictures();
   for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
@@ -293,6 +296,7 @@ void BuildContent(const BuildOptions& options) {
   PackageWriter resources;
   for (const PictureJob& job : resourcePictures)
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
+  for (const auto& [name, tree] : PetFigureTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
   const ItemSinks inResources{&resources, &resources, &resources, "Objetos/", true};
   const std::map<std::string, std::string> itemPackages = {
       {"decoration2", "items"}, {"food2", "food"}, {"clothes2", "clothes"}};
@@ -312,6 +316,11 @@ void BuildContent(const BuildOptions& options) {
             ReadFile(options.encrypted / "Encriptado2" / "bundleversionAndroid"));
   std::filesystem::remove_all(options.output / "resources");
   resources.WriteFolder(options.output / "resources");
+  // The folder reader takes a sprite's scale from a sidecar, not from the manifest.
+  for (const PictureJob& job : resourcePictures)
+    if (job.pixelsPerUnit != 100.0f)
+      WriteFile(options.output / "resources" / (job.name + ".sprite.json"),
+                Json{{"pixelsPerUnit", job.pixelsPerUnit}}.dump());
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "game/items/catalogue/objeto_info.h"
 #include "game/online/account/title_scene.h"
 #include "game/pet/creator/pet_creator_scene.h"
+#include "game/pet/look/pet_look_registration.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ void RegisterGameScenes(engine::Runtime& runtime) {
   ObjetoInfo::Register();
   RegisterNoticeScene(runtime);
   RegisterSetUpScenes(runtime);
+  RegisterPetLookComponents();
+  RegisterPetLookScenes(runtime);  // before the loader scenes, whose "Room1" stand-in it replaces
   RegisterLoaderScenes(runtime);
   RegisterTitleScenes(runtime);
   RegisterPetCreatorScenes(runtime);

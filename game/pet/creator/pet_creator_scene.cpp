@@ -1,4 +1,4 @@
-// A stand-in for the pet creator: it says so and names the new player, until the creator is built.
+// A stand-in for the pet creator: a new pet, a notice and the new player's name, until the creator is built.
 #include "game/pet/creator/pet_creator_scene.h"
 
 #include "engine/core/game_object.h"
@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
+#include "game/pet/look/pet_stage.h"
 
 namespace game {
 namespace {
@@ -21,17 +22,15 @@ class PetCreatorPlaceholder : public engine::Behaviour {
 
 void BuildPetCreator(engine::Scene& scene) {
   ui::MakeCamera(scene);
+  MakeRoomBackdrop(scene, "Backgrounds/Title");
+  MakePetStage(scene, StarterPetSave(), 0, 0.4f);
   engine::GameObject& canvas = ui::MakeCanvas(scene);
   engine::Transform& root = canvas.transform();
-  ui::MakeImage(root, "Fondo", ui::Place::At(0.5f, 0.5f, 3414, 1920), "Backgrounds/Title");
-  ui::MakeImage(root, "Panel", ui::Place::At(0.5f, 0.5f, 900, 900), "UI/Panel");
-  ui::MakeImage(root, "Mascot", ui::Place::At(0.5f, 0.5f, 420, 420, 0, 150),
-                "ItemIcons/CandyTeddyBearPlushieIcon");
-  ui::MakeText(root, "Notice", ui::Place::At(0.5f, 0.5f, 780, 160, 0, -150),
+  ui::MakeText(root, "Notice", ui::Place::At(0.5f, 0.5f, 780, 160, 0, -520),
                "The pet creator is not built yet.", 48);
   auto& placeholder = scene.CreateObject("PetCreatorController").AddComponent<PetCreatorPlaceholder>();
   placeholder.playerLabel =
-      &ui::MakeText(root, "PlayerName", ui::Place::At(0.5f, 0.5f, 780, 100, 0, -290), "", 52);
+      &ui::MakeText(root, "PlayerName", ui::Place::At(0.5f, 0.5f, 780, 100, 0, -660), "", 52);
 }
 
 }  // namespace

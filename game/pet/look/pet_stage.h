@@ -1,0 +1,26 @@
+// A scene's pet on show: the part catalogue, the player's figure and its reader, drawn from a save
+// text; the stand-in main room and the creator's stand-in use it until their own scenes are built.
+#pragma once
+
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+
+namespace game {
+
+class HousePetLook;
+
+// Adds the catalogue, the figure "Mascota" at (x, y) and its reader to the scene, and a HousePetLook
+// that draws the pet from `saveJson` (the JSON of a save record) when the scene starts.
+HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x = 0, float y = -0.6f);
+
+// The room backdrop as a world picture behind the pet.
+void MakeRoomBackdrop(engine::Scene& scene, const char* picture);
+
+// A new pet's look before the creator has been used.
+std::string StarterPetSave();
+
+void RegisterRoomStandIn(engine::Runtime& runtime);
+
+}  // namespace game

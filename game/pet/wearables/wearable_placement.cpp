@@ -1,0 +1,68 @@
+// Template fields of the garment placement data.
+#include "game/pet/wearables/wearable_placement.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/object_template.h"
+
+namespace game {
+
+void PetWearable::ReadFields(const nlohmann::json& fields) {
+  Behaviour::ReadFields(fields);
+  posicionX = fields.value("posicionX", posicionX);
+  posicionY = fields.value("posicionY", posicionY);
+  escalaX = fields.value("escalaX", escalaX);
+  escalaY = fields.value("escalaY", escalaY);
+  rotacion = fields.value("rotacion", rotacion);
+  orderInLayerOverPet = fields.value("orderInLayerOverPet", orderInLayerOverPet);
+  posicionX2 = fields.value("posicionX2", posicionX2);
+  posicionY2 = fields.value("posicionY2", posicionY2);
+}
+
+void PetWig::ReadFields(const nlohmann::json& fields) {
+  PetWearable::ReadFields(fields);
+  Anatomy2 = fields.value("Anatomy2", Anatomy2);
+  isCustomWig = fields.value("isCustomWig", isCustomWig);
+}
+
+void WearablePiece::ReadFields(const nlohmann::json& fields) {
+  Behaviour::ReadFields(fields);
+  tagMascota = fields.value("tagMascota", tagMascota);
+}
+
+void CompanionAnimal::ReadFields(const nlohmann::json& fields) {
+  Behaviour::ReadFields(fields);
+  Creatura = fields.value("Creatura", Creatura);
+}
+
+void CreatureBehaviour::ReadFields(const nlohmann::json& fields) {
+  Behaviour::ReadFields(fields);
+  velocidad = fields.value("velocidad", velocidad);
+  distancia = fields.value("distancia", distancia);
+}
+
+void RegisterWearablePlacements() {
+  auto& r = engine::ComponentRegistry::Global();
+  r.Register<PetMask>("PetMask");
+  r.Register<PetTop>("PetTop");
+  r.Register<PetPants>("PetPants");
+  r.Register<PetGlasses>("PetGlasses");
+  r.Register<PetHat>("PetHat");
+  r.Register<PetTail>("PetTail");
+  r.Register<PetWings>("PetWings");
+  r.Register<PetShoes>("PetShoes");
+  r.Register<HandAccessory>("HandAccessory");
+  r.Register<PetWig>("PetWig");
+  r.Register<LongArmLeft>("LongArmLeft");
+  r.Register<LongArmRight>("LongArmRight");
+  r.Register<LongLegLeft>("LongLegLeft");
+  r.Register<LongLegRight>("LongLegRight");
+  r.Register<LeftShoe>("LeftShoe");
+  r.Register<RightShoe>("RightShoe");
+  for (const char* measures : {"MedidasCamisa", "MedidasPants", "MedidasZapatos", "MedidasAlas"})
+    r.Register<GarmentMeasures>(measures);
+  r.Register<CompanionAnimal>("CompanionAnimal");
+  r.Register<CreatureBehaviour>("CreatureBehaviour");
+}
+
+}  // namespace game
