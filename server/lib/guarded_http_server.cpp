@@ -1,6 +1,8 @@
 // Our own keep-alive loop around the library's request handling, over a stream we control.
 #include "server/lib/guarded_http_server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -94,7 +96,16 @@ void GuardedHttpServer::DeepenListenQueue() {
   if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
 }
 
+void GuardedHttpServer::CloseUnservedListener() {
+  const socket_t listener = svr_sock_.exchange(INVALID_SOCKET);
+  if (listener != INVALID_SOCKET) close(listener);
+}
+
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
+  // A reply goes out as head and body in two sends; waiting to merge them cost each reply the
+  // client's delayed acknowledgement (40 ms).
+  const int noDelay = 1;
+  setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   RequestStream stream(sock, svr_sock_,
                        {Milliseconds(read_timeout_sec_, read_timeout_usec_),
                         Milliseconds(write_timeout_sec_, write_timeout_usec_)});

@@ -19,6 +19,8 @@ class GuardedHttpServer : public httplib::Server {
   // After binding: the library listens with a queue of 5, so a burst of new connections waited for SYN
   // retries (a second each).
   void DeepenListenQueue();
+  // Closes a bound socket that was never served (the library closes it only from a running accept loop).
+  void CloseUnservedListener();
 
  private:
   bool process_and_close_socket(socket_t sock) override;

@@ -112,6 +112,8 @@ void PetHouseServer::Stop() {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     impl_->http.stop();
   }
+  // A stop before Run() would otherwise leave the port listening, its connections never answered.
+  impl_->http.CloseUnservedListener();
 }
 
 ServerContext& PetHouseServer::Context() {
