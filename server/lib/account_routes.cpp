@@ -25,7 +25,8 @@ std::string LoginRecord(const std::optional<StoredSave>& save) {
 void LogIn(ServerContext& context, std::string_view clientAddress, const FormFields& fields,
            httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("usernamePost"));
-  if (!context.loginLimiter.Allow(clientAddress, name, context.Now())) return SendWord(response, "Login fallido");
+  if (!context.loginLimiter.Allow(clientAddress, name, context.Now()))
+    return SendWord(response, "Login fallido");
   const std::optional<Account> account = context.accounts.Find(name);
   if (!account) return SendWord(response, "Usuario No Existe");
   if (!context.accounts.CheckPassword(name, fields.Get("passwordPost")) || account->banned) {

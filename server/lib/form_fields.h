@@ -23,7 +23,8 @@ class FormFields {
   // Reads the request body through the reader (URL-encoded or multipart/form-data), giving up as soon as
   // it passes `maxBytes`; a refusal when it could not be read whole (cut short, malformed multipart).
   static std::variant<FormFields, FormRefusal> Read(const httplib::Request& request,
-                                                    const httplib::ContentReader& reader, std::size_t maxBytes);
+                                                    const httplib::ContentReader& reader,
+                                                    std::size_t maxBytes);
 
   void Add(std::string name, std::string value) { fields_.emplace(std::move(name), std::move(value)); }
   std::optional<std::string_view> Find(std::string_view name) const;

@@ -35,9 +35,8 @@ bool RateLimiter::Allow(std::string_view clientAddress, std::string_view name, s
 void RateLimiter::DropExpired(std::int64_t now) {
   if (now < nextSweep_) return;
   nextSweep_ = now + window_;
-  std::erase_if(uses_, [&](const auto& entry) {
-    return entry.second.empty() || entry.second.back() <= now - window_;
-  });
+  std::erase_if(
+      uses_, [&](const auto& entry) { return entry.second.empty() || entry.second.back() <= now - window_; });
 }
 
 void RateLimiter::DropOldestHalf() {

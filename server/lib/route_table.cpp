@@ -32,7 +32,8 @@ void AddCallerFormPath(httplib::Server& http, ServerContext& context, const std:
   http.Post(path, [&context, handler = std::move(handler)](const httplib::Request& request,
                                                            httplib::Response& response,
                                                            const httplib::ContentReader& reader) {
-    const std::variant<FormFields, FormRefusal> read = FormFields::Read(request, reader, kMaxRequestBodyBytes);
+    const std::variant<FormFields, FormRefusal> read =
+        FormFields::Read(request, reader, kMaxRequestBodyBytes);
     if (const FormRefusal* refusal = std::get_if<FormRefusal>(&read)) return RefuseBody(response, *refusal);
     handler(context, request.remote_addr, std::get<FormFields>(read), response);
   });
@@ -41,10 +42,10 @@ void AddCallerFormPath(httplib::Server& http, ServerContext& context, const std:
 
 void AddFormPath(httplib::Server& http, ServerContext& context, const std::string& path,
                  FormHandler handler) {
-  AddCallerFormPath(http, context, path,
-                    [handler = std::move(handler)](ServerContext& context, std::string_view,
-                                                   const FormFields& fields,
-                                                   httplib::Response& response) { handler(context, fields, response); });
+  AddCallerFormPath(
+      http, context, path,
+      [handler = std::move(handler)](ServerContext& shared, std::string_view, const FormFields& fields,
+                                     httplib::Response& response) { handler(shared, fields, response); });
 }
 
 void AddGetPath(httplib::Server& http, ServerContext& context, const std::string& path, GetHandler handler) {

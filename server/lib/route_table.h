@@ -17,8 +17,8 @@ namespace server {
 
 using FormHandler = std::function<void(ServerContext&, const FormFields&, httplib::Response&)>;
 // For paths limited per client: the caller's address comes first.
-using CallerFormHandler =
-    std::function<void(ServerContext&, std::string_view clientAddress, const FormFields&, httplib::Response&)>;
+using CallerFormHandler = std::function<void(ServerContext&, std::string_view clientAddress,
+                                             const FormFields&, httplib::Response&)>;
 using GetHandler = std::function<void(ServerContext&, httplib::Response&)>;
 
 // "/pets/<name>"

@@ -32,7 +32,8 @@ TEST(ReferenceServerTest, AStoppedServerRefusesConnectionsAndNobodyElseGetsItsPo
 
   const int other = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address = Loopback(port);
-  EXPECT_NE(bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << "a parallel test took it";
+  EXPECT_NE(bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0)
+      << "a parallel test took it";
   close(other);
   EXPECT_FALSE(httplib::Client(url).Get("/pets/gameVersion2")) << "nothing answers while it is down";
 

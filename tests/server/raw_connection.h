@@ -76,7 +76,8 @@ class RawConnection {
     const auto end = std::chrono::steady_clock::now() + wait;
     char buffer[4096];
     while (fd_ >= 0) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
       if (left.count() <= 0) return false;
       pollfd readable{fd_, POLLIN, 0};
       if (poll(&readable, 1, static_cast<int>(left.count())) <= 0) return false;

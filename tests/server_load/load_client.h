@@ -47,7 +47,8 @@ class TricklingClients {
 
  private:
   void Drive(std::chrono::milliseconds gap) {
-    const std::string head = "POST /pets/loginv2 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(4000, 'a');
+    const std::string head =
+        "POST /pets/loginv2 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(4000, 'a');
     for (std::size_t sent = 0; !stop_ && sent < head.size(); ++sent) {
       int open = 0;
       for (auto& connection : connections_) open += connection->Send(head.substr(sent, 1)) ? 1 : 0;

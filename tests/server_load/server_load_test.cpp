@@ -19,8 +19,8 @@ class ServerLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetQuiet(true);
-    folder_ = std::filesystem::temp_directory_path() /
-              ("pethouse-load-" + std::to_string(std::random_device()()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("pethouse-load-" + std::to_string(std::random_device()()));
     ServerOptions options;
     options.dataDir = folder_;
     server_ = std::make_unique<PetHouseServer>(options);

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -26,21 +28,24 @@ std::string Chunk(const std::string& bytes) {
   return size + bytes + "\r\n";
 }
 
+// A form path reads the body itself; any other path leaves it to the library.
 TEST_F(HostileBodyTest, AChunkedBodyPastTheCapIsRefusedWhileItArrives) {
-  RawConnection connection(Port());
-  ASSERT_TRUE(connection.Connected());
-  ASSERT_TRUE(connection.Send(
-      "POST /pets/SPD3Actual HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
-      "Content-Type: application/x-www-form-urlencoded\r\n\r\n" +
-      Chunk("fname=kim&data=")));
-  const std::string piece = Chunk(std::string(64 << 10, 'a'));
-  std::size_t sent = 0;
-  while (sent < 4 * kMaxRequestBodyBytes && !connection.Readable() && connection.Send(piece)) {
-    sent += piece.size();
+  for (const char* path : {"/pets/SPD3Actual", "/pets/nosuchpath"}) {
+    RawConnection connection(Port());
+    ASSERT_TRUE(connection.Connected());
+    ASSERT_TRUE(connection.Send("POST " + std::string(path) +
+                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+                                "Content-Type: application/x-www-form-urlencoded\r\n\r\n" +
+                                Chunk("fname=kim&data=")));
+    const std::string piece = Chunk(std::string(64 << 10, 'a'));
+    std::size_t sent = 0;
+    while (sent < 4 * kMaxRequestBodyBytes && !connection.Readable() && connection.Send(piece)) {
+      sent += piece.size();
+    }
+    if (!connection.Readable()) connection.Send("0\r\n\r\n");
+    EXPECT_EQ(connection.ReadStatus(), 413) << path;
+    EXPECT_LT(sent, 2 * kMaxRequestBodyBytes) << path << ": the server read on past the cap";
   }
-  if (!connection.Readable()) connection.Send("0\r\n\r\n");
-  EXPECT_EQ(connection.ReadStatus(), 413);
-  EXPECT_LT(sent, 2 * kMaxRequestBodyBytes) << "the server read on past the cap";
 }
 
 TEST_F(HostileBodyTest, ALengthPastTheCapOrNotANumberIsAnsweredAtOnce) {
@@ -121,24 +126,46 @@ TEST_F(LockOutTest, HandshakesFromElsewhereDoNotBlockTheOwnersUploads) {
 
 class LogLineTest : public ServerFixture {};
 
+// The lines the server's threads log while it lives.
+class ServerLog {
+ public:
+  ServerLog() {
+    previous_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
+      std::lock_guard lock(mutex_);
+      lines_.emplace_back(line);
+    });
+  }
+  ~ServerLog() { engine::Log::SetSink(previous_); }
+  std::vector<std::string> Lines() {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+
+ private:
+  engine::Log::Sink previous_;
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
 TEST_F(LogLineTest, ClientValuesAreLoggedEscapedAndCut) {
   ASSERT_EQ(SignUp("kim", "pw", "kim@example.com"), "yaexiste:Adelante");
-  engine::LogCapture log;
+  ServerLog log;
   const std::string forged = "kim\nwarning: save upload for 'kim' stored";
   EXPECT_EQ(PostFrom(Port(), "127.0.0.1", "/pets/SPD3Actual", {{"fname", forged}, {"key", "x"}}),
             "Error al escribir archivo");
-  EXPECT_EQ(PostFrom(Port(), "127.0.0.1", "/pets/SPD3Actual",
-                     {{"fname", std::string(1 << 20, 'n')}, {"key", "x"}}),
-            "Error al escribir archivo");
+  EXPECT_EQ(
+      PostFrom(Port(), "127.0.0.1", "/pets/SPD3Actual", {{"fname", std::string(1 << 20, 'n')}, {"key", "x"}}),
+      "Error al escribir archivo");
   RawConnection oddPath(Port());
   oddPath.Send("GET /pets/a%0Aforged HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
   EXPECT_EQ(RawConnection::StatusOf(oddPath.ReadAll()), 404);
-  ASSERT_FALSE(log.Lines().empty());
-  for (const std::string& line : log.Lines()) {
+  const std::vector<std::string> lines = log.Lines();
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     EXPECT_LT(line.size(), 400u);
   }
-  EXPECT_TRUE(log.Contains("kim\\nwarning")) << "escaped, still readable";
+  EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr("kim\\nwarning"))) << "escaped, still readable";
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ TEST(LogTextTest, EscapesWhatCouldBreakALine) {
     std::string value;
     std::string logged;
   };
-  for (const Case& c : {Case{"kim", "kim"}, Case{"a\nb", "a\\nb"}, Case{"a\r\nwarning: x", "a\\r\\nwarning: x"},
-                        Case{"tab\there", "tab\\there"}, Case{"back\\slash", "back\\\\slash"},
-                        Case{std::string("nul\0x", 5), "nul\\x00x"}, Case{"\x1b[31m", "\\x1b[31m"},
-                        Case{"ba\xC3\xB1o", "ba\xC3\xB1o"}}) {
+  for (const Case& c : {Case{"kim", "kim"}, Case{"a\nb", "a\\nb"},
+                        Case{"a\r\nwarning: x", "a\\r\\nwarning: x"}, Case{"tab\there", "tab\\there"},
+                        Case{"back\\slash", "back\\\\slash"}, Case{std::string("nul\0x", 5), "nul\\x00x"},
+                        Case{"\x1b[31m", "\\x1b[31m"}, Case{"ba\xC3\xB1o", "ba\xC3\xB1o"}}) {
     EXPECT_EQ(LogText(c.value), c.logged);
   }
 }

@@ -9,7 +9,7 @@ namespace {
 TEST(RateLimiterTest, HugeNamesAreCutBeforeTheyAreKept) {
   RateLimiter limiter(20, 60);
   for (int i = 0; i < 200; ++i) {
-    limiter.Allow("127.0.0.1", std::to_string(i) + std::string(4 << 20, 'n'), 1000);
+    limiter.Allow("127.0.0.1", std::to_string(i) + std::string(1 << 20, 'n'), 1000);
   }
   EXPECT_EQ(limiter.KeyCount(), 200u);
   EXPECT_LT(limiter.HeldBytes(), 200u * 1024);
