@@ -20,10 +20,10 @@ function(pethouse_module target)
   endif()
 endfunction()
 
-# pethouse_test(<target> DIRS <folders...> [DEPS <targets...>] [LABELS <labels...>])
+# pethouse_test(<target> DIRS <folders...> [DEPS <targets...>] [LABELS <labels...>] [PROPERTIES <name value...>])
 # One GoogleTest program from every .cpp under <folder>; each test case becomes a CTest test.
 function(pethouse_test target)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LABELS;PROPERTIES" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -38,7 +38,7 @@ function(pethouse_test target)
   target_compile_definitions(${target} PRIVATE
     PETHOUSE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PETHOUSE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()
 
 # pethouse_bench(<target> SOURCES <files...> DEPS <targets...>)

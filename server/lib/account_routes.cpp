@@ -22,9 +22,11 @@ std::string LoginRecord(const std::optional<StoredSave>& save) {
   return JoinRecord({{"petcreated:", "1"}, {"gameversion:", save->gameVersion}, {"data:", save->text}});
 }
 
-void LogIn(ServerContext& context, const FormFields& fields, httplib::Response& response) {
+void LogIn(ServerContext& context, std::string_view clientAddress, const FormFields& fields,
+           httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("usernamePost"));
-  if (!context.loginLimiter.Allow(name, context.Now())) return SendWord(response, "Login fallido");
+  if (!context.loginLimiter.Allow(clientAddress, name, context.Now()))
+    return SendWord(response, "Login fallido");
   const std::optional<Account> account = context.accounts.Find(name);
   if (!account) return SendWord(response, "Usuario No Existe");
   if (!context.accounts.CheckPassword(name, fields.Get("passwordPost")) || account->banned) {
@@ -103,7 +105,7 @@ void GuestName(ServerContext& context, httplib::Response& response) {
 }  // namespace
 
 void AddAccountRoutes(httplib::Server& http, ServerContext& context) {
-  AddFormPath(http, context, PetsPath("loginv2"), LogIn);
+  AddCallerFormPath(http, context, PetsPath("loginv2"), LogIn);
   AddFormPath(http, context, PetsPath("signup"), SignUp);
   AddGetPath(http, context, PetsPath("generateRandomPlayer"), GuestName);
 }

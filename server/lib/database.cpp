@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <span>
 
 #include "server/lib/schema.h"
 
@@ -67,8 +68,9 @@ Database::Database(const std::filesystem::path& file) {
   }
   sqlite3_busy_timeout(db_, 5000);
   try {
+    RefuseNewerSchema(file);
     ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;");
-    Transaction([this] { ExecuteScript(SchemaScript()); });
+    Migrate();
   } catch (...) {
     sqlite3_close(db_);
     throw;
@@ -77,6 +79,32 @@ Database::Database(const std::filesystem::path& file) {
 
 Database::~Database() {
   sqlite3_close(db_);
+}
+
+std::int64_t Database::SchemaVersion() {
+  const std::optional<Row> row = QueryOne("PRAGMA user_version");
+  return row ? IntegerOf((*row)[0]) : 0;
+}
+
+void Database::RefuseNewerSchema(const std::filesystem::path& file) {
+  const auto latest = static_cast<std::int64_t>(SchemaSteps().size());
+  const std::int64_t found = SchemaVersion();
+  if (found > latest) {
+    throw DatabaseError("database " + file.string() + " has schema " + std::to_string(found) +
+                        ", newer than this server's " + std::to_string(latest) + "; left as it is");
+  }
+}
+
+// Each step and its new number commit together, so a crash between steps resumes at the next one.
+void Database::Migrate() {
+  const std::span<const std::string_view> steps = SchemaSteps();
+  const auto latest = static_cast<std::int64_t>(steps.size());
+  for (std::int64_t version = SchemaVersion() + 1; version <= latest; ++version) {
+    Transaction([&] {
+      ExecuteScript(steps[static_cast<std::size_t>(version - 1)]);
+      ExecuteScript("PRAGMA user_version = " + std::to_string(version));
+    });
+  }
 }
 
 void Database::ExecuteScript(std::string_view sql) {

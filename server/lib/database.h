@@ -26,7 +26,8 @@ class Database {
   using Row = std::vector<Value>;
   using Params = std::vector<Value>;
 
-  // Opens (creating when missing) the file and brings its schema up to date.
+  // Opens (creating when missing) the file and takes the schema steps it has not taken yet; a file from
+  // a newer server is refused untouched.
   explicit Database(const std::filesystem::path& file);
   ~Database();
   Database(const Database&) = delete;
@@ -39,8 +40,12 @@ class Database {
   std::optional<Row> QueryOne(std::string_view sql, const Params& params = {});
   // Runs the work inside BEGIN IMMEDIATE ... COMMIT; an exception rolls back and is passed on.
   void Transaction(const std::function<void()>& work);
+  // The number of schema steps the file has taken ("PRAGMA user_version").
+  std::int64_t SchemaVersion();
 
  private:
+  void RefuseNewerSchema(const std::filesystem::path& file);
+  void Migrate();
   void ExecuteScript(std::string_view sql);
 
   sqlite3* db_ = nullptr;

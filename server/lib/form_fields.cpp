@@ -45,15 +45,20 @@ FormFields FormFields::FromUrlEncoded(std::string_view body) {
   return fields;
 }
 
-std::optional<FormFields> FormFields::Read(const httplib::Request& request,
-                                           const httplib::ContentReader& reader) {
+std::variant<FormFields, FormRefusal> FormFields::Read(const httplib::Request& request,
+                                                       const httplib::ContentReader& reader,
+                                                       std::size_t maxBytes) {
+  std::size_t received = 0;
+  auto take = [&](std::string& into, const char* data, std::size_t size) {
+    received += size;
+    if (received > maxBytes) return false;
+    into.append(data, size);
+    return true;
+  };
+  auto refusal = [&] { return received > maxBytes ? FormRefusal::kTooLarge : FormRefusal::kUnreadable; };
   if (!request.is_multipart_form_data()) {
     std::string body;
-    const bool whole = reader([&](const char* data, std::size_t size) {
-      body.append(data, size);
-      return true;
-    });
-    if (!whole) return std::nullopt;
+    if (!reader([&](const char* data, std::size_t size) { return take(body, data, size); })) return refusal();
     return FromUrlEncoded(body);
   }
   FormFields fields;
@@ -70,11 +75,8 @@ std::optional<FormFields> FormFields::Read(const httplib::Request& request,
         name = part.name;
         return true;
       },
-      [&](const char* data, std::size_t size) {
-        value.append(data, size);
-        return true;
-      });
-  if (!whole) return std::nullopt;
+      [&](const char* data, std::size_t size) { return take(value, data, size); });
+  if (!whole) return refusal();
   flush();
   return fields;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace httplib {
 struct Request;
@@ -13,14 +14,17 @@ class ContentReader;
 
 namespace server {
 
+enum class FormRefusal { kTooLarge, kUnreadable };
+
 class FormFields {
  public:
   // "a=1&b=x%7Cy+z": percent escapes decoded, "+" read as a blank; a repeated name keeps its first value.
   static FormFields FromUrlEncoded(std::string_view body);
-  // Reads the request body through the reader (URL-encoded or multipart/form-data); nullopt when the
-  // body could not be read whole (too large, cut short, malformed multipart).
-  static std::optional<FormFields> Read(const httplib::Request& request,
-                                        const httplib::ContentReader& reader);
+  // Reads the request body through the reader (URL-encoded or multipart/form-data), giving up as soon as
+  // it passes `maxBytes`; a refusal when it could not be read whole (cut short, malformed multipart).
+  static std::variant<FormFields, FormRefusal> Read(const httplib::Request& request,
+                                                    const httplib::ContentReader& reader,
+                                                    std::size_t maxBytes);
 
   void Add(std::string name, std::string value) { fields_.emplace(std::move(name), std::move(value)); }
   std::optional<std::string_view> Find(std::string_view name) const;

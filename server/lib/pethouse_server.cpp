@@ -10,6 +10,8 @@
 
 #include "engine/base/log.h"
 #include "server/lib/account_routes.h"
+#include "server/lib/guarded_http_server.h"
+#include "server/lib/log_text.h"
 #include "server/lib/save_routes.h"
 #include "server/lib/status_routes.h"
 #include "server/lib/storage_routes.h"
@@ -33,16 +35,17 @@ void ExclusivePort(socket_t socket) {
 }
 
 void LogRequest(const httplib::Request& request, const httplib::Response& response) {
-  engine::Log::Info(request.method + " " + request.path + " " + std::to_string(response.status));
+  engine::Log::Info(LogText(request.method, 16) + " " + LogText(request.path) + " " +
+                    std::to_string(response.status));
 }
 
 void AnswerFault(const httplib::Request& request, httplib::Response& response, std::exception_ptr fault) {
   try {
     std::rethrow_exception(fault);
   } catch (const std::exception& error) {
-    engine::Log::Error(request.path + " failed: " + error.what());
+    engine::Log::Error(LogText(request.path) + " failed: " + LogText(error.what(), 400));
   } catch (...) {
-    engine::Log::Error(request.path + " failed");
+    engine::Log::Error(LogText(request.path) + " failed");
   }
   response.status = 500;
   response.set_content("", "text/plain; charset=utf-8");
@@ -59,9 +62,9 @@ struct PetHouseServer::Impl {
       : options(std::move(serverOptions)),
         database(DatabaseFile(PreparedDataDir(options.dataDir))),
         context(database, options.secrets, options.limits, options.clock,
-                StorageFiles(options.storageDir, options.secrets.dataKey)) {
+                StorageFiles(options.storageDir, options.secrets.dataKey)),
+        http(options.connections, kMaxRequestBodyBytes) {
     http.set_socket_options(ExclusivePort);
-    http.set_payload_max_length(kMaxRequestBodyBytes);
     http.set_logger(LogRequest);
     http.set_exception_handler(AnswerFault);
     AddAccountRoutes(http, context);
@@ -73,7 +76,7 @@ struct PetHouseServer::Impl {
   ServerOptions options;
   Database database;
   ServerContext context;
-  httplib::Server http;
+  GuardedHttpServer http;
   std::atomic<bool> running{false};
   std::atomic<bool> stopRequested{false};
 };
@@ -90,6 +93,7 @@ int PetHouseServer::Bind() {
   const int bound =
       port == 0 ? impl_->http.bind_to_any_port(host) : (impl_->http.bind_to_port(host, port) ? port : -1);
   if (bound <= 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+  impl_->http.DeepenListenQueue();
   return bound;
 }
 
@@ -108,6 +112,8 @@ void PetHouseServer::Stop() {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     impl_->http.stop();
   }
+  // A stop before Run() would otherwise leave the port listening, its connections never answered.
+  impl_->http.CloseUnservedListener();
 }
 
 ServerContext& PetHouseServer::Context() {

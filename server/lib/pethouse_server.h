@@ -6,12 +6,10 @@
 #include <string>
 
 #include "server/lib/clock.h"
+#include "server/lib/connection_limits.h"
 #include "server/lib/server_context.h"
 
 namespace server {
-
-// Bodies up to this size are read: a save text of 8 MiB with the fields around it.
-inline constexpr std::size_t kMaxRequestBodyBytes = (8u << 20) + (64u << 10);
 
 struct ServerOptions {
   std::filesystem::path dataDir;  // the database "pethouse.db" is created here
@@ -22,6 +20,7 @@ struct ServerOptions {
   std::string timePath = "/time";
   ServerSecrets secrets;
   ServerLimits limits;
+  ConnectionLimits connections;
   Clock clock = SystemSeconds;
 };
 

@@ -4,6 +4,8 @@
 #include <httplib.h>
 
 #include "engine/crypto/reply_cipher.h"
+#include "server/lib/connection_limits.h"
+#include "server/lib/guarded_http_server.h"
 
 namespace server {
 namespace {
@@ -12,25 +14,38 @@ void RefuseMethod(const httplib::Request&, httplib::Response& response) {
   response.status = 405;
 }
 
+// The library has set 400 or 413 when the body itself failed; the rest of it is never read.
+void RefuseBody(httplib::Response& response, FormRefusal refusal) {
+  if (refusal == FormRefusal::kTooLarge) response.status = 413;
+  if (response.status < 400) response.status = 400;
+  CloseAfterReply(response);
+}
+
 }  // namespace
 
 std::string PetsPath(std::string_view name) {
   return "/pets/" + std::string(name);
 }
 
-void AddFormPath(httplib::Server& http, ServerContext& context, const std::string& path,
-                 FormHandler handler) {
+void AddCallerFormPath(httplib::Server& http, ServerContext& context, const std::string& path,
+                       CallerFormHandler handler) {
   http.Post(path, [&context, handler = std::move(handler)](const httplib::Request& request,
                                                            httplib::Response& response,
                                                            const httplib::ContentReader& reader) {
-    const std::optional<FormFields> fields = FormFields::Read(request, reader);
-    if (!fields) {
-      if (response.status < 400) response.status = 400;  // the library has set 413 for an oversized body
-      return;
-    }
-    handler(context, *fields, response);
+    const std::variant<FormFields, FormRefusal> read =
+        FormFields::Read(request, reader, kMaxRequestBodyBytes);
+    if (const FormRefusal* refusal = std::get_if<FormRefusal>(&read)) return RefuseBody(response, *refusal);
+    handler(context, request.remote_addr, std::get<FormFields>(read), response);
   });
   http.Get(path, RefuseMethod);
+}
+
+void AddFormPath(httplib::Server& http, ServerContext& context, const std::string& path,
+                 FormHandler handler) {
+  AddCallerFormPath(
+      http, context, path,
+      [handler = std::move(handler)](ServerContext& shared, std::string_view, const FormFields& fields,
+                                     httplib::Response& response) { handler(shared, fields, response); });
 }
 
 void AddGetPath(httplib::Server& http, ServerContext& context, const std::string& path, GetHandler handler) {

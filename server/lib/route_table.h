@@ -16,12 +16,17 @@ struct Response;
 namespace server {
 
 using FormHandler = std::function<void(ServerContext&, const FormFields&, httplib::Response&)>;
+// For paths limited per client: the caller's address comes first.
+using CallerFormHandler = std::function<void(ServerContext&, std::string_view clientAddress,
+                                             const FormFields&, httplib::Response&)>;
 using GetHandler = std::function<void(ServerContext&, httplib::Response&)>;
 
 // "/pets/<name>"
 std::string PetsPath(std::string_view name);
 
 void AddFormPath(httplib::Server& http, ServerContext& context, const std::string& path, FormHandler handler);
+void AddCallerFormPath(httplib::Server& http, ServerContext& context, const std::string& path,
+                       CallerFormHandler handler);
 void AddGetPath(httplib::Server& http, ServerContext& context, const std::string& path, GetHandler handler);
 
 // 200, text/plain in UTF-8, the body exactly as given (no newline added).

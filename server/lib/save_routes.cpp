@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "server/lib/log_text.h"
 #include "server/lib/operator_settings.h"
 #include "server/lib/route_table.h"
 #include "server/lib/save_check.h"
@@ -18,9 +19,10 @@ namespace {
 
 constexpr std::string_view kUploadFailed = "Error al escribir archivo";
 
-void Handshake(ServerContext& context, const FormFields& fields, httplib::Response& response) {
+void Handshake(ServerContext& context, std::string_view clientAddress, const FormFields& fields,
+               httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("username"));
-  if (!context.tokenLimiter.Allow(name, context.Now())) return SendWord(response, "error");
+  if (!context.tokenLimiter.Allow(clientAddress, name, context.Now())) return SendWord(response, "error");
   const std::optional<Account> account = context.accounts.Find(name);
   if (!account || account->banned) return SendWord(response, "error");
   SendEncrypted(response, context.secrets.replyPassPhrase, context.tokens.Issue(name, context.Now()));
@@ -29,7 +31,7 @@ void Handshake(ServerContext& context, const FormFields& fields, httplib::Respon
 enum class UploadOutcome { kStored, kRefused, kWrongPassword };
 
 UploadOutcome Refuse(std::string_view name, std::string_view why) {
-  engine::Log::Warning("save upload for '" + std::string(name) + "' refused: " + std::string(why));
+  engine::Log::Warning("save upload for '" + LogText(name) + "' refused: " + std::string(why));
   return UploadOutcome::kRefused;
 }
 
@@ -62,7 +64,7 @@ void AnswerUpload(ServerContext& context, const FormFields& fields, httplib::Res
   try {
     outcome = StoreUpload(context, fields, road);
   } catch (const std::exception& error) {
-    engine::Log::Error(std::string("save upload failed: ") + error.what());
+    engine::Log::Error("save upload failed: " + LogText(error.what(), 400));
   }
   if (outcome == UploadOutcome::kWrongPassword) return SendWord(response, "PWNoMatch");
   if (outcome == UploadOutcome::kRefused) return SendWord(response, kUploadFailed);
@@ -88,8 +90,8 @@ void LogOut(ServerContext& context, const FormFields& fields, httplib::Response&
 }  // namespace
 
 void AddSaveRoutes(httplib::Server& http, ServerContext& context) {
-  AddFormPath(http, context, PetsPath("preconfg"), Handshake);
-  AddFormPath(http, context, PetsPath("preconfsgu"), Handshake);
+  AddCallerFormPath(http, context, PetsPath("preconfg"), Handshake);
+  AddCallerFormPath(http, context, PetsPath("preconfsgu"), Handshake);
   AddFormPath(http, context, PetsPath("SPD3Actual"), CoreUpload);
   AddFormPath(http, context, PetsPath("SavePlayerDataActual"), AccountUpload);
   AddFormPath(http, context, PetsPath("logout"), LogOut);

@@ -3,8 +3,11 @@
 
 namespace server {
 
-std::string_view SchemaScript() {
-  return R"sql(
+namespace {
+
+// The first step is the schema of the databases written before the steps were numbered; it creates only
+// what is missing, so such a database (user_version 0) takes it in place.
+constexpr std::string_view kFirstTables = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
   name TEXT PRIMARY KEY,
   display_name TEXT NOT NULL,
@@ -65,6 +68,13 @@ CREATE TABLE IF NOT EXISTS operator_settings (
   value TEXT NOT NULL
 );
 )sql";
+
+constexpr std::string_view kSteps[] = {kFirstTables};
+
+}  // namespace
+
+std::span<const std::string_view> SchemaSteps() {
+  return kSteps;
 }
 
 }  // namespace server

@@ -27,8 +27,8 @@ struct ServerSecrets {
 };
 
 struct ServerLimits {
-  int loginsPerMinute = 20;                   // per account name
-  int tokensPerMinute = 30;                   // per account name
+  int loginsPerMinute = 20;                   // per account name and client address
+  int tokensPerMinute = 30;                   // per account name and client address
   std::int64_t loginHoldSeconds = 12 * 3600;  // how long a log-in holds the account for its device
 };
 

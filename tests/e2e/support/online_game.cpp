@@ -1,12 +1,16 @@
 // The end-to-end harness.
 #include "tests/e2e/support/online_game.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/assets/resources.h"
 #include "engine/input/input_system.h"
@@ -26,6 +30,26 @@ std::string DevelopmentSettingsText() {
   return engine::testing::ReadSourceFile("config/settings.json");
 }
 
+// A loopback socket bound to a free port and never listening: the server binds the same port beside it
+// (both reuse the address), and while the server is down connections are refused but no parallel test
+// can be given the port. Returns the socket; `port` gets the port.
+int HoldFreePort(int& port) {
+  const int hold = socket(AF_INET, SOCK_STREAM, 0);
+  const int yes = 1;
+  setsockopt(hold, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (bind(hold, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      getsockname(hold, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    close(hold);
+    throw std::runtime_error("no free loopback port to hold");
+  }
+  port = ntohs(address.sin_port);
+  return hold;
+}
+
 }  // namespace
 
 TempFolder::TempFolder(const std::string& label) {
@@ -42,11 +66,13 @@ TempFolder::~TempFolder() {
 }
 
 ReferenceServer::ReferenceServer(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
-  StartOn(0);
+  portHold_ = HoldFreePort(port_);
+  StartOn(port_);
 }
 
 ReferenceServer::~ReferenceServer() {
   Stop();
+  close(portHold_);
 }
 
 void ReferenceServer::StartOn(int port) {

@@ -34,6 +34,7 @@ class ReferenceServer {
   std::thread thread_;
   std::string url_;
   int port_ = 0;
+  int portHold_ = -1;
 };
 
 // A headless run of the game pointed at `serverUrl`, in its own app data folder.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "server/lib/server_fixture.h"
+#include "server/raw_connection.h"
 
 namespace server::testing {
 namespace {
@@ -27,6 +28,15 @@ TEST(PetHouseServerTest, AStopBeforeOrRightAfterTheStartNeverHangs) {
     pethouse.Stop();
     runner.join();
   }
+}
+
+TEST(PetHouseServerTest, AServerStoppedBeforeItRanNoLongerListens) {
+  TempFolder folder;
+  PetHouseServer pethouse(OptionsIn(folder));
+  const int port = pethouse.Bind();
+  pethouse.Stop();
+  RawConnection connection(port);
+  EXPECT_FALSE(connection.Connected()) << "connections would wait in the queue, never answered";
 }
 
 TEST(PetHouseServerTest, ABusyPortIsAClearError) {

@@ -37,9 +37,9 @@ void ServerFixture::Start() {
   options.clock = [this] { return now_.load(); };
   Adjust(options);
   server_ = std::make_unique<PetHouseServer>(options);
-  const int port = server_->Bind();
+  port_ = server_->Bind();
   thread_ = std::thread([this] { server_->Run(); });
-  client_ = std::make_unique<httplib::Client>("127.0.0.1", port);
+  client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
   client_->set_read_timeout(30, 0);
 }
 

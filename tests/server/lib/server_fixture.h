@@ -45,6 +45,7 @@ class ServerFixture : public ::testing::Test {
   void Advance(std::int64_t seconds) { now_ += seconds; }
   std::int64_t Now() const { return now_; }
   ServerContext& Context() { return server_->Context(); }
+  int Port() const { return port_; }
 
   // The reply body of a form post or GET; fails the test unless the status is 200.
   std::string Post(const std::string& path, const Fields& fields);
@@ -70,6 +71,7 @@ class ServerFixture : public ::testing::Test {
 
  private:
   std::atomic<std::int64_t> now_{kStartTime};
+  int port_ = 0;
   std::thread thread_;
 };
 
