@@ -58,6 +58,9 @@ bool JsonDataContainsKey(const engine::text::Json* data, std::string_view key);
 inline bool JsonDataContainsKey(const engine::text::Json& data, std::string_view key) {
   return JsonDataContainsKey(&data, key);
 }
+// A tree of another JSON type would be copied whole on every test.
+template <engine::text::OtherJsonType T>
+bool JsonDataContainsKey(const T& data, std::string_view key) = delete;
 
 // a - b (balances after a purchase); held to the int range instead of overflowing.
 int UnitOperation(int a, int b);
