@@ -68,7 +68,9 @@ void Backdrop(Painter& p, const Theme& t) {
       } else {
         Hills(p, h * 0.62, Lighter(t.ground, 0.25), 0.3);
         Hills(p, h * 0.74, t.ground, 2.1);
-        for (int i = 0; i < 7; ++i) p.Circle(w * (0.08 + 0.14 * i), h * (0.86 + 0.04 * (i % 2)), 6, t.accent);
+        // Flowers only at the sides: the screens centre their texts over the middle of the picture.
+        for (const double x : {0.04, 0.12, 0.20, 0.80, 0.88, 0.96})
+          p.Circle(w * x, h * (x < 0.5 ? 0.86 : 0.90), 6, t.accent);
       }
       break;
     case Theme::kWater:

@@ -15,6 +15,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/text/arabic_shaper.h"
 #include "game/core/locale/lang.h"
+#include "game/core/scenes/fading.h"
 #include "game/core/scenes/main_title_script.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/online/account/login.h"
@@ -33,6 +34,7 @@ using title::TextLink;
 using ui::Place;
 
 constexpr std::string_view kMascot = "ItemIcons/CandyTeddyBearPlushieIcon";
+const engine::Color kPaper = engine::Color::FromBytes(250, 238, 226);
 
 struct Title {
   MainTitleScript& script;
@@ -413,6 +415,8 @@ void BuildMainTitle(engine::Scene& scene) {
   auto& login = scene.CreateObject("Login").AddComponent<Login>();
   auto& signUp = scene.CreateObject("SignUp").AddComponent<SignUp>();
   auto& checks = scene.CreateObject("CheckPetCreation").AddComponent<CheckPetCreation>();
+  // The title fades in from the screens' paper colour and fades back to it before the pet creator.
+  scene.CreateObject("GameController").AddComponent<Fading>().interfaceColor = kPaper;
   login.mainTitleScript = script;
   login.checkPetCretion = checks;
   signUp.mainTitleScript = script;
