@@ -1,6 +1,6 @@
 // The set-up scene against the reference server: downloads, the cache, maintenance, a dead server, bans.
-#include <gmock/gmock.h>
 #include <SDL2/SDL.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -15,7 +15,7 @@ namespace game {
 
 class Fading : public engine::Behaviour {
  public:
-  std::shared_ptr<engine::Texture> fadeOutTexture;  // none: the overlay is the plain interface colour
+  std::shared_ptr<engine::Texture> fadeOutTexture;        // none: the overlay is the plain interface colour
   engine::Color interfaceColor = engine::Color::White();  // its red, green and blue tint the texture
   float fadeSpeed = 0.8f;
   int drawDepth = -1000;

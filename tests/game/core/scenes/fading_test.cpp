@@ -15,7 +15,8 @@ TEST(FadingTest, StartsOpaqueUncoversAndCoversAgainOnBeginFade) {
   engine::Runtime runtime;
   auto& render = runtime.AddSystem<engine::RenderSystem>();
   runtime.RegisterScene("Title", [](engine::Scene& scene) {
-    scene.CreateObject("GameController").AddComponent<Fading>().interfaceColor = engine::Color(0.9f, 0.8f, 0.7f);
+    scene.CreateObject("GameController").AddComponent<Fading>().interfaceColor =
+        engine::Color(0.9f, 0.8f, 0.7f);
   });
   runtime.LoadScene("Title");
   runtime.RunFrames(2);  // built in the first, drawn from the second
@@ -28,8 +29,9 @@ TEST(FadingTest, StartsOpaqueUncoversAndCoversAgainOnBeginFade) {
 
   runtime.RunFrames(10);
   const float step = engine::Time::deltaTime();
-  EXPECT_NEAR(fading.alpha, 1 - 11 * step * 0.8f, 1e-4f);  // ten frames and the first drawn one
-  runtime.RunFrames(100);  // 0.8 per second: clear after 1.25 s
+  // Ten frames and the first drawn one; at 0.8 per second the screen is clear after 1.25 s.
+  EXPECT_NEAR(fading.alpha, 1 - 11 * step * 0.8f, 1e-4f);
+  runtime.RunFrames(100);
   EXPECT_EQ(fading.alpha, 0);
   for (const auto& command : render.lastFrame().commands) EXPECT_NE(command.label, "overlay");
 

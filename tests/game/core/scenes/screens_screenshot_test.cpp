@@ -37,7 +37,8 @@ const engine::Color kBelow = engine::Color::FromBytes(40, 160, 90);
 class ScreensScreenshot : public ::testing::Test {
  protected:
   ScreensScreenshot() {
-    folder_ = std::filesystem::temp_directory_path() / ("pethouse-screens-shot-" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("pethouse-screens-shot-" + std::to_string(::getpid()));
     GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
     GameServices::Start(folder_);
     GameManager::Current().Reset();
@@ -94,9 +95,7 @@ TEST_F(ScreensScreenshot, TheLoaderInPlaceOfTheLastSceneDrawsItsOwnBackground) {
 
 TEST_F(ScreensScreenshot, TheLoaderOnTopLeavesTheCurrentSceneOnShow) {
   ASSERT_NE(sdl_, nullptr);
-  runtime_.RegisterScene("Room", [](engine::Scene& scene) {
-    ui::MakeCamera(scene, kBelow);
-  });
+  runtime_.RegisterScene("Room", [](engine::Scene& scene) { ui::MakeCamera(scene, kBelow); });
   runtime_.LoadScene("Room");
   runtime_.Step();
   MakeHolder();

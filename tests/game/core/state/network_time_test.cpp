@@ -16,10 +16,10 @@ TEST(AnsweredDateHeader, AnyAnswerWithADateCountsOnlyTransportFailuresDoNot) {
     bool hasDate;
     bool gives;
   } cases[] = {
-      {TransportError::kNone, 200, true, true},        {TransportError::kHttpStatus, 404, true, true},
-      {TransportError::kHttpStatus, 503, true, true},  {TransportError::kHttpStatus, 500, false, false},
-      {TransportError::kNone, 204, false, false},      {TransportError::kNoConnection, 0, false, false},
-      {TransportError::kTimeOut, 0, true, false},      {TransportError::kTls, 0, true, false},
+      {TransportError::kNone, 200, true, true},       {TransportError::kHttpStatus, 404, true, true},
+      {TransportError::kHttpStatus, 503, true, true}, {TransportError::kHttpStatus, 500, false, false},
+      {TransportError::kNone, 204, false, false},     {TransportError::kNoConnection, 0, false, false},
+      {TransportError::kTimeOut, 0, true, false},     {TransportError::kTls, 0, true, false},
   };
   for (const auto& c : cases) {
     engine::HttpReply reply;

@@ -320,11 +320,21 @@ TEST(SaveRecordReading, ValuesOfAnotherTypeReadExactlyOrKeepTheKeysNewRecordValu
       {R"("Genero":1)", [](const SAVEDATA& r) { return r.Genero; }, false},
       {R"("tutorialHecho":1.0)", [](const SAVEDATA& r) { return r.tutorialHecho; }, false},
       {R"("Genero":0)", [](const SAVEDATA& r) { return !r.Genero; }, false},
-      {R"("misItems":[1,2.0,3])", [](const SAVEDATA& r) { return r.misItems == std::vector{1, 2, 3}; }, false},
+      {R"("misItems":[1,2.0,3])",
+       [](const SAVEDATA& r) {
+         return r.misItems == std::vector{1, 2, 3};
+       },
+       false},
       {R"("room1Rigidbody":[1,0,true])",
-       [](const SAVEDATA& r) { return r.Room(1)->Rigidbody == std::vector{true, false, true}; }, false},
+       [](const SAVEDATA& r) {
+         return r.Room(1)->Rigidbody == std::vector{true, false, true};
+       },
+       false},
       {R"("itemsBought":[{"id":7.0,"type":"food"}])",
-       [](const SAVEDATA& r) { return r.itemsBought == std::vector<BuyQueue>{{7, "", "food"}}; }, false},
+       [](const SAVEDATA& r) {
+         return r.itemsBought == std::vector<BuyQueue>{{7, "", "food"}};
+       },
+       false},
       {R"("Salud":40)", [](const SAVEDATA& r) { return r.Salud == 40.0f; }, false},
       {R"("Coins":"many")", [](const SAVEDATA& r) { return r.Coins == 0; }, true},
       {R"("Coins":1.5)", [](const SAVEDATA& r) { return r.Coins == 0; }, true},
@@ -341,16 +351,19 @@ TEST(SaveRecordReading, ValuesOfAnotherTypeReadExactlyOrKeepTheKeysNewRecordValu
       {R"("misItems":[1,"2",3])", [](const SAVEDATA& r) { return r.misItems.empty(); }, true},
       {R"("amis":[["x"],"y"])", [](const SAVEDATA& r) { return r.amis.empty(); }, true},
       {R"("petPos":5)", [](const SAVEDATA& r) { return r.petPos == engine::Vector2{}; }, true},
-      {R"("petPos":{"x":{"v":1},"y":2})", [](const SAVEDATA& r) { return r.petPos == engine::Vector2{}; }, true},
+      {R"("petPos":{"x":{"v":1},"y":2})", [](const SAVEDATA& r) { return r.petPos == engine::Vector2{}; },
+       true},
       {R"("room1Positions":[{"x":"left"},{"x":1,"y":1}])",
        [](const SAVEDATA& r) { return r.Room(1)->Positions.empty(); }, true},
       {R"("room1Rotaciones":[1])", [](const SAVEDATA& r) { return r.Room(1)->Rotaciones.empty(); }, true},
-      {R"("itemsBought":[{"id":"5"},{"id":6}])", [](const SAVEDATA& r) { return r.itemsBought.empty(); }, true},
+      {R"("itemsBought":[{"id":"5"},{"id":6}])", [](const SAVEDATA& r) { return r.itemsBought.empty(); },
+       true},
   };
   for (const auto& reader : kReaders) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(reader.name) + ": " + c.value);
-      const std::string text = std::string(R"({"Cabeza":3,)") + c.value + R"(,"Top":9,"FechaUltimoGuardado":"Lupe"})";
+      const std::string text =
+          std::string(R"({"Cabeza":3,)") + c.value + R"(,"Top":9,"FechaUltimoGuardado":"Lupe"})";
       engine::LogCapture log;
       SAVEDATA record;
       ASSERT_NO_THROW(record = reader.read(text));
@@ -359,7 +372,8 @@ TEST(SaveRecordReading, ValuesOfAnotherTypeReadExactlyOrKeepTheKeysNewRecordValu
       EXPECT_EQ(record.Top, 9);
       EXPECT_EQ(record.FechaUltimoGuardado, "Lupe");
       const std::string key = std::string(c.value).substr(1, std::string(c.value).find('"', 1) - 1);
-      EXPECT_EQ(log.Contains("kept their new-record values: " + key), c.kept) << ::testing::PrintToString(log.Lines());
+      EXPECT_EQ(log.Contains("kept their new-record values: " + key), c.kept)
+          << ::testing::PrintToString(log.Lines());
     }
   }
 }
