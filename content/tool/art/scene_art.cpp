@@ -282,12 +282,22 @@ std::vector<PictureJob> BannerPictures() {
       cairo_restore(p.Cairo());
     };
   };
-  jobs.push_back(Job("Banner", 1024, 576, banner("Pet House", Hex("#ffb3cf"), Hex("#b3dcff"), "teddy")));
-  jobs.push_back(
-      Job("BIYPanel", 1024, 559, banner("Build It Yourself", Hex("#ffe0a8"), Hex("#ffb3cf"), "crate")));
-  jobs.push_back(
-      Job("BIYPanelHelp", 1024, 559, banner("Find every piece!", Hex("#c8f0d8"), Hex("#b3dcff"), "key")));
-  jobs.push_back(Job("BIYPremio", 200, 200, banner("", Hex("#ffe78a"), Hex("#ffb56b"), "carousel")));
+  struct Banner {
+    const char* name;
+    int width, height;
+    const char* title;
+    const char* top;
+    const char* bottom;
+    const char* item;
+  };
+  const Banner banners[] = {
+      {"Banner", 1024, 576, "Pet House", "#ffb3cf", "#b3dcff", "teddy"},
+      {"BIYPanel", 1024, 559, "Build It Yourself", "#ffe0a8", "#ffb3cf", "crate"},
+      {"BIYPanelHelp", 1024, 559, "Find every piece!", "#c8f0d8", "#b3dcff", "key"},
+      {"BIYPremio", 200, 200, "", "#ffe78a", "#ffb56b", "carousel"},
+  };
+  for (const Banner& b : banners)
+    jobs.push_back(Job(b.name, b.width, b.height, banner(b.title, Hex(b.top), Hex(b.bottom), b.item)));
   const std::vector<std::tuple<std::string, std::string, std::string>> offers = {
       {"DailyItem", "Today only!", "cookie"}, {"DailyItem0", "Daily treat", "lamp"},
       {"DailyItem2", "Daily comfy", "sofa"},  {"DailyItem3", "Daily seat", "chair"},
