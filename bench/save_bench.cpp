@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/game_manager_helpers.h"
 #include "game/core/state/save_data_fields.h"
 #include "game/core/state/save_data_json.h"
 
@@ -143,7 +144,7 @@ void BM_ReadSaveJsonAndTree(benchmark::State& state) {
 
 void BM_ReadSaveTreeThenRecord(benchmark::State& state) {
   for (auto _ : state) {
-    const nlohmann::json tree = game::ReadSaveTree(Data().json);
+    const auto tree = game::ReadSaveTree(Data().json);
     benchmark::DoNotOptimize(game::ReadSaveRecord(tree));
   }
   Report(state, Data().json.size());
@@ -170,10 +171,23 @@ void BM_Baseline_ParseUntypedTreeFromSaveText(benchmark::State& state) {
 
 void BM_ReadSaveText(benchmark::State& state) {
   for (auto _ : state) {
-    const nlohmann::json tree = game::ReadSaveTree(game::DecryptFromHexText(Data().saveText, kBenchKey));
+    const auto tree = game::ReadSaveTree(game::DecryptFromHexText(Data().saveText, kBenchKey));
     benchmark::DoNotOptimize(game::ReadSaveRecord(tree));
   }
   Report(state, Data().saveText.size());
+}
+
+// The start-up tests the save tree for optional keys: each test is one lookup in the document.
+void BM_ContainsKeyOnSaveTree(benchmark::State& state) {
+  const auto tree = game::ReadSaveTree(Data().json);
+  for (auto _ : state) benchmark::DoNotOptimize(game::JsonDataContainsKey(tree, "itemsBought"));
+}
+
+// A tree of another JSON type is converted before each test: a copy of every key and list.
+void BM_Baseline_ContainsKeyOnConvertedTree(benchmark::State& state) {
+  const nlohmann::json tree = nlohmann::json::parse(Data().json);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(game::JsonDataContainsKey(engine::text::Json(tree), "itemsBought"));
 }
 
 BENCHMARK(BM_Baseline_DumpUntypedTree)->Unit(benchmark::kMillisecond);
@@ -186,6 +200,8 @@ BENCHMARK(BM_Baseline_DumpUntypedTreeAsSaveText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSaveText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_ParseUntypedTreeFromSaveText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSaveText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ContainsKeyOnConvertedTree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContainsKeyOnSaveTree);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // JSON on nlohmann-json, insertion-ordered so records keep the order they were declared in.
 #pragma once
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -8,7 +9,13 @@
 
 namespace engine::text {
 
+// The one type of documents (saves, replies, tables, preference files).
 using Json = nlohmann::ordered_json;
+
+// A JSON value of another nlohmann type: handing it to a function taking Json would convert it, a deep
+// copy of the whole document on every call, so the helpers below refuse it at compile time.
+template <class T>
+concept OtherJsonType = nlohmann::detail::is_basic_json<T>::value && !std::same_as<T, Json>;
 
 // nullopt when the text is not one whole JSON value.
 std::optional<Json> ParseJson(std::string_view text);
@@ -19,18 +26,26 @@ bool IsValidJson(std::string_view text);
 
 // True only when data is an object holding key.
 bool JsonContainsKey(const Json& data, std::string_view key);
+template <OtherJsonType T>
+bool JsonContainsKey(const T& data, std::string_view key) = delete;
 
 // A value as text: strings as they are, integers in decimal, floats in their shortest form, bools as
 // "True"/"False", null as "", arrays and objects as compact JSON.
 std::string JsonValueToText(const Json& value);
+template <OtherJsonType T>
+std::string JsonValueToText(const T& value) = delete;
 
 // A number, or a text holding a decimal number, as double; anything else gives 0.
 double JsonToDecimal(const Json& value);
+template <OtherJsonType T>
+double JsonToDecimal(const T& value) = delete;
 
 // A float written in its shortest decimal form, so that it reads back to the same float.
 Json JsonFromFloat(float value);
 
 // Compact text (no blanks), keys in insertion order, UTF-8 kept as it is.
 std::string DumpCompact(const Json& value);
+template <OtherJsonType T>
+std::string DumpCompact(const T& value) = delete;
 
 }  // namespace engine::text

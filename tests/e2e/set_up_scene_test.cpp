@@ -1,4 +1,5 @@
 // The set-up scene against the reference server: downloads, the cache, maintenance, a dead server, bans.
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 
 #include "engine/base/log.h"
 #include "engine/crypto/hex_text.h"
+#include "engine/platform/system_locale.h"
+#include "engine/render/screen.h"
+#include "engine/render/sdl_render_backend.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
@@ -19,6 +23,7 @@
 #include "server/lib/record_text.h"
 #include "server/lib/storage_files.h"
 #include "tests/e2e/support/online_game.h"
+#include "tests/support/screenshot_compare.h"
 
 namespace e2e {
 namespace {
@@ -70,11 +75,12 @@ class SetUpSceneTest : public ::testing::Test {
         << engine::crypto::EncryptHexText(dataKey, server::ReplaceRecordValue(record, key, value));
   }
 
-  // A new run of the game on the same app data folder (its preferences and package cache).
-  void StartGame() {
+  // A new run of the game on the same app data folder (its preferences and package cache); with a back
+  // end that draws, its screen can be looked at.
+  void StartGame(std::unique_ptr<engine::RenderBackend> backend = nullptr) {
     game_.reset();
     ResetRunState();
-    game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
+    game_ = std::make_unique<GameRun>(appData_.path(), server_.url(), std::move(backend));
     game_->Start(game::kEscenaCero);
     itemDb_ = game_->runtime().FindObjectOfType<ItemDB>();
     ASSERT_NE(itemDb_, nullptr);
@@ -237,6 +243,23 @@ TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWh
   ASSERT_TRUE(RunUntilState(State::kComplete));
   EXPECT_TRUE(ItemDB::data && ItemDB::data->loaded());
   EXPECT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
+}
+
+// The error road leaves the loading picture on screen: the message and the retry button must stay readable.
+TEST_F(SetUpSceneTest, TheErrorMessageSitsOnItsOwnPanelOverTheLoadingPicture) {
+  std::filesystem::remove(storage_.path() / "icons");
+  engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
+  engine::Screen::SetSize(540, 960);
+  auto backend = engine::SdlRenderBackend::Offscreen(540, 960);
+  engine::SdlRenderBackend* sdl = backend.get();
+  StartGame(std::move(backend));
+  ASSERT_TRUE(RunUntilState(State::kError));
+  ASSERT_FALSE(Visible("Canvas/Fondo"));  // the loading picture took its place
+  game_->runtime().Step();
+  SDL_Surface* pixels = sdl->ReadPixels();
+  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "set_up_error_english"));
+  SDL_FreeSurface(pixels);
+  engine::OverrideSystemLanguage(std::nullopt);
 }
 
 // Records the encrypter would never write still end on the message and the retry button, never on a

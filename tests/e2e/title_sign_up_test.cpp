@@ -1,8 +1,11 @@
 // Sign-up and guest roads over real HTTP: a new account opens the pet creator, refusals show their lines.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/platform/settings.h"
 #include "engine/text/json.h"
+#include "game/core/scenes/fading.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/md5_sum.h"
@@ -33,8 +36,19 @@ class TitleSignUp : public ::testing::Test {
 };
 
 TEST_F(TitleSignUp, NewAccountOpensThePetCreatorAndCanLogInAfterwards) {
+  driver_.game().RunFor(1.5f);  // the title's fade-in is over
+  const auto cover = [this] {
+    auto* fading = driver_.game().runtime().FindObjectOfType<game::Fading>();
+    return fading ? std::optional(fading->alpha) : std::nullopt;
+  };
+  ASSERT_EQ(cover(), 0.0f);
   SignUp("Cleo", "Cleo@Mail.COM", "purr");
-  ASSERT_TRUE(driver_.WaitForScene("PetCreator"));
+  float lastCover = 0;
+  ASSERT_TRUE(driver_.game().RunUntil([&] {
+    lastCover = cover().value_or(lastCover);
+    return driver_.game().ActiveScene() == "PetCreator";
+  }));
+  EXPECT_GT(lastCover, 0.6f);  // the title was covering up for the fade's 0.8 s before the loader came
   EXPECT_EQ(game::GameManager::Current().username, "cleo");
   EXPECT_TRUE(game::GameManager::Current().nuevoIngreso);
   EXPECT_TRUE(driver_.context().accounts.Exists("cleo"));

@@ -253,22 +253,23 @@ std::vector<PictureJob> PlushPartPictures() {
       p.Circle(50, 50, 24, c), p.Star(50, 50, 12, kWhite);
   };
   auto mouth = [](Painter& p, int n, Rgb) { Mouth(p, n); };
-  add("Pony", "ponyHead", 7, head);
-  add("Pony", "ponyEar", 7, ear);
-  add("Pony", "ponyEyes", 8, eyes);
-  add("Pony", "ponyBody", 7, body);
-  add("Pony", "ponyTail", 78, tail);
-  add("Pony", "ponyUpHair", 78, hair);
-  add("Pony", "ponyRightHair", 39, hair);
-  add("Pony", "ponyLeftHair", 78, hair);
-  add("Pony", "ponyAccessory", 21, accessory);
+  struct Part {
+    const char* stem;
+    int count;
+    std::function<void(Painter&, int, Rgb)> draw;
+  };
+  const Part ponyParts[] = {
+      {"ponyHead", 7, head},       {"ponyEar", 7, ear},        {"ponyEyes", 8, eyes},
+      {"ponyBody", 7, body},       {"ponyTail", 78, tail},     {"ponyUpHair", 78, hair},
+      {"ponyRightHair", 39, hair}, {"ponyLeftHair", 78, hair}, {"ponyAccessory", 21, accessory},
+  };
+  const Part bunnyParts[] = {
+      {"bunnyBody", 36, body},  {"bunnyEyes", 7, eyes},          {"bunnyHeadAccessory", 17, accessory},
+      {"bunnyMouth", 9, mouth}, {"handAccessory", 5, accessory}, {"midBodyAccessory", 11, accessory},
+  };
+  for (const Part& part : ponyParts) add("Pony", part.stem, part.count, part.draw);
   jobs.push_back(Job("CustomItems/Pony/alpha", 8, 8, [](Painter&) {}));
-  add("Bunny", "bunnyBody", 36, body);
-  add("Bunny", "bunnyEyes", 7, eyes);
-  add("Bunny", "bunnyHeadAccessory", 17, accessory);
-  add("Bunny", "bunnyMouth", 9, mouth);
-  add("Bunny", "handAccessory", 5, accessory);
-  add("Bunny", "midBodyAccessory", 11, accessory);
+  for (const Part& part : bunnyParts) add("Bunny", part.stem, part.count, part.draw);
   return jobs;
 }
 

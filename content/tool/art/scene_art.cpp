@@ -68,7 +68,9 @@ void Backdrop(Painter& p, const Theme& t) {
       } else {
         Hills(p, h * 0.62, Lighter(t.ground, 0.25), 0.3);
         Hills(p, h * 0.74, t.ground, 2.1);
-        for (int i = 0; i < 7; ++i) p.Circle(w * (0.08 + 0.14 * i), h * (0.86 + 0.04 * (i % 2)), 6, t.accent);
+        // Flowers only at the sides: the screens centre their texts over the middle of the picture.
+        for (const double x : {0.04, 0.12, 0.20, 0.80, 0.88, 0.96})
+          p.Circle(w * x, h * (x < 0.5 ? 0.86 : 0.90), 6, t.accent);
       }
       break;
     case Theme::kWater:
@@ -280,12 +282,22 @@ std::vector<PictureJob> BannerPictures() {
       cairo_restore(p.Cairo());
     };
   };
-  jobs.push_back(Job("Banner", 1024, 576, banner("Pet House", Hex("#ffb3cf"), Hex("#b3dcff"), "teddy")));
-  jobs.push_back(
-      Job("BIYPanel", 1024, 559, banner("Build It Yourself", Hex("#ffe0a8"), Hex("#ffb3cf"), "crate")));
-  jobs.push_back(
-      Job("BIYPanelHelp", 1024, 559, banner("Find every piece!", Hex("#c8f0d8"), Hex("#b3dcff"), "key")));
-  jobs.push_back(Job("BIYPremio", 200, 200, banner("", Hex("#ffe78a"), Hex("#ffb56b"), "carousel")));
+  struct Banner {
+    const char* name;
+    int width, height;
+    const char* title;
+    const char* top;
+    const char* bottom;
+    const char* item;
+  };
+  const Banner banners[] = {
+      {"Banner", 1024, 576, "Pet House", "#ffb3cf", "#b3dcff", "teddy"},
+      {"BIYPanel", 1024, 559, "Build It Yourself", "#ffe0a8", "#ffb3cf", "crate"},
+      {"BIYPanelHelp", 1024, 559, "Find every piece!", "#c8f0d8", "#b3dcff", "key"},
+      {"BIYPremio", 200, 200, "", "#ffe78a", "#ffb56b", "carousel"},
+  };
+  for (const Banner& b : banners)
+    jobs.push_back(Job(b.name, b.width, b.height, banner(b.title, Hex(b.top), Hex(b.bottom), b.item)));
   const std::vector<std::tuple<std::string, std::string, std::string>> offers = {
       {"DailyItem", "Today only!", "cookie"}, {"DailyItem0", "Daily treat", "lamp"},
       {"DailyItem2", "Daily comfy", "sofa"},  {"DailyItem3", "Daily seat", "chair"},

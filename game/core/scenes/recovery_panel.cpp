@@ -13,13 +13,14 @@ void BuildRecoveryPanel(engine::Transform& canvas, UserPreferences& preferences)
   auto& dim = ui::MakeImage(canvas, "ImgBloqueo", ui::Place::Fill(), {}, engine::Color(0, 0, 0, 0.55f));
   dim.gameObject().SetActive(false);
   auto& panel = ui::MakePanel(canvas, "PanelExistePartida", ui::Place::At(0.5f, 0.5f, 940, 1000));
+  // Everything keeps inside the frame's light inner part (the frame takes about a twentieth all round).
   auto& description =
-      ui::MakeText(panel.transform(), "Descripcion", ui::Place::At(0.5f, 0.68f, 820, 420), "", 42);
+      ui::MakeText(panel.transform(), "Descripcion", ui::Place::At(0.5f, 0.70f, 780, 340), "", 42);
   auto& advice =
-      ui::MakeText(panel.transform(), "Recomendacion", ui::Place::At(0.5f, 0.38f, 820, 160), "", 34);
-  auto local = ui::MakeButton(panel.transform(), "BotonLocal", ui::Place::At(0.5f, 0.2f, 620, 130), "",
+      ui::MakeText(panel.transform(), "Recomendacion", ui::Place::At(0.5f, 0.45f, 780, 150), "", 34);
+  auto local = ui::MakeButton(panel.transform(), "BotonLocal", ui::Place::At(0.5f, 0.29f, 620, 120), "",
                               "UI/ButtonGreen");
-  auto login = ui::MakeButton(panel.transform(), "BotonLogin", ui::Place::At(0.5f, 0.07f, 620, 130), "",
+  auto login = ui::MakeButton(panel.transform(), "BotonLogin", ui::Place::At(0.5f, 0.15f, 620, 120), "",
                               "UI/ButtonBlue");
   preferences.imgBloqueo = &dim.gameObject();
   preferences.panelExistePartida = &panel;

@@ -200,8 +200,8 @@ engine::Task UserPreferences::CargaLocal() {
     co_return;
   }
   try {
-    ProgresoProv = ReadSaveJson(plain);
-    itemData = engine::text::Json::parse(plain);
+    itemData = ReadSaveTree(plain);
+    ProgresoProv = ReadSaveRecord(itemData);
   } catch (const std::exception& e) {
     engine::Log::Warning(std::string("the locally kept save cannot be read: ") + e.what());
     routed_ = true;

@@ -30,8 +30,8 @@ std::optional<std::string> GetDataValueWithoutRemoving(std::string_view data, st
 struct NetworkTimeError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-// Blocking GET of url giving the reply's Date header; nullopt on any transport failure (no connection,
-// time-out, status other than success). The fetcher must bound its wait.
+// Blocking GET of url giving the reply's Date header, whatever its status; nullopt on a transport failure
+// (no connection, time-out) or a reply without one. The fetcher must bound its wait.
 using DateHeaderFetcher = std::function<std::optional<std::string>(const std::string& url)>;
 // Throws NetworkTimeError on a transport failure or a header off the "ddd, dd MMM yyyy HH:mm:ss 'GMT'" form.
 engine::text::LocalTime GetNistTime(const DateHeaderFetcher& fetch, const std::string& url);
@@ -58,6 +58,9 @@ bool JsonDataContainsKey(const engine::text::Json* data, std::string_view key);
 inline bool JsonDataContainsKey(const engine::text::Json& data, std::string_view key) {
   return JsonDataContainsKey(&data, key);
 }
+// A tree of another JSON type would be copied whole on every test.
+template <engine::text::OtherJsonType T>
+bool JsonDataContainsKey(const T& data, std::string_view key) = delete;
 
 // a - b (balances after a purchase); held to the int range instead of overflowing.
 int UnitOperation(int a, int b);

@@ -7,12 +7,16 @@
 
 namespace game {
 
+std::optional<std::string> AnsweredDateHeader(const engine::HttpReply& reply) {
+  const bool answered = reply.Ok() || reply.error == engine::TransportError::kHttpStatus;
+  if (!answered) return std::nullopt;
+  return reply.Header("date");
+}
+
 engine::text::LocalTime GetNistTime() {
   return GetNistTime(
-      [](const std::string& url) -> std::optional<std::string> {
-        const engine::HttpReply reply = GameServices::Http().GetBlocking(url, kNetworkTimeWait);
-        if (!reply.Ok()) return std::nullopt;
-        return reply.Header("date");
+      [](const std::string& url) {
+        return AnsweredDateHeader(GameServices::Http().GetBlocking(url, kNetworkTimeWait));
       },
       GameSettings::NetworkTimePage());
 }

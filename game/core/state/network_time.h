@@ -2,12 +2,19 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 
+#include "engine/net/http_reply.h"
 #include "engine/text/date_time_text.h"
 
 namespace game {
 
 inline constexpr std::chrono::milliseconds kNetworkTimeWait{5000};
+
+// The Date header of any answer, an error page's too: the time is right whatever the status says. Nothing
+// when no answer came (transport failure) or the answer has no Date.
+std::optional<std::string> AnsweredDateHeader(const engine::HttpReply& reply);
 
 // Blocks the frame for at most kNetworkTimeWait; throws NetworkTimeError when no usable time came.
 engine::text::LocalTime GetNistTime();

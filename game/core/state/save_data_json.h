@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/text/json.h"
 #include "game/core/state/save_data.h"
 
 namespace game {
@@ -23,18 +22,19 @@ std::string WriteSaveJson(const SAVEDATA& record);
 void AppendSaveJson(const SAVEDATA& record, std::string& out);
 
 // Reads a record by key: missing keys keep their new-record values, unknown keys are ignored, a later
-// duplicate key wins, null stands for an empty text or list. Anything else that does not fit (not
-// JSON, not an object, a value of the wrong type, an integer outside int32, a float outside float32)
-// throws SaveFormatError naming the key, and no record is returned: the whole text is refused, so a
-// caller's good record is never half overwritten.
+// duplicate key wins, null stands for an empty text or list. A value of another JSON type than its key
+// is read as the key's type when it converts exactly (50.0 for an integer, 1 or 0 for true or false);
+// otherwise that key keeps its new-record value and its name is logged, so one odd value written by an
+// older writer never costs the whole save. Only a text that is not one JSON object throws
+// SaveFormatError; no record is returned then, so a caller's good record is never half overwritten.
 SAVEDATA ReadSaveJson(std::string_view json);
 
 // The same text as a document tree, for presence tests and the readers that use keys directly.
 // Throws SaveFormatError when the text is not a JSON object; only ReadSaveRecord checks the values.
-nlohmann::json ReadSaveTree(std::string_view json);
+engine::text::Json ReadSaveTree(std::string_view json);
 
 // The record from a tree already read, by the same rules as ReadSaveJson: a caller that needs both
 // parses the text once.
-SAVEDATA ReadSaveRecord(const nlohmann::json& tree);
+SAVEDATA ReadSaveRecord(const engine::text::Json& tree);
 
 }  // namespace game

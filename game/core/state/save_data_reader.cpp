@@ -1,4 +1,5 @@
 // Reads a save text into a record by key, streaming the JSON without building a tree first.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "game/core/state/save_data_fields.h"
 #include "game/core/state/save_data_json.h"
 
@@ -79,13 +81,29 @@ struct Scalar {
   }
 };
 
+// The value as a whole number when it is one exactly: an integer, or a number like 50.0.
+std::optional<std::int64_t> WholeNumber(const Scalar& s) {
+  if (s.kind == Scalar::Kind::kInteger) return s.integer;
+  if (s.kind != Scalar::Kind::kFloat || std::trunc(s.number) != s.number) return std::nullopt;
+  if (std::fabs(s.number) > 0x1p62) return std::nullopt;  // past anything an int32 key could take
+  return static_cast<std::int64_t>(s.number);
+}
+
 std::optional<std::int32_t> ToInt32(const Scalar& s) {
-  if (s.kind != Scalar::Kind::kInteger) return std::nullopt;
-  if (s.integer < std::numeric_limits<std::int32_t>::min() ||
-      s.integer > std::numeric_limits<std::int32_t>::max()) {
+  const std::optional<std::int64_t> whole = WholeNumber(s);
+  if (!whole || *whole < std::numeric_limits<std::int32_t>::min() ||
+      *whole > std::numeric_limits<std::int32_t>::max()) {
     return std::nullopt;
   }
-  return static_cast<std::int32_t>(s.integer);
+  return static_cast<std::int32_t>(*whole);
+}
+
+// true/false, or the numbers 1 and 0 that some writers use for them.
+std::optional<bool> ToBool(const Scalar& s) {
+  if (s.kind == Scalar::Kind::kBool) return s.boolean;
+  const std::optional<std::int64_t> whole = WholeNumber(s);
+  if (whole == 0 || whole == 1) return *whole == 1;
+  return std::nullopt;
 }
 
 // Rounds to the nearest float; nullopt for a value that would round past the largest float.
@@ -127,12 +145,23 @@ bool ClearIfList(T&) {
   return false;
 }
 
-// The nlohmann SAX handler: fills the bound fields of one record, refusing values of the wrong type.
+// The new-record values, bound in the same order as a record being read.
+const std::vector<FieldBinding>& NewRecordFields() {
+  static SAVEDATA prototype;
+  static const std::vector<FieldBinding> bindings = BindFields(prototype);
+  return bindings;
+}
+
+// The nlohmann SAX handler: fills the bound fields of one record. A value of another type than its key
+// is read as that type when it converts exactly; otherwise the key keeps its new-record value and is
+// noted. Only a text that is not one JSON object is refused.
 class SaveSaxReader {
  public:
   explicit SaveSaxReader(SAVEDATA& record) : bindings_(BindFields(record)), positions_(KeyPositions()) {}
 
   const std::string& error() const { return error_; }
+  // Keys whose stored value did not fit, in the order met.
+  const std::vector<std::string_view>& defaultedKeys() const { return defaulted_; }
   // True right after the key of a value that is ignored.
   bool SkipsValue() const { return skipping_ && depth_ == skipBase_; }
 
@@ -152,13 +181,13 @@ class SaveSaxReader {
     return OnScalar(Scalar{.kind = Scalar::Kind::kFloat, .number = value, .numberText = text});
   }
   bool string(std::string& value) { return OnScalar(Scalar{.kind = Scalar::Kind::kText, .text = &value}); }
-  bool binary(nlohmann::json::binary_t&) { return Fail("text", "binary data"); }
+  bool binary(nlohmann::json::binary_t&) { return Refuse("binary data"); }
 
   bool start_object(std::size_t) {
     if (depth_ == 0 || skipping_) return Enter();
     if (depth_ == 1) {
       auto* position = std::get_if<engine::Vector2*>(&field_->field);
-      if (!position) return Fail(ExpectedAtTop(), "an object");
+      if (!position) return KeepDefaultAndEnter();
       **position = {};
       object_ = *position;
       return Enter();
@@ -172,10 +201,10 @@ class SaveSaxReader {
                      [](std::vector<BuyQueue>* list) -> FilledObject { return &list->emplace_back(); },
                      [](auto*) -> FilledObject { return std::monostate{}; }},
           field_->field);
-      if (std::holds_alternative<std::monostate>(object_)) return Fail(ExpectedInList(), "an object");
+      if (std::holds_alternative<std::monostate>(object_)) return KeepDefaultAndEnter();
       return Enter();
     }
-    return Fail("a number or a text", "an object");
+    return KeepDefaultAndEnter();
   }
 
   bool end_object() {
@@ -199,12 +228,12 @@ class SaveSaxReader {
   }
 
   bool start_array(std::size_t) {
-    if (depth_ == 0) return Fail("an object", "a list");
+    if (depth_ == 0) return Refuse("a list");
     if (skipping_) return Enter();
-    if (depth_ != 1) return Fail("a number or a text", "a list");
+    if (depth_ != 1) return KeepDefaultAndEnter();
     const bool isList =
         std::visit(Overloaded{[](auto* field) { return ClearIfList(*field); }}, field_->field);
-    if (!isList) return Fail(ExpectedAtTop(), "a list");
+    if (!isList) return KeepDefaultAndEnter();
     inList_ = true;
     return Enter();
   }
@@ -249,7 +278,7 @@ class SaveSaxReader {
   }
 
   bool OnScalar(Scalar s) {
-    if (depth_ == 0) return Fail("an object", s.KindName());
+    if (depth_ == 0) return Refuse(s.KindName());
     if (skipping_) {
       if (depth_ == skipBase_) skipping_ = false;
       return true;
@@ -260,41 +289,38 @@ class SaveSaxReader {
   }
 
   bool Assign(Scalar& s) {
-    return std::visit(
-        Overloaded{[&](std::string* text) { return Store(ToText(s), *text, s, "a text"); },
-                   [&](bool* flag) { return StoreBool(s, *flag); },
-                   [&](std::int32_t* number) { return Store(ToInt32(s), *number, s, "an int32 integer"); },
-                   [&](float* number) { return Store(ToFloat(s), *number, s, "a float32 number"); },
-                   [&](engine::Vector2*) { return Fail("an object", s.KindName()); },
-                   [&](auto* list) {
-                     if (s.kind != Scalar::Kind::kNull) return Fail("a list", s.KindName());
-                     list->clear();
-                     return true;
-                   }},
-        field_->field);
-  }
-
-  bool Append(Scalar& s) {
-    return std::visit(Overloaded{[&](std::vector<std::int32_t>* list) {
-                                   return Store(ToInt32(s), list->emplace_back(), s, "int32 integers");
-                                 },
-                                 [&](std::vector<bool>* list) {
-                                   bool flag = false;
-                                   if (!StoreBool(s, flag)) return false;
-                                   list->push_back(flag);
+    return std::visit(Overloaded{[&](std::string* text) { return Store(ToText(s), *text); },
+                                 [&](bool* flag) { return Store(ToBool(s), *flag); },
+                                 [&](std::int32_t* number) { return Store(ToInt32(s), *number); },
+                                 [&](float* number) { return Store(ToFloat(s), *number); },
+                                 [&](engine::Vector2*) { return KeepDefault(); },
+                                 [&](auto* list) {
+                                   if (s.kind != Scalar::Kind::kNull) return KeepDefault();
+                                   list->clear();
                                    return true;
-                                 },
-                                 [&](std::vector<std::string>* list) {
-                                   if (s.kind != Scalar::Kind::kText) return Fail("texts", s.KindName());
-                                   list->push_back(std::move(*s.text));
-                                   return true;
-                                 },
-                                 [&](auto*) { return Fail(ExpectedInList(), s.KindName()); }},
+                                 }},
                       field_->field);
   }
 
+  bool Append(Scalar& s) {
+    return std::visit(
+        Overloaded{[&](std::vector<std::int32_t>* list) { return Store(ToInt32(s), list->emplace_back()); },
+                   [&](std::vector<bool>* list) {
+                     const std::optional<bool> flag = ToBool(s);
+                     if (flag) list->push_back(*flag);
+                     return flag ? true : KeepDefault();
+                   },
+                   [&](std::vector<std::string>* list) {
+                     if (s.kind != Scalar::Kind::kText) return KeepDefault();
+                     list->push_back(std::move(*s.text));
+                     return true;
+                   },
+                   [&](auto*) { return KeepDefault(); }},
+        field_->field);
+  }
+
   bool AssignMember(Scalar& s) {
-    const auto coordinate = [&](float& target) { return Store(ToFloat(s), target, s, "float32 members"); };
+    const auto coordinate = [&](float& target) { return Store(ToFloat(s), target); };
     return std::visit(Overloaded{[&](engine::Vector2* v) { return coordinate(member_ == "x" ? v->x : v->y); },
                                  [&](engine::Quaternion* q) {
                                    if (member_ == "x") return coordinate(q->x);
@@ -302,46 +328,49 @@ class SaveSaxReader {
                                    return coordinate(member_ == "z" ? q->z : q->w);
                                  },
                                  [&](BuyQueue* unit) {
-                                   if (member_ == "id") return Store(ToInt32(s), unit->id, s, "an int32 id");
-                                   if (member_ == "contained") {
-                                     return Store(ToText(s), unit->contained, s, "a text");
-                                   }
-                                   return Store(ToText(s), unit->type, s, "a text");
+                                   if (member_ == "id") return Store(ToInt32(s), unit->id);
+                                   if (member_ == "contained") return Store(ToText(s), unit->contained);
+                                   return Store(ToText(s), unit->type);
                                  },
                                  [](std::monostate) { return true; }},
                       object_);
   }
 
   template <class T, class U>
-  bool Store(std::optional<T> value, U& target, const Scalar& s, const char* expected) {
-    if (!value) return Fail(expected, s.KindName());
+  bool Store(std::optional<T> value, U& target) {
+    if (!value) return KeepDefault();
     target = std::move(*value);
     return true;
   }
 
-  bool StoreBool(const Scalar& s, bool& target) {
-    if (s.kind != Scalar::Kind::kBool) return Fail("true/false", s.KindName());
-    target = s.boolean;
+  // The current key's value does not fit: the key gets its new-record value back, whatever part was
+  // read already, and the rest of the value is passed over.
+  bool KeepDefault() {
+    const auto index = static_cast<std::size_t>(field_ - bindings_.data());
+    std::visit([&](auto* target) { *target = *std::get<decltype(target)>(NewRecordFields()[index].field); },
+               field_->field);
+    if (std::find(defaulted_.begin(), defaulted_.end(), field_->key) == defaulted_.end()) {
+      defaulted_.push_back(field_->key);
+    }
+    object_ = std::monostate{};
+    inList_ = false;
+    if (depth_ > 1) {
+      skipping_ = true;
+      skipBase_ = 1;
+    }
     return true;
   }
 
-  static const char* ExpectedFor(const FieldRef& field, bool element) {
-    return std::visit(
-        Overloaded{[](std::string*) { return "a text"; }, [](bool*) { return "true/false"; },
-                   [](std::int32_t*) { return "an int32 integer"; },
-                   [](float*) { return "a float32 number"; }, [](engine::Vector2*) { return "an object"; },
-                   [&](std::vector<std::int32_t>*) { return element ? "integers" : "a list"; },
-                   [&](std::vector<bool>*) { return element ? "true/false" : "a list"; },
-                   [&](std::vector<std::string>*) { return element ? "texts" : "a list"; },
-                   [&](auto*) { return element ? "objects" : "a list"; }},
-        field);
+  // The same for a list or object where the key takes something else: its contents are passed over.
+  bool KeepDefaultAndEnter() {
+    KeepDefault();
+    skipping_ = true;
+    skipBase_ = 1;
+    return Enter();
   }
-  const char* ExpectedAtTop() const { return ExpectedFor(field_->field, false); }
-  const char* ExpectedInList() const { return ExpectedFor(field_->field, true); }
 
-  bool Fail(const char* expected, const char* found) {
-    error_ = field_ ? "save key \"" + std::string(field_->key) + "\": " : std::string("save text: ");
-    error_ += std::string("expected ") + expected + ", found " + found;
+  bool Refuse(const char* found) {
+    error_ = std::string("save text: expected an object, found ") + found;
     return false;
   }
 
@@ -355,12 +384,13 @@ class SaveSaxReader {
   bool inList_ = false;
   bool skipping_ = false;
   std::string error_;
+  std::vector<std::string_view> defaulted_;
 };
 
 // Feeds a parsed tree to the reader as the events of its text, stopping at the first refusal. Ignored
 // values are not walked (a null stands in for them), so the depth stays that of a save record.
-bool Replay(const nlohmann::json& value, SaveSaxReader& reader) {
-  using Type = nlohmann::json::value_t;
+bool Replay(const engine::text::Json& value, SaveSaxReader& reader) {
+  using Type = engine::text::Json::value_t;
   switch (value.type()) {
     case Type::null:
       return reader.null();
@@ -373,7 +403,7 @@ bool Replay(const nlohmann::json& value, SaveSaxReader& reader) {
     case Type::number_float:
       return reader.number_float(value.get<double>(), std::string());
     case Type::string: {
-      std::string text = value.get<std::string>();
+      std::string text = value.get_ref<const std::string&>();
       return reader.string(text);
     }
     case Type::object: {
@@ -403,24 +433,34 @@ bool Replay(const nlohmann::json& value, SaveSaxReader& reader) {
   throw SaveFormatError(reader.error().empty() ? "the save text is not a save record" : reader.error());
 }
 
+// Names the keys only: their values are the player's.
+void LogDefaultedKeys(const SaveSaxReader& reader) {
+  if (reader.defaultedKeys().empty()) return;
+  std::string line = "save keys with a stored value of another type kept their new-record values:";
+  for (std::string_view key : reader.defaultedKeys()) line.append(" ").append(key);
+  engine::Log::Warning(line);
+}
+
 }  // namespace
 
 SAVEDATA ReadSaveJson(std::string_view json) {
   SAVEDATA record;
   SaveSaxReader reader(record);
   if (!nlohmann::json::sax_parse(json.begin(), json.end(), &reader)) Refuse(reader);
+  LogDefaultedKeys(reader);
   return record;
 }
 
-SAVEDATA ReadSaveRecord(const nlohmann::json& tree) {
+SAVEDATA ReadSaveRecord(const engine::text::Json& tree) {
   SAVEDATA record;
   SaveSaxReader reader(record);
   if (!Replay(tree, reader)) Refuse(reader);
+  LogDefaultedKeys(reader);
   return record;
 }
 
-nlohmann::json ReadSaveTree(std::string_view json) {
-  nlohmann::json tree = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+engine::text::Json ReadSaveTree(std::string_view json) {
+  engine::text::Json tree = engine::text::Json::parse(json.begin(), json.end(), nullptr, false);
   if (tree.is_discarded()) throw SaveFormatError("the save text is not valid JSON");
   if (!tree.is_object()) throw SaveFormatError("the save text is not a JSON object");
   return tree;

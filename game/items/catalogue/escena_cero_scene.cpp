@@ -40,15 +40,18 @@ void MakeProgressBar(engine::Transform& canvas, ItemDB& itemDb) {
   itemDb.porcentajeText = &ui::MakeText(canvas, "Porcentaje", Place::At(0.5f, 0.22f, 300, 48), "", 36);
 }
 
+// The message sits on its own panel, the retry button on the panel's lower part: both stay readable over
+// the loading picture, which the error road leaves on screen.
 void MakeMessageAndRetry(engine::Transform& canvas, ItemDB& itemDb) {
-  engine::GameObject& error = ui::MakeElement(canvas, "ErrorText", Place::At(0.5f, 0.45f, 900, 360));
+  engine::Image& error = ui::MakeImage(canvas, "ErrorText", Place::At(0.5f, 0.4f, 960, 560), "UI/Panel");
   itemDb.errorDownloadingText =
-      &ui::MakeText(error.transform(), "ErrorDownloadingText", Place::Fill(), "", 40);
+      &ui::MakeText(error.transform(), "ErrorDownloadingText", Place::At(0.5f, 1, 840, 300, 0, -190), "", 40);
   itemDb.errorDownloadingText->SetWrap(true);
-  error.SetActive(false);
-  itemDb.errorText = &error;
+  error.gameObject().SetActive(false);
+  itemDb.errorText = &error.gameObject();
 
-  engine::Image& retry = ui::MakeImage(canvas, "RetryButton", Place::At(0.5f, 0.32f, 420, 120), {}, kButton);
+  engine::Image& retry =
+      ui::MakeImage(canvas, "RetryButton", Place::At(0.5f, 0.4f, 420, 120, 0, -160), {}, kButton);
   engine::Button& button = retry.gameObject().AddComponent<engine::Button>();
   itemDb.buttonRetryText = &ui::MakeText(retry.transform(), "ButtonRetryText", Place::Fill(), "", 44,
                                          engine::TextAnchor::kMiddleCenter, engine::Color::White());

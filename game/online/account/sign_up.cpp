@@ -1,12 +1,14 @@
 // Sign-up and guest requests run without a button lock; each answer is handled on its own.
 #include "game/online/account/sign_up.h"
 
+#include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_await.h"
 #include "engine/text/text_case.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
+#include "game/core/scenes/fading.h"
 #include "game/core/scenes/main_title_script.h"
 #include "game/core/scenes/next_scene.h"
 #include "game/core/state/game_manager.h"
@@ -125,7 +127,13 @@ engine::Task SignUp::GetNewGuestUsername() {
 }
 
 engine::Task SignUp::PetCreatorTeleport() {
-  co_await engine::WaitForSeconds(kFadeSeconds);
+  engine::GameObject* controller = engine::Runtime::Current()->Find("GameController");
+  Fading* fading = controller ? controller->GetComponent<Fading>() : nullptr;
+  if (fading) {
+    co_await engine::WaitForSeconds(fading->BeginFade(1));
+  } else {
+    engine::Log::Warning("the title has no fade overlay; the pet creator opens at once");
+  }
   GoToScene("PetCreator", false);
 }
 

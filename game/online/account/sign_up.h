@@ -42,10 +42,8 @@ class SignUp : public engine::Behaviour {
   engine::Task CreateUser(SignUpRequest request);
   void AccessAsAGuest();
   engine::Task GetNewGuestUsername();
+  // Covers the screen with the fade of the scene object "GameController", then opens the pet creator.
   engine::Task PetCreatorTeleport();
-
-  // The full-screen fade before the pet creator opens lasts this long.
-  static constexpr float kFadeSeconds = 0.8f;
 
  private:
   void HideLines(bool mailInUseToo);

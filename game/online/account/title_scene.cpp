@@ -15,6 +15,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/text/arabic_shaper.h"
 #include "game/core/locale/lang.h"
+#include "game/core/scenes/fading.h"
 #include "game/core/scenes/main_title_script.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/online/account/login.h"
@@ -33,6 +34,7 @@ using title::TextLink;
 using ui::Place;
 
 constexpr std::string_view kMascot = "ItemIcons/CandyTeddyBearPlushieIcon";
+const engine::Color kPaper = engine::Color::FromBytes(250, 238, 226);
 
 struct Title {
   MainTitleScript& script;
@@ -128,7 +130,43 @@ void AddLegalLinks(engine::Transform& p, MainTitleScript& s, LabelRef& termsLabe
   OnClick(*privacy.button, [&s] { s.ActivaTextoColeccionDeDatos(); });
 }
 
+// One row of a form: a label over an entry field whose text goes to the form when editing ends. The
+// row's objects are "<name>Label" and "<name>Field", one row every 210 units down the panel.
+template <class Form>
+struct FormRow {
+  const char* name;
+  UiText MainTitleScript::*label;
+  engine::InputField::ContentType type;
+  void (Form::*receive)(const std::string&);
+};
+
+// A warning line of a form, shown under its rows by the form's own checks.
+template <class Form>
+struct FormWarning {
+  const char* name;
+  engine::Ref<engine::GameObject> Form::*line;
+  float y;
+};
+
+template <class Form, std::size_t Rows, std::size_t Warnings>
+void AddForm(engine::Transform& p, MainTitleScript& s, Form& form,
+             const std::array<FormRow<Form>, Rows>& rows,
+             const std::array<FormWarning<Form>, Warnings>& warnings) {
+  for (std::size_t i = 0; i < Rows; ++i) {
+    const FormRow<Form>& row = rows[i];
+    const float y = -170.0f - 210.0f * static_cast<float>(i);
+    s.*row.label = &FieldLabel(p, std::string(row.name) + "Label", y);
+    auto& field = title::EntryField(p, std::string(row.name) + "Field",
+                                    Place::At(0.5f, 1, 780, 120, 0, y - 90), row.type);
+    field.onEndEdit().AddListener(
+        [&form, receive = row.receive](const std::string& text) { (form.*receive)(text); });
+  }
+  for (const FormWarning<Form>& warning : warnings)
+    form.*warning.line = WarningLine(p, warning.name, warning.y);
+}
+
 void BuildLoginPanel(Title& t) {
+  using Type = engine::InputField::ContentType;
   MainTitleScript& s = t.script;
   Login& login = t.login;
   engine::Text* header = nullptr;
@@ -136,16 +174,12 @@ void BuildLoginPanel(Title& t) {
   s.LoginPanel = panel;
   s.loginLabel = header;
   engine::Transform& p = panel.transform();
-  s.usernameLoginLabel = &FieldLabel(p, "UsernameLabel", -170);
-  auto& name = title::EntryField(p, "UsernameField", Place::At(0.5f, 1, 780, 120, 0, -260),
-                                 engine::InputField::ContentType::kStandard);
-  name.onEndEdit().AddListener([&login](const std::string& text) { login.RecibirUsuarioLogin(text); });
-  s.passwordLoginLabel = &FieldLabel(p, "PasswordLabel", -380);
-  auto& password = title::EntryField(p, "PasswordField", Place::At(0.5f, 1, 780, 120, 0, -470),
-                                     engine::InputField::ContentType::kPassword);
-  password.onEndEdit().AddListener([&login](const std::string& text) { login.RecibirPassLogin(text); });
-  login.fillFieldsTextLog = WarningLine(p, "FillFieldsText", -580);
-  login.userNotFoundTextLog = WarningLine(p, "UserNotFoundText", -580);
+  AddForm<Login, 2, 2>(
+      p, s, login,
+      {{{"Username", &MainTitleScript::usernameLoginLabel, Type::kStandard, &Login::RecibirUsuarioLogin},
+        {"Password", &MainTitleScript::passwordLoginLabel, Type::kPassword, &Login::RecibirPassLogin}}},
+      {{{"FillFieldsText", &Login::fillFieldsTextLog, -580},
+        {"UserNotFoundText", &Login::userNotFoundTextLog, -580}}});
   s.loginFillFieldsText = login.fillFieldsTextLog;
   auto send = PictureButton(p, "LoginButton", Place::At(0.5f, 1, 600, 150, 0, -720), "UI/ButtonGreen", 56);
   s.loginButtonLabel = send.label;
@@ -160,6 +194,7 @@ void BuildLoginPanel(Title& t) {
 }
 
 void BuildSignUpPanel(Title& t) {
+  using Type = engine::InputField::ContentType;
   MainTitleScript& s = t.script;
   SignUp& signUp = t.signUp;
   engine::Text* header = nullptr;
@@ -167,22 +202,15 @@ void BuildSignUpPanel(Title& t) {
   s.SignUpPanel = panel;
   s.createNewAccountLabel = header;
   engine::Transform& p = panel.transform();
-  s.usernameLabel = &FieldLabel(p, "UsernameLabel", -170);
-  auto& name = title::EntryField(p, "UsernameField", Place::At(0.5f, 1, 780, 120, 0, -260),
-                                 engine::InputField::ContentType::kStandard);
-  name.onEndEdit().AddListener([&signUp](const std::string& text) { signUp.RecibirUsuario(text); });
-  s.mailLabel = &FieldLabel(p, "MailLabel", -380);
-  auto& mail = title::EntryField(p, "MailField", Place::At(0.5f, 1, 780, 120, 0, -470),
-                                 engine::InputField::ContentType::kEmailAddress);
-  mail.onEndEdit().AddListener([&signUp](const std::string& text) { signUp.RecibirMail(text); });
-  s.passwordLabel = &FieldLabel(p, "PasswordLabel", -590);
-  auto& password = title::EntryField(p, "PasswordField", Place::At(0.5f, 1, 780, 120, 0, -680),
-                                     engine::InputField::ContentType::kPassword);
-  password.onEndEdit().AddListener([&signUp](const std::string& text) { signUp.RecibirPass(text); });
-  signUp.fillFieldsText = WarningLine(p, "FillFieldsText", -790);
-  signUp.userYaExiste = WarningLine(p, "UserExistsText", -790);
-  signUp.enterValidMailGO = WarningLine(p, "EnterValidMailText", -790);
-  signUp.mailInUseGO = WarningLine(p, "MailInUseText", -870);
+  AddForm<SignUp, 3, 4>(
+      p, s, signUp,
+      {{{"Username", &MainTitleScript::usernameLabel, Type::kStandard, &SignUp::RecibirUsuario},
+        {"Mail", &MainTitleScript::mailLabel, Type::kEmailAddress, &SignUp::RecibirMail},
+        {"Password", &MainTitleScript::passwordLabel, Type::kPassword, &SignUp::RecibirPass}}},
+      {{{"FillFieldsText", &SignUp::fillFieldsText, -790},
+        {"UserExistsText", &SignUp::userYaExiste, -790},
+        {"EnterValidMailText", &SignUp::enterValidMailGO, -790},
+        {"MailInUseText", &SignUp::mailInUseGO, -870}}});
   s.signUpFillFieldsText = signUp.fillFieldsText;
   auto send = PictureButton(p, "SignUpButton", Place::At(0.5f, 1, 600, 150, 0, -1010), "UI/ButtonPink", 56);
   s.signUpButtonLabel = send.label;
@@ -413,6 +441,8 @@ void BuildMainTitle(engine::Scene& scene) {
   auto& login = scene.CreateObject("Login").AddComponent<Login>();
   auto& signUp = scene.CreateObject("SignUp").AddComponent<SignUp>();
   auto& checks = scene.CreateObject("CheckPetCreation").AddComponent<CheckPetCreation>();
+  // The title fades in from the screens' paper colour and fades back to it before the pet creator.
+  scene.CreateObject("GameController").AddComponent<Fading>().interfaceColor = kPaper;
   login.mainTitleScript = script;
   login.checkPetCretion = checks;
   signUp.mainTitleScript = script;

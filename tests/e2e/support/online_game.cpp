@@ -99,7 +99,8 @@ void ReferenceServer::Restart() {
   StartOn(port_);
 }
 
-GameRun::GameRun(std::filesystem::path appData, const std::string& serverUrl) {
+GameRun::GameRun(std::filesystem::path appData, const std::string& serverUrl,
+                 std::unique_ptr<engine::RenderBackend> backend) {
   auto settings = engine::text::Json::parse(DevelopmentSettingsText());
   settings["webServer"] = serverUrl;
   settings["storageEndpoint"] = serverUrl + "/storage";
@@ -108,7 +109,7 @@ GameRun::GameRun(std::filesystem::path appData, const std::string& serverUrl) {
   game::StartServices(engine::Settings::FromJson(settings.dump()), appData);
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
   runtime_ = std::make_unique<engine::Runtime>();
-  input_ = &game::InstallGame(*runtime_, nullptr);
+  input_ = &game::InstallGame(*runtime_, std::move(backend));
 }
 
 GameRun::~GameRun() {

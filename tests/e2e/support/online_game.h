@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/runtime.h"
+#include "engine/render/render_backend.h"
 #include "server/lib/pethouse_server.h"
 
 namespace engine {
@@ -37,10 +38,12 @@ class ReferenceServer {
   int portHold_ = -1;
 };
 
-// A headless run of the game pointed at `serverUrl`, in its own app data folder.
+// A headless run of the game pointed at `serverUrl`, in its own app data folder; given a back end that
+// draws pixels, a run whose screens can be looked at.
 class GameRun {
  public:
-  GameRun(std::filesystem::path appData, const std::string& serverUrl);
+  GameRun(std::filesystem::path appData, const std::string& serverUrl,
+          std::unique_ptr<engine::RenderBackend> backend = nullptr);
   ~GameRun();
 
   engine::Runtime& runtime() { return *runtime_; }

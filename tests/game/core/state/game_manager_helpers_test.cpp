@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/local_clock.h"
+#include "game/core/state/save_data_json.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,17 @@ TEST(JsonDataContainsKey, IsTrueOnlyForObjectsHoldingTheKey) {
   EXPECT_FALSE(JsonDataContainsKey(engine::text::Json::parse(R"(["misItems"])"), "misItems"));
   EXPECT_FALSE(JsonDataContainsKey(engine::text::Json("misItems"), "misItems"));
 }
+
+// The save tree is tested for keys many times per start: it must be the document type itself, and a
+// tree of another JSON type must not compile (it would be converted, a copy of all 655 keys per test).
+template <class Tree>
+concept KeyTestable = requires(const Tree& tree) {
+  JsonDataContainsKey(tree, "misItems");
+  engine::text::JsonContainsKey(tree, "misItems");
+};
+static_assert(std::is_same_v<decltype(ReadSaveTree("")), engine::text::Json>);
+static_assert(KeyTestable<engine::text::Json>);
+static_assert(!KeyTestable<nlohmann::json>);
 
 TEST(UnitOperation, SubtractsWithoutOverflowing) {
   EXPECT_EQ(UnitOperation(100, 30), 70);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
@@ -280,7 +281,7 @@ struct CorruptCase {
   const char* messagePart;
 };
 
-TEST(SaveRecordReading, CorruptTextsAreRefusedWithAClearMessage) {
+TEST(SaveRecordReading, TextsThatAreNotARecordAreRefusedWithAClearMessage) {
   const std::string good = WriteSaveJson(FilledRecord());
   const std::vector<CorruptCase> cases = {
       {"empty", "", "not valid JSON"},
@@ -290,21 +291,7 @@ TEST(SaveRecordReading, CorruptTextsAreRefusedWithAClearMessage) {
       {"trailing", good + "}", "not valid JSON"},
       {"list", "[1,2]", "object"},
       {"number", "42", "object"},
-      {"text for int", R"({"Coins":"many"})", "\"Coins\": expected an int32 integer, found a text"},
-      {"fraction for int", R"({"Coins":1.5})", "\"Coins\""},
-      {"int too big", R"({"Coins":2147483648})", "\"Coins\""},
-      {"huge unsigned", R"({"Nivel":18446744073709551615})", "\"Nivel\""},
-      {"float too big", R"({"Salud":1e300})", "\"Salud\""},
-      {"number for bool", R"({"Genero":1})", "\"Genero\": expected true/false"},
-      {"list for text", R"({"PetName":["a"]})", "\"PetName\": expected a text"},
-      {"text for list", R"({"misItems":"1,2"})", "\"misItems\": expected a list"},
-      {"bad element", R"({"misItems":[1,"2"]})", "\"misItems\""},
-      {"nested list", R"({"amis":[["x"]]})", "\"amis\""},
-      {"scalar for vec2", R"({"petPos":5})", "\"petPos\": expected an object"},
-      {"bad member", R"({"room1Positions":[{"x":"left"}]})", "\"room1Positions\""},
-      {"scalar element", R"({"room1Rotaciones":[1]})", "\"room1Rotaciones\": expected objects"},
-      {"bad queue id", R"({"itemsBought":[{"id":"5"}]})", "\"itemsBought\""},
-      {"object member", R"({"petPos":{"x":{"v":1}}})", "\"petPos\""},
+      {"odd value, then cut off", R"({"Coins":"many","Nivel":)", "not valid JSON"},
   };
   for (const auto& reader : kReaders) {
     for (const auto& c : cases) {
@@ -319,10 +306,101 @@ TEST(SaveRecordReading, CorruptTextsAreRefusedWithAClearMessage) {
   }
 }
 
+// Older writers and hand-edited copies put numbers where the record has flags, 50.0 for 50, and worse.
+struct OddValueCase {
+  const char* value;  // the JSON object the odd value sits in, beside good neighbours
+  bool (*read)(const SAVEDATA&);
+  bool kept;  // the key kept its new-record value and was named in the log
+};
+
+TEST(SaveRecordReading, ValuesOfAnotherTypeReadExactlyOrKeepTheKeysNewRecordValue) {
+  const std::vector<OddValueCase> cases = {
+      {R"("Coins":50.0)", [](const SAVEDATA& r) { return r.Coins == 50; }, false},
+      {R"("Coins":-3e2)", [](const SAVEDATA& r) { return r.Coins == -300; }, false},
+      {R"("Genero":1)", [](const SAVEDATA& r) { return r.Genero; }, false},
+      {R"("tutorialHecho":1.0)", [](const SAVEDATA& r) { return r.tutorialHecho; }, false},
+      {R"("Genero":0)", [](const SAVEDATA& r) { return !r.Genero; }, false},
+      {R"("misItems":[1,2.0,3])",
+       [](const SAVEDATA& r) {
+         return r.misItems == std::vector{1, 2, 3};
+       },
+       false},
+      {R"("room1Rigidbody":[1,0,true])",
+       [](const SAVEDATA& r) {
+         return r.Room(1)->Rigidbody == std::vector{true, false, true};
+       },
+       false},
+      {R"("itemsBought":[{"id":7.0,"type":"food"}])",
+       [](const SAVEDATA& r) {
+         return r.itemsBought == std::vector<BuyQueue>{{7, "", "food"}};
+       },
+       false},
+      {R"("Salud":40)", [](const SAVEDATA& r) { return r.Salud == 40.0f; }, false},
+      {R"("Coins":"many")", [](const SAVEDATA& r) { return r.Coins == 0; }, true},
+      {R"("Coins":1.5)", [](const SAVEDATA& r) { return r.Coins == 0; }, true},
+      {R"("Coins":2147483648)", [](const SAVEDATA& r) { return r.Coins == 0; }, true},
+      {R"("Coins":true)", [](const SAVEDATA& r) { return r.Coins == 0; }, true},
+      {R"("Nivel":18446744073709551615)", [](const SAVEDATA& r) { return r.Nivel == 0; }, true},
+      {R"("Salud":1e300)", [](const SAVEDATA& r) { return r.Salud == 0.0f; }, true},
+      {R"("Genero":2)", [](const SAVEDATA& r) { return !r.Genero; }, true},
+      {R"("Genero":"true")", [](const SAVEDATA& r) { return !r.Genero; }, true},
+      {R"("mainRoom":{"room":4})", [](const SAVEDATA& r) { return r.mainRoom == 1; }, true},
+      {R"("PetName":["a"])", [](const SAVEDATA& r) { return r.PetName.empty(); }, true},
+      {R"("PetName":7)", [](const SAVEDATA& r) { return r.PetName.empty(); }, true},
+      {R"("misItems":"1,2")", [](const SAVEDATA& r) { return r.misItems.empty(); }, true},
+      {R"("misItems":[1,"2",3])", [](const SAVEDATA& r) { return r.misItems.empty(); }, true},
+      {R"("amis":[["x"],"y"])", [](const SAVEDATA& r) { return r.amis.empty(); }, true},
+      {R"("petPos":5)", [](const SAVEDATA& r) { return r.petPos == engine::Vector2{}; }, true},
+      {R"("petPos":{"x":{"v":1},"y":2})", [](const SAVEDATA& r) { return r.petPos == engine::Vector2{}; },
+       true},
+      {R"("room1Positions":[{"x":"left"},{"x":1,"y":1}])",
+       [](const SAVEDATA& r) { return r.Room(1)->Positions.empty(); }, true},
+      {R"("room1Rotaciones":[1])", [](const SAVEDATA& r) { return r.Room(1)->Rotaciones.empty(); }, true},
+      {R"("itemsBought":[{"id":"5"},{"id":6}])", [](const SAVEDATA& r) { return r.itemsBought.empty(); },
+       true},
+  };
+  for (const auto& reader : kReaders) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(reader.name) + ": " + c.value);
+      const std::string text =
+          std::string(R"({"Cabeza":3,)") + c.value + R"(,"Top":9,"FechaUltimoGuardado":"Lupe"})";
+      engine::LogCapture log;
+      SAVEDATA record;
+      ASSERT_NO_THROW(record = reader.read(text));
+      EXPECT_TRUE(c.read(record));
+      EXPECT_EQ(record.Cabeza, 3);
+      EXPECT_EQ(record.Top, 9);
+      EXPECT_EQ(record.FechaUltimoGuardado, "Lupe");
+      const std::string key = std::string(c.value).substr(1, std::string(c.value).find('"', 1) - 1);
+      EXPECT_EQ(log.Contains("kept their new-record values: " + key), c.kept)
+          << ::testing::PrintToString(log.Lines());
+    }
+  }
+}
+
+TEST(SaveRecordReading, AnOddValueLeavesTheRestOfAFullSaveIntact) {
+  const SAVEDATA full = FilledRecord();
+  auto tree = Ordered(WriteSaveJson(full));
+  tree["Coins"] = "lots";
+  tree["Nivel"] = 12.0;
+  tree["Genero"] = 0;
+  SAVEDATA expected = full;
+  expected.Coins = 0;
+  expected.Nivel = 12;
+  expected.Genero = false;
+  for (const auto& reader : kReaders) {
+    engine::LogCapture log;
+    EXPECT_EQ(reader.read(tree.dump()), expected) << reader.name;
+    EXPECT_EQ(log.Count("save keys"), 1);
+    EXPECT_TRUE(log.Contains(": Coins"));
+    EXPECT_FALSE(log.Contains("lots"));  // the player's values stay out of the log
+  }
+}
+
 TEST(SaveRecordReading, CorruptTextLeavesTheCallersRecordAlone) {
   SAVEDATA live = FilledRecord();
   const SAVEDATA before = live;
-  EXPECT_THROW(live = ReadSaveJson(R"({"Coins":7,"Nivel":"x"})"), SaveFormatError);
+  EXPECT_THROW(live = ReadSaveJson(R"({"Coins":7,"Nivel":"x")"), SaveFormatError);
   EXPECT_EQ(live, before);
 }
 
