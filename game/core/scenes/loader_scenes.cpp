@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/scene_loader.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_services.h"
@@ -13,13 +14,13 @@
 namespace game {
 
 void Inicializador::SetNormalMode() {
-  engine::Runtime::Current()->LoadScene("EscenaCero");
+  engine::Runtime::Current()->LoadScene(scenes::kEscenaCero);
 }
 
 void Inicializador::SetPruebasMode() {
   GameServices::Packages().ClearAll();
   enPruebas = true;
-  engine::Runtime::Current()->LoadScene("EscenaCero");
+  engine::Runtime::Current()->LoadScene(scenes::kEscenaCero);
 }
 
 namespace {
@@ -61,8 +62,8 @@ void BuildRoomStandIn(engine::Scene& scene) {
 }  // namespace
 
 void RegisterLoaderScenes(engine::Runtime& runtime) {
-  runtime.RegisterScene("SceneLoader", BuildLoaderScene);
-  if (!runtime.HasScene("Room1")) runtime.RegisterScene("Room1", BuildRoomStandIn);
+  runtime.RegisterScene(std::string(scenes::kSceneLoader), BuildLoaderScene);
+  if (!runtime.HasScene(scenes::kRoom1)) runtime.RegisterScene(std::string(scenes::kRoom1), BuildRoomStandIn);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/main_title_script.h"
 #include "game/core/scenes/next_scene.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
@@ -126,7 +127,7 @@ engine::Task SignUp::GetNewGuestUsername() {
 
 engine::Task SignUp::PetCreatorTeleport() {
   co_await engine::WaitForSeconds(kFadeSeconds);
-  GoToScene("PetCreator", false);
+  GoToScene(scenes::kPetCreator, false);
 }
 
 }  // namespace game

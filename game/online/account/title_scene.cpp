@@ -16,6 +16,7 @@
 #include "engine/text/arabic_shaper.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/main_title_script.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/online/account/login.h"
 #include "game/online/account/player_ban.h"
@@ -422,7 +423,7 @@ void BuildMainTitle(engine::Scene& scene) {
 }
 
 void RegisterTitleScenes(engine::Runtime& runtime) {
-  runtime.RegisterScene("MainTitle", BuildMainTitle);
+  runtime.RegisterScene(std::string(scenes::kMainTitle), BuildMainTitle);
 }
 
 }  // namespace game

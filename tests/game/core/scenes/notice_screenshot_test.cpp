@@ -10,7 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/ui/text.h"
-#include "game/core/scenes/notice_scene.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/registry/game_start.h"
 #include "tests/support/screenshot_compare.h"
 
@@ -33,7 +33,7 @@ class NoticeSceneTest : public ::testing::Test {
     auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
     engine::SdlRenderBackend* sdl = backend.get();
     InstallGame(runtime, std::move(backend));
-    runtime.LoadScene(std::string(kNoticeSceneName));
+    runtime.LoadScene(std::string(scenes::kAviso));
     return sdl;
   }
 };
@@ -59,13 +59,13 @@ TEST_F(NoticeSceneTest, TheNoticeReadsWellInEachScript) {
 TEST_F(NoticeSceneTest, FadesAfterFiveSecondsAndLoadsTheSetUpSceneOneSecondLater) {
   engine::Runtime runtime;
   InstallGame(runtime, nullptr);
-  runtime.LoadScene(std::string(kNoticeSceneName));
+  runtime.LoadScene(std::string(scenes::kAviso));
   runtime.RunFrames(4 * 60);
   auto* text = runtime.Find("Texto")->GetComponent<engine::Text>();
   EXPECT_FLOAT_EQ(text->color().a, 1.0f);
   runtime.RunFrames(75);  // 5.25 s: fading
   EXPECT_LT(text->color().a, 1.0f);
-  EXPECT_EQ(runtime.ActiveScene().name(), kNoticeSceneName);
+  EXPECT_EQ(runtime.ActiveScene().name(), scenes::kAviso);
   runtime.RunFrames(60);
   EXPECT_EQ(runtime.ActiveScene().name(), "EscenaCero");
 }
