@@ -19,7 +19,9 @@
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/loader_scenes.h"
 #include "game/core/scenes/scene_names.h"
+#include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/script_manager.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/registry/game_start.h"
@@ -93,6 +95,21 @@ TEST(ModuleListTest, NoCodeNamesASceneOutsideTheSceneNames) {
       }
     }
   }
+}
+
+TEST(ModuleListTest, TheSceneRegistryFindsTheManagersTheModulesRegister) {
+  engine::Runtime runtime;
+  InstallGame(runtime, nullptr);
+  runtime.CreateObject("Items").SetTag(std::string(kRoomItemContainerTag));
+  // Switched off: found all the same, and they neither download nor load pictures here.
+  auto& database = runtime.CreateObject("Database").AddComponent<ItemDB>();
+  database.SetEnabled(false);
+  auto& values = runtime.CreateObject("Values").AddComponent<DataValues>();
+  values.SetEnabled(false);
+  auto& registry = runtime.CreateObject("ScriptManager").AddComponent<ScriptManager>();
+  runtime.Step();
+  EXPECT_EQ(registry.itemDatabase.Get(), &database);
+  EXPECT_EQ(registry.dataValues.Get(), &values);
 }
 
 TEST(ModuleListTest, ResetRunStateBringsBackEveryModulesStartValues) {
