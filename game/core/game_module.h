@@ -1,5 +1,6 @@
-// How a subsystem plugs into the game: one GameModule, defined in its game/<subsystem>/<name>_module.cpp
-// and named once in the module list (game/registry/module_list.cpp). Every hook may be left out.
+// How a subsystem plugs into the game: its game/<subsystem>/<name>_module.cpp defines one GameModule
+// (any hook may be left out) and game/registry/module_list.cpp declares and lists it. Its tests under
+// tests/game/ are built and run with no further entry.
 #pragma once
 
 #include <string_view>
