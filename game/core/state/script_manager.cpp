@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "game/core/state/data_values.h"
 
 namespace game {
 
