@@ -20,10 +20,15 @@ function(pethouse_module target)
   endif()
 endfunction()
 
-# pethouse_test(<target> DIRS <folders...> [DEPS <targets...>] [LABELS <labels...>] [PROPERTIES <name value...>])
-# One GoogleTest program from every .cpp under <folder>; each test case becomes a CTest test.
+# pethouse_test(<target> DIRS <folders...> [DEPS <targets...>] [LABELS <labels...>] [COST <n>] [PROPERTIES <name value...>])
+# One GoogleTest program from every .cpp under <folder>; each test case becomes a CTest test. A higher
+# COST starts the program's tests earlier in a parallel run.
 function(pethouse_test target)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LABELS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DIRS;DEPS;LABELS;PROPERTIES" ${ARGN})
+  set(cost)
+  if(ARG_COST)
+    set(cost COST ${ARG_COST})
+  endif()
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -38,7 +43,8 @@ function(pethouse_test target)
   target_compile_definitions(${target} PRIVATE
     PETHOUSE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PETHOUSE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300 ${ARG_PROPERTIES})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300 ${cost} ${ARG_PROPERTIES})
 endfunction()
 
 # pethouse_bench(<target> SOURCES <files...> DEPS <targets...>)

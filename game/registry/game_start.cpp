@@ -1,6 +1,8 @@
 // The order the game's start depends on: input before the UI events that read it; services that join
-// on first use installed up front; drawing last.
+// on first use installed up front; drawing last; then what each module adds, in the module list's order.
 #include "game/registry/game_start.h"
+
+#include <string>
 
 #include "engine/anim/anim_components.h"
 #include "engine/anim/animator_runner.h"
@@ -15,15 +17,10 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_components.h"
-#include "game/core/locale/current_language.h"
-#include "game/core/locale/lang.h"
-#include "game/core/scenes/loader_scenes.h"
-#include "game/core/state/game_manager.h"
+#include "game/core/scenes/main_title_state.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
-#include "game/items/catalogue/data_tables.h"
-#include "game/items/catalogue/item_db.h"
-#include "game/registry/scene_list.h"
+#include "game/registry/module_list.h"
 
 namespace game {
 
@@ -37,13 +34,34 @@ void StopServices() {
 }
 
 void ResetRunState() {
-  GameManager::Current().Reset();
-  Lenguajes::Reset();
-  CurrentLanguage::Reset();
-  ItemDB::ResetRun();
-  DataTables::Reset();
-  Inicializador::enPruebas = false;
+  for (const GameModule* module : GameModules()) {
+    if (module->resetRun) module->resetRun();
+  }
 }
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterUiComponents(registry);
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterAudioComponents(registry);
+  engine::RegisterAnimComponents(registry);
+  for (const GameModule* module : GameModules()) {
+    if (module->registerComponents) module->registerComponents(registry);
+  }
+}
+
+namespace {
+
+void RegisterModules(engine::Runtime& runtime) {
+  RegisterGameComponents(engine::ComponentRegistry::Global());
+  for (const GameModule* module : GameModules()) {
+    if (module->registerManagers) module->registerManagers();
+    if (module->clearPlayer) AddPreviousPlayerClearer(std::string(module->folder), module->clearPlayer);
+    if (module->registerScenes) module->registerScenes(runtime);
+  }
+}
+
+}  // namespace
 
 engine::InputSystem& InstallGame(engine::Runtime& runtime, std::unique_ptr<engine::RenderBackend> backend) {
   auto& input = runtime.AddSystem<engine::InputSystem>(runtime);
@@ -52,15 +70,10 @@ engine::InputSystem& InstallGame(engine::Runtime& runtime, std::unique_ptr<engin
   engine::AnimatorRunner::Install(runtime);
   engine::ParticleRunner::Install(runtime);
   engine::AudioSystem::Install(runtime);
-  InstallGameSystems(runtime);
+  if (!runtime.GetSystem<ServicePolling>()) runtime.AddSystem<ServicePolling>();
   if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
   runtime.AddSystem<engine::RenderSystem>(std::move(backend));
-  engine::RegisterRenderComponents();
-  engine::RegisterUiComponents();
-  engine::RegisterPhysicsComponents();
-  engine::RegisterAudioComponents();
-  engine::RegisterAnimComponents();
-  RegisterGameScenes(runtime);
+  RegisterModules(runtime);
   return input;
 }
 

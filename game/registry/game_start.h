@@ -1,5 +1,5 @@
-// Starting the game on a runtime: its settings and services, the engine systems in their order, every
-// component kind and every scene. The app and the end-to-end tests start it the same way.
+// Starting the game on a runtime: its settings and services, the engine systems in their order, then
+// every module of the module list. The app and the tests start and reset it the same way.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "engine/platform/settings.h"
 
 namespace engine {
+class ComponentRegistry;
 class InputSystem;
 class RenderBackend;
 }  // namespace engine
@@ -18,11 +19,14 @@ namespace game {
 // Settings for the run and the services over the app data folder `dataRoot`.
 void StartServices(engine::Settings settings, const std::filesystem::path& dataRoot);
 void StopServices();
-// Every static of the game back to its app-start value, as in a fresh process (tests run many starts).
+// Every module's statics back to their app-start values, as in a fresh process (tests run many starts).
 void ResetRunState();
 
-// Input, UI events, physics, animation, particles, audio and drawing (headless when `backend` is
-// none), the game's own systems, the component kinds and the scenes in build order.
+// The engine's component kinds and every module's: what templates of the game may name.
+void RegisterGameComponents(engine::ComponentRegistry& registry);
+
+// Input, UI events, physics, animation, particles, audio, request polling and drawing (headless when
+// `backend` is none); then each module's components, scene-registry managers, player clearing and scenes.
 engine::InputSystem& InstallGame(engine::Runtime& runtime, std::unique_ptr<engine::RenderBackend> backend);
 
 }  // namespace game

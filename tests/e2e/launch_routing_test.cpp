@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
-#include "game/core/scenes/notice_scene.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/user_preferences.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_manager.h"
@@ -38,7 +38,7 @@ class LaunchRoutingTest : public ::testing::Test {
   GameRun& Launch() {
     game_.reset();
     game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
-    game_->Start(std::string(game::kNoticeSceneName));
+    game_->Start(std::string(game::scenes::kAviso));
     return *game_;
   }
   bool Reaches(const std::string& scene, float seconds = 60) {

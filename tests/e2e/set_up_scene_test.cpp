@@ -15,11 +15,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/user_preferences.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
-#include "game/items/catalogue/escena_cero_scene.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/registry/game_start.h"
 #include "server/lib/record_text.h"
 #include "server/lib/storage_files.h"
 #include "tests/e2e/support/online_game.h"
@@ -48,17 +49,10 @@ class SetUpSceneTest : public ::testing::Test {
         std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33", storage_.path(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     ServeStorageCopy();
-    ResetRunState();
   }
   void TearDown() override {
     game_.reset();
-    ResetRunState();
-  }
-
-  static void ResetRunState() {
-    ItemDB::ResetRun();
-    game::GameManager::Current().Reset();
-    game::CurrentLanguage::Reset();
+    game::ResetRunState();
   }
 
   // The server reads the storage files from our copy, so a test may change the version record.
@@ -79,9 +73,8 @@ class SetUpSceneTest : public ::testing::Test {
   // end that draws, its screen can be looked at.
   void StartGame(std::unique_ptr<engine::RenderBackend> backend = nullptr) {
     game_.reset();
-    ResetRunState();
-    game_ = std::make_unique<GameRun>(appData_.path(), server_.url(), std::move(backend));
-    game_->Start(game::kEscenaCero);
+    game_ = std::make_unique<GameRun>(appData_.path(), server_.url(), std::move(backend));  // resets the run state first
+    game_->Start(std::string(game::scenes::kEscenaCero));
     itemDb_ = game_->runtime().FindObjectOfType<ItemDB>();
     ASSERT_NE(itemDb_, nullptr);
     itemDb_->onPercentage = [this](const std::string& label) { percentages_.push_back(label); };
@@ -149,7 +142,7 @@ TEST_F(SetUpSceneTest, AFirstStartDownloadsEverythingAndASecondTakesItFromTheCac
   EXPECT_EQ(std::vector<std::string>(percentages_.end() - 4, percentages_.end()),
             (std::vector<std::string>{"95%", "100%", "95%", "100%"}));
   EXPECT_TRUE(itemDb_->userPrefs && itemDb_->userPrefs->enabled());
-  EXPECT_TRUE(game_->RunUntil([&] { return game_->ActiveScene() != game::kEscenaCero; }, 10));
+  EXPECT_TRUE(game_->RunUntil([&] { return game_->ActiveScene() != game::scenes::kEscenaCero; }, 10));
   EXPECT_EQ(game_->runtime().FindObjectOfType<ItemDB>(), itemDb_);
   EXPECT_NE(game_->runtime().Find("Database"), nullptr);
 
@@ -291,7 +284,7 @@ TEST_F(SetUpSceneTest, AFaultyRecordTakesTheErrorRoad) {
 TEST_F(SetUpSceneTest, ABanArrivingAfterTheRoutingStillWipesTheLocalAccount) {
   StartGame();
   ASSERT_TRUE(RunUntilState(State::kComplete));
-  ASSERT_TRUE(game_->RunUntil([&] { return game_->ActiveScene() != game::kEscenaCero; }, 10));
+  ASSERT_TRUE(game_->RunUntil([&] { return game_->ActiveScene() != game::scenes::kEscenaCero; }, 10));
   game_->RunFor(1);
   EXPECT_FALSE(game::GameManager::Current().dispositivoBaneado);  // the first check said "0"
   game::GameServices::Prefs().SetString("SaveData", "something");

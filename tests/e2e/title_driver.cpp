@@ -17,29 +17,20 @@
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/md5_sum.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
-#include "game/items/catalogue/escena_cero_scene.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/registry/game_start.h"
 #include "server/lib/accounts.h"
 #include "server/lib/saves.h"
 #include "tests/support/source_files.h"
 
 namespace e2e {
-namespace {
-
-void ResetRunState() {
-  game::ItemDB::ResetRun();
-  game::GameManager::Current().Reset();
-  game::CurrentLanguage::Reset();
-  game::Lenguajes::Reset();
-}
-
-}  // namespace
 
 engine::GameObject* FindChild(engine::GameObject& root, std::string_view name) {
   engine::GameObject* found = nullptr;
@@ -52,7 +43,6 @@ engine::GameObject* FindChild(engine::GameObject& root, std::string_view name) {
 
 TitleDriver::TitleDriver(const std::string& label)
     : serverData_(label + "-server"), appData_(label + "-app"), server_(serverData_.path()) {
-  ResetRunState();
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
   game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
@@ -61,7 +51,7 @@ TitleDriver::TitleDriver(const std::string& label)
 
 TitleDriver::~TitleDriver() {
   game_.reset();
-  ResetRunState();
+  game::ResetRunState();
   engine::Pictures::ClearCache();
 }
 
@@ -75,7 +65,7 @@ void TitleDriver::Open() {
 }
 
 bool TitleDriver::Launch(float seconds) {
-  game_->Start(game::kEscenaCero);
+  game_->Start(std::string(game::scenes::kEscenaCero));
   if (!WaitForScene("MainTitle", seconds)) return false;
   holder_ = game::NextScene::Find();
   game_->RunFor(0.1f);  // the title's start-up runs in the frames after its scene came in

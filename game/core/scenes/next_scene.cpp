@@ -3,6 +3,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
+#include "game/core/scenes/scene_names.h"
 
 namespace game {
 
@@ -20,7 +21,8 @@ void GoToScene(std::string_view scene, bool onTop) {
   holder->nextScene = std::string(scene);
   // Two changes in one frame: the holder keeps the last target and the engine loads one loader.
   engine::Runtime& runtime = *engine::Runtime::Current();
-  runtime.LoadScene("SceneLoader", onTop ? engine::LoadSceneMode::kAdditive : engine::LoadSceneMode::kSingle);
+  runtime.LoadScene(scenes::kSceneLoader,
+                    onTop ? engine::LoadSceneMode::kAdditive : engine::LoadSceneMode::kSingle);
 }
 
 }  // namespace game

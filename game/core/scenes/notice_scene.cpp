@@ -6,6 +6,7 @@
 #include "engine/text/arabic_shaper.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void PreloadScene::FadeOut() {
 }
 
 void PreloadScene::IniciarEscenaCargado() {
-  engine::Runtime::Current()->LoadScene("EscenaCero");
+  engine::Runtime::Current()->LoadScene(scenes::kEscenaCero);
 }
 
 namespace {
@@ -78,7 +79,7 @@ void BuildNoticeScene(engine::Scene& scene) {
 }  // namespace
 
 void RegisterNoticeScene(engine::Runtime& runtime) {
-  runtime.RegisterScene(std::string(kNoticeSceneName), BuildNoticeScene);
+  runtime.RegisterScene(std::string(scenes::kAviso), BuildNoticeScene);
 }
 
 }  // namespace game

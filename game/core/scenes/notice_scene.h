@@ -16,8 +16,6 @@ class Text;
 
 namespace game {
 
-inline constexpr std::string_view kNoticeSceneName = "Aviso";
-
 class PreloadScene : public engine::Behaviour {
  public:
   engine::Ref<engine::Text> texto;

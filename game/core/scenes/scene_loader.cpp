@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/next_scene.h"
+#include "game/core/scenes/scene_names.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void SceneLoader::Start() {
     // Every caller names a scene of the game; should one not, the title screen is the safe landing.
     engine::Log::Error("the loader was asked for \"" + scene +
                        "\", which is not a scene; going to the title");
-    scene = "MainTitle";
+    scene = scenes::kMainTitle;
   }
   async_ = runtime.LoadSceneAsync(scene, engine::LoadSceneMode::kSingle);
 }

@@ -15,6 +15,7 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/next_scene.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/data_visitor_validation.h"
 #include "game/core/state/game_manager.h"
@@ -144,12 +145,12 @@ engine::Task UserPreferences::ChecaSiHayMascotaCreada() {
     GameManager::Current().sessionExpired = true;
     co_await engine::WaitForSeconds(2);
     routed_ = true;
-    GoToScene("MainTitle", false);
+    GoToScene(scenes::kMainTitle, false);
     co_return;
   }
   if (!GameServices::Prefs().GetString("SaveData").empty()) {
     routed_ = true;
-    GoToScene("Room1", false);
+    GoToScene(scenes::kRoom1, false);
     co_return;
   }
   if (data.Exists(datosMascota)) {
@@ -158,7 +159,7 @@ engine::Task UserPreferences::ChecaSiHayMascotaCreada() {
   }
   co_await engine::WaitForSeconds(2);
   routed_ = true;
-  GoToScene("MainTitle", false);
+  GoToScene(scenes::kMainTitle, false);
 }
 
 void UserPreferences::MuestraPanelRecuperacion() {
@@ -196,7 +197,7 @@ engine::Task UserPreferences::CargaLocal() {
   if (!DataVisitorInitialization::IsValidJson(plain)) {
     engine::Log::Warning("the locally kept save cannot be read; the title screen follows");
     routed_ = true;
-    engine::Runtime::Current()->LoadScene("MainTitle");
+    engine::Runtime::Current()->LoadScene(scenes::kMainTitle);
     co_return;
   }
   try {
@@ -205,7 +206,7 @@ engine::Task UserPreferences::CargaLocal() {
   } catch (const std::exception& e) {
     engine::Log::Warning(std::string("the locally kept save cannot be read: ") + e.what());
     routed_ = true;
-    engine::Runtime::Current()->LoadScene("MainTitle");
+    engine::Runtime::Current()->LoadScene(scenes::kMainTitle);
     co_return;
   }
   auto& state = GameManager::Current();
@@ -221,7 +222,7 @@ engine::Task UserPreferences::CargaLocal() {
   data.Delete(datosMascota);
   co_await engine::WaitForSeconds(1);
   routed_ = true;
-  GoToScene("Room1", true);
+  GoToScene(scenes::kRoom1, true);
 }
 
 }  // namespace game

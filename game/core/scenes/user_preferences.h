@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/text/json.h"
 #include "engine/time/task.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/user_prefs_file.h"
 #include "game/core/state/save_data.h"
 
@@ -47,7 +48,7 @@ class UserPreferences : public engine::Behaviour {
   engine::Ref<engine::Text> textoDescripcion;
   engine::Ref<engine::Text> recomendacionText;
   // The scene the recovery panel's log-in button passes to Teleport.
-  std::string escenaLogin = "MainTitle";
+  std::string escenaLogin = std::string(scenes::kMainTitle);
   // The sound manager sets its speakers from the two switches (until it exists, a hook).
   std::function<void()> aplicarSonido;
 

@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/object_template.h"
 #include "engine/render/picture_library.h"
 
 namespace game {
@@ -40,10 +39,6 @@ void ReadIf(const nlohmann::json& fields, const char* key, T& target) {
 
 void DataValues::SetPictureLoader(PictureLoader loader) {
   Loader() = loader ? std::move(loader) : PictureLoader(LoadFromPictureLibrary);
-}
-
-void DataValues::Register() {
-  engine::ComponentRegistry::Global().Register<DataValues>("DataValues");
 }
 
 void DataValues::Start() {

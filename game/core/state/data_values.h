@@ -38,8 +38,6 @@ class DataValues : public engine::Behaviour {
  public:
   // Where Start takes its pictures from; nullptr restores the engine's picture library.
   static void SetPictureLoader(PictureLoader loader);
-  // Lets scenes and templates name the component "DataValues".
-  static void Register();
 
   void Start() override;
   // The number and text fields of a scene or template ("starterCoins": 500, "typeOfPony": "pony", ...).

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "engine/core/object_template.h"
-#include "game/core/state/data_values.h"
 
 namespace game {
 
@@ -25,20 +23,9 @@ constexpr std::size_t kItemsInRoomPosition = PositionOf("itemsInRoom");
 }  // namespace
 
 std::array<ScriptManager::Lookup, ScriptManager::kLookupOrder.size()>& ScriptManager::Lookups() {
+  // Each subsystem's module registers its own managers (RegisterManager).
   static std::array<Lookup, kLookupOrder.size()> lookups;
-  static const bool ownTypes = [] {
-    // The scene constants are this folder's own manager; every other subsystem registers its own.
-    lookups[PositionOf("dataValues")] = LookupOf(&ScriptManager::dataValues);
-    return true;
-  }();
-  (void)ownTypes;
   return lookups;
-}
-
-void ScriptManager::Register() {
-  auto& registry = engine::ComponentRegistry::Global();
-  registry.Register<ScriptManager>("ScriptManager");
-  registry.Register<ScriptManagerContainer>("ScriptManagerContainer");
 }
 
 bool ScriptManager::SetLookup(std::string_view field, Lookup lookup) {

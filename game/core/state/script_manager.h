@@ -101,9 +101,6 @@ class ScriptManager : public engine::Behaviour {
     return SetLookup(field, LookupOf(member));
   }
 
-  // Lets scenes name "ScriptManager" and "ScriptManagerContainer".
-  static void Register();
-
   // Fills every field in lookup order; when no active object carries the "RoomItemContainer" tag, the
   // lookups after `itemsInRoom` are left for FillMissing.
   void Start() override;

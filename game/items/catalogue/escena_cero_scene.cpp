@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/recovery_panel.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/scenes/user_preferences.h"
 #include "game/items/catalogue/item_db.h"
@@ -93,7 +94,7 @@ void BuildEscenaCero(engine::Scene& scene) {
 }
 
 void RegisterSetUpScenes(engine::Runtime& runtime) {
-  runtime.RegisterScene(kEscenaCero, BuildEscenaCero);
+  runtime.RegisterScene(std::string(scenes::kEscenaCero), BuildEscenaCero);
 }
 
 }  // namespace game

@@ -6,8 +6,6 @@
 
 namespace game {
 
-inline constexpr const char* kEscenaCero = "EscenaCero";
-
 // Builds the scene: camera, "Database" (ItemDB, NextScene, UserPreferences switched off) and the canvas
 // with background, banner, status, version, percentage, progress bar, message, retry button, rights.
 void BuildEscenaCero(engine::Scene& scene);

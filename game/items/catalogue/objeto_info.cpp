@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/object_template.h"
 #include "engine/render/picture_library.h"
 
 namespace game {
@@ -26,10 +25,6 @@ void ObjetoInfo::ReadFields(const nlohmann::json& fields) {
       it != fields.end() && it->is_string() && !it->get<std::string>().empty()) {
     spriteItem = engine::Pictures::LoadSprite(it->get<std::string>());
   }
-}
-
-void ObjetoInfo::Register() {
-  engine::ComponentRegistry::Global().Register<ObjetoInfo>("ObjetoInfo");
 }
 
 }  // namespace game

@@ -26,7 +26,6 @@ class ObjetoInfo : public engine::Behaviour {
   bool canBeScaled = false;
 
   void ReadFields(const nlohmann::json& fields) override;
-  static void Register();
 };
 
 }  // namespace game

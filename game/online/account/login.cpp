@@ -9,6 +9,7 @@
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/main_title_script.h"
 #include "game/core/scenes/next_scene.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
@@ -122,7 +123,7 @@ void Login::Apply(const LoginAnswer& answer, const std::string& sentName) {
     case LoginOutcome::kCreatePet:
       GameManager::Current().username = sentName;
       GameManager::Current().nuevoIngreso = true;
-      GoToScene("PetCreator", false);
+      GoToScene(scenes::kPetCreator, false);
       return;
     case LoginOutcome::kEnterRoom:
     case LoginOutcome::kNothing:
@@ -142,7 +143,7 @@ engine::Task Login::EnterRoom(std::string sentName, std::string saveText) {
   }
   GameManager::Current().nuevoIngreso = true;
   co_await engine::WaitForSeconds(kEnterDelaySeconds);
-  GoToScene("Room1", false);
+  GoToScene(scenes::kRoom1, false);
 }
 
 void Login::PetCreatorTeleport(const std::string& escena) {

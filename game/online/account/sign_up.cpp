@@ -11,6 +11,7 @@
 #include "game/core/scenes/fading.h"
 #include "game/core/scenes/main_title_script.h"
 #include "game/core/scenes/next_scene.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
@@ -134,7 +135,7 @@ engine::Task SignUp::PetCreatorTeleport() {
   } else {
     engine::Log::Warning("the title has no fade overlay; the pet creator opens at once");
   }
-  GoToScene("PetCreator", false);
+  GoToScene(scenes::kPetCreator, false);
 }
 
 }  // namespace game

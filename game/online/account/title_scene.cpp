@@ -17,6 +17,7 @@
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/fading.h"
 #include "game/core/scenes/main_title_script.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/online/account/login.h"
 #include "game/online/account/player_ban.h"
@@ -452,7 +453,7 @@ void BuildMainTitle(engine::Scene& scene) {
 }
 
 void RegisterTitleScenes(engine::Runtime& runtime) {
-  runtime.RegisterScene("MainTitle", BuildMainTitle);
+  runtime.RegisterScene(std::string(scenes::kMainTitle), BuildMainTitle);
 }
 
 }  // namespace game

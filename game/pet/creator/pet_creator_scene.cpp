@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
 #include "game/pet/look/pet_stage.h"
@@ -36,7 +37,7 @@ void BuildPetCreator(engine::Scene& scene) {
 }  // namespace
 
 void RegisterPetCreatorScenes(engine::Runtime& runtime) {
-  runtime.RegisterScene("PetCreator", BuildPetCreator);
+  runtime.RegisterScene(std::string(scenes::kPetCreator), BuildPetCreator);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_services.h"
@@ -108,7 +109,7 @@ std::string StarterPetSave() {
 }
 
 void RegisterRoomStandIn(engine::Runtime& runtime) {
-  runtime.RegisterScene("Room1", BuildRoomStandIn);
+  runtime.RegisterScene(std::string(scenes::kRoom1), BuildRoomStandIn);
 }
 
 }  // namespace game

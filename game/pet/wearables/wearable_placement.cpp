@@ -41,8 +41,7 @@ void CreatureBehaviour::ReadFields(const nlohmann::json& fields) {
   distancia = fields.value("distancia", distancia);
 }
 
-void RegisterWearablePlacements() {
-  auto& r = engine::ComponentRegistry::Global();
+void RegisterWearablePlacements(engine::ComponentRegistry& r) {
   r.Register<PetMask>("PetMask");
   r.Register<PetTop>("PetTop");
   r.Register<PetPants>("PetPants");

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
 
 namespace game {
 
@@ -69,6 +70,6 @@ class CreatureBehaviour : public engine::Behaviour {
   void ReadFields(const nlohmann::json& fields) override;
 };
 
-void RegisterWearablePlacements();
+void RegisterWearablePlacements(engine::ComponentRegistry& registry);
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/registry/game_start.h"
 #include "tests/support/source_files.h"
 
 namespace game {
@@ -39,15 +40,14 @@ class TitleControllerTest : public ::testing::Test {
     // Nothing listens there: the start-up requests fail quietly.
     GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
     GameServices::Start(folder_);
-    GameManager::Current().Reset();
-    CurrentLanguage::Reset();
+    ResetRunState();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
-    Lenguajes::Reset();
     Lenguajes::lenguaje = "English";
     runtime_.RegisterScene("Title", [this](engine::Scene& scene) { Build(scene); });
   }
   ~TitleControllerTest() override {
     GameServices::Stop();
+    ResetRunState();
     std::filesystem::remove_all(folder_);
   }
 

@@ -10,7 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/ui/text.h"
-#include "game/core/scenes/notice_scene.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/registry/game_start.h"
 #include "tests/support/screenshot_compare.h"
 
@@ -20,11 +20,13 @@ namespace {
 class NoticeSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetRunState();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Screen::SetSize(270, 480);
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
   }
   void TearDown() override {
+    ResetRunState();
     engine::OverrideSystemLanguage(std::nullopt);
     engine::assets::Resources::Reset();
     engine::Screen::SetSize(540, 960);
@@ -33,7 +35,7 @@ class NoticeSceneTest : public ::testing::Test {
     auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
     engine::SdlRenderBackend* sdl = backend.get();
     InstallGame(runtime, std::move(backend));
-    runtime.LoadScene(std::string(kNoticeSceneName));
+    runtime.LoadScene(std::string(scenes::kAviso));
     return sdl;
   }
 };
@@ -59,13 +61,13 @@ TEST_F(NoticeSceneTest, TheNoticeReadsWellInEachScript) {
 TEST_F(NoticeSceneTest, FadesAfterFiveSecondsAndLoadsTheSetUpSceneOneSecondLater) {
   engine::Runtime runtime;
   InstallGame(runtime, nullptr);
-  runtime.LoadScene(std::string(kNoticeSceneName));
+  runtime.LoadScene(std::string(scenes::kAviso));
   runtime.RunFrames(4 * 60);
   auto* text = runtime.Find("Texto")->GetComponent<engine::Text>();
   EXPECT_FLOAT_EQ(text->color().a, 1.0f);
   runtime.RunFrames(75);  // 5.25 s: fading
   EXPECT_LT(text->color().a, 1.0f);
-  EXPECT_EQ(runtime.ActiveScene().name(), kNoticeSceneName);
+  EXPECT_EQ(runtime.ActiveScene().name(), scenes::kAviso);
   runtime.RunFrames(60);
   EXPECT_EQ(runtime.ActiveScene().name(), "EscenaCero");
 }

@@ -21,6 +21,7 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
+#include "game/registry/game_start.h"
 #include "tests/support/source_files.h"
 
 namespace game {
@@ -35,9 +36,7 @@ class RoutingTest : public ::testing::Test {
     std::filesystem::remove_all(root);
     GameSettings::Set(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")));
     GameServices::Start(root);
-    GameManager::Current().Reset();
-    Lenguajes::Reset();
-    CurrentLanguage::Reset();
+    ResetRunState();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
     runtime = std::make_unique<engine::Runtime>();
@@ -58,6 +57,7 @@ class RoutingTest : public ::testing::Test {
   void TearDown() override {
     runtime.reset();
     GameServices::Stop();
+    ResetRunState();
     engine::OverrideSystemLanguage(std::nullopt);
     std::filesystem::remove_all(root);
   }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
-#include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 #include "game/core/state/data_values.h"
 
@@ -13,6 +12,8 @@ namespace {
 
 class ScriptManagerTest : public ::testing::Test {
  protected:
+  // The core module's one manager, the scene constants.
+  void SetUp() override { ScriptManager::RegisterManager("dataValues", &ScriptManager::dataValues); }
   engine::GameObject& AddRoomItemContainer() {
     engine::GameObject& container = runtime.CreateObject("Items");
     container.SetTag(std::string(kRoomItemContainerTag));
@@ -90,15 +91,6 @@ TEST_F(ScriptManagerTest, ContainerPointsAtTheSceneRegistry) {
   auto& container = runtime.CreateObject("Holder").AddComponent<ScriptManagerContainer>();
   runtime.Step();
   EXPECT_EQ(container.scriptManager.Get(), &registry);
-}
-
-TEST(ScriptManagerRegistration, ScenesCanNameTheRegistryComponents) {
-  ScriptManager::Register();
-  DataValues::Register();
-  const auto& components = engine::ComponentRegistry::Global();
-  EXPECT_TRUE(components.Has("ScriptManager"));
-  EXPECT_TRUE(components.Has("ScriptManagerContainer"));
-  EXPECT_TRUE(components.Has("DataValues"));
 }
 
 TEST(ScriptManagerRegistration, RefusesNamesThatAreNotManagerFields) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/object_template.h"
 #include "game/items/catalogue/objeto_info.h"
 
 namespace game {
@@ -41,7 +42,7 @@ constexpr const char* kCatalogue = R"([
 class CatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ObjetoInfo::Register();
+    engine::ComponentRegistry::Global().Register<ObjetoInfo>("ObjetoInfo");
     catalogue.SetAssetSource(assets);
     catalogue.Load(kCatalogue);
   }

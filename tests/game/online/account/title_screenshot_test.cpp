@@ -22,6 +22,7 @@
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/online/account/title_scene.h"
+#include "game/registry/game_start.h"
 #include "tests/support/screenshot_compare.h"
 #include "tests/support/source_files.h"
 
@@ -34,8 +35,7 @@ class TitleScreenshot : public ::testing::Test {
     folder_ = std::filesystem::temp_directory_path() / ("pethouse-title-shot-" + std::to_string(::getpid()));
     GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
     GameServices::Start(folder_);
-    GameManager::Current().Reset();
-    CurrentLanguage::Reset();
+    ResetRunState();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
     engine::Screen::SetSize(540, 960);
@@ -48,7 +48,7 @@ class TitleScreenshot : public ::testing::Test {
     GameServices::Stop();
     std::filesystem::remove_all(folder_);
     engine::Pictures::ClearCache();
-    Lenguajes::Reset();
+    ResetRunState();
   }
 
   MainTitleScript& Open(const std::string& language) {

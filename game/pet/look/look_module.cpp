@@ -1,19 +1,18 @@
-// Component kinds of the pet look.
-#include "game/pet/look/pet_look_registration.h"
-
+// The pet look: the component kinds the pet figure templates name, and the main room's stand-in that
+// shows the player's pet until the house scenes are built.
 #include "engine/core/object_template.h"
+#include "game/core/game_module.h"
 #include "game/pet/look/eye_mouse_follow.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_look_readers.h"
 #include "game/pet/look/pet_parts.h"
 #include "game/pet/look/pet_stage.h"
-#include "game/pet/wearables/wearable_placement.h"
 
 namespace game {
+namespace {
 
-void RegisterPetLookComponents() {
-  auto& registry = engine::ComponentRegistry::Global();
+void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<PetParts>("PetParts");
   registry.Register<PetFigure>("PetFigure");
   registry.Register<EyeMouseFollow>("EyeMouseFollow");
@@ -21,11 +20,14 @@ void RegisterPetLookComponents() {
   registry.Register<LeerMascotaForanea>("LeerMascotaForanea");
   registry.Register<MascotaForanea>("MascotaForanea");
   registry.Register<HousePetLook>("HousePetLook");
-  RegisterWearablePlacements();  // the garment templates the outfit restore puts on the figure
 }
 
-void RegisterPetLookScenes(engine::Runtime& runtime) {
-  RegisterRoomStandIn(runtime);
+}  // namespace
+
+const GameModule& LookModule() {
+  static constexpr GameModule module{
+      .folder = "pet/look", .registerComponents = RegisterComponents, .registerScenes = RegisterRoomStandIn};
+  return module;
 }
 
 }  // namespace game

@@ -1,0 +1,14 @@
+// Wearables: the garment kinds the clothing templates name, so the outfit restore can put them on the pet.
+#include "engine/core/object_template.h"
+#include "game/core/game_module.h"
+#include "game/pet/wearables/wearable_placement.h"
+
+namespace game {
+
+const GameModule& WearablesModule() {
+  static constexpr GameModule module{.folder = "pet/wearables",
+                                     .registerComponents = RegisterWearablePlacements};
+  return module;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The module list. A new subsystem adds its module's declaration and one entry; the order is the
+// start order, and its scenes take their build numbers from it (the core's notice is number 0).
+#include "game/registry/module_list.h"
+
+namespace game {
+
+const GameModule& CoreModule();
+const GameModule& ItemsModule();
+const GameModule& AccountModule();
+const GameModule& CreatorModule();
+const GameModule& LookModule();
+const GameModule& WearablesModule();
+
+std::span<const GameModule* const> GameModules() {
+  static const GameModule* const modules[] = {
+      &CoreModule(),
+      &ItemsModule(),
+      &AccountModule(),
+      &LookModule(),
+      &WearablesModule(),
+      &CreatorModule(),
+  };
+  return modules;
+}
+
+}  // namespace game
