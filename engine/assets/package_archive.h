@@ -61,6 +61,9 @@ class PackageArchive {
   std::vector<std::string> Names(AssetKind kind) const;
 
  private:
+  static PackageArchive ReadBytes(std::string bytes, std::string_view label);
+  static PackageArchive ReadFolder(const std::filesystem::path& folder, std::string_view label);
+
   std::vector<AssetInfo> assets_;
   std::map<std::string, std::string, std::less<>> files_;  // file path -> bytes
 };
