@@ -1,5 +1,5 @@
-// Blowfish hex text: the zero fill, the hex step and the lenient hex reading around the raw cipher,
-// done block by block straight into the result so a save text is walked once.
+// Blowfish hex text: the zero fill, the hex step and the lenient hex reading around the raw cipher, which
+// runs over the whole text at once so it can work on several blocks side by side.
 #include "engine/crypto/hex_text.h"
 
 #include <array>
@@ -30,13 +30,6 @@ inline std::uint32_t ReadWord(const unsigned char* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-inline void WriteWord(unsigned char* p, std::uint32_t w) {
-  p[0] = static_cast<unsigned char>(w >> 24);
-  p[1] = static_cast<unsigned char>(w >> 16);
-  p[2] = static_cast<unsigned char>(w >> 8);
-  p[3] = static_cast<unsigned char>(w);
-}
-
 inline void WriteHexWord(char* out, std::uint32_t w) {
   for (int i = 7; i >= 0; --i, w >>= 4) out[i] = kHex[w & 0x0F];
 }
@@ -65,33 +58,26 @@ std::string CleanText(std::string bytes) {
 std::string EncryptHexText(std::string_view key, std::string_view text) {
   const BlowfishKey schedule(key);
   const std::size_t blocks = (text.size() + kBlock - 1) / kBlock;
-  std::string hex(blocks * kBlock * 2, '\0');
-  for (std::size_t b = 0; b < blocks; ++b) {
-    unsigned char block[kBlock] = {};  // zero fill of the last block
-    std::memcpy(block, text.data() + b * kBlock, std::min(kBlock, text.size() - b * kBlock));
-    std::uint32_t words[2] = {ReadWord(block), ReadWord(block + 4)};
-    schedule.EncryptBlock(words);
-    WriteHexWord(hex.data() + b * 16, words[0]);
-    WriteHexWord(hex.data() + b * 16 + 8, words[1]);
-  }
+  std::string bytes(blocks * kBlock, '\0');  // zero fill of the last block
+  if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
+  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+  schedule.EncryptBlocks(data, bytes.size());
+  std::string hex(bytes.size() * 2, '\0');
+  for (std::size_t i = 0; i < bytes.size(); i += 4) WriteHexWord(hex.data() + 2 * i, ReadWord(data + i));
   return hex;
 }
 
 std::string DecryptHexText(std::string_view key, std::string_view hex) {
-  const BlowfishKey schedule(key);
+  return DecryptHexText(BlowfishKey(key), hex);
+}
+
+std::string DecryptHexText(const BlowfishKey& schedule, std::string_view hex) {
   const std::size_t size = hex.size() / 2;
   const std::size_t blocks = (size + kBlock - 1) / kBlock;
-  std::string bytes(blocks * kBlock, '\0');
-  auto* out = reinterpret_cast<unsigned char*>(bytes.data());
-  for (std::size_t b = 0; b < blocks; ++b) {
-    unsigned char block[kBlock] = {};  // zero fill of the last block
-    const std::size_t count = std::min(kBlock, size - b * kBlock);
-    for (std::size_t i = 0; i < count; ++i) block[i] = ReadHexByte(hex.data() + 2 * (b * kBlock + i));
-    std::uint32_t words[2] = {ReadWord(block), ReadWord(block + 4)};
-    schedule.DecryptBlock(words);
-    WriteWord(out + b * kBlock, words[0]);
-    WriteWord(out + b * kBlock + 4, words[1]);
-  }
+  std::string bytes(blocks * kBlock, '\0');  // zero fill of the last block
+  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+  for (std::size_t i = 0; i < size; ++i) data[i] = ReadHexByte(hex.data() + 2 * i);
+  schedule.DecryptBlocks(data, bytes.size());
   return CleanText(std::move(bytes));
 }
 

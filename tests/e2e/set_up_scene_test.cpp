@@ -227,7 +227,7 @@ TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWh
   ASSERT_TRUE(ItemDB::data);
   const std::weak_ptr<engine::assets::Package> data = ItemDB::data;
   // An item built before the retry must not keep assets of the packages the retry unloads.
-  const int id = ItemDB::Catalogue().itemData().at(0).at("id").get<int>();
+  const int id = ItemDB::Catalogue().itemData().at(0).id;
   ASSERT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
 
   std::filesystem::copy(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33" / "icons",

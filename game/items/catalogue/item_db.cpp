@@ -67,7 +67,12 @@ std::string StorageAddress(std::string_view name) {
 }  // namespace
 
 ItemCatalogue& ItemDB::Catalogue() {
-  static ItemCatalogue catalogue;
+  static ItemCatalogue catalogue = [] {
+    ItemCatalogue kept;
+    kept.SetAssetSource(std::make_shared<ItemAssetSource>(
+        [] { return ItemPackages{itemIcons, materials, bundleDecoration, bundleFood, bundleClothes}; }));
+    return kept;
+  }();
   return catalogue;
 }
 
@@ -364,8 +369,12 @@ std::optional<std::string> ItemDB::ReadDataFiles(const engine::assets::Package& 
   } catch (const std::exception& e) {
     return std::string("the item catalogue cannot be read: ") + e.what();
   }
-  DataTables::Read([&package](const std::string& name) { return package.ReadText(name); }, dataKey,
-                   secondDataKey);
+  try {
+    DataTables::Read([&package](const std::string& name) { return package.ReadText(name); }, dataKey,
+                     secondDataKey);
+  } catch (const std::exception& e) {
+    return std::string("the data tables cannot be read: ") + e.what();
+  }
   return std::nullopt;
 }
 
