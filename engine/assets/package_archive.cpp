@@ -280,9 +280,15 @@ const AssetInfo* PackageArchive::Find(std::string_view name, AssetKind kind) con
 }
 
 std::optional<std::string> PackageArchive::Read(std::string_view name, AssetKind kind) const {
+  const auto view = View(name, kind);
+  if (!view) return std::nullopt;
+  return std::string(*view);
+}
+
+std::optional<std::string_view> PackageArchive::View(std::string_view name, AssetKind kind) const {
   const AssetInfo* info = Find(name, kind);
   if (!info) return std::nullopt;
-  return files_.find(info->file)->second;
+  return std::string_view(files_.find(info->file)->second);
 }
 
 std::vector<std::string> PackageArchive::Names(AssetKind kind) const {

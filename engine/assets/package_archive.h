@@ -57,6 +57,8 @@ class PackageArchive {
   const AssetInfo* Find(std::string_view name, AssetKind kind) const;
   // The asset's bytes, or nothing when the package holds no asset of that name and kind.
   std::optional<std::string> Read(std::string_view name, AssetKind kind) const;
+  // The same without a copy; the view lives as long as the archive.
+  std::optional<std::string_view> View(std::string_view name, AssetKind kind) const;
   // Names of every asset of one kind, in manifest order (for a scene package: its scene paths).
   std::vector<std::string> Names(AssetKind kind) const;
 

@@ -45,6 +45,11 @@ std::optional<std::string> Package::ReadText(std::string_view name) const {
   return archive_.Read(name, AssetKind::kText);
 }
 
+std::optional<std::string_view> Package::ViewText(std::string_view name) const {
+  if (!loaded()) return std::nullopt;
+  return archive_.View(name, AssetKind::kText);
+}
+
 PackageCache::PackageCache(std::filesystem::path folder, HttpClient& http)
     : folder_(std::move(folder)), http_(http) {
   std::error_code error;

@@ -34,23 +34,45 @@ inline void WriteHexWord(char* out, std::uint32_t w) {
   for (int i = 7; i >= 0; --i, w >>= 4) out[i] = kHex[w & 0x0F];
 }
 
-inline unsigned char ReadHexByte(const char* pair) {
-  const unsigned high = kDigitValues[static_cast<unsigned char>(pair[0])];
-  const unsigned low = kDigitValues[static_cast<unsigned char>(pair[1])];
-  return static_cast<unsigned char>((high * 16 + low) & 0xFF);
+// Every pair of characters as one 16-bit index, so each byte of a long text costs one lookup.
+const std::array<unsigned char, 65536>& PairValues() {
+  static const std::array<unsigned char, 65536> values = [] {
+    std::array<unsigned char, 65536> pairs{};
+    for (unsigned high = 0; high < 256; ++high)
+      for (unsigned low = 0; low < 256; ++low)
+        pairs[high << 8 | low] = static_cast<unsigned char>((kDigitValues[high] * 16 + kDigitValues[low]) & 0xFF);
+    return pairs;
+  }();
+  return values;
+}
+
+inline unsigned char ReadHexByte(const std::array<unsigned char, 65536>& pairs, const char* pair) {
+  return pairs[static_cast<unsigned char>(pair[0]) << 8 | static_cast<unsigned char>(pair[1])];
+}
+
+bool IsAscii(std::string_view text) {
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    any |= word;
+  }
+  for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+  return (any & 0x8080808080808080ull) == 0;
 }
 
 // Drops every NUL; keeps valid UTF-8 and turns other bytes into '?'. Plain ASCII stays in place.
+// A text usually holds NULs only in the zero fill of its last block, so the search starts at the first.
 std::string CleanText(std::string bytes) {
-  std::size_t kept = 0;
-  bool ascii = true;
-  for (const char c : bytes) {
-    if (c == '\0') continue;
-    ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    bytes[kept++] = c;
+  const void* firstNul = std::memchr(bytes.data(), '\0', bytes.size());
+  if (firstNul) {
+    std::size_t kept = static_cast<std::size_t>(static_cast<const char*>(firstNul) - bytes.data());
+    for (std::size_t i = kept; i < bytes.size(); ++i)
+      if (bytes[i] != '\0') bytes[kept++] = bytes[i];
+    bytes.resize(kept);
   }
-  bytes.resize(kept);
-  return ascii ? bytes : Utf8OrQuestionMarks(bytes);
+  return IsAscii(bytes) ? bytes : Utf8OrQuestionMarks(bytes);
 }
 
 }  // namespace
@@ -76,7 +98,8 @@ std::string DecryptHexText(const BlowfishKey& schedule, std::string_view hex) {
   const std::size_t blocks = (size + kBlock - 1) / kBlock;
   std::string bytes(blocks * kBlock, '\0');  // zero fill of the last block
   auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-  for (std::size_t i = 0; i < size; ++i) data[i] = ReadHexByte(hex.data() + 2 * i);
+  const auto& pairs = PairValues();
+  for (std::size_t i = 0; i < size; ++i) data[i] = ReadHexByte(pairs, hex.data() + 2 * i);
   schedule.DecryptBlocks(data, bytes.size());
   return CleanText(std::move(bytes));
 }

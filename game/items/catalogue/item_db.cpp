@@ -236,7 +236,15 @@ engine::Task ItemDB::RunPackageStep(std::size_t index) {
   PackageHandle& handle = step.kept ? *step.kept : checkOnly;
   co_await FetchPackage(step, handle);
   if (!handle) co_return;
-  const auto work = [&] { return !step.work || (this->*step.work)(); };
+  // Whatever a package holds, a fault in the step's own work ends on the error road.
+  const auto work = [&] {
+    try {
+      return !step.work || (this->*step.work)();
+    } catch (const std::exception& e) {
+      ErrorRoad(std::string(step.task) + ": " + e.what());
+      return false;
+    }
+  };
   switch (step.progress) {
     case Progress::kAfterWork:
       if (!work()) co_return;
@@ -380,7 +388,7 @@ void ItemDB::ReintentarDescarga() {
 std::optional<std::string> ItemDB::ReadDataFiles(const engine::assets::Package& package,
                                                  const std::string& dataKey,
                                                  const std::string& secondDataKey) {
-  const std::optional<std::string> catalogue = package.ReadText("Resources.txt");
+  const std::optional<std::string_view> catalogue = package.ViewText("Resources.txt");
   if (!catalogue) return "the data package holds no Resources.txt";
   try {
     Catalogue().Load(DecryptFromHexText(*catalogue, dataKey));
