@@ -5,6 +5,7 @@
 
 #include "engine/assets/package_cache.h"
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "game/items/catalogue/objeto_info.h"
 
 namespace game {
@@ -81,6 +82,20 @@ TEST_F(CatalogueTest, UnknownNumbersGiveNothingAndBuildNothing) {
   EXPECT_EQ(catalogue.InitDatabaseItem(12345), nullptr);
   EXPECT_EQ(catalogue.InitDatabaseItem(12345), nullptr);
   EXPECT_TRUE(catalogue.database().empty());
+}
+
+// An entry with a value of another type builds nothing, on every request, and says why; it still
+// shadows a later entry of its number.
+TEST_F(CatalogueTest, AFaultyEntryGivesNothingAndSaysWhy) {
+  catalogue.Load(R"([{"id": 4, "name": "Broken", "cost": "cheap"}, {"id": 4, "name": "Later", "cost": 1,
+    "type": "x", "canBeSold": true, "canBeGifted": true, "stackable": true, "icon": "i", "reference": "r",
+    "referenceMaterial": "", "inventory": "food", "sType": 1}])");
+  engine::LogCapture log;
+  EXPECT_EQ(catalogue.InitDatabaseItem(4), nullptr);
+  EXPECT_EQ(catalogue.InitDatabaseItem(4), nullptr);
+  EXPECT_EQ(log.Count(R"(catalogue entry 4 cannot be built: "cost" is missing or not a 32-bit integer)"), 2);
+  EXPECT_FALSE(catalogue.ChecaSiExisteEnDatabase(4));
+  EXPECT_EQ(assets->templates, 0);
 }
 
 TEST_F(CatalogueTest, ReloadingKeepsBuiltItems) {
