@@ -1,7 +1,11 @@
-// Item catalogue costs: parsing 5 000 entries, 10 000 lookups through the index against a linear walk of
-// the entries and the built list, and the data step of the set-up scene reading from a warm package cache.
+// Item catalogue costs, each beside its baseline in the same run: reading 5 000 entries (against parsing
+// them into a whole JSON document); 10 000 lookups through the index, first requests that build the items
+// and repeat lookups of built items apart, against the linear walk of the entries and the built list; and
+// the data step of the set-up scene reading from a warm package cache (against the same step keeping a
+// whole JSON document).
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,10 +15,12 @@
 #include "engine/assets/package_archive.h"
 #include "engine/assets/package_cache.h"
 #include "engine/base/log.h"
+#include "engine/crypto/blowfish.h"
 #include "engine/net/http_client.h"
 #include "engine/text/json.h"
 #include "engine/time/task.h"
 #include "game/core/state/blowfish_hex_text.h"
+#include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_catalogue.h"
 #include "game/items/catalogue/item_db.h"
 
@@ -77,31 +83,62 @@ const std::string& Catalogue() {
   return text;
 }
 
-void BM_ParseCatalogue(benchmark::State& state) {
+void BM_ReadCatalogue(benchmark::State& state) {
   game::ItemCatalogue catalogue;
   for (auto _ : state) {
     catalogue.Load(Catalogue());
     benchmark::DoNotOptimize(catalogue.itemData().size());
   }
 }
-BENCHMARK(BM_ParseCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMillisecond);
 
-// Every lookup through the catalogue's index by number (items built on their first request).
-void BM_LookupIndexed(benchmark::State& state) {
+// Baseline: the same text parsed into a whole JSON document.
+void BM_ReadCatalogueAsDocument(benchmark::State& state) {
+  for (auto _ : state) {
+    const Json document = Json::parse(Catalogue());
+    benchmark::DoNotOptimize(document.size());
+  }
+}
+BENCHMARK(BM_ReadCatalogueAsDocument)->Unit(benchmark::kMillisecond);
+
+// A loaded catalogue without assets, its missing templates' warnings swallowed.
+struct LoadedCatalogue {
+  LoadedCatalogue() {
+    catalogue.SetAssetSource(std::make_shared<NoAssets>());
+    catalogue.Load(Catalogue());
+  }
+  game::ItemCatalogue catalogue;
+  engine::LogCapture quiet;
+};
+
+// First requests: every lookup on a fresh catalogue, so each number found is built then.
+void BM_FirstRequestsIndexed(benchmark::State& state) {
   engine::Log::SetQuiet(true);
   const std::vector<int> numbers = LookupNumbers();
   for (auto _ : state) {
     state.PauseTiming();
-    game::ItemCatalogue catalogue;
-    catalogue.SetAssetSource(std::make_shared<NoAssets>());
-    catalogue.Load(Catalogue());
-    engine::LogCapture quiet;  // the missing templates' warnings
+    auto loaded = std::make_unique<LoadedCatalogue>();
     state.ResumeTiming();
-    for (int n : numbers) benchmark::DoNotOptimize(catalogue.InitDatabaseItem(n));
+    for (int n : numbers) benchmark::DoNotOptimize(loaded->catalogue.InitDatabaseItem(n));
+    state.PauseTiming();
+    loaded.reset();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kLookups);
 }
-BENCHMARK(BM_LookupIndexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRequestsIndexed)->Unit(benchmark::kMillisecond);
+
+// Repeat lookups: the same numbers again once every one of them was built.
+void BM_RepeatLookupsIndexed(benchmark::State& state) {
+  engine::Log::SetQuiet(true);
+  const std::vector<int> numbers = LookupNumbers();
+  LoadedCatalogue loaded;
+  for (int n : numbers) loaded.catalogue.InitDatabaseItem(n);
+  for (auto _ : state)
+    for (int n : numbers) benchmark::DoNotOptimize(loaded.catalogue.InitDatabaseItem(n));
+  state.SetItemsProcessed(state.iterations() * kLookups);
+}
+BENCHMARK(BM_RepeatLookupsIndexed)->Unit(benchmark::kMillisecond);
 
 // The baseline: walk the entries (testing the built list at each matching number), build, then walk the
 // built list for the answer.
@@ -130,7 +167,8 @@ WalkedItem* LinearLookup(const Json& entries, std::vector<std::unique_ptr<Walked
   return nullptr;
 }
 
-void BM_LookupLinearWalk(benchmark::State& state) {
+// Baseline of the first requests: a fresh built list each time.
+void BM_FirstRequestsWalk(benchmark::State& state) {
   const std::vector<int> numbers = LookupNumbers();
   const Json entries = Json::parse(Catalogue());
   for (auto _ : state) {
@@ -139,7 +177,19 @@ void BM_LookupLinearWalk(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kLookups);
 }
-BENCHMARK(BM_LookupLinearWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRequestsWalk)->Unit(benchmark::kMillisecond);
+
+// Baseline of the repeat lookups: every number built already, so each walk runs to the end.
+void BM_RepeatLookupsWalk(benchmark::State& state) {
+  const std::vector<int> numbers = LookupNumbers();
+  const Json entries = Json::parse(Catalogue());
+  std::vector<std::unique_ptr<WalkedItem>> database;
+  for (int n : numbers) LinearLookup(entries, database, n);
+  for (auto _ : state)
+    for (int n : numbers) benchmark::DoNotOptimize(LinearLookup(entries, database, n));
+  state.SetItemsProcessed(state.iterations() * kLookups);
+}
+BENCHMARK(BM_RepeatLookupsWalk)->Unit(benchmark::kMillisecond);
 
 // The data package of a start whose cache is warm: read from disk, checked, then the catalogue decrypted
 // and parsed and every table decrypted.
@@ -174,7 +224,9 @@ engine::assets::PackageWriter DataPackage() {
   return writer;
 }
 
-void BM_DataStepWarmCache(benchmark::State& state) {
+// The package read from disk at each run, then `readData` on it.
+template <class ReadData>
+void RunDataStep(benchmark::State& state, ReadData readData) {
   engine::Log::SetQuiet(true);
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pethouse-catalogue-bench";
   std::filesystem::remove_all(folder);
@@ -189,8 +241,7 @@ void BM_DataStepWarmCache(benchmark::State& state) {
       state.SkipWithError("the cached package was not served from the cache");
       break;
     }
-    if (const auto failure = game::ItemDB::ReadDataFiles(*request.result()->package, std::string(kKey),
-                                                         std::string(kVolcanoKey))) {
+    if (const auto failure = readData(*request.result()->package)) {
       state.SkipWithError(failure->c_str());
       break;
     }
@@ -201,7 +252,55 @@ void BM_DataStepWarmCache(benchmark::State& state) {
   game::ItemDB::ResetRun();
   std::filesystem::remove_all(folder);
 }
+
+void BM_DataStepWarmCache(benchmark::State& state) {
+  RunDataStep(state, [](const engine::assets::Package& package) {
+    return game::ItemDB::ReadDataFiles(package, std::string(kKey), std::string(kVolcanoKey));
+  });
+}
 BENCHMARK(BM_DataStepWarmCache)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same step keeping the catalogue as a whole JSON document.
+void BM_DataStepWarmCacheAsDocument(benchmark::State& state) {
+  static Json document;
+  RunDataStep(state, [](const engine::assets::Package& package) -> std::optional<std::string> {
+    document = Json::parse(game::DecryptFromHexText(*package.ReadText("Resources.txt"), kKey));
+    game::DataTables::Read([&package](const std::string& name) { return package.ReadText(name); },
+                           std::string(kKey), std::string(kVolcanoKey));
+    return std::nullopt;
+  });
+}
+BENCHMARK(BM_DataStepWarmCacheAsDocument)->Unit(benchmark::kMillisecond);
+
+// The share of the data step that is the catalogue's decryption.
+void BM_DecryptCatalogue(benchmark::State& state) {
+  const std::string hex = game::EncryptToHexText(Catalogue(), kKey);
+  for (auto _ : state) benchmark::DoNotOptimize(game::DecryptFromHexText(hex, kKey));
+}
+BENCHMARK(BM_DecryptCatalogue)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same hex read, then deciphered one block at a time by OpenSSL's block function.
+void BM_DecryptCatalogueBlockByBlock(benchmark::State& state) {
+  const std::string hex = game::EncryptToHexText(Catalogue(), kKey);
+  const engine::crypto::BlowfishKey key(kKey);
+  for (auto _ : state) {
+    std::string bytes(hex.size() / 2, '\0');
+    auto nibble = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = static_cast<char>(nibble(hex[2 * i]) * 16 + nibble(hex[2 * i + 1]));
+    for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+      auto* at = reinterpret_cast<unsigned char*>(bytes.data() + i);
+      std::uint32_t words[2] = {0, 0};
+      for (int b = 0; b < 4; ++b) words[0] = words[0] << 8 | at[b], words[1] = words[1] << 8 | at[4 + b];
+      key.DecryptBlock(words);
+      for (int b = 0; b < 4; ++b)
+        at[b] = static_cast<unsigned char>(words[0] >> (24 - 8 * b)),
+        at[4 + b] = static_cast<unsigned char>(words[1] >> (24 - 8 * b));
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_DecryptCatalogueBlockByBlock)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -153,151 +153,198 @@ std::vector<std::string> Days(int count, const std::string& month) {
   return days;
 }
 
+// What a behaviour word adds to a template: components on the root and children under it.
+struct TemplateParts {
+  const CatalogueEntry& item;
+  const std::string& sprite;
+  Json& root;
+
+  void Add(Json component) { root["components"].push_back(std::move(component)); }
+  void Child(Json node) { root["children"].push_back(std::move(node)); }
+  std::string Look(const char* key) const { return item.look.value(key, ""); }
+};
+
+Json Off(const char* type) {
+  return Json{{"type", type}, {"enabled", false}};
+}
+
+// Behaviour words whose template needs only one component, switched off until the room turns it on.
+const std::map<std::string, const char*, std::less<>> kSwitchedOffComponents = {
+    {"toy", "Toy"},
+    {"bathtub", "Bathtub"},
+    {"welcome", "WelcomeMat"},
+    {"door", "Door"},
+    {"doortreehouse", "DoorTreeHouse"},
+    {"doorigloo", "DoorIgloo"},
+    {"doorlava", "DoorLava"},
+    {"doorrainbow", "DoorRainbow"},
+    {"doorrainbowgarden", "DoorRainbowGarden"},
+    {"lightswitch", "LightSwitch"},
+    {"poop", "Poop"},
+    {"mysterybox", "MysteryBox"},
+    {"handremover", "HandAccessoryRemover"},
+};
+
+// Behaviour words whose component is switched by two animation states, with an animator of those states.
+struct TwoStates {
+  const char* type;
+  const char* modifiedKey;  // the component's key of the first state
+  const char* modified;
+  const char* normalKey;
+  const char* normal;
+};
+const std::map<std::string, TwoStates, std::less<>> kTwoStateComponents = {
+    {"light", {"ItemAnimationLightOnOff", "animacionmodificado", "LightOn", "animacionnormal", "LightOff"}},
+    {"lightonoff", {"ItemAnimationLightOnOff", "animacionmodificado", "LightOn", "animacionnormal", "LightOff"}},
+    {"plushlight", {"PelucheAnimationLightOnOff", "animacionmodificado", "GlowOn", "animacionnormal", "GlowOff"}},
+    {"daynight", {"ItemDayNight", "animaciondia", "Day", "animacionnoche", "Night"}},
+    {"clicktoanimate", {"ClickToAnimate", "AnimacionPrincipal", "Idle", "Animacion2", "Play"}},
+    {"glowclothes", {"GlowClothes", "animacionmodificado", "GlowOn", "animacionnormal", "GlowOff"}},
+};
+
+// A dated calendar: one animation per day, then a final one.
+void AddCalendar(TemplateParts& parts, const char* type, int count, const char* stage, const char* original,
+                 const char* finalDay, std::vector<std::string> states) {
+  Json c{{"type", type}};
+  const auto days = Days(count, "12");
+  for (int d = 1; d <= count; ++d) c["animacion" + std::to_string(d)] = stage + std::to_string(d);
+  c["animacionFinal"] = "Final", c["animoriginal"] = original;
+  for (int d = 1; d <= count; ++d) c["dia" + std::to_string(d)] = days[d - 1];
+  c["diaFinal"] = finalDay;
+  parts.Add(c), parts.Add(Animator(std::move(states)));
+}
+
+std::vector<std::string> AdventStates() {
+  std::vector<std::string> states;
+  for (int d = 1; d <= 25; ++d) states.push_back("Day" + std::to_string(d));
+  states.push_back("Final"), states.push_back("Closed");
+  return states;
+}
+
+using PartsBuilder = void (*)(TemplateParts&);
+
+// Every other behaviour word, with its own components and children.
+const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
+    {"chair", [](TemplateParts& p) { p.Add(Json{{"type", "Chair"}, {"enabled", false}, {"AlturaSalto", -0.95}}); }},
+    {"flyingchair",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "AnimatedChair"},
+                  {"enabled", false},
+                  {"AlturaSalto", -0.95},
+                  {"amplitudX", 0.15},
+                  {"velocidadX", 2.0}});
+     }},
+    {"bed", [](TemplateParts& p) { p.Add(Json{{"type", "Bed"}, {"enabled", false}, {"yaEstaDurmiendo", false}}); }},
+    {"car",
+     [](TemplateParts& p) {
+       p.Child(Node("Trigger", Json::array({Collider(0.6, 0.6, true), Off("Car")})));
+       p.Add(Animator({"Idle", "Drive"}));
+     }},
+    {"piano",
+     [](TemplateParts& p) {
+       p.Child(Node("Trigger", Json::array({Collider(0.6, 0.6, true),
+                                            Json{{"type", "Piano"}, {"enabled", false}, {"AlturaSalto", -0.5}}})));
+       p.Add(Animator({"Idle", "Play"}));
+     }},
+    {"shelf",
+     [](TemplateParts& p) {
+       p.Add(Off("ShelfScript"));
+       p.Child(Node("Collider", Json::array({Collider(0.9, 0.15)}), Json::array(), 0, 0.1));
+     }},
+    {"glow",
+     [](TemplateParts& p) {
+       Json glow = Node("Glow", Json::array({Sprite(p.sprite, 12),
+                                             Json{{"type", "GlowInTheDark"},
+                                                  {"animacionmodificado", "GlowOn"},
+                                                  {"animacionnormal", "GlowOff"}},
+                                             Animator({"GlowOn", "GlowOff"})}));
+       p.Child(Node("Frame"));
+       p.Child(Node("Glowing", Json::array(), Json::array({glow})));
+     }},
+    {"hourly",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "ItemStateHourly"}, {"hourNow", 0}});
+       p.Add(Animator({"StateNormal", "StateModified"}));
+     }},
+    {"advent",
+     [](TemplateParts& p) { AddCalendar(p, "CalendarAdvent", 25, "Day", "Closed", "12/26/2026", AdventStates()); }},
+    {"evolving",
+     [](TemplateParts& p) {
+       AddCalendar(p, "EvolvingItemClothes", 10, "Stage", "Stage0", "12/11/2026", {"Stage0", "Final"});
+     }},
+    {"caida", [](TemplateParts& p) { p.Add(Json{{"type", "CaidaObjeto"}, {"velocidadAceleracion", {0, 0}}}); }},
+    {"petling",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "Petling"}, {"salud", 0}});
+       p.Child(Node("Collider", Json::array({Collider(0.7, 0.7, true)})));
+     }},
+    {"lootbox", [](TemplateParts& p) { p.Add(Json{{"type", "LootBox"}, {"contenido", Json::array()}}); }},
+    {"globe",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "SphereData"}, {"idE", "na"}, {"cn", "na"}});
+       p.Child(Node("Esfera", Json::array({Collider(0.6, 0.6, true)}), Json::array(), 0, 0.12));
+     }},
+    {"fishtank",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "FishTank"}, {"maxFish", 5}});
+       p.Child(Node("SwimArea", Json::array({Collider(0.8, 0.5, true)})));
+     }},
+    {"wigdye",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "WigDye"},
+                  {"coloresHex",
+                   {"#F28AA5", "#FFB56B", "#FFE78A", "#8FD18B", "#7FD1C7", "#7FB3F5", "#A98BE0", "#B98A62",
+                    "#FDFDFD"}}});
+     }},
+    {"custommachine",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "CustomMachine"},
+                  {"contained", "|type:customShirt|t:Tobble"},
+                  {"itemName", p.item.name}});
+     }},
+    {"coinbag", [](TemplateParts& p) { p.Add(Json{{"type", "CoinBag"}, {"enabled", false}, {"cantidad", 100}}); }},
+    {"premiumbag",
+     [](TemplateParts& p) { p.Add(Json{{"type", "PremiumBag"}, {"enabled", false}, {"cantidad", 10}}); }},
+    {"bundle",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "Bundle"}, {"enabled", false}, {"items", Json::array({300, 200, 400})}});
+     }},
+    {"companion",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "CompanionAnimal"}, {"Creatura", "Creatura" + p.item.reference}});
+     }},
+    {"seed",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "TreeSeed"}, {"arbolID", p.item.look.value("plant", 0)}, {"tipo", p.Look("plantKind")}});
+     }},
+    {"fertilizer", [](TemplateParts& p) { p.root["tag"] = FertiliserTag(p.Look("plantKind")); }},
+    {"tree",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "BonsaiID"},
+                  {"ID", p.item.id},
+                  {"tipo", p.Look("plantKind")},
+                  {"fruta", p.item.look.value("fruit", 0)}});
+       p.Child(Node("Tronco", Json::array({Sprite(p.sprite, 9)}), Json::array(), 0, -0.2));
+       for (int f = 1; f <= 5; ++f)
+         p.Child(Node("Fruta" + std::to_string(f), Json::array({Collider(0.25, 0.25, true)}), Json::array(),
+                      -0.4 + 0.2 * f, 0.3, "FrutaEnArbol", false));
+     }},
+    {"biy", [](TemplateParts& p) { p.Add(Json{{"type", "BIYCantidad"}, {"cantidad", 1}}); }},
+};
+
 // The behaviour word of the look: room behaviours, containers, garden and prize objects.
 void AddBehaviour(const CatalogueEntry& item, const std::string& sprite, Json& root) {
-  Json& components = root["components"];
-  Json& children = root["children"];
-  const std::string word = item.look.value("behaviour", "");
-  const std::string plantKind = item.look.value("plantKind", "");
-  auto add = [&](Json c) { components.push_back(std::move(c)); };
-  auto simple = [&](const char* type) { add(Json{{"type", type}, {"enabled", false}}); };
-  if (word == "toy")
-    simple("Toy");
-  else if (word == "chair")
-    add(Json{{"type", "Chair"}, {"enabled", false}, {"AlturaSalto", -0.95}});
-  else if (word == "flyingchair")
-    add(Json{{"type", "AnimatedChair"},
-             {"enabled", false},
-             {"AlturaSalto", -0.95},
-             {"amplitudX", 0.15},
-             {"velocidadX", 2.0}});
-  else if (word == "bed")
-    add(Json{{"type", "Bed"}, {"enabled", false}, {"yaEstaDurmiendo", false}});
-  else if (word == "bathtub")
-    simple("Bathtub");
-  else if (word == "car" || word == "piano") {
-    Json trigger = word == "car" ? Json{{"type", "Car"}, {"enabled", false}}
-                                 : Json{{"type", "Piano"}, {"enabled", false}, {"AlturaSalto", -0.5}};
-    children.push_back(Node("Trigger", Json::array({Collider(0.6, 0.6, true), trigger})));
-    add(Animator({"Idle", word == "car" ? "Drive" : "Play"}));
-  } else if (word == "shelf") {
-    simple("ShelfScript");
-    children.push_back(Node("Collider", Json::array({Collider(0.9, 0.15)}), Json::array(), 0, 0.1));
-  } else if (word == "welcome")
-    simple("WelcomeMat");
-  else if (word == "door")
-    simple("Door");
-  else if (word == "doortreehouse")
-    simple("DoorTreeHouse");
-  else if (word == "doorigloo")
-    simple("DoorIgloo");
-  else if (word == "doorlava")
-    simple("DoorLava");
-  else if (word == "doorrainbow")
-    simple("DoorRainbow");
-  else if (word == "doorrainbowgarden")
-    simple("DoorRainbowGarden");
-  else if (word == "lightswitch")
-    simple("LightSwitch");
-  else if (word == "light" || word == "lightonoff") {
-    add(Json{{"type", "ItemAnimationLightOnOff"},
-             {"animacionmodificado", "LightOn"},
-             {"animacionnormal", "LightOff"}});
-    add(Animator({"LightOn", "LightOff"}));
-  } else if (word == "plushlight") {
-    add(Json{{"type", "PelucheAnimationLightOnOff"},
-             {"animacionmodificado", "GlowOn"},
-             {"animacionnormal", "GlowOff"}});
-    add(Animator({"GlowOn", "GlowOff"}));
-  } else if (word == "glow") {
-    Json glow = Node("Glow", Json::array({Sprite(sprite, 12),
-                                          Json{{"type", "GlowInTheDark"},
-                                               {"animacionmodificado", "GlowOn"},
-                                               {"animacionnormal", "GlowOff"}},
-                                          Animator({"GlowOn", "GlowOff"})}));
-    children.push_back(Node("Frame"));
-    children.push_back(Node("Glowing", Json::array(), Json::array({glow})));
-  } else if (word == "daynight") {
-    add(Json{{"type", "ItemDayNight"}, {"animaciondia", "Day"}, {"animacionnoche", "Night"}});
-    add(Animator({"Day", "Night"}));
-  } else if (word == "hourly") {
-    add(Json{{"type", "ItemStateHourly"}, {"hourNow", 0}});
-    add(Animator({"StateNormal", "StateModified"}));
-  } else if (word == "advent") {
-    Json c{{"type", "CalendarAdvent"}};
-    std::vector<std::string> states;
-    auto days = Days(25, "12");
-    for (int d = 1; d <= 25; ++d) {
-      c["animacion" + std::to_string(d)] = "Day" + std::to_string(d);
-      states.push_back("Day" + std::to_string(d));
-    }
-    c["animacionFinal"] = "Final", c["animoriginal"] = "Closed";
-    for (int d = 1; d <= 25; ++d) c["dia" + std::to_string(d)] = days[d - 1];
-    c["diaFinal"] = "12/26/2026";
-    states.push_back("Final"), states.push_back("Closed");
-    add(c), add(Animator(states));
-  } else if (word == "clicktoanimate") {
-    add(Json{{"type", "ClickToAnimate"}, {"AnimacionPrincipal", "Idle"}, {"Animacion2", "Play"}});
-    add(Animator({"Idle", "Play"}));
-  } else if (word == "caida")
-    add(Json{{"type", "CaidaObjeto"}, {"velocidadAceleracion", {0, 0}}});
-  else if (word == "petling") {
-    add(Json{{"type", "Petling"}, {"salud", 0}});
-    children.push_back(Node("Collider", Json::array({Collider(0.7, 0.7, true)})));
-  } else if (word == "poop")
-    simple("Poop");
-  else if (word == "lootbox")
-    add(Json{{"type", "LootBox"}, {"contenido", Json::array()}});
-  else if (word == "globe") {
-    add(Json{{"type", "SphereData"}, {"idE", "na"}, {"cn", "na"}});
-    children.push_back(Node("Esfera", Json::array({Collider(0.6, 0.6, true)}), Json::array(), 0, 0.12));
-  } else if (word == "fishtank") {
-    add(Json{{"type", "FishTank"}, {"maxFish", 5}});
-    children.push_back(Node("SwimArea", Json::array({Collider(0.8, 0.5, true)})));
-  } else if (word == "wigdye") {
-    add(Json{{"type", "WigDye"},
-             {"coloresHex",
-              {"#F28AA5", "#FFB56B", "#FFE78A", "#8FD18B", "#7FD1C7", "#7FB3F5", "#A98BE0", "#B98A62",
-               "#FDFDFD"}}});
-  } else if (word == "custommachine")
-    add(Json{
-        {"type", "CustomMachine"}, {"contained", "|type:customShirt|t:Tobble"}, {"itemName", item.name}});
-  else if (word == "mysterybox")
-    simple("MysteryBox");
-  else if (word == "coinbag")
-    add(Json{{"type", "CoinBag"}, {"enabled", false}, {"cantidad", 100}});
-  else if (word == "premiumbag")
-    add(Json{{"type", "PremiumBag"}, {"enabled", false}, {"cantidad", 10}});
-  else if (word == "bundle")
-    add(Json{{"type", "Bundle"}, {"enabled", false}, {"items", Json::array({300, 200, 400})}});
-  else if (word == "companion")
-    add(Json{{"type", "CompanionAnimal"}, {"Creatura", "Creatura" + item.reference}});
-  else if (word == "glowclothes") {
-    add(Json{{"type", "GlowClothes"}, {"animacionmodificado", "GlowOn"}, {"animacionnormal", "GlowOff"}});
-    add(Animator({"GlowOn", "GlowOff"}));
-  } else if (word == "evolving") {
-    Json c{{"type", "EvolvingItemClothes"}};
-    auto days = Days(10, "12");
-    for (int d = 1; d <= 10; ++d) c["animacion" + std::to_string(d)] = "Stage" + std::to_string(d);
-    c["animacionFinal"] = "Final", c["animoriginal"] = "Stage0";
-    for (int d = 1; d <= 10; ++d) c["dia" + std::to_string(d)] = days[d - 1];
-    c["diaFinal"] = "12/11/2026";
-    add(c), add(Animator({"Stage0", "Final"}));
-  } else if (word == "handremover")
-    simple("HandAccessoryRemover");
-  else if (word == "seed")
-    add(Json{{"type", "TreeSeed"}, {"arbolID", item.look.value("plant", 0)}, {"tipo", plantKind}});
-  else if (word == "fertilizer")
-    root["tag"] = FertiliserTag(plantKind);
-  else if (word == "tree") {
-    add(Json{
-        {"type", "BonsaiID"}, {"ID", item.id}, {"tipo", plantKind}, {"fruta", item.look.value("fruit", 0)}});
-    children.push_back(Node("Tronco", Json::array({Sprite(sprite, 9)}), Json::array(), 0, -0.2));
-    for (int f = 1; f <= 5; ++f)
-      children.push_back(Node("Fruta" + std::to_string(f), Json::array({Collider(0.25, 0.25, true)}),
-                              Json::array(), -0.4 + 0.2 * f, 0.3, "FrutaEnArbol", false));
-  } else if (word == "biy")
-    add(Json{{"type", "BIYCantidad"}, {"cantidad", 1}});
+  TemplateParts parts{item, sprite, root};
+  const std::string word = parts.Look("behaviour");
+  if (auto simple = kSwitchedOffComponents.find(word); simple != kSwitchedOffComponents.end()) {
+    parts.Add(Off(simple->second));
+  } else if (auto states = kTwoStateComponents.find(word); states != kTwoStateComponents.end()) {
+    const TwoStates& s = states->second;
+    parts.Add(Json{{"type", s.type}, {s.modifiedKey, s.modified}, {s.normalKey, s.normal}});
+    parts.Add(Animator({s.modified, s.normal}));
+  } else if (auto built = kBuiltBehaviours.find(word); built != kBuiltBehaviours.end()) {
+    built->second(parts);
+  }
 }
 
 }  // namespace

@@ -77,7 +77,11 @@ SpriteInfo ParseSprite(const Json& entry, std::string_view label, const std::str
                   (*rect)[3].get<int>(),
                   (*pivot)[0].get<float>(),
                   (*pivot)[1].get<float>(),
-                  entry.value("pixelsPerUnit", 100.0f)};
+                  100.0f};
+  if (entry.contains("pixelsPerUnit")) {
+    if (!entry["pixelsPerUnit"].is_number()) Fail(label, "sprite \"" + name + "\" has bad pixels per unit");
+    info.pixelsPerUnit = entry["pixelsPerUnit"].get<float>();
+  }
   if (info.width <= 0 || info.height <= 0 || !(info.pixelsPerUnit > 0))
     Fail(label, "sprite \"" + name + "\" has an empty rect or bad pixels per unit");
   return info;
@@ -86,8 +90,10 @@ SpriteInfo ParseSprite(const Json& entry, std::string_view label, const std::str
 std::vector<AssetInfo> ParseManifest(std::string_view text, std::string_view label) {
   Json root = Json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) Fail(label, "the manifest is not a JSON object");
-  if (root.value("format", std::string()) != kFormatName || !root.contains("version") ||
-      !root["version"].is_number_integer() || root["version"].get<int>() != kFormatVersion)
+  const auto format = root.find("format");
+  const auto version = root.find("version");
+  if (format == root.end() || !format->is_string() || format->get<std::string>() != kFormatName ||
+      version == root.end() || !version->is_number_integer() || version->get<long long>() != kFormatVersion)
     Fail(label, "the manifest is not a version " + std::to_string(kFormatVersion) + " package manifest");
   if (!root.contains("assets") || !root["assets"].is_array()) Fail(label, "the manifest has no asset list");
   std::vector<AssetInfo> assets;
@@ -173,6 +179,19 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::string_view la
   return std::move(out).str();
 }
 
+// Whatever else goes wrong while reading a package (a value of an unexpected JSON type, no memory) is
+// a package error too, so callers have one error to handle.
+template <class ReadFn>
+PackageArchive Guarded(std::string_view label, ReadFn read) {
+  try {
+    return read();
+  } catch (const PackageError&) {
+    throw;
+  } catch (const std::exception& e) {
+    Fail(label, std::string("cannot be read: ") + e.what());
+  }
+}
+
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   std::filesystem::path temp = path;
@@ -200,6 +219,10 @@ std::optional<AssetKind> ParseAssetKind(std::string_view name) {
 }
 
 PackageArchive PackageArchive::FromBytes(std::string bytes, std::string_view label) {
+  return Guarded(label, [&] { return ReadBytes(std::move(bytes), label); });
+}
+
+PackageArchive PackageArchive::ReadBytes(std::string bytes, std::string_view label) {
   if (bytes.empty()) Fail(label, "the package is empty");
   zip_error_t error;
   zip_error_init(&error);
@@ -228,7 +251,11 @@ PackageArchive PackageArchive::FromFile(const std::filesystem::path& path) {
 }
 
 PackageArchive PackageArchive::FromFolder(const std::filesystem::path& folder) {
-  std::string label = folder.string();
+  const std::string label = folder.string();
+  return Guarded(label, [&] { return ReadFolder(folder, label); });
+}
+
+PackageArchive PackageArchive::ReadFolder(const std::filesystem::path& folder, std::string_view label) {
   PackageArchive package;
   package.assets_ = ParseManifest(ReadWholeFile(folder / kManifestName, label), label);
   std::uint64_t total = 0;
@@ -253,9 +280,15 @@ const AssetInfo* PackageArchive::Find(std::string_view name, AssetKind kind) con
 }
 
 std::optional<std::string> PackageArchive::Read(std::string_view name, AssetKind kind) const {
+  const auto view = View(name, kind);
+  if (!view) return std::nullopt;
+  return std::string(*view);
+}
+
+std::optional<std::string_view> PackageArchive::View(std::string_view name, AssetKind kind) const {
   const AssetInfo* info = Find(name, kind);
   if (!info) return std::nullopt;
-  return files_.find(info->file)->second;
+  return std::string_view(files_.find(info->file)->second);
 }
 
 std::vector<std::string> PackageArchive::Names(AssetKind kind) const {

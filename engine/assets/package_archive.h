@@ -57,10 +57,15 @@ class PackageArchive {
   const AssetInfo* Find(std::string_view name, AssetKind kind) const;
   // The asset's bytes, or nothing when the package holds no asset of that name and kind.
   std::optional<std::string> Read(std::string_view name, AssetKind kind) const;
+  // The same without a copy; the view lives as long as the archive.
+  std::optional<std::string_view> View(std::string_view name, AssetKind kind) const;
   // Names of every asset of one kind, in manifest order (for a scene package: its scene paths).
   std::vector<std::string> Names(AssetKind kind) const;
 
  private:
+  static PackageArchive ReadBytes(std::string bytes, std::string_view label);
+  static PackageArchive ReadFolder(const std::filesystem::path& folder, std::string_view label);
+
   std::vector<AssetInfo> assets_;
   std::map<std::string, std::string, std::less<>> files_;  // file path -> bytes
 };

@@ -45,6 +45,11 @@ std::optional<std::string> Package::ReadText(std::string_view name) const {
   return archive_.Read(name, AssetKind::kText);
 }
 
+std::optional<std::string_view> Package::ViewText(std::string_view name) const {
+  if (!loaded()) return std::nullopt;
+  return archive_.View(name, AssetKind::kText);
+}
+
 PackageCache::PackageCache(std::filesystem::path folder, HttpClient& http)
     : folder_(std::move(folder)), http_(http) {
   std::error_code error;
@@ -78,7 +83,7 @@ std::optional<PackageArchive> PackageCache::ReadEntry(const std::filesystem::pat
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   try {
     return PackageArchive::FromFile(path);
-  } catch (const PackageError& e) {
+  } catch (const std::exception& e) {
     Log::Warning(std::string("a cached package was damaged and is fetched again: ") + e.what());
     std::filesystem::remove(path, error);
     return std::nullopt;
@@ -127,13 +132,16 @@ Completion<PackageResult> PackageCache::Request(std::string url, int version) {
           {nullptr, "package download failed: " + std::string(TransportErrorName(reply.error))});
       return;
     }
+    // Nothing in the bytes may escape the poll: every fault is this request's error.
+    std::optional<PackageArchive> archive;
     try {
-      PackageArchive archive = PackageArchive::FromBytes(reply.body, PathForLog(url));
-      StoreEntry(path, reply.body);
-      completion.Complete({Load(url, version, std::move(archive)), {}});
-    } catch (const PackageError& e) {
+      archive = PackageArchive::FromBytes(reply.body, PathForLog(url));
+    } catch (const std::exception& e) {
       completion.Complete({nullptr, std::string("a downloaded package is damaged: ") + e.what()});
+      return;
     }
+    StoreEntry(path, reply.body);
+    completion.Complete({Load(url, version, std::move(*archive)), {}});
   });
   return completion;
 }

@@ -34,6 +34,8 @@ class Package final : public Object, public ResourceProvider {
 
   std::optional<ResourceData> Find(std::string_view name, AssetKind kind) const override;
   std::optional<std::string> ReadText(std::string_view name) const;
+  // The same without a copy, for long texts read once; valid while this handle is held.
+  std::optional<std::string_view> ViewText(std::string_view name) const;
   // The scene paths of a scene package, in manifest order.
   std::vector<std::string> ScenePaths() const { return archive_.Names(AssetKind::kScene); }
 

@@ -31,15 +31,59 @@ inline void WriteWord(unsigned char* p, Word w) {
   p[3] = static_cast<unsigned char>(w);
 }
 
-template <void (*Cipher)(BF_LONG*, const BF_KEY*)>
+// The round function over the key's four S-boxes.
+inline Word Mix(const Word* s, Word x) {
+  return ((s[x >> 24] + s[0x100 + ((x >> 16) & 0xff)]) ^ s[0x200 + ((x >> 8) & 0xff)]) + s[0x300 + (x & 0xff)];
+}
+
+// N blocks side by side: each round waits on table loads of the one before, so one block alone leaves
+// the processor idle most of the time; independent ECB blocks fill that time. Same rounds as BF_encrypt.
+// The inner loops are unrolled so the blocks' words stay in registers.
+template <int N>
+void EncryptGroup(const BF_KEY& key, unsigned char* bytes) {
+  const Word* p = key.P;
+  const Word* s = key.S;
+  Word l[N], r[N];
+  for (int n = 0; n < N; ++n) l[n] = ReadWord(bytes + 8 * n) ^ p[0], r[n] = ReadWord(bytes + 8 * n + 4);
+  for (int i = 1; i < BF_ROUNDS; i += 2) {
+#pragma GCC unroll 8
+    for (int n = 0; n < N; ++n) r[n] ^= p[i] ^ Mix(s, l[n]);
+#pragma GCC unroll 8
+    for (int n = 0; n < N; ++n) l[n] ^= p[i + 1] ^ Mix(s, r[n]);
+  }
+  for (int n = 0; n < N; ++n) {
+    WriteWord(bytes + 8 * n, r[n] ^ p[BF_ROUNDS + 1]);
+    WriteWord(bytes + 8 * n + 4, l[n]);
+  }
+}
+
+template <int N>
+void DecryptGroup(const BF_KEY& key, unsigned char* bytes) {
+  const Word* p = key.P;
+  const Word* s = key.S;
+  Word l[N], r[N];
+  for (int n = 0; n < N; ++n)
+    l[n] = ReadWord(bytes + 8 * n) ^ p[BF_ROUNDS + 1], r[n] = ReadWord(bytes + 8 * n + 4);
+  for (int i = BF_ROUNDS; i > 1; i -= 2) {
+#pragma GCC unroll 8
+    for (int n = 0; n < N; ++n) r[n] ^= p[i] ^ Mix(s, l[n]);
+#pragma GCC unroll 8
+    for (int n = 0; n < N; ++n) l[n] ^= p[i - 1] ^ Mix(s, r[n]);
+  }
+  for (int n = 0; n < N; ++n) {
+    WriteWord(bytes + 8 * n, r[n] ^ p[0]);
+    WriteWord(bytes + 8 * n + 4, l[n]);
+  }
+}
+
+constexpr std::size_t kGroup = 8;
+
+template <void (*Group)(const BF_KEY&, unsigned char*), void (*Single)(const BF_KEY&, unsigned char*)>
 void RunBlocks(const BF_KEY& key, unsigned char* bytes, std::size_t size) {
   CheckWholeBlocks(size);
-  for (std::size_t i = 0; i < size; i += kBlock) {
-    Word words[2] = {ReadWord(bytes + i), ReadWord(bytes + i + 4)};
-    Cipher(words, &key);
-    WriteWord(bytes + i, words[0]);
-    WriteWord(bytes + i + 4, words[1]);
-  }
+  std::size_t i = 0;
+  for (; i + kGroup * kBlock <= size; i += kGroup * kBlock) Group(key, bytes + i);
+  for (; i < size; i += kBlock) Single(key, bytes + i);
 }
 
 std::string Run(std::string_view key, std::string_view data, bool encrypt) {
@@ -86,11 +130,11 @@ void BlowfishKey::DecryptBlock(std::uint32_t words[2]) const {
 }
 
 void BlowfishKey::EncryptBlocks(unsigned char* bytes, std::size_t size) const {
-  RunBlocks<BF_encrypt>(schedule_->key, bytes, size);
+  RunBlocks<EncryptGroup<kGroup>, EncryptGroup<1>>(schedule_->key, bytes, size);
 }
 
 void BlowfishKey::DecryptBlocks(unsigned char* bytes, std::size_t size) const {
-  RunBlocks<BF_decrypt>(schedule_->key, bytes, size);
+  RunBlocks<DecryptGroup<kGroup>, DecryptGroup<1>>(schedule_->key, bytes, size);
 }
 
 std::string BlowfishEcbEncrypt(std::string_view key, std::string_view data) {

@@ -1,5 +1,5 @@
-// Blowfish hex text: the zero fill, the hex step and the lenient hex reading around the raw cipher,
-// done block by block straight into the result so a save text is walked once.
+// Blowfish hex text: the zero fill, the hex step and the lenient hex reading around the raw cipher, which
+// runs over the whole text at once so it can work on several blocks side by side.
 #include "engine/crypto/hex_text.h"
 
 #include <array>
@@ -30,34 +30,49 @@ inline std::uint32_t ReadWord(const unsigned char* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-inline void WriteWord(unsigned char* p, std::uint32_t w) {
-  p[0] = static_cast<unsigned char>(w >> 24);
-  p[1] = static_cast<unsigned char>(w >> 16);
-  p[2] = static_cast<unsigned char>(w >> 8);
-  p[3] = static_cast<unsigned char>(w);
-}
-
 inline void WriteHexWord(char* out, std::uint32_t w) {
   for (int i = 7; i >= 0; --i, w >>= 4) out[i] = kHex[w & 0x0F];
 }
 
-inline unsigned char ReadHexByte(const char* pair) {
-  const unsigned high = kDigitValues[static_cast<unsigned char>(pair[0])];
-  const unsigned low = kDigitValues[static_cast<unsigned char>(pair[1])];
-  return static_cast<unsigned char>((high * 16 + low) & 0xFF);
+// Every pair of characters as one 16-bit index, so each byte of a long text costs one lookup.
+const std::array<unsigned char, 65536>& PairValues() {
+  static const std::array<unsigned char, 65536> values = [] {
+    std::array<unsigned char, 65536> pairs{};
+    for (unsigned high = 0; high < 256; ++high)
+      for (unsigned low = 0; low < 256; ++low)
+        pairs[high << 8 | low] = static_cast<unsigned char>((kDigitValues[high] * 16 + kDigitValues[low]) & 0xFF);
+    return pairs;
+  }();
+  return values;
+}
+
+inline unsigned char ReadHexByte(const std::array<unsigned char, 65536>& pairs, const char* pair) {
+  return pairs[static_cast<unsigned char>(pair[0]) << 8 | static_cast<unsigned char>(pair[1])];
+}
+
+bool IsAscii(std::string_view text) {
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    any |= word;
+  }
+  for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+  return (any & 0x8080808080808080ull) == 0;
 }
 
 // Drops every NUL; keeps valid UTF-8 and turns other bytes into '?'. Plain ASCII stays in place.
+// A text usually holds NULs only in the zero fill of its last block, so the search starts at the first.
 std::string CleanText(std::string bytes) {
-  std::size_t kept = 0;
-  bool ascii = true;
-  for (const char c : bytes) {
-    if (c == '\0') continue;
-    ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    bytes[kept++] = c;
+  const void* firstNul = std::memchr(bytes.data(), '\0', bytes.size());
+  if (firstNul) {
+    std::size_t kept = static_cast<std::size_t>(static_cast<const char*>(firstNul) - bytes.data());
+    for (std::size_t i = kept; i < bytes.size(); ++i)
+      if (bytes[i] != '\0') bytes[kept++] = bytes[i];
+    bytes.resize(kept);
   }
-  bytes.resize(kept);
-  return ascii ? bytes : Utf8OrQuestionMarks(bytes);
+  return IsAscii(bytes) ? bytes : Utf8OrQuestionMarks(bytes);
 }
 
 }  // namespace
@@ -65,33 +80,27 @@ std::string CleanText(std::string bytes) {
 std::string EncryptHexText(std::string_view key, std::string_view text) {
   const BlowfishKey schedule(key);
   const std::size_t blocks = (text.size() + kBlock - 1) / kBlock;
-  std::string hex(blocks * kBlock * 2, '\0');
-  for (std::size_t b = 0; b < blocks; ++b) {
-    unsigned char block[kBlock] = {};  // zero fill of the last block
-    std::memcpy(block, text.data() + b * kBlock, std::min(kBlock, text.size() - b * kBlock));
-    std::uint32_t words[2] = {ReadWord(block), ReadWord(block + 4)};
-    schedule.EncryptBlock(words);
-    WriteHexWord(hex.data() + b * 16, words[0]);
-    WriteHexWord(hex.data() + b * 16 + 8, words[1]);
-  }
+  std::string bytes(blocks * kBlock, '\0');  // zero fill of the last block
+  if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
+  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+  schedule.EncryptBlocks(data, bytes.size());
+  std::string hex(bytes.size() * 2, '\0');
+  for (std::size_t i = 0; i < bytes.size(); i += 4) WriteHexWord(hex.data() + 2 * i, ReadWord(data + i));
   return hex;
 }
 
 std::string DecryptHexText(std::string_view key, std::string_view hex) {
-  const BlowfishKey schedule(key);
+  return DecryptHexText(BlowfishKey(key), hex);
+}
+
+std::string DecryptHexText(const BlowfishKey& schedule, std::string_view hex) {
   const std::size_t size = hex.size() / 2;
   const std::size_t blocks = (size + kBlock - 1) / kBlock;
-  std::string bytes(blocks * kBlock, '\0');
-  auto* out = reinterpret_cast<unsigned char*>(bytes.data());
-  for (std::size_t b = 0; b < blocks; ++b) {
-    unsigned char block[kBlock] = {};  // zero fill of the last block
-    const std::size_t count = std::min(kBlock, size - b * kBlock);
-    for (std::size_t i = 0; i < count; ++i) block[i] = ReadHexByte(hex.data() + 2 * (b * kBlock + i));
-    std::uint32_t words[2] = {ReadWord(block), ReadWord(block + 4)};
-    schedule.DecryptBlock(words);
-    WriteWord(out + b * kBlock, words[0]);
-    WriteWord(out + b * kBlock + 4, words[1]);
-  }
+  std::string bytes(blocks * kBlock, '\0');  // zero fill of the last block
+  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+  const auto& pairs = PairValues();
+  for (std::size_t i = 0; i < size; ++i) data[i] = ReadHexByte(pairs, hex.data() + 2 * i);
+  schedule.DecryptBlocks(data, bytes.size());
   return CleanText(std::move(bytes));
 }
 

@@ -6,6 +6,8 @@
 
 namespace engine::crypto {
 
+class BlowfishKey;
+
 // The UTF-8 bytes of the text (ASCII texts give the same bytes as the old ASCII-only form), zero-filled
 // to a multiple of 8, Blowfish ECB, two lower-case hex digits per byte. Throws CryptoError on a bad key.
 std::string EncryptHexText(std::string_view key, std::string_view text);
@@ -14,5 +16,7 @@ std::string EncryptHexText(std::string_view key, std::string_view text);
 // ignored), zero-fills, decrypts, keeps valid UTF-8 (other bytes become '?') and removes every NUL.
 // Never fails on the text: a wrong text decrypts to unreadable text. Throws CryptoError on a bad key.
 std::string DecryptHexText(std::string_view key, std::string_view hex);
+// The same under a key schedule made once for many texts (making one costs as much as 4 KB of cipher).
+std::string DecryptHexText(const BlowfishKey& key, std::string_view hex);
 
 }  // namespace engine::crypto

@@ -31,13 +31,18 @@ bool ReadColor(const nlohmann::json& value, Color& out) {
 std::shared_ptr<Material> Material::Load(std::string_view path) {
   auto data = assets::Resources::Load(path, assets::AssetKind::kMaterial);
   if (!data) return nullptr;
-  auto json = nlohmann::json::parse(data->bytes, nullptr, false);
+  return FromAsset(data->bytes, path);
+}
+
+std::shared_ptr<Material> Material::FromAsset(std::string_view bytes, std::string_view path) {
+  auto json = nlohmann::json::parse(bytes, nullptr, false);
   if (!json.is_object()) {
     Log::Warning("material \"" + std::string(path) + "\" is not a JSON object");
     return nullptr;
   }
   std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
-  auto material = std::make_shared<Material>(json.value("name", name));
+  if (json.contains("name") && json["name"].is_string()) name = json["name"].get<std::string>();
+  auto material = std::make_shared<Material>(name);
   Color color;
   if (json.contains("color") && ReadColor(json["color"], color)) material->SetColor(color);
   if (json.contains("texture") && json["texture"].is_string())

@@ -18,6 +18,8 @@ class Material {
   // A material from resources (JSON {"name", "color": "#rrggbb[aa]" | [r, g, b, a], "texture": path});
   // none when missing or malformed (logged).
   static std::shared_ptr<Material> Load(std::string_view path);
+  // The same from the JSON bytes of a material asset the caller already holds.
+  static std::shared_ptr<Material> FromAsset(std::string_view bytes, std::string_view path);
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

@@ -79,6 +79,10 @@ std::shared_ptr<Sprite> Pictures::LoadSprite(std::string_view path) {
   return sprite;
 }
 
+std::shared_ptr<Sprite> Pictures::SpriteFromAsset(const assets::ResourceData& data, std::string_view name) {
+  return SpriteFrom(data, name);
+}
+
 std::shared_ptr<Sprite> Pictures::SpriteOrPlaceholder(std::string_view path) {
   if (auto sprite = LoadSprite(path)) return sprite;
   return Placeholder();

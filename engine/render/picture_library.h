@@ -7,6 +7,10 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
+namespace engine::assets {
+struct ResourceData;
+}
+
 namespace engine {
 
 class Pictures {
@@ -14,6 +18,8 @@ class Pictures {
   // None when the path holds no picture (logged once per path).
   static std::shared_ptr<Texture> LoadTexture(std::string_view path);
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+  // A sprite from an asset the caller took from one given package; not cached, none when undecodable.
+  static std::shared_ptr<Sprite> SpriteFromAsset(const assets::ResourceData& data, std::string_view name);
   // The sprite, or the visible stand-in (magenta and black checks) when it is missing.
   static std::shared_ptr<Sprite> SpriteOrPlaceholder(std::string_view path);
   static std::shared_ptr<Sprite> Placeholder();

@@ -25,6 +25,7 @@
 #include "server/lib/storage_files.h"
 #include "tests/e2e/support/online_game.h"
 #include "tests/support/screenshot_compare.h"
+#include "tests/support/raw_zip.h"
 
 namespace e2e {
 namespace {
@@ -225,7 +226,7 @@ TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWh
   ASSERT_TRUE(ItemDB::data);
   const std::weak_ptr<engine::assets::Package> data = ItemDB::data;
   // An item built before the retry must not keep assets of the packages the retry unloads.
-  const int id = ItemDB::Catalogue().itemData().at(0).at("id").get<int>();
+  const int id = ItemDB::Catalogue().itemData().at(0).id;
   ASSERT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
 
   std::filesystem::copy(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33" / "icons",
@@ -253,6 +254,28 @@ TEST_F(SetUpSceneTest, TheErrorMessageSitsOnItsOwnPanelOverTheLoadingPicture) {
   EXPECT_TRUE(engine::testing::MatchesReference(pixels, "set_up_error_english"));
   SDL_FreeSurface(pixels);
   engine::OverrideSystemLanguage(std::nullopt);
+}
+
+// A package whose manifest holds a value of another JSON type stops the chain on the error road, the
+// game keeps running, and a retry once the server has the right package again completes.
+TEST_F(SetUpSceneTest, APackageWithAWrongManifestTypeTakesTheErrorRoad) {
+  std::ofstream(storage_.path() / "city", std::ios::binary | std::ios::trunc)
+      << test_support::PackageWithWrongManifestType();
+  engine::LogCapture log;
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kError));
+  EXPECT_EQ(itemDb_->percentage(), "10%");
+  EXPECT_TRUE(Visible("Canvas/RetryButton"));
+  EXPECT_THAT(TextOf("Canvas/ErrorText/ErrorDownloadingText"),
+              ::testing::HasSubstr("Error while downloading"));
+  EXPECT_GE(log.Count("damaged"), 1);
+  EXPECT_FALSE(ItemDB::cityScene);
+
+  std::filesystem::copy(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33" / "city",
+                        storage_.path() / "city", std::filesystem::copy_options::overwrite_existing);
+  PressRetry();
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+  EXPECT_EQ(ItemDB::cityPath, "City");
 }
 
 // Records the encrypter would never write still end on the message and the retry button, never on a

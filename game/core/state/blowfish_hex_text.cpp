@@ -9,8 +9,9 @@ namespace {
 
 constexpr std::size_t kKeyBytes = 16;
 
-void CheckKey(std::string_view key) {
+std::string_view CheckKey(std::string_view key) {
   if (key.size() != kKeyBytes) throw engine::crypto::CryptoError("data key must be 16 bytes");
+  return key;
 }
 
 }  // namespace
@@ -23,6 +24,12 @@ std::string EncryptToHexText(std::string_view plainText, std::string_view key) {
 std::string DecryptFromHexText(std::string_view hexText, std::string_view key) {
   CheckKey(key);
   return engine::crypto::DecryptHexText(key, hexText);
+}
+
+HexTextKey::HexTextKey(std::string_view key) : schedule_(CheckKey(key)) {}
+
+std::string HexTextKey::Decrypt(std::string_view hexText) const {
+  return engine::crypto::DecryptHexText(schedule_, hexText);
 }
 
 }  // namespace game

@@ -69,6 +69,7 @@ const std::array<Table, 40>& Tables() {
 bool DataTables::Read(const FileReader& readFile, const std::string& dataKey,
                       const std::string& secondDataKey) {
   bool complete = true;
+  const HexTextKey first(dataKey), second(secondDataKey);
   for (const Table& table : Tables()) {
     auto text = readFile(table.file);
     if (!text) {
@@ -82,10 +83,10 @@ bool DataTables::Read(const FileReader& readFile, const std::string& dataKey,
         *table.field = *text;
         break;
       case Cipher::kDataKey:
-        *table.field = DecryptFromHexText(*text, dataKey);
+        *table.field = first.Decrypt(*text);
         break;
       case Cipher::kSecondKey:
-        *table.field = DecryptFromHexText(*text, secondDataKey);
+        *table.field = second.Decrypt(*text);
         break;
     }
   }

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/package_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/render/picture_library.h"
@@ -12,19 +13,40 @@
 namespace game {
 namespace {
 
+using engine::assets::AssetKind;
+using engine::assets::Package;
+
 bool FromPackages(const std::string& inventory) {
   return inventory == "decoration2" || inventory == "food2" || inventory == "clothes2";
 }
 
-std::shared_ptr<engine::ObjectTemplate> ParseTemplate(const std::string& path) {
-  auto data = engine::assets::Resources::Load(path, engine::assets::AssetKind::kTemplate);
-  if (!data) return nullptr;
+// The items package that the word names.
+const std::shared_ptr<const Package>& TemplatePackage(const ItemPackages& packages,
+                                                      const std::string& inventory) {
+  if (inventory == "food2") return packages.food;
+  if (inventory == "clothes2") return packages.clothes;
+  return packages.decoration;
+}
+
+// The asset of that name and kind in that one package; none when the package is missing or unloaded.
+std::optional<engine::assets::ResourceData> FindIn(const std::shared_ptr<const Package>& package,
+                                                   const std::string& name, AssetKind kind) {
+  if (!package) return std::nullopt;
+  return package->Find(name, kind);
+}
+
+std::shared_ptr<engine::ObjectTemplate> ParseTemplate(const std::string& bytes, const std::string& name) {
   try {
-    return std::shared_ptr<engine::ObjectTemplate>(engine::ObjectTemplate::Parse(data->bytes));
+    return std::shared_ptr<engine::ObjectTemplate>(engine::ObjectTemplate::Parse(bytes));
   } catch (const engine::TemplateError& e) {
-    engine::Log::Error("item template \"" + path + "\" cannot be read: " + e.what());
+    engine::Log::Error("item template \"" + name + "\" cannot be read: " + e.what());
     return nullptr;
   }
+}
+
+std::shared_ptr<engine::ObjectTemplate> ResourceTemplate(const std::string& path) {
+  auto data = engine::assets::Resources::Load(path, AssetKind::kTemplate);
+  return data ? ParseTemplate(data->bytes, path) : nullptr;
 }
 
 }  // namespace
@@ -38,39 +60,50 @@ int InventoryTypeOf(std::string_view word) {
 
 std::shared_ptr<engine::Sprite> ItemAssetSource::Icon(const std::string& inventory,
                                                       const std::string& name) const {
-  return engine::Pictures::LoadSprite(FromPackages(inventory) ? name : "ItemIcons/" + name);
+  if (!FromPackages(inventory)) return engine::Pictures::LoadSprite("ItemIcons/" + name);
+  const auto data = FindIn(Packages().icons, name, AssetKind::kSprite);
+  if (!data) {
+    engine::Log::Warning("the item icons package holds no sprite \"" + name + "\"");
+    return nullptr;
+  }
+  return engine::Pictures::SpriteFromAsset(*data, name);
 }
 
 std::shared_ptr<engine::ObjectTemplate> ItemAssetSource::Template(const std::string& inventory,
                                                                   const std::string& name) const {
-  return ParseTemplate(FromPackages(inventory) ? name : "Objetos/" + name);
+  if (!FromPackages(inventory)) return ResourceTemplate("Objetos/" + name);
+  const auto data = FindIn(TemplatePackage(Packages(), inventory), name, AssetKind::kTemplate);
+  return data ? ParseTemplate(data->bytes, name) : nullptr;
 }
 
 std::shared_ptr<engine::Material> ItemAssetSource::Material(const std::string& inventory,
                                                             const std::string& name) const {
-  return engine::Material::Load(FromPackages(inventory) ? name : "Objetos/Material/" + name);
+  if (!FromPackages(inventory)) return engine::Material::Load("Objetos/Material/" + name);
+  const auto data = FindIn(Packages().materials, name, AssetKind::kMaterial);
+  return data ? engine::Material::FromAsset(data->bytes, name) : nullptr;
 }
 
 void ItemCatalogue::Load(std::string_view jsonText) {
-  engine::text::Json parsed = engine::text::Json::parse(jsonText, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_array())
-    throw std::runtime_error("the item catalogue is not a JSON array");
-  itemData_ = std::move(parsed);
+  std::vector<CatalogueEntry> entries = ReadCatalogue(jsonText);
+  itemData_ = std::move(entries);
   firstEntry_.clear();
-  for (std::size_t i = 0; i < itemData_.size(); ++i) {
-    const auto& entry = itemData_[i];
-    if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) continue;
-    firstEntry_.emplace(entry["id"].get<int>(), i);  // the first entry of a number wins
-  }
+  firstEntry_.reserve(itemData_.size());
+  for (std::size_t i = 0; i < itemData_.size(); ++i)
+    firstEntry_.emplace(itemData_[i].id, i);  // the first entry of a number wins
 }
 
 Item* ItemCatalogue::InitDatabaseItem(int id) {
   if (auto it = built_.find(id); it != built_.end()) return it->second;
   auto entry = firstEntry_.find(id);
   if (entry == firstEntry_.end()) return nullptr;
+  const CatalogueEntry& values = itemData_[entry->second];
+  if (!values.fault.empty()) {
+    engine::Log::Error("catalogue entry " + std::to_string(id) + " cannot be built: " + values.fault);
+    return nullptr;
+  }
   std::unique_ptr<Item> item;
   try {
-    item = Build(itemData_[entry->second]);
+    item = Build(values);
   } catch (const std::exception& e) {
     engine::Log::Error("catalogue entry " + std::to_string(id) + " cannot be built: " + e.what());
     return nullptr;
@@ -81,20 +114,20 @@ Item* ItemCatalogue::InitDatabaseItem(int id) {
   return raw;
 }
 
-std::unique_ptr<Item> ItemCatalogue::Build(const engine::text::Json& entry) const {
+std::unique_ptr<Item> ItemCatalogue::Build(const CatalogueEntry& entry) const {
   auto item = std::make_unique<Item>();
-  item->ID = entry.at("id").get<int>();
-  item->Name = entry.at("name").get<std::string>();
-  item->Cost = entry.at("cost").get<int>();
-  item->Type = entry.at("type").get<std::string>();
-  item->canBeSold = entry.at("canBeSold").get<bool>();
-  item->canBeGifted = entry.at("canBeGifted").get<bool>();
-  item->Stackable = entry.at("stackable").get<bool>();
-  item->Icon = entry.at("icon").get<std::string>();
-  item->sType = entry.at("sType").get<int>();
-  item->Inventory = entry.at("inventory").get<std::string>();
-  const std::string reference = entry.at("reference").get<std::string>();
-  const std::string material = entry.at("referenceMaterial").get<std::string>();
+  item->ID = entry.id;
+  item->Name = entry.name;
+  item->Cost = entry.cost;
+  item->Type = entry.type;
+  item->canBeSold = entry.canBeSold;
+  item->canBeGifted = entry.canBeGifted;
+  item->Stackable = entry.stackable;
+  item->Icon = entry.icon;
+  item->sType = entry.sType;
+  item->Inventory = entry.inventory;
+  const std::string& reference = entry.reference;
+  const std::string& material = entry.referenceMaterial;
   if (InventoryTypeOf(item->Inventory) == 0) {
     engine::Log::Warning("catalogue entry " + std::to_string(item->ID) + " has an unknown inventory word");
     return item;
@@ -117,7 +150,7 @@ std::unique_ptr<Item> ItemCatalogue::Build(const engine::text::Json& entry) cons
 }
 
 void ItemCatalogue::Clear() {
-  itemData_ = engine::text::Json::array();
+  itemData_.clear();
   firstEntry_.clear();
   built_.clear();
   database_.clear();

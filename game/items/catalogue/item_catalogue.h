@@ -1,4 +1,5 @@
-// The item catalogue: entries parsed once per start, items built on their first request and kept.
+// The item catalogue: entries read once per start into compact values, items built on their first request
+// and kept.
 #pragma once
 
 #include <functional>
@@ -9,21 +10,37 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/text/json.h"
+#include "game/items/catalogue/catalogue_reader.h"
 #include "game/items/catalogue/item.h"
+
+namespace engine::assets {
+class Package;
+}
 
 namespace game {
 
+// The content packages that the inventory words ending in "2" take their assets from.
+struct ItemPackages {
+  std::shared_ptr<const engine::assets::Package> icons, materials, decoration, food, clothes;
+};
+
 // Where an item's pictures, template and material come from: the app's resources for the plain
-// inventory words, the content packages for the words ending in "2".
+// inventory words; for the words ending in "2", the item icons, the materials and the decoration, food or
+// clothes package named by the word, whatever other loaded package holds an asset of the same name.
 class ItemAssetSource {
  public:
+  // `packages` is asked at each build, so items take the handles the current run keeps.
+  explicit ItemAssetSource(std::function<ItemPackages()> packages = {}) : packages_(std::move(packages)) {}
   virtual ~ItemAssetSource() = default;
   virtual std::shared_ptr<engine::Sprite> Icon(const std::string& inventory, const std::string& name) const;
   virtual std::shared_ptr<engine::ObjectTemplate> Template(const std::string& inventory,
                                                            const std::string& name) const;
   virtual std::shared_ptr<engine::Material> Material(const std::string& inventory,
                                                      const std::string& name) const;
+
+ private:
+  ItemPackages Packages() const { return packages_ ? packages_() : ItemPackages{}; }
+  std::function<ItemPackages()> packages_;
 };
 
 class ItemCatalogue {
@@ -31,7 +48,8 @@ class ItemCatalogue {
   // Replaces the entries (a new start or a retry); built items stay. Throws std::runtime_error when
   // the text is not a JSON array.
   void Load(std::string_view jsonText);
-  const engine::text::Json& itemData() const { return itemData_; }
+  // The entries with a catalogue number, in file order.
+  const std::vector<CatalogueEntry>& itemData() const { return itemData_; }
 
   // The item with that number, built on the first request; none when the catalogue lacks it.
   Item* InitDatabaseItem(int id);
@@ -44,9 +62,9 @@ class ItemCatalogue {
   void Clear();
 
  private:
-  std::unique_ptr<Item> Build(const engine::text::Json& entry) const;
+  std::unique_ptr<Item> Build(const CatalogueEntry& entry) const;
 
-  engine::text::Json itemData_ = engine::text::Json::array();
+  std::vector<CatalogueEntry> itemData_;
   std::unordered_map<int, std::size_t> firstEntry_;  // number -> index of its first entry
   std::vector<std::unique_ptr<Item>> database_;      // in the order of first request
   std::unordered_map<int, Item*> built_;

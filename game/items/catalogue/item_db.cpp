@@ -1,6 +1,7 @@
 // The set-up chain: version record, ten package steps, completion and device check, with the error road.
 #include "game/items/catalogue/item_db.h"
 
+#include <array>
 #include <exception>
 
 #include "engine/assets/package_archive.h"
@@ -67,7 +68,12 @@ std::string StorageAddress(std::string_view name) {
 }  // namespace
 
 ItemCatalogue& ItemDB::Catalogue() {
-  static ItemCatalogue catalogue;
+  static ItemCatalogue catalogue = [] {
+    ItemCatalogue kept;
+    kept.SetAssetSource(std::make_shared<ItemAssetSource>(
+        [] { return ItemPackages{itemIcons, materials, bundleDecoration, bundleFood, bundleClothes}; }));
+    return kept;
+  }();
   return catalogue;
 }
 
@@ -167,135 +173,160 @@ engine::Task ItemDB::DownloadBundlesVersion() {
   StartCoroutine("DownloadBanner", DownloadBanner());
 }
 
-engine::Task ItemDB::FetchPackage(std::string url, std::string versionKey, bool packageStep,
-                                  PackageHandle& out) {
+namespace {
+// Where a step shows its label and fill against its own work.
+enum class Progress { kAfterWork, kBeforeWork, kFillBeforeWork };
+}  // namespace
+
+struct ItemDB::PackageStep {
+  const char* task;  // the step's task name
+  std::string ItemDB::*url;
+  const char* versionKey;
+  bool waitsForCache;   // the downloading text and the wait for the package cache first
+  bool verifyingText;   // the verifying text once the package is there
+  PackageHandle* kept;  // none: only the request's error counts
+  const char* label;
+  float fill;
+  Progress progress;
+  bool (ItemDB::*work)();  // none for the steps that only keep their package
+  float pauseSeconds;      // before the next step starts
+};
+
+// The ten package steps in chain order.
+const std::array<ItemDB::PackageStep, 10>& ItemDB::PackageSteps() {
+  static const std::array<PackageStep, 10> steps{{
+      {"DownloadBanner", &ItemDB::bannerURL, "banner:", false, false, &bannerImg, "2%", 0.02f,
+       Progress::kAfterWork, &ItemDB::ShowBannerStep, 1},
+      {"DownloadLoading", &ItemDB::loadingURL, "banner:", false, false, &loadingBundle, "3%", 0.03f,
+       Progress::kAfterWork, &ItemDB::ShowLoadingStep, 2},
+      {"DescargarDataBundle", &ItemDB::dataURL, "data:", true, true, &data, "8%", 0.08f, Progress::kBeforeWork,
+       &ItemDB::ReadDataStep, 0},
+      {"DownloadLanguage", &ItemDB::dataURL, "data:", true, false, nullptr, "10%", 0.1f, Progress::kBeforeWork,
+       &ItemDB::ReadLanguageStep, 0},
+      {"DescargarCityBundle", &ItemDB::cityURL, "city:", true, true, &cityScene, "50%", 0.5f,
+       Progress::kFillBeforeWork, &ItemDB::ReadCityStep, 0},
+      {"DescargarMateriales", &ItemDB::MaterialsURL, "materials:", true, true, &materials, "60%", 0.6f,
+       Progress::kAfterWork, nullptr, 0},
+      {"DescargarItemIcons", &ItemDB::ItemIconsURL, "icons:", true, true, &itemIcons, "70%", 0.7f,
+       Progress::kAfterWork, nullptr, 0},
+      {"DescargarBundleDecoration", &ItemDB::BundleDecorationURL, "decoration:", true, true, &bundleDecoration,
+       "80%", 0.8f, Progress::kAfterWork, nullptr, 0},
+      {"DescargarBundleFood", &ItemDB::BundleFoodURL, "food:", true, true, &bundleFood, "85%", 0.85f,
+       Progress::kAfterWork, nullptr, 0},
+      {"DescargarBundleClothes", &ItemDB::BundleClothesURL, "clothes:", true, true, &bundleClothes, "90%", 0.9f,
+       Progress::kBeforeWork, &ItemDB::CompleteStep, 0},
+  }};
+  return steps;
+}
+
+engine::Task ItemDB::DownloadBanner() { return RunPackageStep(0); }
+engine::Task ItemDB::DownloadLoading() { return RunPackageStep(1); }
+engine::Task ItemDB::DescargarDataBundle() { return RunPackageStep(2); }
+engine::Task ItemDB::DownloadLanguage() { return RunPackageStep(3); }
+engine::Task ItemDB::DescargarCityBundle() { return RunPackageStep(4); }
+engine::Task ItemDB::DescargarMateriales() { return RunPackageStep(5); }
+engine::Task ItemDB::DescargarItemIcons() { return RunPackageStep(6); }
+engine::Task ItemDB::DescargarBundleDecoration() { return RunPackageStep(7); }
+engine::Task ItemDB::DescargarBundleFood() { return RunPackageStep(8); }
+engine::Task ItemDB::DescargarBundleClothes() { return RunPackageStep(9); }
+
+engine::Task ItemDB::RunPackageStep(std::size_t index) {
+  const PackageStep& step = PackageSteps()[index];
+  PackageHandle checkOnly;
+  PackageHandle& handle = step.kept ? *step.kept : checkOnly;
+  co_await FetchPackage(step, handle);
+  if (!handle) co_return;
+  // Whatever a package holds, a fault in the step's own work ends on the error road.
+  const auto work = [&] {
+    try {
+      return !step.work || (this->*step.work)();
+    } catch (const std::exception& e) {
+      ErrorRoad(std::string(step.task) + ": " + e.what());
+      return false;
+    }
+  };
+  switch (step.progress) {
+    case Progress::kAfterWork:
+      if (!work()) co_return;
+      SetPercentage(step.label);
+      SetFill(step.fill);
+      break;
+    case Progress::kBeforeWork:
+      SetPercentage(step.label);
+      SetFill(step.fill);
+      if (!work()) co_return;
+      break;
+    case Progress::kFillBeforeWork:
+      SetFill(step.fill);
+      if (!work()) co_return;
+      SetPercentage(step.label);
+      break;
+  }
+  if (step.pauseSeconds > 0) co_await engine::WaitForSeconds(step.pauseSeconds);
+  if (index + 1 < PackageSteps().size())
+    StartCoroutine(PackageSteps()[index + 1].task, RunPackageStep(index + 1));
+}
+
+engine::Task ItemDB::FetchPackage(const PackageStep& step, PackageHandle& out) {
   out.reset();
-  if (packageStep) {
+  if (step.waitsForCache) {
     SwitchDownloadingPackages();
     while (!GameServices::Packages().ready()) co_await engine::NextFrame();
   }
-  const std::optional<int> packageVersion = PackageVersion(version, versionKey);
+  const std::optional<int> packageVersion = PackageVersion(version, step.versionKey);
   if (!packageVersion) {
-    ErrorRoad("the content version record has no decimal version under " + versionKey);
+    ErrorRoad(std::string("the content version record has no decimal version under ") + step.versionKey);
     co_return;
   }
+  const std::string& url = this->*step.url;
   PackageResult result = co_await GameServices::Packages().Request(url, *packageVersion);
   if (!result.Ok()) {
     ErrorRoad(engine::PathForLog(url) + ": " + result.error);
     co_return;
   }
-  if (packageStep) SwitchVerifyingPackages();
+  if (step.verifyingText) SwitchVerifyingPackages();
   out = std::move(result.package);
 }
 
-engine::Task ItemDB::DownloadBanner() {
-  co_await FetchPackage(bannerURL, "banner:", false, bannerImg);
-  if (!bannerImg) co_return;
+bool ItemDB::ShowBannerStep() {
   ShowBanner();
-  SetPercentage("2%");
-  SetFill(0.02f);
-  co_await engine::WaitForSeconds(1);
-  StartCoroutine("DownloadLoading", DownloadLoading());
+  return true;
 }
 
-engine::Task ItemDB::DownloadLoading() {
-  co_await FetchPackage(loadingURL, "banner:", false, loadingBundle);
-  if (!loadingBundle) co_return;
+bool ItemDB::ShowLoadingStep() {
   MakeLoadingScreen();
   Show(fondo, false);
-  SetPercentage("3%");
-  SetFill(0.03f);
-  co_await engine::WaitForSeconds(2);
-  StartCoroutine("DescargarDataBundle", DescargarDataBundle());
+  return true;
 }
 
-engine::Task ItemDB::DescargarDataBundle() {
-  co_await FetchPackage(dataURL, "data:", true, data);
-  if (!data) co_return;
-  SetPercentage("8%");
-  SetFill(0.08f);
-  if (const auto failure = ReadDataFiles(*data, key, keyVolc)) {
-    ErrorRoad(*failure);
-    co_return;
-  }
-  StartCoroutine("DownloadLanguage", DownloadLanguage());
+bool ItemDB::ReadDataStep() {
+  const auto failure = ReadDataFiles(*data, key, keyVolc);
+  if (failure) ErrorRoad(*failure);
+  return !failure;
 }
 
-engine::Task ItemDB::DownloadLanguage() {
-  SwitchDownloadingPackages();
-  while (!GameServices::Packages().ready()) co_await engine::NextFrame();
-  const std::optional<int> dataVersion = PackageVersion(version, "data:");
-  if (!dataVersion) {
-    ErrorRoad("the content version record has no decimal version under data:");
-    co_return;
-  }
-  // Only this request's failure matters; the text comes from the package the data step kept.
-  PackageResult again = co_await GameServices::Packages().Request(dataURL, *dataVersion);
-  if (!again.Ok()) {
-    ErrorRoad("data: " + again.error);
-    co_return;
-  }
-  SetPercentage("10%");
+// Only the second request's failure matters; the text comes from the package the data step kept.
+bool ItemDB::ReadLanguageStep() {
   const std::optional<std::string> lang = data && data->loaded() ? data->ReadText("lang.txt") : std::nullopt;
   if (!lang) engine::Log::Warning("the data package holds no lang.txt: texts stay as they were");
   CurrentLanguage::ArchivoTarget() = lang.value_or("");
-  SetFill(0.1f);
-  StartCoroutine("DescargarCityBundle", DescargarCityBundle());
+  return true;
 }
 
-engine::Task ItemDB::DescargarCityBundle() {
-  co_await FetchPackage(cityURL, "city:", true, cityScene);
-  if (!cityScene) co_return;
-  SetFill(0.5f);
+bool ItemDB::ReadCityStep() {
   const std::vector<std::string> scenes = cityScene->ScenePaths();
   if (scenes.empty()) {
     ErrorRoad("the city package holds no scene");
-    co_return;
+    return false;
   }
-  SetPercentage("50%");
   cityPath = SceneNameOf(scenes.front());
-  StartCoroutine("DescargarMateriales", DescargarMateriales());
+  return true;
 }
 
-engine::Task ItemDB::DescargarMateriales() {
-  co_await FetchPackage(MaterialsURL, "materials:", true, materials);
-  if (!materials) co_return;
-  SetPercentage("60%");
-  SetFill(0.6f);
-  StartCoroutine("DescargarItemIcons", DescargarItemIcons());
-}
-
-engine::Task ItemDB::DescargarItemIcons() {
-  co_await FetchPackage(ItemIconsURL, "icons:", true, itemIcons);
-  if (!itemIcons) co_return;
-  SetPercentage("70%");
-  SetFill(0.7f);
-  StartCoroutine("DescargarBundleDecoration", DescargarBundleDecoration());
-}
-
-engine::Task ItemDB::DescargarBundleDecoration() {
-  co_await FetchPackage(BundleDecorationURL, "decoration:", true, bundleDecoration);
-  if (!bundleDecoration) co_return;
-  SetPercentage("80%");
-  SetFill(0.8f);
-  StartCoroutine("DescargarBundleFood", DescargarBundleFood());
-}
-
-engine::Task ItemDB::DescargarBundleFood() {
-  co_await FetchPackage(BundleFoodURL, "food:", true, bundleFood);
-  if (!bundleFood) co_return;
-  SetPercentage("85%");
-  SetFill(0.85f);
-  StartCoroutine("DescargarBundleClothes", DescargarBundleClothes());
-}
-
-engine::Task ItemDB::DescargarBundleClothes() {
-  co_await FetchPackage(BundleClothesURL, "clothes:", true, bundleClothes);
-  if (!bundleClothes) co_return;
-  SetPercentage("90%");
-  SetFill(0.9f);
+bool ItemDB::CompleteStep() {
   ConstruyeItemDatabase();
   StartCoroutine("ChecaBaneoDispositivo", ChecaBaneoDispositivo(GameServices::DeviceId()));
+  return true;
 }
 
 void ItemDB::ConstruyeItemDatabase() {
@@ -357,15 +388,19 @@ void ItemDB::ReintentarDescarga() {
 std::optional<std::string> ItemDB::ReadDataFiles(const engine::assets::Package& package,
                                                  const std::string& dataKey,
                                                  const std::string& secondDataKey) {
-  const std::optional<std::string> catalogue = package.ReadText("Resources.txt");
+  const std::optional<std::string_view> catalogue = package.ViewText("Resources.txt");
   if (!catalogue) return "the data package holds no Resources.txt";
   try {
     Catalogue().Load(DecryptFromHexText(*catalogue, dataKey));
   } catch (const std::exception& e) {
     return std::string("the item catalogue cannot be read: ") + e.what();
   }
-  DataTables::Read([&package](const std::string& name) { return package.ReadText(name); }, dataKey,
-                   secondDataKey);
+  try {
+    DataTables::Read([&package](const std::string& name) { return package.ReadText(name); }, dataKey,
+                     secondDataKey);
+  } catch (const std::exception& e) {
+    return std::string("the data tables cannot be read: ") + e.what();
+  }
   return std::nullopt;
 }
 

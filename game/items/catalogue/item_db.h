@@ -2,6 +2,7 @@
 // screen, keeps them for the run, serves the item catalogue and asks whether this device is banned.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,9 +114,21 @@ class ItemDB : public engine::Behaviour {
   static void ResetRun();
 
  private:
-  // One package request under the record's version for `versionKey`; a package step first shows the
-  // downloading text and waits for the cache. `out` stays empty when the request took the error road.
-  engine::Task FetchPackage(std::string url, std::string versionKey, bool packageStep, PackageHandle& out);
+  // One of the ten package steps: its package, its version key, what it shows and its own work.
+  struct PackageStep;
+  static const std::array<PackageStep, 10>& PackageSteps();
+  // Step `index` of the chain (0 is the banner), then the next one.
+  engine::Task RunPackageStep(std::size_t index);
+  // The step's package request under the record's version for its key. `out` stays empty when the
+  // request took the error road.
+  engine::Task FetchPackage(const PackageStep& step, PackageHandle& out);
+  // The steps' own work; false when the chain ends there.
+  bool ShowBannerStep();
+  bool ShowLoadingStep();
+  bool ReadDataStep();
+  bool ReadLanguageStep();
+  bool ReadCityStep();
+  bool CompleteStep();
   void SetStatus(const std::string& text);
   void SetPercentage(std::string label);
   void SetFill(float amount);

@@ -2,11 +2,12 @@
 #include "engine/assets/package_archive.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tests/support/raw_zip.h"
 
 namespace engine::assets {
 namespace {
@@ -77,25 +78,7 @@ TEST(PackageArchiveTest, WriterRefusesBadAssets) {
   EXPECT_THROW(writer.Add({"d", AssetKind::kText, "text/a", {}}, "other bytes"), PackageError);
 }
 
-// A zip made of raw entries, for manifests the writer would never produce.
-std::string RawZip(const std::vector<std::pair<std::string, std::string>>& entries) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* sink = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_t* archive = zip_open_from_source(sink, ZIP_TRUNCATE, &error);
-  zip_source_keep(sink);
-  for (const auto& [name, bytes] : entries)
-    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-  zip_close(archive);
-  zip_source_open(sink);
-  std::string out;
-  char buffer[4096];
-  zip_int64_t got;
-  while ((got = zip_source_read(sink, buffer, sizeof buffer)) > 0) out.append(buffer, got);
-  zip_source_close(sink);
-  zip_source_free(sink);
-  return out;
-}
+using test_support::RawZip;
 
 std::string Manifest(const std::string& assets) {
   return R"({"format":"pethouse-package","version":1,"assets":[)" + assets + "]}";
@@ -125,6 +108,18 @@ TEST(PackageArchiveTest, BadManifestsAreRefused) {
         {"s.png", FakePng(8, 8)}}},
       {"sprite without rect",
        {{"manifest.json", Manifest(R"({"name":"s","kind":"sprite","file":"s.png"})")},
+        {"s.png", FakePng(8, 8)}}},
+      {"format of another JSON type", {{"manifest.json", R"({"format":{},"version":1,"assets":[]})"}}},
+      {"version of another JSON type",
+       {{"manifest.json", R"({"format":"pethouse-package","version":"1","assets":[]})"}}},
+      {"assets of another JSON type", {{"manifest.json", R"({"format":"pethouse-package","version":1,"assets":{}})"}}},
+      {"manifest an array", {{"manifest.json", "[1,2]"}}},
+      {"name of another JSON type",
+       {{"manifest.json", Manifest(R"({"name":7,"kind":"text","file":"a.txt"})")}, {"a.txt", "x"}}},
+      {"pixels per unit of another JSON type",
+       {{"manifest.json",
+         Manifest(R"({"name":"s","kind":"sprite","file":"s.png","rect":[0,0,8,8],"pivot":[0.5,0.5],)"
+                  R"("pixelsPerUnit":"many"})")},
         {"s.png", FakePng(8, 8)}}},
       {"template not JSON",
        {{"manifest.json", Manifest(R"({"name":"t","kind":"template","file":"t.json"})")}, {"t.json", "[1,"}}},

@@ -12,6 +12,7 @@
 
 #include "engine/net/http_client.h"
 #include "engine/time/task.h"
+#include "tests/support/raw_zip.h"
 
 namespace engine::assets {
 namespace {
@@ -106,6 +107,26 @@ TEST_F(PackageCacheTest, TruncatedDownloadIsRefusedAndNothingIsStored) {
   EXPECT_FALSE(result.Ok());
   EXPECT_NE(result.error.find("damaged"), std::string::npos);
   EXPECT_FALSE(cache.IsCached(url, 1));
+}
+
+// A manifest value of another JSON type is the request's error, out of the poll as a result, never as an
+// exception; the same bytes left in the cache are discarded and fetched again.
+TEST_F(PackageCacheTest, WrongManifestTypeIsAPackageErrorFromTheDownloadAndTheCache) {
+  body = test_support::PackageWithWrongManifestType();
+  PackageCache cache(folder, http);
+  PackageResult result;
+  ASSERT_NO_THROW(result = Fetch(cache, 1));
+  EXPECT_FALSE(result.Ok());
+  EXPECT_NE(result.error.find("damaged"), std::string::npos) << result.error;
+  EXPECT_FALSE(cache.IsCached(url, 1));
+
+  std::filesystem::create_directories(cache.EntryPath(url, 2).parent_path());
+  std::ofstream(cache.EntryPath(url, 2), std::ios::binary) << test_support::PackageWithWrongManifestType();
+  body = MakePackage("hello");
+  ASSERT_NO_THROW(result = Fetch(cache, 2));
+  ASSERT_TRUE(result.Ok()) << result.error;
+  EXPECT_EQ(result.package->ReadText("lang.txt"), "hello");
+  EXPECT_EQ(hits, 2);
 }
 
 TEST_F(PackageCacheTest, DeadServerIsAnError) {

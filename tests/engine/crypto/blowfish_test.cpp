@@ -50,6 +50,35 @@ TEST(Blowfish, EncryptsEveryBlockOnItsOwn) {
   EXPECT_EQ(BlowfishEcbEncrypt(key, ""), "");
 }
 
+// Runs of blocks are ciphered several at a time: every length, whole groups and the rest, must give what
+// the block-at-a-time cipher gives.
+TEST(Blowfish, RunsOfBlocksMatchTheCipherOfEachBlock) {
+  const BlowfishKey key(FromHex("f0e1d2c3b4a5968778695a4b3c2d1e0f"));
+  for (std::size_t blocks = 0; blocks <= 11; ++blocks) {
+    SCOPED_TRACE(blocks);
+    std::string plain(blocks * 8, '\0');
+    for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(i * 37 + blocks);
+    std::string expected = plain;
+    for (std::size_t b = 0; b < blocks; ++b) {
+      auto* at = reinterpret_cast<unsigned char*>(expected.data() + 8 * b);
+      std::uint32_t words[2] = {(std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) |
+                                    (std::uint32_t{at[2]} << 8) | at[3],
+                                (std::uint32_t{at[4]} << 24) | (std::uint32_t{at[5]} << 16) |
+                                    (std::uint32_t{at[6]} << 8) | at[7]};
+      key.EncryptBlock(words);
+      for (int i = 0; i < 4; ++i) {
+        at[i] = static_cast<unsigned char>(words[0] >> (24 - 8 * i));
+        at[4 + i] = static_cast<unsigned char>(words[1] >> (24 - 8 * i));
+      }
+    }
+    std::string run = plain;
+    key.EncryptBlocks(reinterpret_cast<unsigned char*>(run.data()), run.size());
+    EXPECT_EQ(ToLowerHex(run), ToLowerHex(expected));
+    key.DecryptBlocks(reinterpret_cast<unsigned char*>(run.data()), run.size());
+    EXPECT_EQ(run, plain);
+  }
+}
+
 TEST(Blowfish, RefusesPartBlocksAndBadKeys) {
   EXPECT_THROW(BlowfishEcbEncrypt("key", "1234567"), CryptoError);
   EXPECT_THROW(BlowfishEcbDecrypt("key", "123456789"), CryptoError);
