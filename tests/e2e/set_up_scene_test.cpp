@@ -250,9 +250,7 @@ TEST_F(SetUpSceneTest, TheErrorMessageSitsOnItsOwnPanelOverTheLoadingPicture) {
   ASSERT_TRUE(RunUntilState(State::kError));
   ASSERT_FALSE(Visible("Canvas/Fondo"));  // the loading picture took its place
   game_->runtime().Step();
-  SDL_Surface* pixels = sdl->ReadPixels();
-  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "set_up_error_english"));
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "set_up_error_english"));
   engine::OverrideSystemLanguage(std::nullopt);
 }
 

@@ -7,6 +7,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "engine/render/sdl_render_backend.h"
+
 namespace engine::testing {
 namespace {
 
@@ -71,6 +73,14 @@ std::filesystem::path ReferencePath(const std::string& name) {
   SDL_FreeSurface(got);
   std::filesystem::remove(actualPath);
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult MatchesReference(SdlRenderBackend& drawn, const std::string& name,
+                                            PixelTolerance tolerance) {
+  SDL_Surface* pixels = drawn.ReadPixels();
+  ::testing::AssertionResult result = MatchesReference(pixels, name, tolerance);
+  SDL_FreeSurface(pixels);
+  return result;
 }
 
 }  // namespace engine::testing

@@ -10,6 +10,10 @@
 
 struct SDL_Surface;
 
+namespace engine {
+class SdlRenderBackend;
+}
+
 namespace engine::testing {
 
 struct PixelTolerance {
@@ -19,6 +23,9 @@ struct PixelTolerance {
 
 std::filesystem::path ReferencePath(const std::string& name);
 ::testing::AssertionResult MatchesReference(SDL_Surface* actual, const std::string& name,
+                                            PixelTolerance tolerance = {});
+// The back end's last drawn frame against the reference.
+::testing::AssertionResult MatchesReference(SdlRenderBackend& drawn, const std::string& name,
                                             PixelTolerance tolerance = {});
 
 }  // namespace engine::testing

@@ -87,9 +87,7 @@ TEST_F(ScreenshotTest, LatinArabicAndChineseLabelsOverSprites) {
 
   runtime_.Step();
   EXPECT_GE(arabic.lineCount(), 2);
-  SDL_Surface* pixels = sdl->ReadPixels();
-  EXPECT_TRUE(testing::MatchesReference(pixels, "ui_text_scene"));
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(testing::MatchesReference(*sdl, "ui_text_scene"));
 }
 
 }  // namespace

@@ -52,9 +52,7 @@ TEST_F(NoticeSceneTest, TheNoticeReadsWellInEachScript) {
     engine::SdlRenderBackend* sdl = Start(runtime);
     ASSERT_NE(sdl, nullptr);
     runtime.RunFrames(30);
-    SDL_Surface* pixels = sdl->ReadPixels();
-    EXPECT_TRUE(engine::testing::MatchesReference(pixels, reference)) << reference;
-    SDL_FreeSurface(pixels);
+    EXPECT_TRUE(engine::testing::MatchesReference(*sdl, reference)) << reference;
   }
 }
 

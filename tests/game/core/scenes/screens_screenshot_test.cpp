@@ -69,10 +69,7 @@ class ScreensScreenshot : public ::testing::Test {
   }
 
   ::testing::AssertionResult Matches(const std::string& reference) {
-    SDL_Surface* pixels = sdl_->ReadPixels();
-    ::testing::AssertionResult result = engine::testing::MatchesReference(pixels, reference);
-    SDL_FreeSurface(pixels);
-    return result;
+    return engine::testing::MatchesReference(*sdl_, reference);
   }
 
   std::filesystem::path folder_;

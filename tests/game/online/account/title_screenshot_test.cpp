@@ -60,10 +60,7 @@ class TitleScreenshot : public ::testing::Test {
 
   ::testing::AssertionResult Matches(const std::string& reference) {
     runtime_.Step();
-    SDL_Surface* pixels = sdl_->ReadPixels();
-    ::testing::AssertionResult result = engine::testing::MatchesReference(pixels, reference);
-    SDL_FreeSurface(pixels);
-    return result;
+    return engine::testing::MatchesReference(*sdl_, reference);
   }
 
   std::filesystem::path folder_;

@@ -56,10 +56,7 @@ class PetLookScreenshot : public ::testing::Test {
     });
     runtime.LoadScene("PetLookStage");
     runtime.RunFrames(3);
-    SDL_Surface* pixels = sdl->ReadPixels();
-    auto result = engine::testing::MatchesReference(pixels, reference);
-    SDL_FreeSurface(pixels);
-    return result;
+    return engine::testing::MatchesReference(*sdl, reference);
   }
 };
 
