@@ -17,6 +17,7 @@
 #include "engine/ui/ui_components.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/scenes/loader_scenes.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
@@ -38,6 +39,7 @@ void StopServices() {
 
 void ResetRunState() {
   GameManager::Current().Reset();
+  DataInicialization::ResetRun();
   Lenguajes::Reset();
   CurrentLanguage::Reset();
   ItemDB::ResetRun();

@@ -4,6 +4,7 @@
 #include "game/core/scenes/loader_scenes.h"
 #include "game/core/scenes/notice_scene.h"
 #include "game/core/state/game_services.h"
+#include "game/house/rooms/house_rooms_registration.h"
 #include "game/items/catalogue/escena_cero_scene.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/online/account/title_scene.h"
@@ -13,6 +14,7 @@ namespace game {
 
 void RegisterGameScenes(engine::Runtime& runtime) {
   ObjetoInfo::Register();
+  RegisterHouseRooms();
   RegisterNoticeScene(runtime);
   RegisterSetUpScenes(runtime);
   RegisterLoaderScenes(runtime);
