@@ -99,6 +99,17 @@ class HouseSceneTest : public ::testing::Test {
     return *data;
   }
 
+  // The same in a forked child: the save is already stored.
+  DataInicialization& OpenHouseForChild(const SAVEDATA& record, int room = 3) {
+    shown = record;
+    roomNumber = room;
+    ownRoom = true;
+    runtime->LoadScene("House");
+    runtime->Step();
+    data->Cargar();
+    return *data;
+  }
+
   engine::GameObject& AddItem(std::int32_t id, engine::Vector3 position, std::string contained = {},
                               bool body = true, engine::Transform* parent = nullptr) {
     auto& item = scene->CreateObject("Item" + std::to_string(id), parent ? parent : &container->transform());
