@@ -161,14 +161,23 @@ bool DataInicialization::GuardarJuego() {
 }
 
 bool DataInicialization::Guardar() {
+  std::optional<std::string> saveText = ComposeSaveText();
+  return saveText && StoreSaveText(std::move(*saveText));
+}
+
+std::optional<std::string> DataInicialization::ComposeSaveText() {
   if (saveUnreadable) {
     Fail("the stored save could not be read when the scene started");
-    return false;
+    return std::nullopt;
   }
-  SAVEDATA& p = Progreso;
-  CopyLiveValues(p);
-  CopyCaptured(p);
-  return StoreSaveText(p);
+  CopyLiveValues(Progreso);
+  CopyCaptured(Progreso);
+  try {
+    return EncryptToHexText(WriteSaveJson(Progreso), GameSettings::DataKey());
+  } catch (const std::exception& e) {
+    Fail(e.what());
+    return std::nullopt;
+  }
 }
 
 // Steps 2 to 7, 9 to 17, 19 to 23 and 26 of the save: the live values, each into its own keys.
@@ -252,14 +261,7 @@ void DataInicialization::GuardaRoomActual() {
   if (House().copyRoomOnShow) House().copyRoomOnShow(*this);
 }
 
-bool DataInicialization::StoreSaveText(const SAVEDATA& p) {
-  std::string saveText;
-  try {
-    saveText = EncryptToHexText(WriteSaveJson(p), GameSettings::DataKey());
-  } catch (const std::exception& e) {
-    Fail(e.what());
-    return false;
-  }
+bool DataInicialization::StoreSaveText(std::string saveText) {
   if (!GameServices::Prefs().SetString(kSaveDataKey, saveText)) {
     Fail("the preference store refused the save text");
     return false;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ class DataInicialization : public engine::Behaviour {
   // Copies the live values and what the scene captured into Progreso and stores it as the save text
   // (one synced write) and as GameManager.playerData; false (with a log line) when nothing was stored.
   bool Guardar();
+  // Guardar without the write: copies into Progreso and gives the save text; none (with a log line)
+  // when the save cannot be made.
+  std::optional<std::string> ComposeSaveText();
   // Captures first (room on show in the own house, else pet and inventories), then Guardar.
   bool GuardarJuego();
   // The copy of the room on show into the record; Guardar runs it at its place in the order.
@@ -120,7 +124,7 @@ class DataInicialization : public engine::Behaviour {
   bool Stored(std::string_view key) const;
   void CopyLiveValues(SAVEDATA& p) const;
   void CopyCaptured(SAVEDATA& p);
-  bool StoreSaveText(const SAVEDATA& p);
+  bool StoreSaveText(std::string saveText);
 };
 
 }  // namespace game
