@@ -39,11 +39,13 @@ std::string ContentText(int i) {
 void Furnish(RoomLists& room, int items, int seed) {
   for (int i = 0; i < items; ++i) {
     room.Items.push_back(100000 + (seed * 7919 + i * 104729) % 500000);
-    room.Positions.push_back({static_cast<float>((i * 37 + seed) % 1800) / 100 - 9, static_cast<float>(i % 500) / 100 - 3});
+    room.Positions.push_back(
+        {static_cast<float>((i * 37 + seed) % 1800) / 100 - 9, static_cast<float>(i % 500) / 100 - 3});
     room.Capas.push_back(i % 40);
     room.Escalas.push_back({i % 5 == 0 ? -1.0f : 1.0f, 1.0f});
     room.Containable.push_back(ContentText(i));
-    room.Rotaciones.push_back(i % 7 == 0 ? engine::Quaternion(0, 0, 0.258819f, 0.9659258f) : engine::Quaternion{});
+    room.Rotaciones.push_back(i % 7 == 0 ? engine::Quaternion(0, 0, 0.258819f, 0.9659258f)
+                                         : engine::Quaternion{});
     room.Rigidbody.push_back(i % 3 != 0);
   }
 }
@@ -59,7 +61,8 @@ SAVEDATA LongPlayedSave(int scale, InventorySlots& inventories) {
   r.PetName = "Bolt";
   r.Nivel = 74;
   r.Coins = 4'500'000;
-  for (int room : kLayoutRooms) Furnish(*r.Room(room), (room == kRoomOnShow ? kItemsOnShow : 45) * scale, room);
+  for (int room : kLayoutRooms)
+    Furnish(*r.Room(room), (room == kRoomOnShow ? kItemsOnShow : 45) * scale, room);
   for (std::size_t s = 0; s < r.WallpaperID.size(); ++s) {
     r.WallpaperID[s] = 38000 + static_cast<int>(s);
     r.FloorID[s] = 39000 + static_cast<int>(s);
@@ -104,14 +107,16 @@ struct Road {
 
   explicit Road(int s) : scale(s) {
     engine::Log::SetQuiet(true);
-    root = std::filesystem::temp_directory_path() / ("pethouse-save-road-bench-" + std::to_string(::getpid()));
+    root =
+        std::filesystem::temp_directory_path() / ("pethouse-save-road-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     GameSettings::Set(engine::Settings::FromJson(R"({"dataKey": "bench-key-16byte"})"));
     GameServices::Start(root);
     RegisterHouseRooms();
     record = LongPlayedSave(scale, Inventories());
     RoomSaving::InstallInventorySource([]() -> const InventorySlots* { return &Inventories(); });
-    GameServices::Prefs().SetString(kSaveDataKey, EncryptToHexText(WriteSaveJson(record), GameSettings::DataKey()));
+    GameServices::Prefs().SetString(kSaveDataKey,
+                                    EncryptToHexText(WriteSaveJson(record), GameSettings::DataKey()));
     runtime = std::make_unique<engine::Runtime>();
     runtime->RegisterScene("House", [this](engine::Scene& scene) { Build(scene); });
     runtime->LoadScene("House");
@@ -136,7 +141,8 @@ struct Road {
       item.SetTag("ObjetoDeJuego");
       item.AddComponent<ObjetoInfo>().ID = lists.Items[i];
       item.AddComponent<engine::SpriteRenderer>().SetSortingOrder(lists.Capas[i]);
-      if (!lists.Containable[i].empty()) item.AddComponent<ContainableCustomItem>().contained = lists.Containable[i];
+      if (!lists.Containable[i].empty())
+        item.AddComponent<ContainableCustomItem>().contained = lists.Containable[i];
       if (lists.Rigidbody[i]) item.AddComponent<engine::Rigidbody2D>();
       item.transform().SetPosition({lists.Positions[i].x, lists.Positions[i].y, 0});
       item.transform().SetLocalRotation(lists.Rotaciones[i]);

@@ -56,7 +56,8 @@ RoomSavingHolder* DataInicialization::Holder() const {
 bool DataInicialization::Cargar() {
   try {
     const std::string stored = GameServices::Prefs().GetString(kSaveDataKey);
-    auto tree = std::make_shared<nlohmann::json>(ReadSaveTree(DecryptFromHexText(stored, GameSettings::DataKey())));
+    auto tree =
+        std::make_shared<nlohmann::json>(ReadSaveTree(DecryptFromHexText(stored, GameSettings::DataKey())));
     Progreso = ReadSaveRecord(*tree);
     itemData = std::move(tree);
   } catch (const std::exception& e) {

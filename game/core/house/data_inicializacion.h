@@ -95,9 +95,10 @@ class DataInicialization : public engine::Behaviour {
   std::int32_t cookieCoins = 0;
 
   // Counters; they only grow.
-  std::int32_t regalosEnviados = 0, visitas = 0, frutasCosechadas = 0, itemsComprados = 0, regalosRecibidos = 0,
-               semillasPlantadas = 0, vecesAlimentada = 0;
-  std::int32_t numpeleasvecino = 0, numbanovecino = 0, numbailevecino = 0, numbesosvecino = 0, numfelizvecino = 0;
+  std::int32_t regalosEnviados = 0, visitas = 0, frutasCosechadas = 0, itemsComprados = 0,
+               regalosRecibidos = 0, semillasPlantadas = 0, vecesAlimentada = 0;
+  std::int32_t numpeleasvecino = 0, numbanovecino = 0, numbailevecino = 0, numbesosvecino = 0,
+               numfelizvecino = 0;
   // Claimed mission rewards, indexed like SAVEDATA::Reclamo ("Reclamo<L><T>").
   std::array<bool, kRewardLetters.size() * kRewardTiers.size()> Reclamo{};
 

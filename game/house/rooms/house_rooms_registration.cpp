@@ -57,7 +57,8 @@ void RegisterHouseRooms() {
   ScriptManager::RegisterManager("dataInit", &ScriptManager::dataInit);
   ScriptManager::RegisterManager("roomSaving", &ScriptManager::roomSaving);
   ScriptManager::RegisterManager("roomNavigation", &ScriptManager::roomNavigation);
-  DataInicialization::InstallHouseShare({.roomOnShow = RoomOnShow, .capture = Capture, .copyRoomOnShow = CopyRoom});
+  DataInicialization::InstallHouseShare(
+      {.roomOnShow = RoomOnShow, .capture = Capture, .copyRoomOnShow = CopyRoom});
 }
 
 }  // namespace game

@@ -14,12 +14,8 @@ struct SurfaceDefault {
 };
 
 constexpr SurfaceDefault kSurfaceDefaults[] = {
-    {10, 19, 6, 8},
-    {22, 23, 38331, 38330},
-    {32, 33, 38331, 38330},
-    {35, 35, 38331, 38330},
-    {29, 31, 592005, 592006},
-    {34, 34, 592005, 592006},
+    {10, 19, 6, 8},         {22, 23, 38331, 38330},   {32, 33, 38331, 38330},
+    {35, 35, 38331, 38330}, {29, 31, 592005, 592006}, {34, 34, 592005, 592006},
 };
 
 }  // namespace
@@ -42,7 +38,8 @@ void CopyRoomOnShow(RoomSavingHolder& holder, int room, SAVEDATA& record) {
     *record.Wallpaper(area->slot) = *holder.Wallpaper(area->slot);
     *record.Floor(area->slot) = *holder.Floor(area->slot);
   }
-  if (area->hasLight && holder.LightCaptured(area->slot)) *record.LightOn(area->slot) = *holder.Luz(area->slot);
+  if (area->hasLight && holder.LightCaptured(area->slot))
+    *record.LightOn(area->slot) = *holder.Luz(area->slot);
   for (int plot = area->plots.first; plot <= area->plots.last; ++plot) {
     if (holder.PlotCaptured(plot)) *record.Plot(plot) = *holder.Plot(plot);
   }

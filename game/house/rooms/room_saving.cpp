@@ -46,7 +46,8 @@ bool AtRoomOneRemovalPlace(const engine::Vector3& p) {
 int DrawingOrder(const engine::GameObject& item) {
   const engine::Transform& t = item.transform();
   if (t.childCount() > 1) {
-    if (auto* group = t.GetChild(1)->gameObject().GetComponent<engine::SortingGroup>()) return group->sortingOrder();
+    if (auto* group = t.GetChild(1)->gameObject().GetComponent<engine::SortingGroup>())
+      return group->sortingOrder();
   }
   auto* sprite = item.GetComponent<engine::SpriteRenderer>();
   return sprite ? sprite->sortingOrder() : 0;
@@ -267,7 +268,8 @@ void RoomSaving::GuardaPartesCorporales() {
   engine::Transform* eye = figure->Find("PetFace/PetEyeRight");
   auto* eyeSprite = eye ? eye->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
   const bool hasPicture = eyeSprite && eyeSprite->sprite();
-  _SLMUKOjos = ShowsNewerEyes(hasPicture ? std::string_view(eyeSprite->sprite()->name()) : std::string_view());
+  _SLMUKOjos =
+      ShowsNewerEyes(hasPicture ? std::string_view(eyeSprite->sprite()->name()) : std::string_view());
 
   _AccesorioMano = -1;
   if (engine::Transform* hand = figure->Find("PetTop/PetRightArm/Acc")) {

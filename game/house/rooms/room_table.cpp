@@ -13,8 +13,8 @@ namespace {
 using R = Requirement;
 using GM = GameManager;
 
-constexpr RoomArea Room(int n, std::string_view scene, std::string_view button, std::string_view label, int slot,
-                        int visited, std::string_view visitedScene) {
+constexpr RoomArea Room(int n, std::string_view scene, std::string_view button, std::string_view label,
+                        int slot, int visited, std::string_view visitedScene) {
   RoomArea a;
   a.number = n;
   a.scene = scene;
@@ -95,29 +95,31 @@ const std::array<RoomArea, kOwnAreaCount> kAreas = {
          &GM::isRoom20Unlocked, "room20"),
     Flag(Room(21, "Room21", "Room19", "RT", 19, 71, "Room71"), R::kOffer, "isRoom21Unlocked",
          &GM::isRoom21Unlocked, "room21"),
-    Labels(Flag(Garden(Room(22, "Room22", "Garden3", "XG", 22, 75, "Garden3Visitor"), {11, 15}, 11), R::kOffer,
-                "Jardin3", &GM::isGarden3Unlocked, "garden3"),
+    Labels(Flag(Garden(Room(22, "Room22", "Garden3", "XG", 22, 75, "Garden3Visitor"), {11, 15}, 11),
+                R::kOffer, "Jardin3", &GM::isGarden3Unlocked, "garden3"),
            "G3"),
-    Labels(Flag(Garden(Room(23, "Room23", "Garden4", "XG", 23, 76, "Garden4Visitor"), {16, 20}, 11), R::kOffer,
-                "Jardin4", &GM::isGarden4Unlocked, "garden4"),
+    Labels(Flag(Garden(Room(23, "Room23", "Garden4", "XG", 23, 76, "Garden4Visitor"), {16, 20}, 11),
+                R::kOffer, "Jardin4", &GM::isGarden4Unlocked, "garden4"),
            "G4"),
     Flag(Room(24, "TreeHouse", "RoomTreeHouse", "TH", 0, 72, "TreeHouseVisitor"), R::kOffer, "thu",
          &GM::isTreeHouseUnlocked, "treeHouse"),
-    Flag(Room(25, "Igloo", "RoomIgloo", "CL", 0, 73, "IglooVisitor"), R::kSpecialItem, "isru", &GM::isIglooUnlocked),
-    Flag(Room(26, "Lava", "RoomLava", "VO", 0, 74, "LavaVisitor"), R::kSpecialItem, "lscu", &GM::isLavaRoomUnlocked),
-    LogLine(Flag(Room(27, "RainbowHeaven", "RoomArcoiris", "RA", 0, 77, "RainbowHeavenVisitor"), R::kSpecialItem,
-                 "israun", &GM::isRainbowUnlocked),
+    Flag(Room(25, "Igloo", "RoomIgloo", "CL", 0, 73, "IglooVisitor"), R::kSpecialItem, "isru",
+         &GM::isIglooUnlocked),
+    Flag(Room(26, "Lava", "RoomLava", "VO", 0, 74, "LavaVisitor"), R::kSpecialItem, "lscu",
+         &GM::isLavaRoomUnlocked),
+    LogLine(Flag(Room(27, "RainbowHeaven", "RoomArcoiris", "RA", 0, 77, "RainbowHeavenVisitor"),
+                 R::kSpecialItem, "israun", &GM::isRainbowUnlocked),
             "GuardandoRoomRainbow"),
-    LogLine(Flag(Garden(Room(28, "RainbowGarden", "JardinArcoiris", "RG", 0, 78, "RainbowGardenVisitor"), {21, 25},
-                        11),
+    LogLine(Flag(Garden(Room(28, "RainbowGarden", "JardinArcoiris", "RG", 0, 78, "RainbowGardenVisitor"),
+                        {21, 25}, 11),
                  R::kSpecialItem, "isragun", &GM::isRainbowGardenUnlocked),
             "GuardandoRoomGardenArcoiris"),
-    Flag(Room(29, "Room29", "Room29", "L4", 29, 79, "Room79"), R::kOffer, "isRoom29Unlocked", &GM::isRoom29Unlocked,
-         "room29"),
-    Flag(Room(30, "Room30", "Room30", "L5", 30, 80, "Room80"), R::kOffer, "isRoom30Unlocked", &GM::isRoom30Unlocked,
-         "room30"),
-    Flag(Room(31, "Room31", "Room31", "L6", 31, 81, "Room81"), R::kOffer, "isRoom31Unlocked", &GM::isRoom31Unlocked,
-         "room31"),
+    Flag(Room(29, "Room29", "Room29", "L4", 29, 79, "Room79"), R::kOffer, "isRoom29Unlocked",
+         &GM::isRoom29Unlocked, "room29"),
+    Flag(Room(30, "Room30", "Room30", "L5", 30, 80, "Room80"), R::kOffer, "isRoom30Unlocked",
+         &GM::isRoom30Unlocked, "room30"),
+    Flag(Room(31, "Room31", "Room31", "L6", 31, 81, "Room81"), R::kOffer, "isRoom31Unlocked",
+         &GM::isRoom31Unlocked, "room31"),
     Flag(Garden(Room(32, "Room32", "Garden5", "XG", 32, 82, "Room82"), {31, 40}, 11), R::kOffer, "Jardin5",
          &GM::isGarden5Unlocked, "garden5"),
     Flag(Garden(Room(33, "Room33", "Garden6", "XG", 33, 83, "Room83"), {41, 50}, 11), R::kOffer, "Jardin6",
@@ -186,7 +188,8 @@ bool TwinTestPasses(const RoomArea& area, const nlohmann::json& visitedSave) {
 VisitLanding LandingForMainRoom(std::optional<std::int64_t> mainRoom) {
   const RoomArea& first = kAreas[0];
   if (!mainRoom) return {first.visitedNumber, first.visitedScene};
-  const RoomArea* area = *mainRoom >= 1 && *mainRoom <= kOwnAreaCount ? OwnArea(static_cast<int>(*mainRoom)) : nullptr;
+  const RoomArea* area =
+      *mainRoom >= 1 && *mainRoom <= kOwnAreaCount ? OwnArea(static_cast<int>(*mainRoom)) : nullptr;
   if (!area) return {first.visitedNumber, first.visitedScene};
   return {area->visitedNumber, area->visitedScene};
 }

@@ -16,19 +16,19 @@ struct GameManager;
 struct SAVEDATA;
 
 enum class RoomNumberKind {
-  kOwn,          // 1 to 35
-  kVisited,      // 51 to 85
-  kPetOnly,      // 100, and 120 and above: only the pet, its outfit and the inventories
+  kOwn,              // 1 to 35
+  kVisited,          // 51 to 85
+  kPetOnly,          // 100, and 120 and above: only the pet, its outfit and the inventories
   kRestoresNothing,  // 101 to 119
-  kNoArea,       // 0, 36 to 50, 86 to 99, negative numbers
+  kNoArea,           // 0, 36 to 50, 86 to 99, negative numbers
 };
 RoomNumberKind KindOfRoomNumber(int number);
 
 enum class Requirement {
   kNone,
-  kLevel,        // own level (or the visited save's "Nivel") at least `level`
-  kOffer,        // flag set, else the cookie-coin offer `offer`
-  kSpecialItem,  // flag set, else the special-item message
+  kLevel,            // own level (or the visited save's "Nivel") at least `level`
+  kOffer,            // flag set, else the cookie-coin offer `offer`
+  kSpecialItem,      // flag set, else the special-item message
   kBuildItYourself,  // the record's flag set, else the piece check for `pieceItem`
 };
 
@@ -46,24 +46,25 @@ struct RoomArea {
   std::string_view button;  // the navigator field of its room-list button
   std::string_view label;
   std::string_view visitedLabel;
-  int slot = 0;  // wallpaper and floor slot; 0 = no surface keys
+  int slot = 0;           // wallpaper and floor slot; 0 = no surface keys
   bool hasLight = false;  // "lucesRoom<slot>" is read and written
   PlotRange plots;
   int visitedNumber = 0;
   std::string_view visitedScene;
   Requirement requirement = Requirement::kNone;
   int level = 0;
-  std::string_view flagKey;  // save key of the unlock flag (also the twin test's key)
+  std::string_view flagKey;           // save key of the unlock flag (also the twin test's key)
   bool GameManager::*flag = nullptr;  // live flag; none for 34 and 35 (the save record holds them)
-  std::string_view offer;  // DataValues field of the cookie-coin offer
+  std::string_view offer;             // DataValues field of the cookie-coin offer
   std::int32_t pieceItem = 0;
-  int welcomeMatMainRoom = 0;  // what a welcome mat in this area stores as the main room
+  int welcomeMatMainRoom = 0;           // what a welcome mat in this area stores as the main room
   std::string_view captureLogOverride;  // the capture's log line when it is not "GuardandoRoom<n>"
 
   // "room<n>": the prefix of the seven item-list keys.
   std::string Stem() const { return "room" + std::to_string(number); }
   std::string CaptureLogLine() const {
-    return captureLogOverride.empty() ? "GuardandoRoom" + std::to_string(number) : std::string(captureLogOverride);
+    return captureLogOverride.empty() ? "GuardandoRoom" + std::to_string(number)
+                                      : std::string(captureLogOverride);
   }
 };
 

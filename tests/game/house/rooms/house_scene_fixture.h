@@ -52,7 +52,8 @@ inline InventorySlots SlotsOf(const SAVEDATA& r) {
     slots.bag.push_back({r.misItems[i], r.miCantidadItems[i], r.containedInventory[i]});
   for (std::size_t i = 0; i < r.miRopa.size(); ++i)
     slots.closet.push_back({r.miRopa[i], r.miCantidadRopa[i], r.containedClothes[i]});
-  for (std::size_t i = 0; i < r.miComida.size(); ++i) slots.pantry.push_back({r.miComida[i], r.miCantidadComida[i], ""});
+  for (std::size_t i = 0; i < r.miComida.size(); ++i)
+    slots.pantry.push_back({r.miComida[i], r.miCantidadComida[i], ""});
   return slots;
 }
 
@@ -85,7 +86,9 @@ class HouseSceneTest : public ::testing::Test {
     return EncryptToHexText(WriteSaveJson(record), GameSettings::DataKey());
   }
   static std::string StoredText() { return GameServices::Prefs().GetString(kSaveDataKey); }
-  static SAVEDATA StoredRecord() { return ReadSaveJson(DecryptFromHexText(StoredText(), GameSettings::DataKey())); }
+  static SAVEDATA StoredRecord() {
+    return ReadSaveJson(DecryptFromHexText(StoredText(), GameSettings::DataKey()));
+  }
 
   // Stores `record` as the save, loads the house scene on room `room` and runs the scene start's load.
   DataInicialization& OpenHouse(const SAVEDATA& record, int room, bool ownHouse = true) {
@@ -169,8 +172,8 @@ class HouseSceneTest : public ::testing::Test {
   void BuildRoom(engine::Scene& s, const RoomArea& area) {
     const RoomLists& lists = *shown.Room(area.number);
     for (std::size_t i = 0; i < lists.Items.size(); ++i) {
-      auto& item = AddItem(lists.Items[i], {lists.Positions[i].x, lists.Positions[i].y, 0}, lists.Containable[i],
-                           lists.Rigidbody[i]);
+      auto& item = AddItem(lists.Items[i], {lists.Positions[i].x, lists.Positions[i].y, 0},
+                           lists.Containable[i], lists.Rigidbody[i]);
       item.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(lists.Capas[i]);
       item.transform().SetLocalRotation(lists.Rotaciones[i]);
       item.transform().SetLocalScale({lists.Escalas[i].x, lists.Escalas[i].y, 1});
@@ -178,7 +181,8 @@ class HouseSceneTest : public ::testing::Test {
     if (area.slot) {
       s.CreateObject(area.garden ? "GardenWallpaper" : "RoomWallpaper").AddComponent<Wallpaper>().ID =
           *shown.Wallpaper(area.slot);
-      s.CreateObject(area.garden ? "GardenFloor" : "RoomFloor").AddComponent<Floor>().ID = *shown.Floor(area.slot);
+      s.CreateObject(area.garden ? "GardenFloor" : "RoomFloor").AddComponent<Floor>().ID =
+          *shown.Floor(area.slot);
     }
     for (int plot = area.plots.first; plot <= area.plots.last; ++plot) {
       auto& object = s.CreateObject("Plot" + std::to_string(plot));
@@ -197,7 +201,8 @@ class HouseSceneTest : public ::testing::Test {
     pet->SetTag("Mascota");
     pet->transform().SetPosition({shown.petPos.x, shown.petPos.y, 0});
     auto& head = s.CreateObject("PetHead", &pet->transform());
-    for (const char* anchor : {"PetMask", "PetGlasses", "PetHat", "PetWig"}) s.CreateObject(anchor, &head.transform());
+    for (const char* anchor : {"PetMask", "PetGlasses", "PetHat", "PetWig"})
+      s.CreateObject(anchor, &head.transform());
     auto& top = s.CreateObject("PetTop", &pet->transform());
     for (const char* anchor : {"PetTopCloth", "PetPantsCloth", "PetTailCloth", "PetWings", "PetShoes"})
       s.CreateObject(anchor, &top.transform());
@@ -268,7 +273,9 @@ inline SAVEDATA FullSave(int itemsPerRoom = 12, int slotsPerInventory = 40) {
   for (std::size_t s = 0; s < r.lucesRoom.size(); s += 2) r.lucesRoom[s] = true;
   r.lucesRoom.back() = false;  // "lucesRoom35" is never written
   for (std::size_t p = 0; p < r.plots.size(); ++p) {
-    r.plots[p] = {static_cast<std::int32_t>(9000 + p), p % 2 == 0, "26/12/2026 0" + std::to_string(p % 10) + ":00:00",
+    r.plots[p] = {static_cast<std::int32_t>(9000 + p),
+                  p % 2 == 0,
+                  "26/12/2026 0" + std::to_string(p % 10) + ":00:00",
                   {true, p % 3 == 0, false}};
   }
   for (int room : kLayoutRooms) {
@@ -281,7 +288,8 @@ inline SAVEDATA FullSave(int itemsPerRoom = 12, int slotsPerInventory = 40) {
       lists.Capas.push_back(i % 30);
       lists.Escalas.push_back({i % 4 == 0 ? -1.0f : 1.0f, 1.0f + static_cast<float>(i % 3) / 4});
       lists.Containable.push_back(i % 5 == 0 ? "|type:customSnowglobe|idE:na|cn:" + std::to_string(i) : "");
-      lists.Rotaciones.push_back(i % 6 == 0 ? engine::Quaternion(0, 0, 0.38268343f, 0.9238795f) : engine::Quaternion{});
+      lists.Rotaciones.push_back(i % 6 == 0 ? engine::Quaternion(0, 0, 0.38268343f, 0.9238795f)
+                                            : engine::Quaternion{});
       lists.Rigidbody.push_back(i % 2 == 0);
     }
   }

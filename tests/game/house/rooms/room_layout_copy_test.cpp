@@ -70,7 +70,8 @@ std::set<std::string> ExpectedKeys(int room) {
   const RoomArea* area = OwnArea(room);
   if (!area) return keys;
   const std::string n = std::to_string(room);
-  for (const char* list : {"Items", "Positions", "Capas", "Escalas", "Containable", "Rotaciones", "Rigidbody"})
+  for (const char* list :
+       {"Items", "Positions", "Capas", "Escalas", "Containable", "Rotaciones", "Rigidbody"})
     keys.insert("room" + n + list);
   if (area->slot) {
     keys.insert("Room" + std::to_string(area->slot) + "WallpaperID");
@@ -79,11 +80,13 @@ std::set<std::string> ExpectedKeys(int room) {
   if (area->hasLight) keys.insert("lucesRoom" + std::to_string(area->slot));
   for (int p = area->plots.first; p <= area->plots.last; ++p) {
     const std::string k = std::to_string(p);
-    for (std::string key : {"DirtPlot" + k + "TreeID", "DirtPlot" + k + "Status", "TiempoDirtPlot" + k, "frutasPlot" + k})
+    for (std::string key :
+         {"DirtPlot" + k + "TreeID", "DirtPlot" + k + "Status", "TiempoDirtPlot" + k, "frutasPlot" + k})
       keys.insert(key);
   }
-  for (const char* key : {"Mascara", "Top", "Pants", "Lentes", "Sombrero", "Tail", "Alas", "Zapatos", "Peluca",
-                          "AccesorioMano", "petPos", "configPetWig", "configPetShirt", "configPetHat"})
+  for (const char* key :
+       {"Mascara", "Top", "Pants", "Lentes", "Sombrero", "Tail", "Alas", "Zapatos", "Peluca", "AccesorioMano",
+        "petPos", "configPetWig", "configPetShirt", "configPetHat"})
     keys.insert(key);
   return keys;
 }
@@ -91,7 +94,7 @@ std::set<std::string> ExpectedKeys(int room) {
 TEST(RoomLayoutCopy, EachRoomNumberWritesExactlyItsOwnKeys) {
   EverythingCaptured holder;
   const SAVEDATA before = Baseline();
-  for (int room : {1, 9, 10, 11, 12, 17, 18, 21, 22, 23, 24, 27, 28, 29, 32, 33, 34, 35,  // own
+  for (int room : {1, 9,  10, 11, 12, 17, 18, 21,  22,  23,  24,  27, 28, 29, 32, 33, 34, 35,  // own
                    0, 36, 50, 51, 68, 85, 86, 100, 101, 119, 120, -1}) {
     SAVEDATA after = before;
     CopyRoomOnShow(holder, room, after);
@@ -130,9 +133,9 @@ TEST(RoomLayoutCopy, ZeroSurfacesTakeTheirDefaultsAtEveryCopy) {
     int slot;
     std::int32_t wallpaper;
     std::int32_t floor;
-  } cases[] = {{1, 0, 0},       {9, 0, 0},          {10, 6, 8},          {15, 6, 8},
-               {19, 6, 8},      {22, 38331, 38330}, {23, 38331, 38330}, {32, 38331, 38330},
-               {33, 38331, 38330}, {35, 38331, 38330}, {29, 592005, 592006}, {31, 592005, 592006},
+  } cases[] = {{1, 0, 0},           {9, 0, 0},          {10, 6, 8},           {15, 6, 8},
+               {19, 6, 8},          {22, 38331, 38330}, {23, 38331, 38330},   {32, 38331, 38330},
+               {33, 38331, 38330},  {35, 38331, 38330}, {29, 592005, 592006}, {31, 592005, 592006},
                {34, 592005, 592006}};
   RoomSavingHolder nothing;
   for (int room : {2, 60, 100}) {

@@ -16,7 +16,8 @@ TEST_F(RoomCapture, RoomOneRoundsToHundredthsHalfToEvenAndOtherRoomsDoNot) {
   const struct {
     float coordinate;
     float roomOne;
-  } cases[] = {{1.234f, 1.23f}, {0.125f, 0.12f}, {0.375f, 0.38f}, {-0.125f, -0.12f}, {-1.5f, -1.5f}, {2.0f, 2.0f}};
+  } cases[] = {{1.234f, 1.23f},   {0.125f, 0.12f}, {0.375f, 0.38f},
+               {-0.125f, -0.12f}, {-1.5f, -1.5f},  {2.0f, 2.0f}};
   for (int room : {1, 2}) {
     OpenHouse(SAVEDATA{}, room);
     for (const auto& c : cases) AddItem(1, {c.coordinate, c.coordinate, 0});
@@ -62,8 +63,9 @@ TEST_F(RoomCapture, AWelcomeMatSetsTheMainRoomOfItsArea) {
     int room;
     bool mat;
     int mainRoom;
-  } cases[] = {{1, true, 1},   {9, true, 9},   {10, true, 10}, {11, true, 11}, {12, true, 12}, {22, true, 11},
-               {24, true, 24}, {27, true, 27}, {28, true, 11}, {32, true, 11}, {35, true, 11}, {5, false, 30}};
+  } cases[] = {{1, true, 1},   {9, true, 9},   {10, true, 10}, {11, true, 11},
+               {12, true, 12}, {22, true, 11}, {24, true, 24}, {27, true, 27},
+               {28, true, 11}, {32, true, 11}, {35, true, 11}, {5, false, 30}};
   for (const auto& c : cases) {
     SAVEDATA record;
     record.mainRoom = 30;
@@ -182,7 +184,8 @@ TEST_F(RoomCapture, TheEyeFlagIsOffOnlyForTheFirstEyeSet) {
   } cases[] = {{"petEyes1", false}, {"petEyes52", false}, {"petEyes53", true}, {"petEyes0", true},
                {"petEyes01", true}, {"petEyes", true},    {"petEyes5x", true}, {"otherEyes3", true}};
   OpenHouse(SAVEDATA{}, 2);
-  auto* eye = pet->transform().Find("PetFace/PetEyeRight")->gameObject().GetComponent<engine::SpriteRenderer>();
+  auto* eye =
+      pet->transform().Find("PetFace/PetEyeRight")->gameObject().GetComponent<engine::SpriteRenderer>();
   for (const auto& c : cases) {
     eye->SetSprite(NamedPicture(c.picture));
     saving->GuardaPartesCorporales();
@@ -197,7 +200,8 @@ TEST_F(RoomCapture, InventoriesAreTakenSlotBySlotAndThePantryCarriesNoTexts) {
   EXPECT_EQ(saving->_itemsToSave, (std::vector<std::int32_t>{10}));
   EXPECT_EQ(saving->_itemsAmount, (std::vector<std::int32_t>{5}));
   EXPECT_EQ(saving->_containedInventory, (std::vector<std::string>{"|type:pony|a:1"}));
-  EXPECT_TRUE(saving->_clothesToSave.empty() && saving->_clothAmount.empty() && saving->_containedClothes.empty());
+  EXPECT_TRUE(saving->_clothesToSave.empty() && saving->_clothAmount.empty() &&
+              saving->_containedClothes.empty());
   EXPECT_EQ(saving->_foodAmount, (std::vector<std::int32_t>{2, 1}));
   EXPECT_EQ(saving->_containedFood, (std::vector<std::string>{"", ""}));
 }

@@ -15,13 +15,20 @@ TEST(RoomTable, NumberKindsAtEveryBoundary) {
     int number;
     RoomNumberKind kind;
   } cases[] = {
-      {-1, RoomNumberKind::kNoArea},          {0, RoomNumberKind::kNoArea},
-      {1, RoomNumberKind::kOwn},              {35, RoomNumberKind::kOwn},
-      {36, RoomNumberKind::kNoArea},          {50, RoomNumberKind::kNoArea},
-      {51, RoomNumberKind::kVisited},         {85, RoomNumberKind::kVisited},
-      {86, RoomNumberKind::kNoArea},          {99, RoomNumberKind::kNoArea},
-      {100, RoomNumberKind::kPetOnly},        {101, RoomNumberKind::kRestoresNothing},
-      {119, RoomNumberKind::kRestoresNothing}, {120, RoomNumberKind::kPetOnly},
+      {-1, RoomNumberKind::kNoArea},
+      {0, RoomNumberKind::kNoArea},
+      {1, RoomNumberKind::kOwn},
+      {35, RoomNumberKind::kOwn},
+      {36, RoomNumberKind::kNoArea},
+      {50, RoomNumberKind::kNoArea},
+      {51, RoomNumberKind::kVisited},
+      {85, RoomNumberKind::kVisited},
+      {86, RoomNumberKind::kNoArea},
+      {99, RoomNumberKind::kNoArea},
+      {100, RoomNumberKind::kPetOnly},
+      {101, RoomNumberKind::kRestoresNothing},
+      {119, RoomNumberKind::kRestoresNothing},
+      {120, RoomNumberKind::kPetOnly},
       {500, RoomNumberKind::kPetOnly},
   };
   for (const auto& c : cases) EXPECT_EQ(KindOfRoomNumber(c.number), c.kind) << c.number;
@@ -116,7 +123,7 @@ TEST(RoomTable, LevelGatesEnterExactlyAtTheirThreshold) {
   const struct {
     int room;
     int gate;
-  } gates[] = {{2, 4},   {3, 8},   {4, 11},  {5, 15},  {6, 19},  {7, 25},  {8, 30},  {9, 35},
+  } gates[] = {{2, 4},   {3, 8},   {4, 11},  {5, 15},  {6, 19},  {7, 25},  {8, 30}, {9, 35},
                {11, 10}, {12, 55}, {13, 59}, {14, 62}, {15, 64}, {16, 68}, {17, 70}};
   for (const auto& g : gates) {
     const RoomArea& a = *OwnArea(g.room);
@@ -146,10 +153,14 @@ TEST(RoomTable, FromEighteenOnTheFlagsDecideNotTheLevel) {
     int room;
     std::string_view key;
     Requirement requirement;
-  } flagged[] = {{19, "isRoom19Unlocked", Requirement::kOffer}, {22, "Jardin3", Requirement::kOffer},
-                 {24, "thu", Requirement::kOffer},              {25, "isru", Requirement::kSpecialItem},
-                 {28, "isragun", Requirement::kSpecialItem},     {31, "isRoom31Unlocked", Requirement::kOffer},
-                 {33, "Jardin6", Requirement::kOffer},           {34, "isRoom34Unlocked", Requirement::kBuildItYourself},
+  } flagged[] = {{19, "isRoom19Unlocked", Requirement::kOffer},
+                 {22, "Jardin3", Requirement::kOffer},
+                 {24, "thu", Requirement::kOffer},
+                 {25, "isru", Requirement::kSpecialItem},
+                 {28, "isragun", Requirement::kSpecialItem},
+                 {31, "isRoom31Unlocked", Requirement::kOffer},
+                 {33, "Jardin6", Requirement::kOffer},
+                 {34, "isRoom34Unlocked", Requirement::kBuildItYourself},
                  {35, "Jardin7", Requirement::kBuildItYourself}};
   for (const auto& f : flagged) {
     const RoomArea& a = *OwnArea(f.room);
@@ -174,11 +185,23 @@ TEST(RoomTable, VisitLandingMapping) {
     int number;
     std::string_view scene;
   } cases[] = {
-      {std::nullopt, 51, "Room51"}, {0, 51, "Room51"},  {1, 51, "Room51"},  {2, 52, "Room52"},
-      {17, 67, "Room67"},           {21, 71, "Room71"}, {22, 75, "Garden3Visitor"},
-      {23, 76, "Garden4Visitor"},   {24, 72, "TreeHouseVisitor"},         {25, 73, "IglooVisitor"},
-      {26, 74, "LavaVisitor"},      {27, 77, "RainbowHeavenVisitor"},     {28, 78, "RainbowGardenVisitor"},
-      {29, 79, "Room79"},           {35, 85, "Room85"}, {36, 51, "Room51"}, {-1, 51, "Room51"},
+      {std::nullopt, 51, "Room51"},
+      {0, 51, "Room51"},
+      {1, 51, "Room51"},
+      {2, 52, "Room52"},
+      {17, 67, "Room67"},
+      {21, 71, "Room71"},
+      {22, 75, "Garden3Visitor"},
+      {23, 76, "Garden4Visitor"},
+      {24, 72, "TreeHouseVisitor"},
+      {25, 73, "IglooVisitor"},
+      {26, 74, "LavaVisitor"},
+      {27, 77, "RainbowHeavenVisitor"},
+      {28, 78, "RainbowGardenVisitor"},
+      {29, 79, "Room79"},
+      {35, 85, "Room85"},
+      {36, 51, "Room51"},
+      {-1, 51, "Room51"},
       {4294967297LL, 51, "Room51"},
   };
   for (const auto& c : cases) {
