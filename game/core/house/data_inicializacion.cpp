@@ -45,11 +45,14 @@ void DataInicialization::ResetRun() {
 void DataInicialization::Awake() {
   engine::Runtime* world = runtime();
   if (!world) return;
-  if (!roomSaving) roomSaving = world->FindObjectOfType<RoomSavingHolder>();
+  Holder();
   if (!luz) luz = world->FindWithTag("Luz");
 }
 
-RoomSavingHolder* DataInicialization::Holder() const {
+RoomSavingHolder* DataInicialization::Holder() {
+  if (!roomSaving) {
+    if (engine::Runtime* world = runtime()) roomSaving = world->FindObjectOfType<RoomSavingHolder>();
+  }
   return roomSaving.Get();
 }
 

@@ -70,7 +70,8 @@ class DataInicialization : public engine::Behaviour {
   // Live values from Progreso, as the scene start reads them (a missing key kept the record's default).
   void FillLiveValues();
 
-  RoomSavingHolder* Holder() const;
+  // The scene's capture holder, looked up on first use when the scene did not set it.
+  RoomSavingHolder* Holder();
 
   // Scene settings.
   bool enHabitacionLocal = false;

@@ -181,5 +181,24 @@ TEST_F(SaveRoad, ActualRoomFollowsRoomsOneToTwentyThreeOnly) {
   }
 }
 
+TEST_F(SaveRoad, TheDataManagerFindsTheCaptureHolderOfItsSceneWhateverTheBuildOrder) {
+  SAVEDATA record = FullSave(3, 3);
+  MatchRunState(record);
+  GameServices::Prefs().SetString(kSaveDataKey, SaveText(record));
+  runtime->RegisterScene("DataFirst", [](engine::Scene& s) {
+    auto& manager = s.CreateObject("DataManager");
+    manager.AddComponent<DataInicialization>().enHabitacionLocal = true;
+    s.CreateObject("Navigation").AddComponent<RoomNavigation>().actualRoom = 4;
+    manager.AddComponent<RoomSaving>();
+  });
+  runtime->LoadScene("DataFirst");
+  runtime->Step();
+  auto* house = runtime->FindObjectOfType<DataInicialization>();
+  ASSERT_TRUE(house->Cargar());
+  ASSERT_TRUE(house->GuardarJuego());
+  EXPECT_TRUE(StoredRecord().Room(4)->Items.empty());  // the scene's room 4 holds nothing
+  EXPECT_EQ(*StoredRecord().Room(5), *record.Room(5));
+}
+
 }  // namespace
 }  // namespace game::testing
