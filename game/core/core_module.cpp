@@ -2,6 +2,7 @@
 // the language and the second entry's switch.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/loader_scenes.h"
@@ -30,6 +31,7 @@ void RegisterScenes(engine::Runtime& runtime) {
 
 void ResetRun() {
   GameManager::Current().Reset();
+  DataInicialization::ResetRun();
   OnlineSavedata::Current() = OnlineSavedata();
   Lenguajes::Reset();
   CurrentLanguage::Reset();

@@ -50,12 +50,18 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   }
 }
 
-namespace {
-
-void RegisterModules(engine::Runtime& runtime) {
+void RegisterGameParts() {
   RegisterGameComponents(engine::ComponentRegistry::Global());
   for (const GameModule* module : GameModules()) {
     if (module->registerManagers) module->registerManagers();
+  }
+}
+
+namespace {
+
+void RegisterModules(engine::Runtime& runtime) {
+  RegisterGameParts();
+  for (const GameModule* module : GameModules()) {
     if (module->clearPlayer) AddPreviousPlayerClearer(std::string(module->folder), module->clearPlayer);
     if (module->registerScenes) module->registerScenes(runtime);
   }

@@ -24,6 +24,9 @@ void ResetRunState();
 
 // The engine's component kinds and every module's: what templates of the game may name.
 void RegisterGameComponents(engine::ComponentRegistry& registry);
+// Those kinds in the global registry and every module's scene-registry managers and shares, without
+// scenes: what a test that builds its own scene needs.
+void RegisterGameParts();
 
 // Input, UI events, physics, animation, particles, audio, request polling and drawing (headless when
 // `backend` is none); then each module's components, scene-registry managers, player clearing and scenes.

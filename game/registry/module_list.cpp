@@ -10,6 +10,7 @@ const GameModule& AccountModule();
 const GameModule& CreatorModule();
 const GameModule& LookModule();
 const GameModule& WearablesModule();
+const GameModule& RoomsModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
@@ -19,6 +20,7 @@ std::span<const GameModule* const> GameModules() {
       &LookModule(),
       &WearablesModule(),
       &CreatorModule(),
+      &RoomsModule(),
   };
   return modules;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/component.h"
+#include "game/core/house/outfit_copy.h"
 #include "game/core/state/save_data.h"
 #include "game/pet/look/look_values.h"
 #include "game/pet/look/outfit_restore.h"
@@ -38,7 +39,7 @@ class HousePetLook : public engine::Behaviour {
   // Dresses the pet figure from the save's outfit (every room restore, after ChecaAnatomia).
   void CargaRopa();
   // Copies the outfit of the last room capture into the save record.
-  void RopaAGuardar(const OutfitCapture& roomSaving) { CopyOutfitToSave(roomSaving, Progreso); }
+  void RopaAGuardar(const CapturedOutfit& roomSaving) { game::RopaAGuardar(roomSaving, Progreso); }
 
  private:
   LeerMascota* Reader() const;

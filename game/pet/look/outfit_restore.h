@@ -13,14 +13,6 @@
 
 namespace game {
 
-// The outfit a room capture read off the pet figure.
-struct OutfitCapture {
-  int _Mascara = -1, _Top = -1, _Pants = -1, _Lentes = -1, _Sombrero = -1, _Tail = -1, _Alas = -1,
-      _Zapatos = -1, _Peluca = -1, _AccesorioMano = -1;
-  engine::Vector2 _petPos;
-  std::string _configPetWig, _configPetShirt, _configPetHat;
-};
-
 // The built-in content text of a custom shirt ("configPetShirt"), hat ("configPetHat") or wig
 // ("configPetWig") when the stored one is null or empty.
 std::string CustomOutfitText(std::string_view key, const nlohmann::json* stored);
@@ -34,7 +26,5 @@ struct OutfitFlags {
 // -1. An item the catalogue cannot build is skipped with a log line.
 void DressPetFromSave(engine::GameObject& figure, const nlohmann::json& tree, const OutfitFlags& flags,
                       SAVEDATA& progreso);
-
-void CopyOutfitToSave(const OutfitCapture& captured, SAVEDATA& progreso);
 
 }  // namespace game

@@ -34,7 +34,7 @@ const std::map<std::string, std::set<std::string>> kNotBuiltYet = {
      {"AnimatedChair", "Bathtub", "Bed", "CaidaObjeto", "CalendarAdvent", "Car", "Chair", "ClickToAnimate",
       "Door", "DoorIgloo", "DoorLava", "DoorRainbow", "DoorRainbowGarden", "DoorTreeHouse", "GlowInTheDark",
       "ItemAnimationLightOnOff", "ItemDayNight", "ItemStateHourly", "LightSwitch", "PelucheAnimationLightOnOff",
-      "Piano", "ShelfScript", "Toy", "WelcomeMat"}},
+      "Piano", "ShelfScript", "Toy"}},
     {"house/editor", {"Fish", "FishTank", "LootBox", "SphereData", "WigDye"}},
     {"pet/wearables", {"EvolvingItemClothes", "GlowClothes", "HandAccessoryRemover"}},
     {"shop", {"BIYCantidad", "Bundle", "CoinBag", "CustomMachine", "MysteryBox", "PremiumBag"}},

@@ -172,7 +172,7 @@ TEST_F(OutfitRestoreTest, BuiltInCustomTextsStandInForEmptyOnes) {
 }
 
 TEST_F(OutfitRestoreTest, TheCapturedOutfitGoesIntoTheSaveRecord) {
-  OutfitCapture captured;
+  CapturedOutfit captured;
   captured._Sombrero = kHat;
   captured._AccesorioMano = kWand;
   captured._petPos = {1.5f, -2};

@@ -1,0 +1,71 @@
+// The house rooms: the save road's house share, the room capture, the surfaces and the navigation.
+#include "engine/core/object_template.h"
+#include "game/core/game_module.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/state/script_manager.h"
+#include "game/garden/dirt_plot.h"
+#include "game/house/editor/containable_custom_item.h"
+#include "game/house/rooms/room_layout_copy.h"
+#include "game/house/rooms/room_navigation.h"
+#include "game/house/rooms/room_saving.h"
+#include "game/house/rooms/room_surfaces.h"
+
+namespace game {
+
+namespace {
+
+RoomSaving* SceneRoomSaving(DataInicialization& data) {
+  return dynamic_cast<RoomSaving*>(data.Holder());
+}
+
+int RoomOnShow(DataInicialization& data) {
+  RoomSaving* saving = SceneRoomSaving(data);
+  return saving ? saving->RoomNumber() : 0;
+}
+
+void Capture(DataInicialization& data) {
+  RoomSaving* saving = SceneRoomSaving(data);
+  if (!saving) return;
+  if (data.enHabitacionLocal) {
+    saving->GuardaRooms();
+  } else {
+    saving->GuardaInventariosMascota();
+  }
+}
+
+void CopyRoom(DataInicialization& data) {
+  if (RoomSaving* saving = SceneRoomSaving(data)) {
+    CopyRoomOnShow(*saving, saving->RoomNumber(), data.Progreso);
+  } else {
+    SetNewRoomWallpaperValues(data.Progreso);
+  }
+}
+
+void RegisterComponents(engine::ComponentRegistry& components) {
+  components.Register<DataInicialization>("DataInicialization");
+  components.Register<RoomSaving>("RoomSaving");
+  components.Register<RoomNavigation>("RoomNavigation");
+  components.Register<Wallpaper>("Wallpaper");
+  components.Register<Floor>("Floor");
+  components.Register<WelcomeMat>("WelcomeMat");
+  components.Register<ContainableCustomItem>("ContainableCustomItem");
+  components.Register<DirtPlot>("DirtPlot");
+}
+
+void RegisterManagers() {
+  ScriptManager::RegisterManager("dataInit", &ScriptManager::dataInit);
+  ScriptManager::RegisterManager("roomSaving", &ScriptManager::roomSaving);
+  ScriptManager::RegisterManager("roomNavigation", &ScriptManager::roomNavigation);
+  DataInicialization::InstallHouseShare(
+      {.roomOnShow = RoomOnShow, .capture = Capture, .copyRoomOnShow = CopyRoom});
+}
+
+}  // namespace
+
+const GameModule& RoomsModule() {
+  static constexpr GameModule module{
+      .folder = "house/rooms", .registerComponents = RegisterComponents, .registerManagers = RegisterManagers};
+  return module;
+}
+
+}  // namespace game
