@@ -126,6 +126,8 @@ TEST(PackageArchiveTest, BadManifestsAreRefused) {
       {"sprite without rect",
        {{"manifest.json", Manifest(R"({"name":"s","kind":"sprite","file":"s.png"})")},
         {"s.png", FakePng(8, 8)}}},
+      {"audio not a sound",
+       {{"manifest.json", Manifest(R"({"name":"s","kind":"audio","file":"s.wav"})")}, {"s.wav", "MThd"}}},
       {"template not JSON",
        {{"manifest.json", Manifest(R"({"name":"t","kind":"template","file":"t.json"})")}, {"t.json", "[1,"}}},
   };
