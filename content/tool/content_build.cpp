@@ -13,6 +13,7 @@
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/pet_figures.h"
+#include "content/tool/sound_synth.h"
 #include "engine/assets/package_archive.h"
 
 namespace content {
@@ -297,6 +298,9 @@ void BuildContent(const BuildOptions& options) {
   for (const PictureJob& job : resourcePictures)
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
   for (const auto& [name, tree] : PetFigureTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
+  for (const SoundClip& clip : SoundClips())
+    resources.Add(AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},
+                  clip.wav);
   const ItemSinks inResources{&resources, &resources, &resources, "Objetos/", true};
   const std::map<std::string, std::string> itemPackages = {
       {"decoration2", "items"}, {"food2", "food"}, {"clothes2", "clothes"}};

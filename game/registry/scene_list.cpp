@@ -4,6 +4,7 @@
 #include "game/core/scenes/loader_scenes.h"
 #include "game/core/scenes/notice_scene.h"
 #include "game/core/state/game_services.h"
+#include "game/core/world/world_components.h"
 #include "game/items/catalogue/escena_cero_scene.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/online/account/title_scene.h"
@@ -14,6 +15,7 @@ namespace game {
 
 void RegisterGameScenes(engine::Runtime& runtime) {
   ObjetoInfo::Register();
+  RegisterWorldComponents();
   RegisterNoticeScene(runtime);
   RegisterSetUpScenes(runtime);
   RegisterPetLookComponents();

@@ -48,7 +48,7 @@ class UserPreferences : public engine::Behaviour {
   engine::Ref<engine::Text> recomendacionText;
   // The scene the recovery panel's log-in button passes to Teleport.
   std::string escenaLogin = "MainTitle";
-  // The sound manager sets its speakers from the two switches (until it exists, a hook).
+  // The sound manager sets its speakers from the two switches (set where the manager is made).
   std::function<void()> aplicarSonido;
 
   void OnEnable() override;
