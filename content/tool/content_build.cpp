@@ -156,7 +156,7 @@ Json CreatureTemplate(const std::string& name, const std::string& sprite) {
       {"transform", {{"position", {0, 0, 0}}, {"rotation", {0, 0, 0, 1}}, {"scale", {0.6, 0.6, 1}}}},
       {"components",
        {{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"color", {1, 1, 1, 1}}, {"sortingOrder", 15}},
-        {{"type", "CreatureBehaviour"}, {"velocidad", 1.5}, {"distancia", 1.2}}}},
+        {{"type", "CreatureBehaviour"}}}},
       {"children", Json::array()}};
 }
 

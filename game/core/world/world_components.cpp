@@ -2,7 +2,11 @@
 
 #include "engine/core/object_template.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/creatures.h"
+#include "game/core/world/motions.h"
+#include "game/core/world/scene_utilities.h"
 #include "game/core/world/sonidos.h"
+#include "game/core/world/throw_simulation.h"
 
 namespace game {
 
@@ -10,6 +14,19 @@ void RegisterWorldComponents() {
   auto& registry = engine::ComponentRegistry::Global();
   registry.Register<Sonidos>("Sonidos");
   registry.Register<GameSounds>("GameSounds");
+  registry.Register<Petling>("Petling");
+  registry.Register<CreatureBehaviour>("CreatureBehaviour");
+  registry.Register<ThrowSimulation>("ThrowSimulation");
+  registry.Register<Flotacion>("Flotacion");
+  registry.Register<FlotacionItem>("FlotacionItem");
+  registry.Register<FlotacionX>("FlotacionX");
+  registry.Register<FlotacionY>("FlotacionY");
+  registry.Register<AddForceUIImage>("AddForceUIImage");
+  registry.Register<AnadeFuerzaToque>("AnadeFuerzaToque");
+  registry.Register<TrialFollowMouse>("TrialFollowMouse");
+  registry.Register<RectTransformRotation>("RectTransformRotation");
+  registry.Register<DragTitleBar>("DragTitleBar");
+  RegisterSceneUtilities();
   ScriptManager::RegisterManager("sonidos", &ScriptManager::sonidos);
   ConnectSoundHooks();
 }

@@ -35,12 +35,6 @@ void CompanionAnimal::ReadFields(const nlohmann::json& fields) {
   Creatura = fields.value("Creatura", Creatura);
 }
 
-void CreatureBehaviour::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  velocidad = fields.value("velocidad", velocidad);
-  distancia = fields.value("distancia", distancia);
-}
-
 void RegisterWearablePlacements() {
   auto& r = engine::ComponentRegistry::Global();
   r.Register<PetMask>("PetMask");
@@ -62,7 +56,6 @@ void RegisterWearablePlacements() {
   for (const char* measures : {"MedidasCamisa", "MedidasPants", "MedidasZapatos", "MedidasAlas"})
     r.Register<GarmentMeasures>(measures);
   r.Register<CompanionAnimal>("CompanionAnimal");
-  r.Register<CreatureBehaviour>("CreatureBehaviour");
 }
 
 }  // namespace game
