@@ -91,6 +91,28 @@ TEST_F(SceneUtilitiesTest, TimedRemovalsAndHidings) {
   EXPECT_NE(runtime.Find("Fifteen"), nullptr) << "the fifteen-second one removes nothing";
 }
 
+TEST_F(SceneUtilitiesTest, ParticlesBelowTheLineDieAndOnesOnItSurvive) {
+  auto& go = runtime.CreateObject("Rain");
+  auto& emitter = go.AddComponent<engine::ParticleSystem>();
+  emitter.rateOverTime = 0;
+  engine::Particle on, below;
+  on.position = {0, -1, 0};
+  below.position = {1, -1.01f, 0};
+  on.remainingLifetime = below.remainingLifetime = 10;
+  emitter.SetParticles({on, below}, 2);
+  runtime.Step();
+  auto& cleaner = go.AddComponent<DestroyParticlesBelow>();
+  cleaner.destroyBelow = -1;
+  runtime.RunFrames(2);
+  std::vector<engine::Particle> alive;
+  ASSERT_EQ(emitter.GetParticles(alive), 1);
+  EXPECT_FLOAT_EQ(alive[0].position.y, -1);
+  below.position.y = -3;
+  emitter.SetParticles({alive[0], below}, 2);
+  runtime.RunFrames(2);
+  EXPECT_EQ(emitter.GetParticles(alive), 1) << "the next clean-up, a tenth of a second on, takes the new one";
+}
+
 TEST_F(SceneUtilitiesTest, HoldButtonFiresEveryFrameWhileHeld) {
   auto& button = Make<UI_HoldButton>();
   int fired = 0;

@@ -149,6 +149,19 @@ TEST_F(SonidosTest, EffectsOffDropsOneShotsForGood) {
   EXPECT_TRUE(effects()->isPlaying());
 }
 
+TEST_F(SonidosTest, EffectsSwitchAlsoSwitchesTheRoomItemsOwnSpeakers) {
+  auto& items = runtime.CreateObject("Items");
+  items.SetTag("RoomItemContainer");
+  auto& piano = runtime.CreateObject("Piano", &items.transform()).AddComponent<engine::AudioSource>();
+  runtime.CreateObject("Sofa", &items.transform());
+  sonidos->CambiaEfectos(false);
+  EXPECT_FALSE(piano.enabled());
+  EXPECT_FALSE(effects()->enabled());
+  sonidos->CambiaEfectos(true);
+  EXPECT_TRUE(piano.enabled());
+  EXPECT_TRUE(music()->enabled()) << "the music speaker has its own switch";
+}
+
 TEST_F(SonidosTest, MusicOffSilencesTheAmbienceAndKeepsEffects) {
   GameManager::Current().SonidoInterior();
   runtime.Step();
