@@ -299,8 +299,9 @@ void BuildContent(const BuildOptions& options) {
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
   for (const auto& [name, tree] : PetFigureTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
   for (const SoundClip& clip : SoundClips())
-    resources.Add(AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},
-                  clip.wav);
+    resources.Add(
+        AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},
+        clip.wav);
   const ItemSinks inResources{&resources, &resources, &resources, "Objetos/", true};
   const std::map<std::string, std::string> itemPackages = {
       {"decoration2", "items"}, {"food2", "food"}, {"clothes2", "clothes"}};

@@ -243,7 +243,11 @@ void AddBehaviour(const CatalogueEntry& item, const std::string& sprite, Json& r
     add(Json{{"type", "CaidaObjeto"}, {"velocidadAceleracion", {0, 0}}});
   else if (word == "petling") {
     // It walks a room's width, a unit a second.
-    add(Json{{"type", "Petling"}, {"salud", 0}, {"limiteXizquierdo", -6}, {"limiteXderecho", 6}, {"velocidad", 1}});
+    add(Json{{"type", "Petling"},
+             {"salud", 0},
+             {"limiteXizquierdo", -6},
+             {"limiteXderecho", 6},
+             {"velocidad", 1}});
     children.push_back(Node("Collider", Json::array({Collider(0.7, 0.7, true)})));
   } else if (word == "poop")
     simple("Poop");

@@ -146,13 +146,13 @@ struct Track {
 struct Tune {
   const char* name;
   double bpm;
-  int root;                         // MIDI note of the key
-  std::vector<int> scale;           // semitones above the root
-  std::vector<int> chords;          // scale degree of each bar's chord (two beats a bar)
-  std::vector<int> melody;          // scale degree per eighth note, -1 a rest
+  int root;                 // MIDI note of the key
+  std::vector<int> scale;   // semitones above the root
+  std::vector<int> chords;  // scale degree of each bar's chord (two beats a bar)
+  std::vector<int> melody;  // scale degree per eighth note, -1 a rest
   Timbre lead;
   double leadGain;
-  bool chirps;                      // birds by day, crickets at night
+  bool chirps;  // birds by day, crickets at night
 };
 
 int Degree(const Tune& tune, int degree) {
@@ -173,8 +173,8 @@ std::string Music(const Tune& tune) {
   }
   for (std::size_t i = 0; i < tune.melody.size(); ++i) {
     if (tune.melody[i] < 0) continue;
-    track.Note(beat / 2 * static_cast<double>(i), beat * 0.45, Degree(tune, tune.melody[i]) + 12, tune.leadGain,
-               tune.lead);
+    track.Note(beat / 2 * static_cast<double>(i), beat * 0.45, Degree(tune, tune.melody[i]) + 12,
+               tune.leadGain, tune.lead);
   }
   if (tune.chirps) {
     const bool night = tune.lead == Timbre::kSoft;
@@ -198,24 +198,87 @@ const std::vector<int> kDorian{0, 2, 3, 5, 7, 9, 10};
 
 std::vector<Tune> Tunes() {
   return {
-      {"pantallaInicialTitulo", 112, 60, kMajor, {0, 4, 5, 3},
-       {4, -1, 2, 4, 7, 6, 4, -1, 1, 2, 4, -1, 5, 4, 2, -1}, Timbre::kBell, 0.5, false},
-      {"creadorDeMascotas", 124, 65, kMajor, {0, 3, 4, 0},
-       {0, 2, 4, 2, 3, 5, 3, 1, 4, 6, 4, 2, 0, -1, 4, -1}, Timbre::kPluck, 0.55, false},
-      {"inDoorSound", 90, 67, kMajor, {0, 3, 0, 4},
-       {2, -1, 4, -1, 5, -1, 4, 3, 2, -1, 1, -1, 2, -1, -1, -1}, Timbre::kSoft, 0.5, false},
-      {"outDoorSound", 104, 62, kPentatonic, {0, 3, 1, 4},
-       {0, 2, 3, -1, 4, 3, 2, -1, 1, 2, 4, -1, 3, -1, 2, -1}, Timbre::kBell, 0.45, true},
-      {"enJardin", 96, 69, kPentatonic, {0, 2, 3, 0},
-       {4, 3, 2, -1, 0, 1, 2, -1, 3, 4, 5, -1, 4, -1, 2, -1}, Timbre::kPluck, 0.45, true},
-      {"deCompras", 120, 58, kMajor, {0, 5, 1, 4},
-       {0, 0, 4, -1, 5, 4, 2, -1, 3, 3, 1, -1, 4, 2, 0, -1}, Timbre::kPluck, 0.55, false},
-      {"dePesca", 84, 64, kPentatonic, {0, 3, 2, 0},
-       {2, -1, -1, 3, 4, -1, 3, -1, 2, -1, 1, -1, 0, -1, -1, -1}, Timbre::kSoft, 0.45, false},
-      {"enMystery", 92, 62, kDorian, {0, 3, 6, 0},
-       {0, -1, 2, 4, 5, -1, 4, 2, 6, -1, 5, 3, 4, -1, -1, -1}, Timbre::kBell, 0.45, false},
-      {"nocheOutDoor", 72, 57, kMinor, {0, 5, 3, 4},
-       {4, -1, -1, -1, 2, -1, 3, -1, 0, -1, -1, -1, 1, -1, -1, -1}, Timbre::kSoft, 0.35, true},
+      {"pantallaInicialTitulo",
+       112,
+       60,
+       kMajor,
+       {0, 4, 5, 3},
+       {4, -1, 2, 4, 7, 6, 4, -1, 1, 2, 4, -1, 5, 4, 2, -1},
+       Timbre::kBell,
+       0.5,
+       false},
+      {"creadorDeMascotas",
+       124,
+       65,
+       kMajor,
+       {0, 3, 4, 0},
+       {0, 2, 4, 2, 3, 5, 3, 1, 4, 6, 4, 2, 0, -1, 4, -1},
+       Timbre::kPluck,
+       0.55,
+       false},
+      {"inDoorSound",
+       90,
+       67,
+       kMajor,
+       {0, 3, 0, 4},
+       {2, -1, 4, -1, 5, -1, 4, 3, 2, -1, 1, -1, 2, -1, -1, -1},
+       Timbre::kSoft,
+       0.5,
+       false},
+      {"outDoorSound",
+       104,
+       62,
+       kPentatonic,
+       {0, 3, 1, 4},
+       {0, 2, 3, -1, 4, 3, 2, -1, 1, 2, 4, -1, 3, -1, 2, -1},
+       Timbre::kBell,
+       0.45,
+       true},
+      {"enJardin",
+       96,
+       69,
+       kPentatonic,
+       {0, 2, 3, 0},
+       {4, 3, 2, -1, 0, 1, 2, -1, 3, 4, 5, -1, 4, -1, 2, -1},
+       Timbre::kPluck,
+       0.45,
+       true},
+      {"deCompras",
+       120,
+       58,
+       kMajor,
+       {0, 5, 1, 4},
+       {0, 0, 4, -1, 5, 4, 2, -1, 3, 3, 1, -1, 4, 2, 0, -1},
+       Timbre::kPluck,
+       0.55,
+       false},
+      {"dePesca",
+       84,
+       64,
+       kPentatonic,
+       {0, 3, 2, 0},
+       {2, -1, -1, 3, 4, -1, 3, -1, 2, -1, 1, -1, 0, -1, -1, -1},
+       Timbre::kSoft,
+       0.45,
+       false},
+      {"enMystery",
+       92,
+       62,
+       kDorian,
+       {0, 3, 6, 0},
+       {0, -1, 2, 4, 5, -1, 4, 2, 6, -1, 5, 3, 4, -1, -1, -1},
+       Timbre::kBell,
+       0.45,
+       false},
+      {"nocheOutDoor",
+       72,
+       57,
+       kMinor,
+       {0, 5, 3, 4},
+       {4, -1, -1, -1, 2, -1, 3, -1, 0, -1, -1, -1, 1, -1, -1, -1},
+       Timbre::kSoft,
+       0.35,
+       true},
   };
 }
 
@@ -240,11 +303,13 @@ std::vector<Effect> Effects() {
        }},
       {"eatingSound", 1.0, true,
        [](Track& t) {
-         for (int i = 0; i < 4; ++i) t.Burst(0.25 * i, 0.09, 1, 25, 0.55, 11u + static_cast<std::uint32_t>(i));
+         for (int i = 0; i < 4; ++i)
+           t.Burst(0.25 * i, 0.09, 1, 25, 0.55, 11u + static_cast<std::uint32_t>(i));
        }},
       {"acariciandoSound", 1.0, true,
        [](Track& t) {
-         for (int i = 0; i < 2; ++i) t.Burst(0.5 * i, 0.45, 0.8, 1.5, 0.93, 21u + static_cast<std::uint32_t>(i));
+         for (int i = 0; i < 2; ++i)
+           t.Burst(0.5 * i, 0.45, 0.8, 1.5, 0.93, 21u + static_cast<std::uint32_t>(i));
          t.Note(0, 0.6, 55, 0.25, Timbre::kSoft);
        }},
       {"sonidoCaidaObj", 0.3, false,

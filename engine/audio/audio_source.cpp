@@ -108,8 +108,10 @@ void AudioSource::StopAll() {
 void AudioSource::StepFades(AudioBackend& b, float seconds) {
   for (FadeOut& f : fadingOut_) {
     f.elapsed += seconds;
-    if (f.elapsed < crossFade_) b.SetVolume(f.voice, f.from * (1 - f.elapsed / crossFade_));
-    else b.Stop(f.voice);
+    if (f.elapsed < crossFade_)
+      b.SetVolume(f.voice, f.from * (1 - f.elapsed / crossFade_));
+    else
+      b.Stop(f.voice);
   }
   std::erase_if(fadingOut_, [&](const FadeOut& f) { return f.elapsed >= crossFade_; });
   if (fadeIn_ < 0) return;

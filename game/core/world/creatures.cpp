@@ -46,7 +46,8 @@ void Petling::EventoDesicion() {
 
 void Petling::Paso(float direccion) {
   engine::Transform& t = transform();
-  t.Translate(t.TransformDirection({direccion * static_cast<float>(velocidad) * engine::Time::deltaTime(), 0, 0}));
+  t.Translate(
+      t.TransformDirection({direccion * static_cast<float>(velocidad) * engine::Time::deltaTime(), 0, 0}));
 }
 
 void Petling::Update() {
@@ -65,8 +66,10 @@ void Petling::Update() {
     Paso(-1);
     movingRight = false, movingLeft = true;
   }
-  if (movingLeft && !movingRight) Paso(-1);
-  else if (movingRight && !movingLeft) Paso(1);
+  if (movingLeft && !movingRight)
+    Paso(-1);
+  else if (movingRight && !movingLeft)
+    Paso(1);
   MuestraBurbuja();
 }
 

@@ -69,9 +69,12 @@ void FlotacionY::Update() {
 
 void AddForceUIImage::Start() {
   if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) {
-    if (Direccion == "izquierda") body->AddForce({-Fuerza, 0});
-    else if (Direccion == "derecha") body->AddForce({Fuerza, 0});
-    else if (Direccion == "arriba") body->AddForce({0, Fuerza});
+    if (Direccion == "izquierda")
+      body->AddForce({-Fuerza, 0});
+    else if (Direccion == "derecha")
+      body->AddForce({Fuerza, 0});
+    else if (Direccion == "arriba")
+      body->AddForce({0, Fuerza});
   }
   const bool arriba = Direccion == "arriba";
   Invoke(

@@ -46,7 +46,8 @@ void FadeImage::Update() {
   const float f = PingPong(engine::Time::deltaTime() * velocidad, 1);
   const engine::Color c = image->color();
   auto mix = [f](float from, float to) { return from + (to - from) * f; };
-  image->SetColor({mix(c.r, fadeColor.r), mix(c.g, fadeColor.g), mix(c.b, fadeColor.b), mix(c.a, fadeColor.a)});
+  image->SetColor(
+      {mix(c.r, fadeColor.r), mix(c.g, fadeColor.g), mix(c.b, fadeColor.b), mix(c.a, fadeColor.a)});
 }
 
 float Fading::BeginFade(int direction) {
@@ -202,14 +203,15 @@ void LoadingIcon::Update() {
 
 // ---- animation states ----
 
-void NotificationBoxBehaviour::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                             int) {
+void NotificationBoxBehaviour::OnStateUpdate(engine::Animator& animator,
+                                             const engine::AnimatorStateInfo& state, int) {
   if (state.normalizedTime < 0.9f) return;
   GameManager::Current().logroVisitaActivado = false;
   animator.gameObject().SetActive(false);
 }
 
-void DisableBehaviour::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int) {
+void DisableBehaviour::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                                     int) {
   if (state.normalizedTime > 0.95f) animator.gameObject().SetActive(false);
 }
 
@@ -229,7 +231,8 @@ void SetLayerForBackground::ReadFields(const nlohmann::json& fields) {
 }
 
 void SetParticleSortingLayer::Start() {
-  if (auto* system = gameObject().GetComponent<engine::ParticleSystem>()) system->SetSortingLayerName(sortingLayerName);
+  if (auto* system = gameObject().GetComponent<engine::ParticleSystem>())
+    system->SetSortingLayerName(sortingLayerName);
 }
 
 void SetParticleSortingLayer::ReadFields(const nlohmann::json& fields) {

@@ -265,7 +265,8 @@ void Sonidos::Update() {
 
 namespace {
 
-engine::AudioSource& MakeSpeaker(engine::Scene& scene, engine::GameObject& holder, const char* name, bool music) {
+engine::AudioSource& MakeSpeaker(engine::Scene& scene, engine::GameObject& holder, const char* name,
+                                 bool music) {
   auto& speaker = scene.CreateObject(name, &holder.transform()).AddComponent<engine::AudioSource>();
   speaker.SetPlayOnAwake(false);
   speaker.SetLoop(music);

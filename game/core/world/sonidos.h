@@ -25,9 +25,9 @@ class Sonidos : public engine::Behaviour {
 
   Clip pantallaInicialTitulo, creadorDeMascotas, inDoorSound, outDoorSound, enJardin, deCompras, dePesca;
   Clip buttonSound, sellSound, eatingSound, enMystery;
-  Clip acariciandoSound, sonidoCaidaObj, photoSound, acceptSound, trashSound, burbujasBanando, reward, comprar,
-      tesoro, coin, point, splashAnzuelo, shovelDig, balloonPop, levelUp, cuentaRegresiva, petTouched,
-      lightSwitch;
+  Clip acariciandoSound, sonidoCaidaObj, photoSound, acceptSound, trashSound, burbujasBanando, reward,
+      comprar, tesoro, coin, point, splashAnzuelo, shovelDig, balloonPop, levelUp, cuentaRegresiva,
+      petTouched, lightSwitch;
   Clip nocheOutDoor;
 
   engine::Ref<engine::AudioSource> bocinaSonido, bocinaEfectos;

@@ -37,8 +37,8 @@ engine::Task ThrowSimulation::SimulateProjectile() {
   if (!projectile || !target) co_return;
   engine::Transform& p = projectile->transform();
   p.SetPosition(transform().position());
-  const Arc arc = ArcFor(engine::Vector3::Distance(p.position(), target->transform().position()), firingAngle,
-                         gravity);
+  const Arc arc =
+      ArcFor(engine::Vector3::Distance(p.position(), target->transform().position()), firingAngle, gravity);
   p.SetRotation(engine::Quaternion::Identity());  // facing the world's forward axis
   float elapsed = 0;
   while (elapsed < arc.flightTime) {

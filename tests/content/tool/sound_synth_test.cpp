@@ -43,7 +43,8 @@ TEST(SoundSynthTest, ClipsAreSmallCleanWavFiles) {
     const std::string pcm = w.substr(44);
     int biggest = 0;
     for (std::size_t i = 1; i < pcm.size(); ++i)
-      biggest = std::max(biggest, std::abs(static_cast<unsigned char>(pcm[i]) - static_cast<unsigned char>(pcm[i - 1])));
+      biggest = std::max(
+          biggest, std::abs(static_cast<unsigned char>(pcm[i]) - static_cast<unsigned char>(pcm[i - 1])));
     const int first = static_cast<unsigned char>(pcm.front()), last = static_cast<unsigned char>(pcm.back());
     if (clip.loops) {
       EXPECT_LE(std::abs(last - first), biggest) << "the loop joins like any other two samples";

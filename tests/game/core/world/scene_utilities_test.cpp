@@ -166,7 +166,9 @@ TEST_F(SceneUtilitiesTest, ScreenProportions) {
     int w, h;
     bool fourThree, sixteenNine;
   };
-  const Case cases[] = {{1536, 2048, true, false}, {2048, 1536, false, false}, {1080, 1920, false, true},
+  const Case cases[] = {{1536, 2048, true, false},
+                        {2048, 1536, false, false},
+                        {1080, 1920, false, true},
                         {1920, 1080, false, false}};
   const int width = engine::Screen::width(), height = engine::Screen::height();
   for (const Case& c : cases) {
@@ -193,7 +195,8 @@ TEST_F(SceneUtilitiesTest, RandomLoaderShowsOneLookWithItsTextColour) {
     runtime.Step();
     EXPECT_EQ(rosa.activeSelf(), pink);
     EXPECT_EQ(azul.activeSelf(), !pink);
-    EXPECT_EQ(label.color(), pink ? engine::Color::FromBytes(164, 54, 82) : engine::Color::FromBytes(66, 123, 132));
+    EXPECT_EQ(label.color(),
+              pink ? engine::Color::FromBytes(164, 54, 82) : engine::Color::FromBytes(66, 123, 132));
   }
 }
 

@@ -92,8 +92,9 @@ class SonidosTest : public ::testing::Test {
 
 TEST_F(SonidosTest, EveryClipIsThereAndTheManagerIsFoundOnTheDatabase) {
   EXPECT_EQ(Sonidos::Find(), sonidos);
-  for (const Sonidos::Clip* clip : {&sonidos->pantallaInicialTitulo, &sonidos->inDoorSound, &sonidos->nocheOutDoor,
-                                    &sonidos->burbujasBanando, &sonidos->coin, &sonidos->lightSwitch})
+  for (const Sonidos::Clip* clip :
+       {&sonidos->pantallaInicialTitulo, &sonidos->inDoorSound, &sonidos->nocheOutDoor,
+        &sonidos->burbujasBanando, &sonidos->coin, &sonidos->lightSwitch})
     EXPECT_TRUE(*clip);
 }
 
@@ -104,12 +105,12 @@ TEST_F(SonidosTest, EachPlaceFlagPlaysItsAmbienceByTheNightRule) {
     const char* clip;
   };
   const Case cases[] = {
-      {&GameManager::SonidoInterior, 12, "inDoorSound"},   {&GameManager::SonidoInterior, 22, "inDoorSound"},
-      {&GameManager::SonidoExterior, 7, "nocheOutDoor"},   {&GameManager::SonidoExterior, 8, "outDoorSound"},
-      {&GameManager::SonidoExterior, 18, "outDoorSound"},  {&GameManager::SonidoExterior, 19, "nocheOutDoor"},
-      {&GameManager::SonidoEnJardin, 10, "enJardin"},      {&GameManager::SonidoEnJardin, 2, "nocheOutDoor"},
-      {&GameManager::SonidoEnPesca, 10, "outDoorSound"},   {&GameManager::SonidoEnPesca, 20, "nocheOutDoor"},
-      {&GameManager::SonidoDeCompras, 23, "deCompras"},    {&GameManager::SonidoMystery, 9, "enMystery"},
+      {&GameManager::SonidoInterior, 12, "inDoorSound"},  {&GameManager::SonidoInterior, 22, "inDoorSound"},
+      {&GameManager::SonidoExterior, 7, "nocheOutDoor"},  {&GameManager::SonidoExterior, 8, "outDoorSound"},
+      {&GameManager::SonidoExterior, 18, "outDoorSound"}, {&GameManager::SonidoExterior, 19, "nocheOutDoor"},
+      {&GameManager::SonidoEnJardin, 10, "enJardin"},     {&GameManager::SonidoEnJardin, 2, "nocheOutDoor"},
+      {&GameManager::SonidoEnPesca, 10, "outDoorSound"},  {&GameManager::SonidoEnPesca, 20, "nocheOutDoor"},
+      {&GameManager::SonidoDeCompras, 23, "deCompras"},   {&GameManager::SonidoMystery, 9, "enMystery"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip + std::string(" at ") + std::to_string(c.hour));
