@@ -13,6 +13,7 @@
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/pet_figures.h"
+#include "content/tool/sound_synth.h"
 #include "engine/assets/package_archive.h"
 
 namespace content {
@@ -155,7 +156,7 @@ Json CreatureTemplate(const std::string& name, const std::string& sprite) {
       {"transform", {{"position", {0, 0, 0}}, {"rotation", {0, 0, 0, 1}}, {"scale", {0.6, 0.6, 1}}}},
       {"components",
        {{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"color", {1, 1, 1, 1}}, {"sortingOrder", 15}},
-        {{"type", "CreatureBehaviour"}, {"velocidad", 1.5}, {"distancia", 1.2}}}},
+        {{"type", "CreatureBehaviour"}}}},
       {"children", Json::array()}};
 }
 
@@ -297,6 +298,10 @@ void BuildContent(const BuildOptions& options) {
   for (const PictureJob& job : resourcePictures)
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
   for (const auto& [name, tree] : PetFigureTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
+  for (const SoundClip& clip : SoundClips())
+    resources.Add(
+        AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},
+        clip.wav);
   const ItemSinks inResources{&resources, &resources, &resources, "Objetos/", true};
   const std::map<std::string, std::string> itemPackages = {
       {"decoration2", "items"}, {"food2", "food"}, {"clothes2", "clothes"}};

@@ -275,7 +275,12 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
     {"caida", [](TemplateParts& p) { p.Add(Json{{"type", "CaidaObjeto"}, {"velocidadAceleracion", {0, 0}}}); }},
     {"petling",
      [](TemplateParts& p) {
-       p.Add(Json{{"type", "Petling"}, {"salud", 0}});
+       // It walks a room's width, a unit a second.
+       p.Add(Json{{"type", "Petling"},
+                  {"salud", 0},
+                  {"limiteXizquierdo", -6},
+                  {"limiteXderecho", 6},
+                  {"velocidad", 1}});
        p.Child(Node("Collider", Json::array({Collider(0.7, 0.7, true)})));
      }},
     {"lootbox", [](TemplateParts& p) { p.Add(Json{{"type", "LootBox"}, {"contenido", Json::array()}}); }},

@@ -23,13 +23,14 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kFormatName = "pethouse-package";
 constexpr int kFormatVersion = 1;
 constexpr std::uint64_t kMaxPackageBytes = 512ull << 20;  // far above any real package; stops zip bombs
-constexpr std::array<std::pair<AssetKind, std::string_view>, 6> kKindNames{{
+constexpr std::array<std::pair<AssetKind, std::string_view>, 7> kKindNames{{
     {AssetKind::kTexture, "texture"},
     {AssetKind::kSprite, "sprite"},
     {AssetKind::kTemplate, "template"},
     {AssetKind::kText, "text"},
     {AssetKind::kMaterial, "material"},
     {AssetKind::kScene, "scene"},
+    {AssetKind::kAudio, "audio"},
 }};
 
 [[noreturn]] void Fail(std::string_view label, const std::string& what) {
@@ -47,6 +48,12 @@ bool IsJsonKind(AssetKind kind) {
 std::string FileFor(const AssetInfo& info) {
   std::string ext = IsPictureKind(info.kind) ? ".png" : IsJsonKind(info.kind) ? ".json" : "";
   return std::string(AssetKindName(info.kind)) + "/" + info.name + ext;
+}
+
+// A WAV (RIFF "WAVE") or an Ogg stream, told by its first bytes; the mixer decodes the rest.
+bool IsSoundFile(std::string_view bytes) {
+  const bool wav = bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
+  return wav || (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS");
 }
 
 // Width and height from a PNG header, or nothing when the bytes are not a PNG.
@@ -131,6 +138,8 @@ void CheckAssets(const std::vector<AssetInfo>& assets,
       if (info.sprite && (static_cast<std::uint32_t>(info.sprite->x + info.sprite->width) > size->first ||
                           static_cast<std::uint32_t>(info.sprite->y + info.sprite->height) > size->second))
         Fail(label, "sprite \"" + info.name + "\" reaches outside its picture");
+    } else if (info.kind == AssetKind::kAudio) {
+      if (!IsSoundFile(file->second)) Fail(label, "asset \"" + info.name + "\" is not a WAV or Ogg sound");
     } else if (IsJsonKind(info.kind)) {
       Json value = Json::parse(file->second, nullptr, false);
       if (value.is_discarded() || !value.is_object())
@@ -299,6 +308,8 @@ std::vector<std::string> PackageArchive::Names(AssetKind kind) const {
 }
 
 void PackageWriter::Add(AssetInfo info, std::string bytes) {
+  if (info.file.empty() && info.kind == AssetKind::kAudio)
+    info.file = "audio/" + info.name + (bytes.starts_with("OggS") ? ".ogg" : ".wav");
   if (info.file.empty()) info.file = FileFor(info);
   if (info.name.empty() || !IsSafeResourcePath(info.file) || info.file == kManifestName)
     throw PackageError("asset \"" + info.name + "\" has no name or an unsafe file path");

@@ -18,7 +18,7 @@ struct PackageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class AssetKind { kTexture, kSprite, kTemplate, kText, kMaterial, kScene };
+enum class AssetKind { kTexture, kSprite, kTemplate, kText, kMaterial, kScene, kAudio };
 
 std::string_view AssetKindName(AssetKind kind);
 std::optional<AssetKind> ParseAssetKind(std::string_view name);

@@ -36,6 +36,8 @@ std::vector<std::string_view> ExtensionsFor(AssetKind kind) {
       return {".scene.json"};
     case AssetKind::kText:
       return {".txt", ".xml", ".json"};
+    case AssetKind::kAudio:
+      return {".wav", ".ogg"};
   }
   return {};
 }

@@ -33,6 +33,7 @@ class ResourceProvider {
 //   material          <path>.mat.json
 //   scene             <path>.scene.json
 //   text              <path>.txt, <path>.xml or <path>.json
+//   audio             <path>.wav or <path>.ogg
 class Resources {
  public:
   static void SetSearchFolder(std::filesystem::path folder);

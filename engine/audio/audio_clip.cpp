@@ -5,8 +5,6 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
@@ -87,19 +85,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     Log::Warning("sound path \"" + std::string(path) + "\" is not a plain resource path");
     return nullptr;
   }
-  const auto& folder = assets::Resources::searchFolder();
-  if (folder.empty()) return nullptr;
-  for (const char* extension : {".wav", ".ogg"}) {
-    std::ifstream file(folder / (std::string(path) + extension), std::ios::binary);
-    if (!file) continue;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    auto clip = FromBytes(
-        std::string(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1)),
-        bytes.str());
-    if (clip) return clip;
-  }
-  return nullptr;
+  auto data = assets::Resources::Load(path, assets::AssetKind::kAudio);
+  if (!data) return nullptr;
+  const std::size_t slash = path.rfind('/');
+  return FromBytes(std::string(path.substr(slash == std::string_view::npos ? 0 : slash + 1)),
+                   std::move(data->bytes));
 }
 
 }  // namespace engine

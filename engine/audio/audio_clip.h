@@ -16,7 +16,8 @@ class AudioClip {
   // 16-bit mono samples made into a WAV clip (generated sounds, tests).
   static std::shared_ptr<AudioClip> FromSamples(std::string name, int frequency,
                                                 const std::vector<std::int16_t>& samples);
-  // A clip of the resource folder by path: "<path>.wav" or "<path>.ogg"; none when missing or unsafe.
+  // A clip by resource path, from the resource folder ("<path>.wav" or "<path>.ogg") or a loaded
+  // package's audio asset; none when missing, unsafe or not a sound.
   static std::shared_ptr<AudioClip> Load(std::string_view path);
 
   const std::string& name() const { return name_; }

@@ -19,7 +19,8 @@ AudioSource::AudioSource(const AudioSource& other)
       pitch_(other.pitch_),
       loop_(other.loop_),
       mute_(other.mute_),
-      playOnAwake_(other.playOnAwake_) {}
+      playOnAwake_(other.playOnAwake_),
+      crossFade_(other.crossFade_) {}
 
 AudioSource::~AudioSource() {
   StopAll();
@@ -34,12 +35,23 @@ float AudioSource::EffectiveVolume(float scale) const {
   return mute_ ? 0 : std::clamp(volume_ * scale, 0.0f, 1.0f);
 }
 
+float AudioSource::VoiceVolume() const {
+  if (fadeIn_ < 0 || crossFade_ <= 0) return EffectiveVolume();
+  return EffectiveVolume() * std::min(fadeIn_ / crossFade_, 1.0f);
+}
+
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == clip_) return;
   if (voice_) {
-    if (AudioBackend* b = Backend()) b->Stop(voice_);
+    if (AudioBackend* b = Backend()) {
+      if (crossFade_ > 0 && !paused_ && b->IsPlaying(voice_))
+        fadingOut_.push_back({voice_, VoiceVolume(), 0});
+      else
+        b->Stop(voice_);
+    }
     voice_ = 0;
     paused_ = false;
+    fadeIn_ = -1;
   }
   clip_ = std::move(clip);
 }
@@ -48,7 +60,7 @@ void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
   AudioBackend* b = voice_ || !oneShots_.empty() ? Backend() : nullptr;
   if (!b) return;
-  if (voice_) b->SetVolume(voice_, EffectiveVolume());
+  if (voice_) b->SetVolume(voice_, VoiceVolume());
   for (const OneShot& s : oneShots_) b->SetVolume(s.voice, EffectiveVolume(s.scale));
 }
 
@@ -70,7 +82,9 @@ void AudioSource::Play() {
   if (!b) return;
   if (voice_) b->Stop(voice_);
   paused_ = false;
-  voice_ = b->Play(clip_, EffectiveVolume(), loop_);
+  // A clip that follows one still fading out comes up over the same time.
+  fadeIn_ = fadingOut_.empty() ? -1 : 0;
+  voice_ = b->Play(clip_, VoiceVolume(), loop_);
 }
 
 void AudioSource::Stop() {
@@ -78,14 +92,38 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::StopAll() {
-  if (!voice_ && oneShots_.empty()) return;
+  if (!voice_ && oneShots_.empty() && fadingOut_.empty()) return;
   if (AudioBackend* b = Backend()) {
     if (voice_) b->Stop(voice_);
     for (const OneShot& s : oneShots_) b->Stop(s.voice);
+    for (const FadeOut& f : fadingOut_) b->Stop(f.voice);
   }
   voice_ = 0;
   paused_ = false;
+  fadeIn_ = -1;
   oneShots_.clear();
+  fadingOut_.clear();
+}
+
+void AudioSource::StepFades(AudioBackend& b, float seconds) {
+  for (FadeOut& f : fadingOut_) {
+    f.elapsed += seconds;
+    if (f.elapsed < crossFade_)
+      b.SetVolume(f.voice, f.from * (1 - f.elapsed / crossFade_));
+    else
+      b.Stop(f.voice);
+  }
+  std::erase_if(fadingOut_, [&](const FadeOut& f) { return f.elapsed >= crossFade_; });
+  if (fadeIn_ < 0) return;
+  fadeIn_ += seconds;
+  if (voice_) b.SetVolume(voice_, VoiceVolume());
+  if (fadeIn_ >= crossFade_) fadeIn_ = -1;
+}
+
+void AudioSource::Update() {
+  if (fadingOut_.empty() && fadeIn_ < 0) return;
+  Runtime* rt = runtime();
+  if (AudioBackend* b = Backend(); b && rt) StepFades(*b, rt->time().unscaledDeltaTime);
 }
 
 void AudioSource::Pause() {
@@ -129,6 +167,7 @@ void AudioSource::ReadFields(const nlohmann::json& fields) {
   mute_ = fields.value("mute", mute_);
   pitch_ = fields.value("pitch", pitch_);
   playOnAwake_ = fields.value("playOnAwake", playOnAwake_);
+  SetCrossFade(fields.value("crossFade", crossFade_));
   enabled_ = fields.value("enabled", enabled_);
 }
 

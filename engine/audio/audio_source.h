@@ -1,7 +1,8 @@
 // A speaker on an object: a clip played, looped, paused or stopped, and one-shots over it.
 //
 // It sounds only while enabled and its object shown: disabling or hiding it silences it at once, and
-// enabling it again does not restart it. One-shots count as playing while they sound.
+// enabling it again does not restart it. One-shots count as playing while they sound. With a cross-fade
+// set, a clip change lets the old clip fade out over that time while the next Play fades in.
 #pragma once
 
 #include <memory>
@@ -31,6 +32,8 @@ class AudioSource final : public Behaviour {
   void SetMute(bool mute);
   float pitch() const { return pitch_; }
   void SetPitch(float pitch) { pitch_ = pitch; }  // kept for callers; the mixer plays at one speed
+  float crossFade() const { return crossFade_; }
+  void SetCrossFade(float seconds) { crossFade_ = seconds > 0 ? seconds : 0; }  // 0 cuts at once
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -48,10 +51,14 @@ class AudioSource final : public Behaviour {
   void ReadFields(const nlohmann::json& fields) override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   AudioBackend* Backend() const;
   float EffectiveVolume(float scale = 1) const;
+  // The main voice's volume, lowered while it fades in.
+  float VoiceVolume() const;
+  void StepFades(AudioBackend& backend, float seconds);
   void StopAll();
 
   std::shared_ptr<AudioClip> clip_;
@@ -68,6 +75,14 @@ class AudioSource final : public Behaviour {
     float scale;
   };
   mutable std::vector<OneShot> oneShots_;
+  float crossFade_ = 0;
+  float fadeIn_ = -1;  // seconds into the main voice's fade-in; below 0 when it is not fading in
+  struct FadeOut {
+    AudioBackend::Voice voice;
+    float from;
+    float elapsed;
+  };
+  std::vector<FadeOut> fadingOut_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 namespace game {
 
 const GameModule& CoreModule();
+const GameModule& WorldModule();
 const GameModule& ItemsModule();
 const GameModule& AccountModule();
 const GameModule& CreatorModule();
@@ -15,6 +16,7 @@ const GameModule& RoomsModule();
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
       &CoreModule(),
+      &WorldModule(),
       &ItemsModule(),
       &AccountModule(),
       &LookModule(),

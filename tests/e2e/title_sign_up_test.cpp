@@ -3,12 +3,15 @@
 
 #include <optional>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/settings.h"
 #include "engine/text/json.h"
 #include "game/core/scenes/fading.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/md5_sum.h"
+#include "game/core/world/sonidos.h"
 #include "server/lib/accounts.h"
 #include "tests/e2e/title_driver.h"
 
@@ -134,6 +137,12 @@ TEST(TitleFromLaunch, FreshInstallReachesTheTitleSignsUpAndOpensThePetCreator) {
   TitleDriver driver("launch");
   ASSERT_TRUE(driver.Launch());
   EXPECT_EQ(driver.title().newGameButtonLabel->text(), TitleDriver::Label("label_new_game"));
+  const game::Sonidos* sonidos = game::Sonidos::Find();
+  ASSERT_NE(sonidos, nullptr) << "the kept Database carries the sound manager";
+  const engine::AudioSource* music = sonidos->bocinas[0].Get();
+  ASSERT_TRUE(music && music->clip());
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(music->clip()->name(), "pantallaInicialTitulo");
   driver.Press("NewGameButton");
   driver.Type(*driver.title().SignUpPanel, "UsernameField", "Fern");
   driver.Type(*driver.title().SignUpPanel, "MailField", "fern@mail.com");

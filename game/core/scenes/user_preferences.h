@@ -49,7 +49,7 @@ class UserPreferences : public engine::Behaviour {
   engine::Ref<engine::Text> recomendacionText;
   // The scene the recovery panel's log-in button passes to Teleport.
   std::string escenaLogin = std::string(scenes::kMainTitle);
-  // The sound manager sets its speakers from the two switches (until it exists, a hook).
+  // The sound manager sets its speakers from the two switches (set where the manager is made).
   std::function<void()> aplicarSonido;
 
   void OnEnable() override;

@@ -9,6 +9,7 @@
 #include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/scenes/user_preferences.h"
+#include "game/core/world/sonidos.h"
 #include "game/items/catalogue/item_db.h"
 
 namespace game {
@@ -26,7 +27,12 @@ engine::GameObject& MakeDatabase(engine::Scene& scene) {
   itemDb.ApplyDeploymentSettings();
   database.AddComponent<NextScene>();
   // Switched on by the item database at 100%; it then routes the player on.
-  database.AddComponent<UserPreferences>().SetEnabled(false);
+  auto& prefs = database.AddComponent<UserPreferences>();
+  prefs.SetEnabled(false);
+  engine::Ref<Sonidos> sonidos = &AddSoundManager(scene, database);
+  prefs.aplicarSonido = [sonidos] {
+    if (sonidos) sonidos->InicializaBocinas();
+  };
   return database;
 }
 

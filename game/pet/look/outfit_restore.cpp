@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/world/creatures.h"
 #include "game/items/catalogue/item_catalogue.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/pet/look/look_values.h"

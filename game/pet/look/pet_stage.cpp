@@ -8,6 +8,7 @@
 #include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/pet/look/house_pet_look.h"
@@ -48,6 +49,7 @@ class RoomStandIn : public engine::Behaviour {
   engine::Ref<engine::Text> petName;
   engine::Ref<HousePetLook> look;
   void Start() override {
+    GameManager::Current().SonidoInterior();  // a room: the indoor ambience
     std::string json;
     try {
       json = DecryptFromHexText(GameServices::Prefs().GetString("SaveData"), GameSettings::DataKey());

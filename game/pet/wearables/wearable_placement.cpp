@@ -35,12 +35,6 @@ void CompanionAnimal::ReadFields(const nlohmann::json& fields) {
   Creatura = fields.value("Creatura", Creatura);
 }
 
-void CreatureBehaviour::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  velocidad = fields.value("velocidad", velocidad);
-  distancia = fields.value("distancia", distancia);
-}
-
 void RegisterWearablePlacements(engine::ComponentRegistry& r) {
   r.Register<PetMask>("PetMask");
   r.Register<PetTop>("PetTop");
@@ -61,7 +55,6 @@ void RegisterWearablePlacements(engine::ComponentRegistry& r) {
   for (const char* measures : {"MedidasCamisa", "MedidasPants", "MedidasZapatos", "MedidasAlas"})
     r.Register<GarmentMeasures>(measures);
   r.Register<CompanionAnimal>("CompanionAnimal");
-  r.Register<CreatureBehaviour>("CreatureBehaviour");
 }
 
 }  // namespace game

@@ -61,15 +61,6 @@ class CompanionAnimal : public engine::Behaviour {
   void ReadFields(const nlohmann::json& fields) override;
 };
 
-// The companion creature; `mascota` is the figure it keeps near.
-class CreatureBehaviour : public engine::Behaviour {
- public:
-  engine::Ref<engine::GameObject> mascota;
-  float velocidad = 1.5f;
-  float distancia = 1.2f;
-  void ReadFields(const nlohmann::json& fields) override;
-};
-
 void RegisterWearablePlacements(engine::ComponentRegistry& registry);
 
 }  // namespace game

@@ -121,6 +121,8 @@ TEST(PackageArchiveTest, BadManifestsAreRefused) {
          Manifest(R"({"name":"s","kind":"sprite","file":"s.png","rect":[0,0,8,8],"pivot":[0.5,0.5],)"
                   R"("pixelsPerUnit":"many"})")},
         {"s.png", FakePng(8, 8)}}},
+      {"audio not a sound",
+       {{"manifest.json", Manifest(R"({"name":"s","kind":"audio","file":"s.wav"})")}, {"s.wav", "MThd"}}},
       {"template not JSON",
        {{"manifest.json", Manifest(R"({"name":"t","kind":"template","file":"t.json"})")}, {"t.json", "[1,"}}},
   };

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "engine/assets/package_archive.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_backend.h"
@@ -155,6 +157,55 @@ TEST_F(AudioSourceTest, PausedGameTimeDoesNotStopSound) {
   speaker->Play();
   Seconds(1.2f);
   EXPECT_FALSE(speaker->isPlaying());
+}
+
+TEST_F(AudioSourceTest, CrossFadeRampsTheOldClipDownAndTheNewOneUp) {
+  auto* silent = dynamic_cast<engine::SilentAudioBackend*>(&audio->backend());
+  ASSERT_TRUE(silent);
+  speaker->SetCrossFade(0.5f);
+  speaker->SetLoop(true);
+  speaker->SetClip(second);
+  speaker->Play();
+  const engine::AudioBackend::Voice first = 1;
+  EXPECT_FLOAT_EQ(silent->VolumeOf(first), 1) << "nothing to fade from: full at once";
+  speaker->SetClip(other);
+  EXPECT_FALSE(speaker->isPlaying()) << "the fading clip is not the speaker's any more";
+  speaker->Play();
+  const engine::AudioBackend::Voice next = 2;
+  EXPECT_FLOAT_EQ(silent->VolumeOf(next), 0);
+  Seconds(0.2f);
+  EXPECT_NEAR(silent->VolumeOf(first), 0.6f, 1e-4);
+  EXPECT_NEAR(silent->VolumeOf(next), 0.4f, 1e-4);
+  Seconds(0.3f);
+  EXPECT_EQ(silent->VolumeOf(first), -1) << "the old clip is gone once the fade ends";
+  EXPECT_FLOAT_EQ(silent->VolumeOf(next), 1);
+  speaker->SetVolume(0.5f);
+  EXPECT_FLOAT_EQ(silent->VolumeOf(next), 0.5f);
+}
+
+TEST_F(AudioSourceTest, ClipsComeFromPackagesAsAudioAssets) {
+  engine::assets::PackageWriter writer;
+  writer.Add({"Sounds/coin", engine::assets::AssetKind::kAudio, "", {}}, second->bytes());
+  auto archive = std::make_shared<engine::assets::PackageArchive>(
+      engine::assets::PackageArchive::FromBytes(writer.ToBytes()));
+  struct Served : engine::assets::ResourceProvider {
+    std::shared_ptr<engine::assets::PackageArchive> archive;
+    std::optional<engine::assets::ResourceData> Find(std::string_view name,
+                                                     engine::assets::AssetKind kind) const override {
+      auto bytes = archive->Read(name, kind);
+      if (!bytes) return std::nullopt;
+      return engine::assets::ResourceData{kind, *bytes, std::nullopt, "test"};
+    }
+  };
+  auto provider = std::make_shared<Served>();
+  provider->archive = archive;
+  engine::assets::Resources::AddProvider(provider);
+  auto clip = AudioClip::Load("Sounds/coin");
+  engine::assets::Resources::Reset();
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->name(), "coin");
+  EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+  EXPECT_FALSE(AudioClip::Load("Sounds/coin")) << "gone with its package";
 }
 
 TEST_F(AudioSourceTest, PlayWhenCreated) {
