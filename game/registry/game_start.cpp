@@ -23,6 +23,7 @@
 #include "game/core/state/game_settings.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/progress/progress_link.h"
 #include "game/registry/scene_list.h"
 
 namespace game {
@@ -43,6 +44,7 @@ void ResetRunState() {
   ItemDB::ResetRun();
   DataTables::Reset();
   Inicializador::enPruebas = false;
+  ProgressLink::Reset();
 }
 
 engine::InputSystem& InstallGame(engine::Runtime& runtime, std::unique_ptr<engine::RenderBackend> backend) {

@@ -9,6 +9,7 @@
 #include "game/online/account/title_scene.h"
 #include "game/pet/creator/pet_creator_scene.h"
 #include "game/pet/look/pet_look_registration.h"
+#include "game/progress/progress_module.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
   RegisterNoticeScene(runtime);
   RegisterSetUpScenes(runtime);
   RegisterPetLookComponents();
+  RegisterProgressComponents();
   RegisterPetLookScenes(runtime);  // before the loader scenes, whose "Room1" stand-in it replaces
   RegisterLoaderScenes(runtime);
   RegisterTitleScenes(runtime);
