@@ -1,9 +1,11 @@
 #include "game/progress/progress_panels.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/picture_library.h"
@@ -22,6 +24,21 @@ namespace {
 using ui::Place;
 
 constexpr engine::Color kInk = engine::Color::FromBytes(74, 58, 84);
+
+// Keeps the shown reward slots side by side in the middle of their row, however many a level shows.
+class CentredRow : public engine::Behaviour {
+ public:
+  float spacing = 190;
+  void LateUpdate() override {
+    std::vector<engine::RectTransform*> shown;
+    for (engine::Transform* child : transform().children())
+      if (child->gameObject().activeSelf()) shown.push_back(child->gameObject().GetComponent<engine::RectTransform>());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      shown[i]->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+      shown[i]->SetAnchoredPosition({(i - (shown.size() - 1) / 2.0f) * spacing, 0});
+    }
+  }
+};
 
 void BuildMayor(engine::Transform& panel, LevelController& level) {
   auto& mayor = ui::MakeElement(panel, "Mayor", Place::At(0.5f, 1.0f, 300, 300, 0, 40));
@@ -59,6 +76,7 @@ void BuildConfetti(engine::Scene& scene, LevelController& level) {
 
 void BuildRewardSlots(engine::Transform& panel, LevelController& level) {
   auto& row = ui::MakeElement(panel, "Recompensas", Place::At(0.5f, 0.4f, 900, 260));
+  row.AddComponent<CentredRow>();
   for (int k = 0; k < 5; ++k) {
     const std::string n = std::to_string(k + 1);
     auto& slot = ui::MakeImage(row.transform(), "RecompensaSlot" + n, Place::At(0.1f + 0.2f * k, 0.5f, 170, 230),
@@ -96,7 +114,7 @@ LevelController& BuildLevelUpPanel(engine::Scene& scene, engine::Transform& canv
   BuildMayor(panel.transform(), level);
   ui::MakeImage(panel.transform(), "Estrella", Place::At(0.5f, 0.7f, 300, 300), "UI/LevelStar");
   auto& number = ui::MakeText(panel.transform(), "TextoNivelNuevo", Place::At(0.5f, 0.69f, 260, 160), "", 110,
-                              engine::TextAnchor::kMiddleCenter, engine::Color::White());
+                              engine::TextAnchor::kMiddleCenter, engine::Color::FromBytes(196, 112, 40));
   auto& heading = ui::MakeText(panel.transform(), "DescripcionRecompensas", Place::At(0.5f, 0.55f, 820, 120), "",
                                44, engine::TextAnchor::kMiddleCenter, kInk);
   heading.SetWrap(true);
@@ -154,7 +172,8 @@ void BuildTrophyCell(engine::Transform& grid, PetAchievements& book, TrophyLine 
 PetAchievements& BuildTrophyBook(engine::Transform& canvas) {
   auto open = ui::MakeButton(canvas, "AbrirLibroLogros", Place::At(0.9f, 0.88f, 120, 120), "", "UI/TrophyBook");
   auto& panel = ui::MakePanel(canvas, "PanelLogros", Place::At(0.5f, 0.47f, 1000, 1760), "UI/Panel", true);
-  auto& book = panel.AddComponent<PetAchievements>();
+  // On an object of its own: the book's start-up must run before the first opening, not with it.
+  auto& book = ui::MakeElement(canvas, "PetAchievements", Place::At(0, 0, 0, 0)).AddComponent<PetAchievements>();
   auto& viewport = ui::MakeElement(panel.transform(), "Viewport", Place::At(0.5f, 0.52f, 930, 1560));
   auto& grid = ui::MakeElement(viewport.transform(), "Content", Place::Fill());
   for (const TrophyLineData& line : TrophyLines())
