@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -40,15 +43,42 @@ class CentredRow : public engine::Behaviour {
   }
 };
 
-void BuildMayor(engine::Transform& panel, LevelController& level) {
-  auto& mayor = ui::MakeElement(panel, "Mayor", Place::At(0.5f, 1.0f, 300, 300, 0, 40));
-  auto& armLeft = ui::MakeImage(mayor.transform(), "ArmLeft", Place::At(0.2f, 0.35f, 90, 130), "UI/MayorArm");
-  auto& armRight = ui::MakeImage(mayor.transform(), "ArmRight", Place::At(0.8f, 0.35f, 90, 130), "UI/MayorArm");
+// Still until the trigger fires, then a quick sway of `degrees` either way, over and over.
+std::shared_ptr<const engine::AnimatorController> SwayController(const std::string& trigger, float degrees) {
+  const nlohmann::json sway = {{"path", ""},
+                               {"property", "localEulerAngles.z"},
+                               {"keys", {{0, 0}, {0.15, degrees}, {0.3, 0}, {0.45, -degrees}, {0.6, 0}}}};
+  return engine::AnimatorController::FromJson({
+      {"parameters", {{{"name", trigger}, {"type", "Trigger"}}}},
+      {"layers",
+       {{{"name", "Base"},
+         {"weight", 1},
+         {"defaultState", "Quieto"},
+         {"states",
+          {{{"name", "Quieto"}},
+           {{"name", trigger}, {"clip", {{"name", trigger}, {"length", 0.6}, {"loop", true}, {"curves", {sway}}}}}}},
+         {"transitions",
+          {{{"from", "Quieto"}, {"to", trigger}, {"conditions", {{{"parameter", trigger}, {"mode", "If"}}}}}}}}}},
+  });
+}
+
+engine::Animator& SwayOn(engine::GameObject& object, const std::string& trigger, float degrees) {
+  auto& animator = object.AddComponent<engine::Animator>();
+  animator.SetController(SwayController(trigger, degrees));
+  return animator;
+}
+
+// Beside the panel, not in it: the level-up shows the mayor before it opens the panel, and a machine
+// enabled with the panel would start over and lose its trigger.
+void BuildMayor(engine::Transform& canvas, LevelController& level) {
+  auto& mayor = ui::MakeElement(canvas, "Mayor", Place::At(0.5f, 0.7305f, 300, 300));
+  auto& armLeft = ui::MakeImage(mayor.transform(), "ArmLeft", Place::At(0.14f, 0.4f, 80, 120), "UI/MayorArm");
+  auto& armRight = ui::MakeImage(mayor.transform(), "ArmRight", Place::At(0.86f, 0.4f, 80, 120), "UI/MayorArm");
   ui::MakeImage(mayor.transform(), "Body", Place::At(0.5f, 0.3f, 200, 170), "UI/MayorBody");
   auto& head = ui::MakeImage(mayor.transform(), "Head", Place::At(0.5f, 0.72f, 200, 200), "UI/MayorHead");
-  level.armLeft = &armLeft.gameObject().AddComponent<engine::Animator>();
-  level.armRight = &armRight.gameObject().AddComponent<engine::Animator>();
-  level.mayorHead = &head.gameObject().AddComponent<engine::Animator>();
+  level.armLeft = &SwayOn(armLeft.gameObject(), "ArmLeftFast", 25);
+  level.armRight = &SwayOn(armRight.gameObject(), "ArmRightFast", -25);
+  level.mayorHead = &SwayOn(head.gameObject(), "MayorFastHeadRotation", 8);
   level.Mayor = &mayor;
   mayor.SetActive(false);
 }
@@ -97,6 +127,10 @@ void BuildUnlockNotice(engine::Transform& canvas, LevelController& level) {
   auto& text = ui::MakeText(box.transform(), "Texto", Place::At(0.58f, 0.5f, 600, 140), "", 36,
                             engine::TextAnchor::kMiddleCenter, kInk);
   text.SetWrap(true);
+  auto& hide = box.AddComponent<engine::Button>();  // a tap puts the notice away
+  hide.onClick().AddListener([ref = engine::Ref<engine::GameObject>(box)] {
+    if (ref) ref->SetActive(false);
+  });
   level.notificationBox = &box;
   level.notifBoxImg = &picture;
   level.notifBoxText = &text;
@@ -111,7 +145,6 @@ LevelController& BuildLevelUpPanel(engine::Scene& scene, engine::Transform& canv
   level.llaveRoomSprite = engine::Pictures::LoadSprite("UI/Key");
   BuildConfetti(scene, level);
   auto& panel = ui::MakePanel(canvas, "PanelSubesDeNivel", Place::At(0.5f, 0.45f, 940, 1000), "UI/Panel", true);
-  BuildMayor(panel.transform(), level);
   ui::MakeImage(panel.transform(), "Estrella", Place::At(0.5f, 0.7f, 300, 300), "UI/LevelStar");
   auto& number = ui::MakeText(panel.transform(), "TextoNivelNuevo", Place::At(0.5f, 0.69f, 260, 160), "", 110,
                               engine::TextAnchor::kMiddleCenter, engine::Color::FromBytes(196, 112, 40));
@@ -124,6 +157,7 @@ LevelController& BuildLevelUpPanel(engine::Scene& scene, engine::Transform& canv
   close.button.onClick().AddListener([ref = engine::Ref<LevelController>(level)] {
     if (ref) ref->EstadoPanelSubesNivel(false);
   });
+  BuildMayor(canvas, level);
   level.panelSubesDeNivel = &panel;
   level.textoNivelNuevo = &number;
   level.descripcionRecompensas = &heading;

@@ -135,6 +135,7 @@ TEST_F(ProgressPlayer, PettingFillsTheBarThenLevelsUpAndTheCoinsArriveInTheHeade
   EXPECT_TRUE(confetti->isPlaying());
   runtime.RunFrames(40);
   EXPECT_NEAR(BarFill(), 0, 1e-4);  // the new level starts empty
+  EXPECT_NE(Object("Head").transform().localEulerAngles().z, 0);  // the mayor nods
   EXPECT_TRUE(Shows("progress_level_up_panel"));
   Tap("CerrarPanelNivel");
   EXPECT_FALSE(Object("PanelSubesDeNivel").activeSelf());
