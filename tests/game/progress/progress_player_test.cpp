@@ -143,6 +143,23 @@ TEST_F(ProgressPlayer, PettingFillsTheBarThenLevelsUpAndTheCoinsArriveInTheHeade
   EXPECT_FALSE(confetti->isEmitting());
 }
 
+TEST_F(ProgressPlayer, ALevelWithAKeyShowsItAndTheRoomNoticeInArabic) {
+  CurrentLanguage::Change("Arabic");
+  StandInProgress& values = StandInProgress::Current();
+  values.puntos = 1590, values.nivel = 3, values.puntosMeta = 1600;
+  Tap("Acariciar");
+  EXPECT_EQ(values.nivel, 4);
+  EXPECT_EQ(TextOf("DescripcionRecompensa2"), "x3");
+  EXPECT_EQ(TextOf("DescripcionRecompensa3"), CurrentLanguage::Table().getString("label_room"));
+  EXPECT_EQ(Object("DescripcionRecompensa3").GetComponent<engine::Text>()->fontSize(), 12);
+  EXPECT_EQ(TextOf("DescripcionRecompensa4"), "x2000");
+  EXPECT_TRUE(Object("NotificacionDesbloqueo").activeSelf());
+  runtime.RunFrames(30);
+  EXPECT_TRUE(Shows("progress_level_four_arabic"));
+  Tap("NotificacionDesbloqueo");
+  EXPECT_FALSE(Object("NotificacionDesbloqueo").activeSelf());
+}
+
 TEST_F(ProgressPlayer, TheTrophyBookShowsEarnedTrophiesAndProgress) {
   Counter(TrophyLine::kVisits) = 31;
   Counter(TrophyLine::kPurchases) = 250;
