@@ -27,8 +27,8 @@ std::string Localised(const char* key) {
 // A huge paid-in sum must not wrap the total round to a negative number.
 int SaturatingAdd(int a, int b) {
   const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::string Times(int amount) {
@@ -83,9 +83,11 @@ void LevelController::EligeRecompensas(int nivel) {
     if (caption) caption->SetText("");
   const std::string coins = Times(reward->coins);
   const std::string starCoins = Times(reward->starCoins);
-  const std::string key = reward->key == LevelReward::KeyCaption::kGarden ? RetornaJardin() : RetornaHabitacion();
+  const std::string key =
+      reward->key == LevelReward::KeyCaption::kGarden ? RetornaJardin() : RetornaHabitacion();
   auto setKey = [&](int slot) {
-    if (reward->keyCaptionSize12 && descripcionRecompensa[slot - 1]) descripcionRecompensa[slot - 1]->SetFontSize(12);
+    if (reward->keyCaptionSize12 && descripcionRecompensa[slot - 1])
+      descripcionRecompensa[slot - 1]->SetFontSize(12);
     SetSlot(slot, llaveRoomSprite, key);
   };
   switch (reward->layout) {

@@ -33,8 +33,8 @@ class LevelController : public engine::Behaviour {
   std::vector<engine::Ref<engine::ParticleSystem>> particulasConfetti;
   engine::Ref<engine::Text> textoNivelNuevo;
   engine::Ref<engine::Text> descripcionRecompensas;
-  std::array<engine::Ref<engine::Image>, 5> recompensa;               // recompensa1 ... recompensa5
-  std::array<engine::Ref<engine::Text>, 5> descripcionRecompensa;     // descripcionRecompensa1 ... 5
+  std::array<engine::Ref<engine::Image>, 5> recompensa;            // recompensa1 ... recompensa5
+  std::array<engine::Ref<engine::Text>, 5> descripcionRecompensa;  // descripcionRecompensa1 ... 5
   engine::Ref<engine::Animator> armLeft;
   engine::Ref<engine::Animator> armRight;
   engine::Ref<engine::Animator> mayorHead;

@@ -17,7 +17,8 @@ namespace {
 template <class Each>
 void ForEachTrophy(Each each) {
   for (const TrophyLineData& line : TrophyLines())
-    for (int tier = 1; tier <= kTrophyTiers; ++tier) each(line, tier, PetAchievements::Index(line.line, tier));
+    for (int tier = 1; tier <= kTrophyTiers; ++tier)
+      each(line, tier, PetAchievements::Index(line.line, tier));
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void PetAchievements::ChecaLogros() {
 
 void PetAchievements::ChecaCantidadesLogros() {
   ForEachTrophy([&](const TrophyLineData& line, int tier, int i) {
-    if (quantity_logro[i]) quantity_logro[i]->SetText(Progress(Counter(line.line), line.thresholds[tier - 1]));
+    if (quantity_logro[i])
+      quantity_logro[i]->SetText(Progress(Counter(line.line), line.thresholds[tier - 1]));
   });
 }
 

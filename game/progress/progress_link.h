@@ -47,10 +47,10 @@ struct SharedNoticeBox {
 struct ProgressLink {
   ProgressValues values;
   SharedNoticeBox notice;
-  std::function<void()> playLevelUpSound;           // Sonidos.ReproduceSonidoLevelUp
-  std::function<void()> refreshLevelTitle;          // DataInicialization.LevelNames
-  std::function<void(bool)> switchDimmingOverlay;   // GetGifts.SwitchImagenBloqueadora
-  std::function<void(int item)> addToBag;           // Inventario.AddItemInventory
+  std::function<void()> playLevelUpSound;          // Sonidos.ReproduceSonidoLevelUp
+  std::function<void()> refreshLevelTitle;         // DataInicialization.LevelNames
+  std::function<void(bool)> switchDimmingOverlay;  // GetGifts.SwitchImagenBloqueadora
+  std::function<void(int item)> addToBag;          // Inventario.AddItemInventory
 
   // The run's link; starts on the stand-in values below with every hook a no-op.
   static ProgressLink& Current();

@@ -35,7 +35,8 @@ class CentredRow : public engine::Behaviour {
   void LateUpdate() override {
     std::vector<engine::RectTransform*> shown;
     for (engine::Transform* child : transform().children())
-      if (child->gameObject().activeSelf()) shown.push_back(child->gameObject().GetComponent<engine::RectTransform>());
+      if (child->gameObject().activeSelf())
+        shown.push_back(child->gameObject().GetComponent<engine::RectTransform>());
     for (std::size_t i = 0; i < shown.size(); ++i) {
       shown[i]->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
       shown[i]->SetAnchoredPosition({(i - (shown.size() - 1) / 2.0f) * spacing, 0});
@@ -56,9 +57,12 @@ std::shared_ptr<const engine::AnimatorController> SwayController(const std::stri
          {"defaultState", "Quieto"},
          {"states",
           {{{"name", "Quieto"}},
-           {{"name", trigger}, {"clip", {{"name", trigger}, {"length", 0.6}, {"loop", true}, {"curves", {sway}}}}}}},
+           {{"name", trigger},
+            {"clip", {{"name", trigger}, {"length", 0.6}, {"loop", true}, {"curves", {sway}}}}}}},
          {"transitions",
-          {{{"from", "Quieto"}, {"to", trigger}, {"conditions", {{{"parameter", trigger}, {"mode", "If"}}}}}}}}}},
+          {{{"from", "Quieto"},
+            {"to", trigger},
+            {"conditions", {{{"parameter", trigger}, {"mode", "If"}}}}}}}}}},
   });
 }
 
@@ -73,7 +77,8 @@ engine::Animator& SwayOn(engine::GameObject& object, const std::string& trigger,
 void BuildMayor(engine::Transform& canvas, LevelController& level) {
   auto& mayor = ui::MakeElement(canvas, "Mayor", Place::At(0.5f, 0.7305f, 300, 300));
   auto& armLeft = ui::MakeImage(mayor.transform(), "ArmLeft", Place::At(0.14f, 0.4f, 80, 120), "UI/MayorArm");
-  auto& armRight = ui::MakeImage(mayor.transform(), "ArmRight", Place::At(0.86f, 0.4f, 80, 120), "UI/MayorArm");
+  auto& armRight =
+      ui::MakeImage(mayor.transform(), "ArmRight", Place::At(0.86f, 0.4f, 80, 120), "UI/MayorArm");
   ui::MakeImage(mayor.transform(), "Body", Place::At(0.5f, 0.3f, 200, 170), "UI/MayorBody");
   auto& head = ui::MakeImage(mayor.transform(), "Head", Place::At(0.5f, 0.72f, 200, 200), "UI/MayorHead");
   level.armLeft = &SwayOn(armLeft.gameObject(), "ArmLeftFast", 25);
@@ -84,8 +89,9 @@ void BuildMayor(engine::Transform& canvas, LevelController& level) {
 }
 
 void BuildConfetti(engine::Scene& scene, LevelController& level) {
-  const engine::Color colours[] = {engine::Color::FromBytes(246, 165, 192), engine::Color::FromBytes(255, 216, 107),
-                                   engine::Color::FromBytes(143, 209, 139), engine::Color::FromBytes(169, 196, 240)};
+  const engine::Color colours[] = {
+      engine::Color::FromBytes(246, 165, 192), engine::Color::FromBytes(255, 216, 107),
+      engine::Color::FromBytes(143, 209, 139), engine::Color::FromBytes(169, 196, 240)};
   for (int i = 0; i < 4; ++i) {
     auto& object = scene.CreateObject("Confetti" + std::to_string(i + 1));
     object.transform().SetLocalPosition({i < 2 ? -2.2f : 2.2f, -4.6f, 0});
@@ -109,11 +115,12 @@ void BuildRewardSlots(engine::Transform& panel, LevelController& level) {
   row.AddComponent<CentredRow>();
   for (int k = 0; k < 5; ++k) {
     const std::string n = std::to_string(k + 1);
-    auto& slot = ui::MakeImage(row.transform(), "RecompensaSlot" + n, Place::At(0.1f + 0.2f * k, 0.5f, 170, 230),
-                               "UI/SlotFrame1");
+    auto& slot = ui::MakeImage(row.transform(), "RecompensaSlot" + n,
+                               Place::At(0.1f + 0.2f * k, 0.5f, 170, 230), "UI/SlotFrame1");
     auto& picture = ui::MakeImage(slot.transform(), "Recompensa" + n, Place::At(0.5f, 0.62f, 120, 120));
-    auto& caption = ui::MakeText(slot.transform(), "DescripcionRecompensa" + n, Place::At(0.5f, 0.16f, 170, 60), "",
-                                 34, engine::TextAnchor::kMiddleCenter, kInk);
+    auto& caption =
+        ui::MakeText(slot.transform(), "DescripcionRecompensa" + n, Place::At(0.5f, 0.16f, 170, 60), "", 34,
+                     engine::TextAnchor::kMiddleCenter, kInk);
     level.recompensasSlots[k] = &slot.gameObject();
     level.recompensa[k] = &picture;
     level.descripcionRecompensa[k] = &caption;
@@ -122,7 +129,8 @@ void BuildRewardSlots(engine::Transform& panel, LevelController& level) {
 }
 
 void BuildUnlockNotice(engine::Transform& canvas, LevelController& level) {
-  auto& box = ui::MakePanel(canvas, "NotificacionDesbloqueo", Place::At(0.5f, 0.86f, 820, 170), "UI/Panel", true);
+  auto& box =
+      ui::MakePanel(canvas, "NotificacionDesbloqueo", Place::At(0.5f, 0.86f, 820, 170), "UI/Panel", true);
   auto& picture = ui::MakeImage(box.transform(), "Imagen", Place::At(0.13f, 0.5f, 110, 110));
   auto& text = ui::MakeText(box.transform(), "Texto", Place::At(0.58f, 0.5f, 600, 140), "", 36,
                             engine::TextAnchor::kMiddleCenter, kInk);
@@ -144,12 +152,13 @@ LevelController& BuildLevelUpPanel(engine::Scene& scene, engine::Transform& canv
   level.monedasCash = engine::Pictures::LoadSprite("UI/StarCoin");
   level.llaveRoomSprite = engine::Pictures::LoadSprite("UI/Key");
   BuildConfetti(scene, level);
-  auto& panel = ui::MakePanel(canvas, "PanelSubesDeNivel", Place::At(0.5f, 0.45f, 940, 1000), "UI/Panel", true);
+  auto& panel =
+      ui::MakePanel(canvas, "PanelSubesDeNivel", Place::At(0.5f, 0.45f, 940, 1000), "UI/Panel", true);
   ui::MakeImage(panel.transform(), "Estrella", Place::At(0.5f, 0.7f, 300, 300), "UI/LevelStar");
   auto& number = ui::MakeText(panel.transform(), "TextoNivelNuevo", Place::At(0.5f, 0.69f, 260, 160), "", 110,
                               engine::TextAnchor::kMiddleCenter, engine::Color::FromBytes(196, 112, 40));
-  auto& heading = ui::MakeText(panel.transform(), "DescripcionRecompensas", Place::At(0.5f, 0.55f, 820, 120), "",
-                               44, engine::TextAnchor::kMiddleCenter, kInk);
+  auto& heading = ui::MakeText(panel.transform(), "DescripcionRecompensas", Place::At(0.5f, 0.55f, 820, 120),
+                               "", 44, engine::TextAnchor::kMiddleCenter, kInk);
   heading.SetWrap(true);
   BuildRewardSlots(panel.transform(), level);
   auto close = ui::MakeButton(panel.transform(), "CerrarPanelNivel", Place::At(0.5f, 0.12f, 150, 150), "",
@@ -184,7 +193,8 @@ void BuildTrophyCell(engine::Transform& grid, PetAchievements& book, TrophyLine 
   auto& cell = ui::MakeImage(grid, "Logro" + std::to_string(i + 1),
                              Place::At((tier - 0.5f) / 3, 1 - (row + 0.5f) / kTrophyLines, 300, 218),
                              "UI/SlotFrame" + std::to_string(tier));
-  auto& picture = ui::MakeImage(cell.transform(), "Trofeo", Place::At(0.5f, 0.7f, 104, 104), "UI/TrophyLocked");
+  auto& picture =
+      ui::MakeImage(cell.transform(), "Trofeo", Place::At(0.5f, 0.7f, 104, 104), "UI/TrophyLocked");
   auto& tick = ui::MakeImage(cell.transform(), "Marca", Place::At(0.8f, 0.82f, 56, 56), "UI/Tick");
   auto& title = ui::MakeText(cell.transform(), "Titulo", Place::At(0.5f, 0.36f, 290, 40), "", 26,
                              engine::TextAnchor::kMiddleCenter, kInk);
@@ -204,10 +214,12 @@ void BuildTrophyCell(engine::Transform& grid, PetAchievements& book, TrophyLine 
 }  // namespace
 
 PetAchievements& BuildTrophyBook(engine::Transform& canvas) {
-  auto open = ui::MakeButton(canvas, "AbrirLibroLogros", Place::At(0.9f, 0.88f, 120, 120), "", "UI/TrophyBook");
+  auto open =
+      ui::MakeButton(canvas, "AbrirLibroLogros", Place::At(0.9f, 0.88f, 120, 120), "", "UI/TrophyBook");
   auto& panel = ui::MakePanel(canvas, "PanelLogros", Place::At(0.5f, 0.47f, 1000, 1760), "UI/Panel", true);
   // On an object of its own: the book's start-up must run before the first opening, not with it.
-  auto& book = ui::MakeElement(canvas, "PetAchievements", Place::At(0, 0, 0, 0)).AddComponent<PetAchievements>();
+  auto& book =
+      ui::MakeElement(canvas, "PetAchievements", Place::At(0, 0, 0, 0)).AddComponent<PetAchievements>();
   auto& viewport = ui::MakeElement(panel.transform(), "Viewport", Place::At(0.5f, 0.52f, 930, 1560));
   auto& grid = ui::MakeElement(viewport.transform(), "Content", Place::Fill());
   for (const TrophyLineData& line : TrophyLines())

@@ -9,19 +9,54 @@ namespace game {
 namespace {
 
 constexpr std::array<TrophyLineData, kTrophyLines> kLines = {{
-    {TrophyLine::kVisits, "visitas", {30, 80, 200}, {29, 30, 31}, "social", "label_ach_visiting",
+    {TrophyLine::kVisits,
+     "visitas",
+     {30, 80, 200},
+     {29, 30, 31},
+     "social",
+     "label_ach_visiting",
      "label_mission_visiting"},
-    {TrophyLine::kPurchases, "itemsComprados", {50, 200, 500}, {0, 0, 0}, "shopping", "label_ach_shopp",
+    {TrophyLine::kPurchases,
+     "itemsComprados",
+     {50, 200, 500},
+     {0, 0, 0},
+     "shopping",
+     "label_ach_shopp",
      "label_mission_shopp"},
-    {TrophyLine::kHarvest, "frutasCosechadas", {20, 60, 90}, {35, 36, 37}, "harvesting", "label_ach_harvesting",
+    {TrophyLine::kHarvest,
+     "frutasCosechadas",
+     {20, 60, 90},
+     {35, 36, 37},
+     "harvesting",
+     "label_ach_harvesting",
      "label_mission_harvest"},
-    {TrophyLine::kPlanting, "semillasPlantadas", {10, 50, 100}, {38, 39, 40}, "gardening", "label_ach_gardening",
+    {TrophyLine::kPlanting,
+     "semillasPlantadas",
+     {10, 50, 100},
+     {38, 39, 40},
+     "gardening",
+     "label_ach_gardening",
      "label_mission_plant"},
-    {TrophyLine::kFeeding, "vecesAlimentada", {30, 80, 200}, {41, 43, 42}, "hamburguer", "label_ach_feed",
+    {TrophyLine::kFeeding,
+     "vecesAlimentada",
+     {30, 80, 200},
+     {41, 43, 42},
+     "hamburguer",
+     "label_ach_feed",
      "label_mission_feed"},
-    {TrophyLine::kGiftsReceived, "regalosRecibidos", {20, 60, 100}, {47, 48, 49}, "lovedpet",
-     "label_ach_get_gifts", "label_mission_getgifts"},
-    {TrophyLine::kGiftsSent, "regalosEnviados", {30, 100, 200}, {44, 45, 46}, "gifting", "label_ach_send_gifts",
+    {TrophyLine::kGiftsReceived,
+     "regalosRecibidos",
+     {20, 60, 100},
+     {47, 48, 49},
+     "lovedpet",
+     "label_ach_get_gifts",
+     "label_mission_getgifts"},
+    {TrophyLine::kGiftsSent,
+     "regalosEnviados",
+     {30, 100, 200},
+     {44, 45, 46},
+     "gifting",
+     "label_ach_send_gifts",
      "label_mission_sendgifts"},
 }};
 
@@ -43,7 +78,8 @@ const TrophyLineData& LineData(TrophyLine line) {
 }
 
 std::string TrophyPicturePath(TrophyLine line, int tier) {
-  return "ItemIcons/" + std::string(LineData(line).iconWord) + "_" + std::string(kTierWords[tier - 1]) + "_trophy";
+  return "ItemIcons/" + std::string(LineData(line).iconWord) + "_" + std::string(kTierWords[tier - 1]) +
+         "_trophy";
 }
 
 std::string TrophyTitleKey(TrophyLine line, int tier) {

@@ -15,12 +15,12 @@ inline constexpr std::array<std::string_view, kTrophyTiers> kTierWords = {"bronz
 
 struct TrophyLineData {
   TrophyLine line;
-  std::string_view counter;                   // save key and DataInicialization field
+  std::string_view counter;  // save key and DataInicialization field
   std::array<int, kTrophyTiers> thresholds;
-  std::array<int, kTrophyTiers> items;        // 0: the line gives no item
+  std::array<int, kTrophyTiers> items;  // 0: the line gives no item
   std::string_view iconWord;
-  std::string_view titleKey;                  // + tier digit
-  std::string_view descriptionKey;            // + tier digit; also the notice
+  std::string_view titleKey;        // + tier digit
+  std::string_view descriptionKey;  // + tier digit; also the notice
 };
 
 const std::array<TrophyLineData, kTrophyLines>& TrophyLines();

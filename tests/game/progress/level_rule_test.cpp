@@ -19,8 +19,8 @@ namespace {
 
 TEST(LevelRule, EachLevelBeginsAtHundredTimesItsSquare) {
   const std::pair<int, int> cases[] = {
-      {0, 0},       {99, 0},      {100, 1},      {399, 1},         {400, 2},         {899, 2},
-      {900, 3},     {9999, 9},    {10000, 10},   {998000, 99},     {999999, 99},     {1000000, 100},
+      {0, 0},         {99, 0},        {100, 1},       {399, 1},     {400, 2},     {899, 2},
+      {900, 3},       {9999, 9},      {10000, 10},    {998000, 99}, {999999, 99}, {1000000, 100},
       {1000199, 100}, {1020099, 100}, {1020100, 101}, {-5, 0},
   };
   for (const auto& [points, level] : cases) EXPECT_EQ(LevelForPoints(points), level) << points;
@@ -100,6 +100,17 @@ TEST_F(GrantRoad, ALargeGrantLevelsUpOnceStraightToTheFinalLevelAndPaysOnlyThat)
   EXPECT_EQ(titles, 1);
   runtime.RunFrames(30);
   EXPECT_EQ(sounds, 1);
+}
+
+TEST_F(GrantRoad, ASecondLevelUpWithThePanelOpenRewritesItAndSoundsAgain) {
+  Stand(390, 1);
+  level->ActualizaXP(10);
+  level->ActualizaXP(500);  // 900: level 3 while the panel of level 2 is open
+  EXPECT_TRUE(PanelOpen());
+  EXPECT_EQ(Caption(3), "x1500");
+  EXPECT_EQ(v().coins, 2000 + 1500);
+  runtime.RunFrames(30);
+  EXPECT_EQ(sounds, 2);
 }
 
 TEST_F(GrantRoad, TheCapTakesOneLastGrantInFullThenNothing) {
@@ -198,7 +209,8 @@ TEST_F(GrantRoad, KeyLevelsShowTheKeyAndTheirUnlockNotice) {
     level->notifBoxText->SetText("");
     level->EligeRecompensas(c.level);
     EXPECT_EQ(Caption(c.keySlot), c.caption) << c.level;
-    EXPECT_EQ(level->descripcionRecompensa[c.keySlot - 1]->fontSize(), c.fontSize ? c.fontSize : 30) << c.level;
+    EXPECT_EQ(level->descripcionRecompensa[c.keySlot - 1]->fontSize(), c.fontSize ? c.fontSize : 30)
+        << c.level;
     EXPECT_EQ(level->notificationBox->activeSelf(), c.notice != nullptr) << c.level;
     if (c.notice) {
       EXPECT_EQ(level->notifBoxText->text(), c.notice) << c.level;
@@ -208,7 +220,8 @@ TEST_F(GrantRoad, KeyLevelsShowTheKeyAndTheirUnlockNotice) {
 
 TEST(LevelBar, FillsWithTheShareOfTheWayThroughTheLevel) {
   const std::tuple<int, int, float> cases[] = {
-      {400, 2, 0.0f}, {650, 2, 0.5f}, {899, 2, 499.0f / 500}, {10, 1, 0.0f}, {250, 1, 0.5f}, {1000349, 100, 349.0f / 20100},
+      {400, 2, 0.0f}, {650, 2, 0.5f}, {899, 2, 499.0f / 500},
+      {10, 1, 0.0f},  {250, 1, 0.5f}, {1000349, 100, 349.0f / 20100},
   };
   for (const auto& [points, lvl, fill] : cases)
     EXPECT_FLOAT_EQ(LevelBarController::FillFor(points, lvl, PointsForLevel(lvl + 1)), fill) << points;

@@ -134,7 +134,7 @@ TEST_F(ProgressPlayer, PettingFillsTheBarThenLevelsUpAndTheCoinsArriveInTheHeade
   auto* confetti = runtime.Find("Confetti1")->GetComponent<engine::ParticleSystem>();
   EXPECT_TRUE(confetti->isPlaying());
   runtime.RunFrames(40);
-  EXPECT_NEAR(BarFill(), 0, 1e-4);  // the new level starts empty
+  EXPECT_NEAR(BarFill(), 0, 1e-4);                                // the new level starts empty
   EXPECT_NE(Object("Head").transform().localEulerAngles().z, 0);  // the mayor nods
   EXPECT_TRUE(Shows("progress_level_up_panel"));
   Tap("CerrarPanelNivel");
@@ -180,7 +180,8 @@ TEST_F(ProgressPlayer, TheTrophyBookShowsEarnedTrophiesAndProgress) {
   EXPECT_EQ(book->quantity_logro[at(TrophyLine::kVisits, 2)]->text(), "31/80");
   EXPECT_EQ(book->quantity_logro[at(TrophyLine::kFeeding, 3)]->text(), "200/200");
   EXPECT_EQ(book->quantity_logro[at(TrophyLine::kHarvest, 1)]->text(), "12/20");
-  EXPECT_EQ(book->logro[at(TrophyLine::kVisits, 1)]->text(), CurrentLanguage::Table().getString("label_ach_visiting1"));
+  EXPECT_EQ(book->logro[at(TrophyLine::kVisits, 1)]->text(),
+            CurrentLanguage::Table().getString("label_ach_visiting1"));
   runtime.RunFrames(2);
   EXPECT_TRUE(Shows("progress_trophy_book"));
   Tap("CerrarLibroLogros");

@@ -125,7 +125,8 @@ TEST_F(TrophyAwardTest, ANoticeSetterWithAnUnknownTierLeavesTheText) {
 TEST(TrophyBook, ProgressShowsTheThresholdTwiceOnceEarned) {
   const std::tuple<int, int, const char*> cases[] = {
       {12, 30, "12/30"}, {30, 30, "30/30"}, {250, 200, "200/200"}, {0, 10, "0/10"}};
-  for (const auto& [count, threshold, text] : cases) EXPECT_EQ(PetAchievements::Progress(count, threshold), text);
+  for (const auto& [count, threshold, text] : cases)
+    EXPECT_EQ(PetAchievements::Progress(count, threshold), text);
 }
 
 TEST(TrophyBook, PicturePathsNameLineAndTier) {
