@@ -110,16 +110,21 @@ void BuildConfetti(engine::Scene& scene, LevelController& level) {
   }
 }
 
+// The slots are laid out in small units and the row scaled up, so that the reward table's caption size
+// (12 for the longer key words) reads beside the default 14.
+constexpr float kSlotScale = 2.5f;
+
 void BuildRewardSlots(engine::Transform& panel, LevelController& level) {
-  auto& row = ui::MakeElement(panel, "Recompensas", Place::At(0.5f, 0.4f, 900, 260));
-  row.AddComponent<CentredRow>();
+  auto& row = ui::MakeElement(panel, "Recompensas", Place::At(0.5f, 0.4f, 360, 104));
+  row.transform().SetLocalScale({kSlotScale, kSlotScale, 1});
+  row.AddComponent<CentredRow>().spacing = 76;
   for (int k = 0; k < 5; ++k) {
     const std::string n = std::to_string(k + 1);
     auto& slot = ui::MakeImage(row.transform(), "RecompensaSlot" + n,
-                               Place::At(0.1f + 0.2f * k, 0.5f, 170, 230), "UI/SlotFrame1");
-    auto& picture = ui::MakeImage(slot.transform(), "Recompensa" + n, Place::At(0.5f, 0.62f, 120, 120));
+                               Place::At(0.1f + 0.2f * k, 0.5f, 68, 92), "UI/SlotFrame1");
+    auto& picture = ui::MakeImage(slot.transform(), "Recompensa" + n, Place::At(0.5f, 0.62f, 48, 48));
     auto& caption =
-        ui::MakeText(slot.transform(), "DescripcionRecompensa" + n, Place::At(0.5f, 0.16f, 170, 60), "", 34,
+        ui::MakeText(slot.transform(), "DescripcionRecompensa" + n, Place::At(0.5f, 0.16f, 68, 24), "", 14,
                      engine::TextAnchor::kMiddleCenter, kInk);
     level.recompensasSlots[k] = &slot.gameObject();
     level.recompensa[k] = &picture;
