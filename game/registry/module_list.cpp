@@ -12,6 +12,7 @@ const GameModule& CreatorModule();
 const GameModule& LookModule();
 const GameModule& WearablesModule();
 const GameModule& RoomsModule();
+const GameModule& ProgressModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
@@ -23,6 +24,7 @@ std::span<const GameModule* const> GameModules() {
       &WearablesModule(),
       &CreatorModule(),
       &RoomsModule(),
+      &ProgressModule(),
   };
   return modules;
 }
