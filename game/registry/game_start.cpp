@@ -23,6 +23,7 @@
 #include "game/core/state/game_settings.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/items/inventory/inventario.h"
 #include "game/registry/scene_list.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void ResetRunState() {
   CurrentLanguage::Reset();
   ItemDB::ResetRun();
   DataTables::Reset();
+  Inventario::ResetRun();
   Inicializador::enPruebas = false;
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/state/game_services.h"
 #include "game/items/catalogue/escena_cero_scene.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/inventory_panels.h"
 #include "game/online/account/title_scene.h"
 #include "game/pet/creator/pet_creator_scene.h"
 #include "game/pet/look/pet_look_registration.h"
@@ -14,6 +15,7 @@ namespace game {
 
 void RegisterGameScenes(engine::Runtime& runtime) {
   ObjetoInfo::Register();
+  RegisterInventoryComponents();
   RegisterNoticeScene(runtime);
   RegisterSetUpScenes(runtime);
   RegisterPetLookComponents();
