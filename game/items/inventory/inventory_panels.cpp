@@ -27,6 +27,8 @@ using ui::Place;
 constexpr float kPanelWidth = 1080;
 constexpr float kPanelHeight = 380;
 constexpr float kSlotSize = 122;
+// The search bar, the magnifier, the fold and sort buttons stand in a row above the panel's top.
+constexpr float kToolRowY = kPanelHeight / 2 + 45;
 const Color kTagColours[] = {Color::FromBytes(255, 255, 255), Color::FromBytes(246, 165, 192),
                              Color::FromBytes(127, 179, 245), Color::FromBytes(143, 209, 139),
                              Color::FromBytes(255, 216, 107), Color::FromBytes(201, 179, 240),
@@ -133,13 +135,13 @@ GameObject& Panel(Transform& canvas, const std::string& name, const std::string&
 // The search bar sits closed at the panel's right edge; the magnifier slides it in and out.
 engine::InputField& SearchBar(GameObject& panel, engine::Ref<GameObject>& bar, const std::function<void()>& slide) {
   auto& object = ui::MakeImage(panel.transform(), "BarraBusqueda",
-                               Place::At(0.5f, 0.5f, 300, 70, Inventario::kSearchBarClosedX, 170), "UI/ButtonGrey")
+                               Place::At(0.5f, 0.5f, 300, 70, Inventario::kSearchBarClosedX, kToolRowY), "UI/ButtonGrey")
                      .gameObject();
   auto& field = object.AddComponent<engine::InputField>();
   auto& text = ui::MakeText(object.transform(), "Text", Place::Fill(), "", 32, engine::TextAnchor::kMiddleLeft);
   field.SetTextComponent(&text);
   bar = object;
-  PlainButton(panel.transform(), "Lupa", Place::At(0.5f, 0.5f, 70, 70, 490, 170), "UI/ButtonRound")
+  PlainButton(panel.transform(), "Lupa", Place::At(0.5f, 0.5f, 70, 70, 490, kToolRowY), "UI/ButtonRound")
       .onClick()
       .AddListener(slide);
   return field;
@@ -169,7 +171,7 @@ GameObject& WarningPanel(Transform& canvas, Inventario& inventario) {
 // Each fold button starts with the "tags shown" picture.
 void FoldButton(Transform& parent, const std::string& name, engine::Ref<GameObject>& field,
                 const std::function<void()>& fold) {
-  auto& button = PlainButton(parent, name, Place::At(0.5f, 0.5f, 70, 70, -490, 170), "UI/ArrowLeft");
+  auto& button = PlainButton(parent, name, Place::At(0.5f, 0.5f, 70, 70, -490, kToolRowY), "UI/ArrowLeft");
   field = button.gameObject();
   button.onClick().AddListener(fold);
 }
@@ -222,8 +224,10 @@ InventoryPanels BuildInventoryPanels(Transform& canvas, Inventario& inventario, 
   FoldButton(closet.transform(), "HideC", hideTags.HideC, [folds] {
     if (HideTags* h = folds.Get()) h->HideCloset();
   });
+  hideTags.HideI.Get()->GetComponent<engine::Image>()->SetSprite(hideTags.HideIXH);
+  hideTags.HideC.Get()->GetComponent<engine::Image>()->SetSprite(hideTags.HideCXH);
   engine::Ref<InventorySorting> sorter(&sorting);
-  PlainButton(bag.transform(), "AZ", Place::At(0.5f, 0.5f, 70, 70, -410, 170), "UI/ButtonYellow")
+  PlainButton(bag.transform(), "AZ", Place::At(0.5f, 0.5f, 70, 70, -410, kToolRowY), "UI/ButtonYellow")
       .onClick()
       .AddListener([sorter] {
         if (InventorySorting* s = sorter.Get()) s->AZSorting();
