@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/core/scenes/ui_kit.h"
@@ -52,18 +53,29 @@ GameObject& SlotShape(Transform& holder, const std::string& name, int pictures, 
   StackLabel(handle.transform());
   if (pictures > 0) {
     auto& picturesHolder = ui::MakeElement(handle.transform(), "Pictures", Place::At(0.5f, 0.5f, 92, 92));
+    // Picture 0 fills the slot; the next ones sit over it, smaller.
     for (int n = 0; n < pictures; ++n) {
-      ui::MakeImage(picturesHolder.transform(), "Picture" + std::to_string(n), Place::At(0.5f, 0.5f, 92, 92));
+      const float size = n == 0 ? 92 : 58;
+      ui::MakeImage(picturesHolder.transform(), "Picture" + std::to_string(n), Place::At(0.5f, 0.5f, size, size));
     }
   }
   if (coin) ui::MakeImage(handle.transform(), "Coin", Place::At(0, 1, 34, 34, 10, -10), "UI/Coin");
   return frame.gameObject();
 }
 
+// The custom wig's picture 1 is the dye mark in the corner, tinted with the wig's second colour.
+void ShapeWig(GameObject& slot) {
+  Transform& mark = *slot.transform().GetChild(0)->GetChild(2)->GetChild(1);
+  auto& image = *mark.gameObject().GetComponent<engine::Image>();
+  image.SetSprite(engine::Pictures::SpriteOrPlaceholder("UI/ButtonRound"));
+  mark.gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({30, 30});
+  mark.gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({30, -30});
+}
+
 // The custom shirt's picture 1 is the printed text over the shirt.
 void ShapeShirt(GameObject& slot) {
   Transform& holder = *slot.transform().GetChild(0)->GetChild(2);
-  ui::MakeText(holder, "Picture1", Place::At(0.5f, 0.5f, 80, 40), "", 22).SetWrap(false);
+  ui::MakeText(holder, "Picture1", Place::At(0.5f, 0.5f, 86, 40), "", 26).SetWrap(false);
 }
 
 // The custom chest's picture 2 holds the chest's name as its child 0.
@@ -88,6 +100,7 @@ void BuildTemplates(Transform& canvas, DataValues& v) {
   v.customShirtSlot = SlotShape<ItemDataClosetCustom>(t, "ShirtSlot", 1, false);
   ShapeShirt(*v.customShirtSlot.Get());
   v.customWigSlot = SlotShape<ItemDataClosetCustom>(t, "WigSlot", 2, true);
+  ShapeWig(*v.customWigSlot.Get());
   v.customSnowglobeSlotClothes = SlotShape<ItemDataClosetCustom>(t, "SnowGlobeHatSlot", 2, true);
   v.foodSlot = SlotShape<ItemDataFood>(t, "FoodSlot", 0, true);
   holder.SetActive(false);

@@ -8,9 +8,10 @@
 
 namespace game::testing {
 
-std::shared_ptr<engine::Sprite> IconsOnly::Icon(const std::string&, const std::string& name) const {
+std::shared_ptr<engine::Sprite> IconsOnly::Icon(const std::string& inventory, const std::string& name) const {
   if (!withPictures_) return nullptr;
-  return engine::Pictures::SpriteOrPlaceholder("ItemIcons/" + name);
+  const bool fromPackages = !inventory.empty() && inventory.back() == '2';
+  return engine::Pictures::SpriteOrPlaceholder(fromPackages ? name : "ItemIcons/" + name);
 }
 
 std::vector<CatalogueEntry> StandardItems() {
