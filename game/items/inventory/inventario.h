@@ -172,6 +172,8 @@ class Inventario : public engine::Behaviour {
   engine::Task WarnAboutLargeInventories();
 };
 
+// `text` lower-cased into `out` (reusing its storage).
+void LowerCaseInto(std::string& out, std::string_view text);
 // Every slot of `full` whose item name, lower-cased, holds one of `words` lower-cased (a plain
 // substring; an empty word matches all), once, in list order.
 SlotList FilterSlots(const SlotList& full, const std::vector<std::string>& words);

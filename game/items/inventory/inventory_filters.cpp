@@ -23,13 +23,26 @@ const std::vector<std::string> Inventario::accessories = {"wand", "potion",   "s
 const std::vector<std::string> Inventario::wings = {"wing"};
 const std::vector<std::string> Inventario::peces = {"fish", "bait"};
 
+void LowerCaseInto(std::string& out, std::string_view text) {
+  out.assign(text);
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      // Letters beyond ASCII take the full rule; names are nearly always plain ASCII.
+      out = engine::text::ToLowerInvariant(text);
+      return;
+    }
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+}
+
 SlotList FilterSlots(const SlotList& full, const std::vector<std::string>& words) {
-  std::vector<std::string> lowerWords;
-  lowerWords.reserve(words.size());
-  for (const std::string& word : words) lowerWords.push_back(engine::text::ToLowerInvariant(word));
+  std::vector<std::string> lowerWords(words.size());
+  for (std::size_t w = 0; w < words.size(); ++w) LowerCaseInto(lowerWords[w], words[w]);
   SlotList matching;
+  matching.reserve(full.size());
+  std::string name;
   for (const NuevoSlotItem& slot : full) {
-    const std::string name = slot.item ? engine::text::ToLowerInvariant(slot.item->Name) : std::string();
+    LowerCaseInto(name, slot.item ? std::string_view(slot.item->Name) : std::string_view());
     for (const std::string& word : lowerWords) {
       if (name.find(word) != std::string::npos) {
         matching.push_back(slot);

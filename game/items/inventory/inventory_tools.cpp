@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/runtime.h"
-#include "engine/text/text_case.h"
 #include "engine/ui/image.h"
 #include "game/items/inventory/inventario.h"
 
@@ -43,7 +42,9 @@ void SortByName(SlotList& list) {
   std::vector<std::pair<std::string, NuevoSlotItem>> keyed;
   keyed.reserve(list.size());
   for (NuevoSlotItem& slot : list) {
-    keyed.emplace_back(slot.item ? engine::text::ToLowerInvariant(slot.item->Name) : std::string(), std::move(slot));
+    std::string key;
+    if (slot.item) LowerCaseInto(key, slot.item->Name);
+    keyed.emplace_back(std::move(key), std::move(slot));
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].second);

@@ -72,13 +72,18 @@ TEST_F(InventoryFilters, SearchIgnoresLetterCaseAndTheEmptyTextShowsAll) {
   struct Case {
     std::string typed;
     Names shown;
-  } cases[] = {{"SOFA", {"Blue Sofa", "sofa stick lamp"}}, {"tree", {"Oak Door Tree"}}, {"", {}}, {"zzz", {}}};
+  } cases[] = {{"SOFA", {"Blue Sofa", "sofa stick lamp"}},
+               {"tree", {"Oak Door Tree"}},
+               {"éLAN", {"Élan Armchair"}},
+               {"", {}},
+               {"zzz", {}}};
   for (const Case& c : cases) {
     InventoryStage stage;
-    for (int id : {1, 3, 6}) stage.inventory().AgregaNuevoSlotItemInventory(id);
+    for (int id : {1, 3, 6, 9}) stage.inventory().AgregaNuevoSlotItemInventory(id);
     stage.Open(InventoryKind::kBag);
     stage.inventory().BusquedaInventario(c.typed);
-    const Names expected = c.typed.empty() ? Names{"Blue Sofa", "Oak Door Tree", "sofa stick lamp"} : c.shown;
+    const Names expected =
+        c.typed.empty() ? Names{"Blue Sofa", "Oak Door Tree", "sofa stick lamp", "Élan Armchair"} : c.shown;
     EXPECT_EQ(NamesOf(stage.inventory().listaItemsFiltro), expected) << c.typed;
     EXPECT_EQ(stage.inventory().activeFilter, std::vector<std::string>{c.typed});
     stage.inventory().AddItemInventory(7);  // the re-run keeps the search

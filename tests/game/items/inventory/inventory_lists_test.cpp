@@ -1,6 +1,12 @@
 // The lists and their add, quantity, delete and bonus operations, as the panels and callers use them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/ui/text.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
 #include "tests/game/items/inventory/inventory_stage.h"
 
@@ -181,6 +187,30 @@ TEST_F(InventoryLists, TheLargeInventoryWarning) {
     stage.Step(400);
     EXPECT_EQ(panel.activeSelf(), c.shown) << c.clothes << " " << c.food;
   }
+}
+
+TEST_F(InventoryLists, TheWarningSpeaksEveryLanguage) {
+  std::ifstream in(std::string(PETHOUSE_SOURCE_DIR) + "/content/lang/lang.xml");
+  std::stringstream xml;
+  xml << in.rdbuf();
+  CurrentLanguage::ArchivoTarget() = xml.str();
+  for (const char* language : {"Spanish", "English", "French", "Italiano", "Indonesian", "Arabic", "SimplifiedChinese",
+                               "TraditionalChinese"}) {
+    CurrentLanguage::Change(language);
+    InventoryStage stage;
+    for (int n = 0; n < 101; ++n) stage.inventory().AgregaNuevoSlotFoodInventory(32);
+    stage.inventory().ChecaInventariosCantidades();
+    stage.Step(400);
+    engine::Transform& panel = *stage.canvas().transform().Find("PanelAdvertencia");
+    const std::string warning = panel.GetChild(0)->gameObject().GetComponent<engine::Text>()->text();
+    const std::string toggle =
+        panel.Find("ToggleDoNotShow")->GetChild(1)->gameObject().GetComponent<engine::Text>()->text();
+    EXPECT_FALSE(warning.empty()) << language;
+    EXPECT_EQ(warning, CurrentLanguage::Table().getString("label_warning_items")) << language;
+    EXPECT_FALSE(toggle.empty()) << language;
+    EXPECT_EQ(toggle, CurrentLanguage::Table().getString("label_do_not_show_again")) << language;
+  }
+  CurrentLanguage::Reset();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ std::vector<CatalogueEntry> StandardItems() {
       {6, "sofa stick lamp", "decoration", false, 1, "FloorLampIcon"},
       {7, "Zebra Rug", "decoration", false, 1, "ZebraRugIcon"},
       {8, "apple crate", "decoration", false, 1, "AppleCrateIcon"},
+      {9, "Élan Armchair", "decoration", false, 1, "ArmchairIcon"},
       {10, "Winter Snow Globe", "decoration2", false, 1, "WinterSnowGlobeIcon"},
       {11, "MagicHat Snow Globe", "decoration2", false, 2, "MagicHatSnowGlobeIcon"},
       {12, "magichat snow globe", "decoration2", false, 1, "MagicHatSnowGlobeIcon"},
