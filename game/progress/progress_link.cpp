@@ -1,6 +1,8 @@
 #include "game/progress/progress_link.h"
 
+#include "engine/core/runtime.h"
 #include "game/core/world/sonidos.h"
+#include "game/items/inventory/inventario.h"
 
 namespace game {
 namespace {
@@ -16,7 +18,10 @@ ProgressLink StandInLink() {
   };
   link.refreshLevelTitle = [] {};
   link.switchDimmingOverlay = [](bool) {};
-  link.addToBag = [](int) {};
+  link.addToBag = [](int item) {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    if (Inventario* bag = runtime ? runtime->FindObjectOfType<Inventario>() : nullptr) bag->AddItemInventory(item);
+  };
   return link;
 }
 

@@ -52,8 +52,8 @@ struct ProgressLink {
   std::function<void(bool)> switchDimmingOverlay;  // GetGifts.SwitchImagenBloqueadora
   std::function<void(int item)> addToBag;          // Inventario.AddItemInventory
 
-  // The run's link; starts on the stand-in values below, the kept sound manager's level-up sound and
-  // every other hook a no-op.
+  // The run's link; starts on the stand-in values below, the kept sound manager's level-up sound, the
+  // scene's bag and every other hook a no-op.
   static ProgressLink& Current();
   // Back to the stand-ins (a new run, a test).
   static void Reset();

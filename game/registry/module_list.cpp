@@ -7,6 +7,7 @@ namespace game {
 const GameModule& CoreModule();
 const GameModule& WorldModule();
 const GameModule& ItemsModule();
+const GameModule& InventoryModule();
 const GameModule& AccountModule();
 const GameModule& CreatorModule();
 const GameModule& LookModule();
@@ -19,6 +20,7 @@ std::span<const GameModule* const> GameModules() {
       &CoreModule(),
       &WorldModule(),
       &ItemsModule(),
+      &InventoryModule(),
       &AccountModule(),
       &LookModule(),
       &WearablesModule(),

@@ -4,6 +4,7 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/script_manager.h"
 #include "game/garden/dirt_plot.h"
+#include "game/items/inventory/inventario.h"
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/rooms/room_layout_copy.h"
 #include "game/house/rooms/room_navigation.h"
@@ -41,6 +42,19 @@ void CopyRoom(DataInicialization& data) {
   }
 }
 
+// The three inventories as the capture reads them, copied from their lists at each capture.
+const InventorySlots* LiveInventories() {
+  static InventorySlots slots;
+  const auto copy = [](const SlotList& from, std::vector<CapturedSlot>& to) {
+    to.clear();
+    for (const NuevoSlotItem& slot : from) to.push_back({slot.id(), slot.quantity, slot.contained});
+  };
+  copy(Inventario::nuevaListaItems, slots.bag);
+  copy(Inventario::nuevaListaClothes, slots.closet);
+  copy(Inventario::nuevaListaFood, slots.pantry);
+  return &slots;
+}
+
 void RegisterComponents(engine::ComponentRegistry& components) {
   components.Register<DataInicialization>("DataInicialization");
   components.Register<RoomSaving>("RoomSaving");
@@ -53,6 +67,7 @@ void RegisterComponents(engine::ComponentRegistry& components) {
 }
 
 void RegisterManagers() {
+  RoomSaving::InstallInventorySource(LiveInventories);
   ScriptManager::RegisterManager("dataInit", &ScriptManager::dataInit);
   ScriptManager::RegisterManager("roomSaving", &ScriptManager::roomSaving);
   ScriptManager::RegisterManager("roomNavigation", &ScriptManager::roomNavigation);
