@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/pet_art.h"
 #include "content/tool/art/scene_art.h"
@@ -278,7 +279,8 @@ void BuildContent(const BuildOptions& options) {
   const std::vector<PictureJob> banner = art::BannerPictures(), loading = art::LoadingPictures(),
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetPartPictures();
-  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures()})
+  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
+                    art::HousePictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
@@ -293,6 +295,9 @@ void BuildContent(const BuildOptions& options) {
   PackageWriter resources;
   for (const PictureJob& job : resourcePictures)
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
+  // The house scenes' constants (DataValues), read by every house scene when it is built.
+  resources.Add(AssetInfo{"Scenes/DataValues", AssetKind::kText, "Scenes/DataValues.json", std::nullopt},
+                ReadFile(options.source / "items" / "data_values.json"));
   const ItemSinks inResources{&resources, &resources, &resources, "Objetos/", true};
   const std::map<std::string, std::string> itemPackages = {
       {"decoration2", "items"}, {"food2", "food"}, {"clothes2", "clothes"}};

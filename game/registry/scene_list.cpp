@@ -5,6 +5,7 @@
 #include "game/core/scenes/notice_scene.h"
 #include "game/core/state/game_services.h"
 #include "game/items/catalogue/escena_cero_scene.h"
+#include "game/house/scenes/house_scenes.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/online/account/title_scene.h"
 #include "game/pet/creator/pet_creator_scene.h"
@@ -18,6 +19,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
   RegisterLoaderScenes(runtime);
   RegisterTitleScenes(runtime);
   RegisterPetCreatorScenes(runtime);
+  RegisterHouseScenes(runtime);
 }
 
 void InstallGameSystems(engine::Runtime& runtime) {

@@ -1,5 +1,4 @@
-// The scenes of the start-up road that the core owns: the loader, the second entry and the main room's
-// stand-in until the house scenes exist.
+// The scenes of the start-up road that the core owns: the loader and the second entry.
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,7 +15,7 @@ class Inicializador : public engine::Behaviour {
   void SetPruebasMode();
 };
 
-// Registers "SceneLoader" and, until the house scenes are built, a "Room1" that shows the pet's name.
+// Registers "SceneLoader".
 void RegisterLoaderScenes(engine::Runtime& runtime);
 
 }  // namespace game
