@@ -18,6 +18,8 @@ void HouseDoor::Start() {
 
 void HouseDoor::Pass(engine::Collider2D& other) {
   if (!enabled() || puertaUsada || other.gameObject().tag() != "Mascota") return;
+  // A pet already standing in a door that was just made touches it before the door's start.
+  if (!scriptManager) scriptManager = engine::FindObjectOfType<ScriptManager>();
   ScriptManager* registry = scriptManager.Get();
   if (InteractuablePetController* pet = registry ? registry->interactPet.Get() : nullptr) {
     pet->AnulaAccionesMascota();

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/house/rooms/doors.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/house_scenes.h"
@@ -270,6 +271,7 @@ void BuildRoomList(engine::Transform& canvas, RoomNavigation& navigation, bool v
 
   engine::GameObject& panel = ui::MakePanel(canvas, "PanelRoom", Place::At(0.5f, 0.5f, 1000, 1300));
   navigation.panelRoom = &panel;
+  panel.AddComponent<IndexHouseReader>().habitacionVisita = visited;
   engine::Transform& root = panel.transform();
   navigation.textoRooms = &Label(root, "TextoRooms", Place::At(0.5f, 1, 700, 90, 0, -70), 50);
   navigation.textoExtraRooms = &Label(root, "TextoExtraRooms", Place::At(0.5f, 1, 700, 90, 0, -160), 40);
