@@ -90,7 +90,6 @@ void RegisterDoorComponents() {
   registry.Register<DoorLava>("DoorLava");
   registry.Register<DoorRainbow>("DoorRainbow");
   registry.Register<DoorRainbowGarden>("DoorRainbowGarden");
-  registry.Register<WelcomeMat>("WelcomeMat");
   registry.Register<IndexHouseReader>("IndexHouseReader");
 }
 

@@ -1,5 +1,5 @@
-// Doors that take the pet out of the area when it walks into them, the welcome mat that marks a visit's
-// landing room, and the house index that refreshes the room list's lock icons when it is shown.
+// Doors that take the pet out of the area when it walks into them, and the house index that refreshes
+// the room list's lock icons when it is shown. (The welcome mat is the room capture's marker.)
 #pragma once
 
 #include "engine/core/component.h"
@@ -58,9 +58,6 @@ class DoorRainbowGarden final : public HouseDoor {
   void Move(RoomNavigation& navigation) override;
 };
 
-// The marker the room capture looks for on every item it records.
-class WelcomeMat final : public engine::Behaviour {};
-
 class IndexHouseReader final : public engine::Behaviour {
  public:
   void Start() override;
@@ -70,7 +67,7 @@ class IndexHouseReader final : public engine::Behaviour {
   bool habitacionVisita = false;
 };
 
-// Lets templates and scenes name the door family, "WelcomeMat" and "IndexHouseReader".
+// Lets templates and scenes name the door family and "IndexHouseReader".
 void RegisterDoorComponents();
 
 }  // namespace game
