@@ -14,7 +14,6 @@ struct HouseLinks {
   static inline std::function<int()> nivel;                          // the live level
   static inline std::function<SAVEDATA*()> progreso;                 // the live save record
   static inline std::function<const nlohmann::json*()> visitedSave;  // the visited save tree, if any
-  static inline std::function<bool()> enHabitacionLocal;             // the scene is the player's own home
   static inline std::function<void()> guardarJuego;                  // capture and save
 
   static int Nivel() { return nivel ? nivel() : 0; }
@@ -22,7 +21,6 @@ struct HouseLinks {
     nivel = nullptr;
     progreso = nullptr;
     visitedSave = nullptr;
-    enHabitacionLocal = nullptr;
     guardarJuego = nullptr;
   }
 };

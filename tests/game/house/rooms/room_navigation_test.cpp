@@ -65,8 +65,10 @@ TEST_F(RoomNavigationTest, ThePlayerTapsThroughTheRoomListToAnotherRoomAndBack) 
   ASSERT_TRUE(ReachScene("Room2"));
   EXPECT_EQ(Navigation().actualRoom, 2);
   EXPECT_EQ(TextOf("RoomIndex")->text(), "2");
+  GameManager::Current().estaSaludandoVisita = true;
   Tap("RoomListButton");
   Tap("Room1");
+  EXPECT_FALSE(GameManager::Current().estaSaludandoVisita);  // the way home ends a visit's greeting
   ASSERT_TRUE(ReachScene("Room1"));
   EXPECT_EQ(Navigation().actualRoom, 1);
   EXPECT_EQ(saves, 0);  // moves from the list never save
