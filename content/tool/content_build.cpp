@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/pet_art.h"
 #include "content/tool/art/pet_face_art.h"
@@ -284,7 +285,7 @@ void BuildContent(const BuildOptions& options) {
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
   for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
-                    art::ProgressPictures()})
+                    art::ProgressPictures(), art::HousePictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
@@ -304,6 +305,9 @@ void BuildContent(const BuildOptions& options) {
     resources.Add(
         AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},
         clip.wav);
+  // The house scenes' constants (DataValues), read by every house scene when it is built.
+  resources.Add(AssetInfo{"Scenes/DataValues", AssetKind::kText, "Scenes/DataValues.json", std::nullopt},
+                ReadFile(options.source / "items" / "data_values.json"));
   const ItemSinks inResources{&resources, &resources, &resources, "Objetos/", true};
   const std::map<std::string, std::string> itemPackages = {
       {"decoration2", "items"}, {"food2", "food"}, {"clothes2", "clothes"}};

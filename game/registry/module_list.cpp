@@ -13,6 +13,7 @@ const GameModule& CreatorModule();
 const GameModule& LookModule();
 const GameModule& WearablesModule();
 const GameModule& RoomsModule();
+const GameModule& ScenesModule();
 const GameModule& ProgressModule();
 
 std::span<const GameModule* const> GameModules() {
@@ -26,6 +27,7 @@ std::span<const GameModule* const> GameModules() {
       &WearablesModule(),
       &CreatorModule(),
       &RoomsModule(),
+      &ScenesModule(),
       &ProgressModule(),
   };
   return modules;

@@ -1,4 +1,5 @@
-// The house rooms: the save road's house share, the room capture, the surfaces and the navigation.
+// The house rooms: the save road's house share, the room capture, the surfaces, the doors and the
+// navigation.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/core/house/data_inicializacion.h"
@@ -6,6 +7,7 @@
 #include "game/garden/dirt_plot.h"
 #include "game/items/inventory/inventario.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/house/rooms/doors.h"
 #include "game/house/rooms/room_layout_copy.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
@@ -64,6 +66,7 @@ void RegisterComponents(engine::ComponentRegistry& components) {
   components.Register<WelcomeMat>("WelcomeMat");
   components.Register<ContainableCustomItem>("ContainableCustomItem");
   components.Register<DirtPlot>("DirtPlot");
+  RegisterDoorComponents(components);
 }
 
 void RegisterManagers() {

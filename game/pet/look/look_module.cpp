@@ -1,5 +1,4 @@
-// The pet look: the component kinds the pet figure templates name, and the main room's stand-in that
-// shows the player's pet until the house scenes are built.
+// The pet look: the component kinds the pet figure templates name.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/pet/look/eye_mouse_follow.h"
@@ -7,7 +6,6 @@
 #include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_look_readers.h"
 #include "game/pet/look/pet_parts.h"
-#include "game/pet/look/pet_stage.h"
 
 namespace game {
 namespace {
@@ -25,8 +23,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
 }  // namespace
 
 const GameModule& LookModule() {
-  static constexpr GameModule module{
-      .folder = "pet/look", .registerComponents = RegisterComponents, .registerScenes = RegisterRoomStandIn};
+  static constexpr GameModule module{.folder = "pet/look", .registerComponents = RegisterComponents};
   return module;
 }
 

@@ -1,14 +1,10 @@
-// The stand-in main room: the stored save's pet, dressed, and its name.
+// A scene's pet on show: the part catalogue, the figure and its reader, drawn from a save.
 #include "game/pet/look/pet_stage.h"
 
 #include "engine/base/log.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/text.h"
-#include "game/core/scenes/scene_names.h"
-#include "game/core/scenes/ui_kit.h"
 #include "game/core/state/blowfish_hex_text.h"
-#include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/pet/look/house_pet_look.h"
@@ -44,12 +40,11 @@ void SupplyScenePictures(PetParts& parts) {
                     engine::Pictures::LoadSprite(std::string(kPetPartsFolder) + "petNose" + std::to_string(n)));
 }
 
-class RoomStandIn : public engine::Behaviour {
+// Draws the player's pet from the stored save once every Start of the scene has run.
+class SavedPetStart : public engine::Behaviour {
  public:
-  engine::Ref<engine::Text> petName;
   engine::Ref<HousePetLook> look;
   void Start() override {
-    GameManager::Current().SonidoInterior();  // a room: the indoor ambience
     std::string json;
     try {
       json = DecryptFromHexText(GameServices::Prefs().GetString("SaveData"), GameSettings::DataKey());
@@ -61,30 +56,20 @@ class RoomStandIn : public engine::Behaviour {
       house->CargaPartesCorporales();
       house->ChecaAnatomia();
       house->CargaRopa();
-      if (auto* label = petName.Get()) label->SetText(house->Progreso.PetName);
     }
   }
 };
 
-HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y) {
+HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y, float scale = 1) {
   auto& parts = scene.CreateObject("PetParts").AddComponent<PetParts>();
   parts.Fill();
   SupplyScenePictures(parts);
-  if (engine::GameObject* figure = MakePetFigure("Mascota", {x, y, 0})) figure->SetTag("Mascota");
+  if (engine::GameObject* figure = MakePetFigure("Mascota", {x, y, 0})) {
+    figure->SetTag("Mascota");
+    figure->transform().SetLocalScale({scale, scale, 1});
+  }
   scene.CreateObject("LeerMascota").AddComponent<LeerMascota>();
   return scene.CreateObject("DataInicialization").AddComponent<HousePetLook>();
-}
-
-void BuildRoomStandIn(engine::Scene& scene) {
-  ui::MakeCamera(scene);
-  MakeRoomBackdrop(scene, "Backgrounds/Room");
-  HousePetLook& look = MakeStageObjects(scene, 0, -0.6f);
-  auto& canvas = ui::MakeCanvas(scene);
-  auto& label = ui::MakeText(canvas.transform(), "PetName", ui::Place::At(0.5f, 0.85f, 900, 140), "", 72);
-  auto& room = scene.CreateObject("Room").AddComponent<RoomStandIn>();
-  room.petName = &label;
-  room.look = &look;
-  room.SetExecutionOrder(100);
 }
 
 }  // namespace
@@ -95,6 +80,14 @@ void MakeRoomBackdrop(engine::Scene& scene, const char* picture) {
   auto& renderer = backdrop.AddComponent<engine::SpriteRenderer>();
   renderer.SetSprite(engine::Pictures::LoadSprite(picture));
   renderer.SetSortingOrder(-100);
+}
+
+HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y, float scale) {
+  HousePetLook& look = MakeStageObjects(scene, x, y, scale);
+  auto& start = scene.CreateObject("SavedPet").AddComponent<SavedPetStart>();
+  start.look = &look;
+  start.SetExecutionOrder(100);
+  return look;
 }
 
 HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x, float y) {
@@ -108,10 +101,6 @@ HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x, 
 
 std::string StarterPetSave() {
   return R"({"Color":8,"Cabeza":1,"Orejas":1,"Ojos":1,"Cejas":1,"colorCeja":0,"Nariz":1,"Boca":1,"Patron":0})";
-}
-
-void RegisterRoomStandIn(engine::Runtime& runtime) {
-  runtime.RegisterScene(std::string(scenes::kRoom1), BuildRoomStandIn);
 }
 
 }  // namespace game

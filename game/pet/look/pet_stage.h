@@ -1,5 +1,5 @@
 // A scene's pet on show: the part catalogue, the player's figure and its reader, drawn from a save
-// text; the stand-in main room and the creator's stand-in use it until their own scenes are built.
+// text: the stored one in the house scenes, a given one in the creator.
 #pragma once
 
 #include <string>
@@ -15,12 +15,13 @@ class HousePetLook;
 // that draws the pet from `saveJson` (the JSON of a save record) when the scene starts.
 HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x = 0, float y = -0.6f);
 
+// The same at `scale`, drawn from the stored save ("SaveData") when the scene starts.
+HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y, float scale = 1);
+
 // The room backdrop as a world picture behind the pet.
 void MakeRoomBackdrop(engine::Scene& scene, const char* picture);
 
 // A new pet's look before the creator has been used.
 std::string StarterPetSave();
-
-void RegisterRoomStandIn(engine::Runtime& runtime);
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/items/catalogue/data_tables.h"
+#include "game/house/scenes/house_scenes.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/registry/game_start.h"
 #include "tests/support/source_files.h"
@@ -73,11 +74,14 @@ TEST(ModuleListTest, EachModuleFileIsWhereTheLayoutPutsItAndEachIsListed) {
   }
 }
 
+// The house scenes take their names from the room number table, the one table of the game; every other
+// scene is named in the header.
 TEST(ModuleListTest, TheScenesRegisteredAreExactlyTheNamedScenesAndTheNoticeComesFirst) {
   engine::Runtime runtime;
   InstallGame(runtime, nullptr);
-  const std::set<std::string> named = NamesInSceneNamesHeader();
+  std::set<std::string> named = NamesInSceneNamesHeader();
   ASSERT_FALSE(named.empty());
+  for (const HouseScene& house : HouseScenes()) EXPECT_TRUE(named.insert(house.name).second || house.name == scenes::kRoom1);
   EXPECT_EQ(RegisteredScenes(runtime), named);
   EXPECT_EQ(runtime.SceneNameAt(0), scenes::kAviso);  // the app starts with scene number 0
 }

@@ -1,0 +1,65 @@
+#include "game/house/rooms/room_surface_restore.h"
+
+#include <nlohmann/json.hpp>
+#include "engine/base/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/store/preference_store.h"
+#include "game/core/scenes/scene_names.h"
+
+#include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/items/catalogue/item.h"
+
+namespace game {
+
+SurfaceResult ApplySurface(engine::GameObject* surface, const Item* item) {
+  auto* renderer = surface ? surface->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!renderer || !item) return SurfaceResult::kKept;
+  if (!item->Material) return SurfaceResult::kMaterialMissing;
+  renderer->SetSharedMaterial(item->Material);
+  return SurfaceResult::kApplied;
+}
+
+RoomContentsResult RestoreRoomContents(engine::Runtime& runtime, const RestorePlan& plan,
+                                       const nlohmann::json& tree,
+                                       const std::function<Item*(std::int32_t)>& itemOf,
+                                       const RoomRestoreScene& scene, const PlaceOptions& options) {
+  RoomContentsResult result;
+  const bool visited = plan.road == RestoreRoad::kVisitedRoom;
+  if (!plan.area || (!visited && plan.road != RestoreRoad::kOwnRoom)) return result;
+  const RoomLayoutKeys keys = KeysOf(*plan.area, plan.surfaces);
+  if (!visited && !(tree.is_object() && tree.contains(keys.items))) return result;
+  if (!visited) GameManager::Current().enMinijuego = false;
+  auto build = [&](std::int32_t id) -> Item* {
+    if (!itemOf) return nullptr;
+    Item* item = itemOf(id);
+    if (!item) engine::Log::Warning("room item " + std::to_string(id) + " is not in the catalogue: skipped");
+    return item;
+  };
+  const auto items =
+      ReadRoomItems(tree, keys, visited, [&](std::int32_t id) { return build(id) != nullptr; });
+  if (scene.container) {
+    PlaceOptions place = options;
+    place.ownRoom = !visited;
+    PlaceRoomItems(runtime, *scene.container, items, itemOf, place);
+  }
+  if (auto id = SavedSurface(tree, keys.wallpaper))
+    result.wallpaper = ApplySurface(scene.wallpaper, build(*id));
+  if (auto id = SavedSurface(tree, keys.floor)) ApplySurface(scene.floor, build(*id));
+  result.restored = true;
+  return result;
+}
+
+void ApplyLight(engine::GameObject* luz, std::optional<bool> lucesApagadas) {
+  if (luz && lucesApagadas) luz->SetActive(*lucesApagadas);
+}
+
+void RecoverFromMissingMaterial() {
+  engine::Log::Warning("a wallpaper has no material: the content packages are fetched again");
+  if (GameServices::Started()) GameServices::Prefs().DeleteKey("ThemeVersion");
+  if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->LoadScene(scenes::kEscenaCero);
+}
+
+}  // namespace game

@@ -1,0 +1,359 @@
+// The house canvas laid out for a portrait phone; names are the ones the game's code looks up.
+#include "game/house/scenes/house_canvas.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/picture_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/scenes/ui_kit.h"
+#include "game/house/rooms/doors.h"
+#include "game/house/rooms/room_navigation.h"
+#include "game/house/rooms/room_table.h"
+#include "game/house/scenes/house_scenes.h"
+#include "game/online/social/get_gifts.h"
+#include "game/shop/cookie_purchase_controller.h"
+
+namespace game {
+namespace {
+
+using engine::TextAnchor;
+using ui::Place;
+
+const engine::Color kInk = engine::Color::FromBytes(74, 58, 84);
+const engine::Color kShadow = engine::Color::FromBytes(74, 58, 84, 150);
+const engine::Color kWhite = engine::Color::White();
+
+void OnClick(engine::Button& button, std::function<void()> call) {
+  button.onClick().AddListener(std::move(call));
+}
+
+engine::Button& IconButton(engine::Transform& parent, std::string name, const Place& place,
+                           std::string_view icon, std::string_view back = "UI/ButtonRound") {
+  engine::Image& image = ui::MakeImage(parent, std::move(name), place, back);
+  auto& button = image.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&image);
+  if (!icon.empty())
+    ui::MakeImage(image.transform(), "Icon", Place::At(0.5f, 0.5f, place.size.x * 0.6f, place.size.y * 0.6f),
+                  icon)
+        .SetRaycastTarget(false);
+  return button;
+}
+
+engine::Text& Label(engine::Transform& parent, std::string name, const Place& place, int size,
+                    engine::Color color = kInk, TextAnchor alignment = TextAnchor::kMiddleCenter) {
+  engine::Text& text = ui::MakeText(parent, std::move(name), place, "", size, alignment, color);
+  text.SetRaycastTarget(false);
+  return text;
+}
+
+// A counter with its shadow drawn first, slightly down and right.
+void Counter(engine::Transform& panel, std::string_view icon, std::string text, std::string shadow, float x) {
+  ui::MakeImage(panel, std::string(icon.substr(3)) + "Icon", Place::At(0.5f, 1, 80, 80, x - 120, -62), icon)
+      .SetRaycastTarget(false);
+  Label(panel, std::move(shadow), Place::At(0.5f, 1, 220, 70, x + 33, -65), 46, kShadow,
+        TextAnchor::kMiddleLeft);
+  Label(panel, std::move(text), Place::At(0.5f, 1, 220, 70, x + 30, -62), 46, kWhite,
+        TextAnchor::kMiddleLeft);
+}
+
+void BuildHeader(engine::Transform& canvas) {
+  engine::Transform& panel =
+      ui::MakeImage(canvas, "CoinsPanel", Place::At(0.5f, 1, 1080, 250, 0, -125), "UI/PanelHeader")
+          .transform();
+  Counter(panel, "UI/Coin", "TMPTextGC", "TMPTextGCS", -340);
+  Counter(panel, "UI/StarCoin", "TMPTextBC", "TMPTextBCS", 0);
+  Counter(panel, "UI/CookieCoin", "TMPTextCC", "TMPTextCCS", 340);
+  engine::Transform& bar =
+      ui::MakeImage(panel, "BarraNivel", Place::At(0.5f, 0, 820, 80, 0, 70), "UI/LevelBar").transform();
+  ui::MakeImage(bar, "LevelStar", Place::At(0, 0.5f, 96, 96, 40, 0), "UI/Star").SetRaycastTarget(false);
+  Label(bar, "TMPTextLVL", Place::At(0, 0.5f, 96, 96, 40, 0), 38);
+  Label(bar, "LevelNameS", Place::At(0.5f, 0.5f, 380, 70, -57, -3), 38, kShadow);
+  Label(bar, "LevelName", Place::At(0.5f, 0.5f, 380, 70, -60, 0), 38, kWhite);
+  Label(bar, "TMPTextXP", Place::At(1, 0.5f, 300, 70, -230, 0), 26, kInk, TextAnchor::kMiddleRight);
+  Label(canvas, "PetName", Place::At(0.5f, 1, 600, 70, 0, -290), 44);
+  const std::pair<std::string_view, std::string_view> events[] = {
+      {"BIY", "UI/Star"}, {"Misiones", "UI/Heart"}, {"Lottery", "UI/Coin"}};
+  float y = -70;  // a column under the header's left end
+  for (const auto& [name, icon] : events) {
+    IconButton(panel, std::string(name), Place::At(0, 0, 110, 110, 80, y), icon);
+    y -= 125;
+  }
+}
+
+void BuildCornerButtons(engine::Transform& canvas) {
+  IconButton(canvas, "SettingsButton", Place::At(1, 1, 110, 110, -80, -380), "UI/Settings");
+  IconButton(canvas, "LockRoomButton", Place::At(1, 1, 110, 110, -80, -505), "UI/Lock");
+  IconButton(canvas, "callFriendButtonX", Place::At(1, 1, 110, 110, -80, -630), "UI/Heart");
+  IconButton(canvas, "HidePet", Place::At(1, 1, 110, 110, -80, -755), "UI/Toggle");
+  for (std::string_view name : {"SumaCoinsTextS", "RestaBCText", "RestaBCTextS"})
+    Label(canvas, std::string(name), Place::At(0.5f, 1, 300, 80, 0, -360), 52).gameObject().SetActive(false);
+}
+
+void BuildDock(engine::Transform& canvas, RoomNavigation& navigation) {
+  engine::Transform& dock =
+      ui::MakeElement(canvas, "DockPanel", Place::At(0.5f, 0, 1060, 200, 0, 120)).transform();
+  ui::MakeImage(dock, "DockBack", Place::Fill(), "UI/Dock").SetRaycastTarget(false);
+  engine::Transform& buttons = ui::MakeElement(dock, "DockButtons", Place::Fill()).transform();
+  const std::pair<std::string_view, std::string_view> icons[] = {{"BagButton", "UI/Star"},
+                                                                 {"ClosetButton", "UI/Heart"},
+                                                                 {"FoodButton", "UI/CookieCoin"},
+                                                                 {"FriendsButton", "UI/Heart"},
+                                                                 {"MailButton", "Prefabs/Wrap1"}};
+  float x = -420;
+  for (const auto& [name, icon] : icons) {
+    IconButton(buttons, std::string(name), Place::At(0.5f, 0.5f, 140, 140, x, 0), icon);
+    x += 170;
+  }
+  // The mailbox marker of waiting gifts.
+  if (engine::Transform* mail = buttons.Find("MailButton")) {
+    engine::Image& marker =
+        ui::MakeImage(*mail, "IndicadorNuevoRegalo", Place::At(1, 1, 48, 48, -12, -12), "UI/Star");
+    marker.SetRaycastTarget(false);
+    marker.gameObject().SetActive(false);
+  }
+  engine::Button& rooms =
+      IconButton(buttons, "RoomListButton", Place::At(0.5f, 0.5f, 150, 150, 430, 0), "UI/Home");
+  navigation.roomIndex = &Label(rooms.transform(), "RoomIndex", Place::At(0.5f, 0, 120, 60, 0, 12), 36, kInk,
+                                TextAnchor::kMiddleCenter);
+  engine::Ref<RoomNavigation> nav = &navigation;
+  OnClick(rooms, [nav] {
+    if (RoomNavigation* n = nav.Get()) n->ActivaPanelRoom(), n->StatusNormalRooms(true);
+  });
+}
+
+// A category strip with its paging arrows and the slot row.
+void InventoryPanel(engine::Transform& canvas, std::string name, int lastCategory, std::string slots) {
+  engine::GameObject& panel = ui::MakePanel(canvas, std::move(name), Place::At(0.5f, 0, 1080, 360, 0, 180));
+  engine::Transform& root = panel.transform();
+  if (lastCategory > 0) {
+    engine::Transform& borders =
+        ui::MakeElement(root, "Bordes", Place::At(0.5f, 1, 1040, 80, 0, 0)).transform();
+    engine::Transform& top = ui::MakeElement(borders, "ImageSup", Place::Fill()).transform();
+    for (int c = 2; c <= lastCategory; ++c)
+      IconButton(top, "Cat" + std::to_string(c), Place::At(0, 0.5f, 120, 70, 80 + (c - 2) * 140.0f, 0), "",
+                 "UI/Tab");
+  }
+  IconButton(root, "MovIzq", Place::At(0, 0.5f, 80, 80, 50, -20), "", "UI/ArrowLeft");
+  IconButton(root, "MovDer", Place::At(1, 0.5f, 80, 80, -50, -20), "", "UI/ArrowRight");
+  ui::MakeElement(root, std::move(slots), Place::At(0.5f, 0.5f, 860, 200, 0, -20));
+}
+
+void BuildInventoryBar(engine::Transform& canvas) {
+  InventoryPanel(canvas, "Inventory Panel", 6, "Slot Panel");
+  InventoryPanel(canvas, "Closet Inventory Panel", 7, "Slot Clothes Panel");
+  InventoryPanel(canvas, "Food Inventory Panel", 0, "Slot Food Panel");
+  IconButton(canvas, "CancelInvButton", Place::At(1, 0, 110, 110, -80, 420), "", "UI/ButtonClose")
+      .gameObject()
+      .SetActive(false);
+}
+
+bool IsTextName(std::string_view name) {
+  for (std::string_view mark :
+       {"Text", "Descripcion", "Nota", "Escribir", "Alerta", "Desc", "Rank", "Titulo"})
+    if (name.find(mark) != std::string_view::npos) return true;
+  return false;
+}
+
+// A hidden panel with its named children stacked down its middle ("a/b" nests b in a).
+engine::GameObject& Panel(engine::Transform& canvas, std::string name,
+                          const std::vector<std::string_view>& children) {
+  engine::GameObject& panel = ui::MakePanel(canvas, std::move(name), Place::At(0.5f, 0.5f, 900, 1100));
+  float y = -120;
+  for (std::string_view path : children) {
+    engine::Transform* parent = &panel.transform();
+    std::string_view leaf = path;
+    if (auto slash = path.rfind('/'); slash != std::string_view::npos) {
+      parent = panel.transform().Find(path.substr(0, slash));
+      leaf = path.substr(slash + 1);
+      if (!parent) continue;
+    }
+    const bool nested = parent != &panel.transform();
+    const Place place = nested ? Place::Fill() : Place::At(0.5f, 1, 760, 100, 0, y);
+    if (IsTextName(leaf))
+      Label(*parent, std::string(leaf), place, 40);
+    else if (leaf.find("Button") != std::string_view::npos || leaf.find("Btn") != std::string_view::npos)
+      IconButton(*parent, std::string(leaf), place, "", "UI/ButtonBlue");
+    else
+      ui::MakeImage(*parent, std::string(leaf), place, "UI/Panel");
+    if (!nested) y -= 110;
+  }
+  return panel;
+}
+
+void BuildPanels(engine::Transform& canvas) {
+  Panel(canvas, "PanelAdvertencia",
+        {"AdvertenciaText", "ToggleDoNotShow", "ToggleDoNotShow/Check", "ToggleDoNotShow/ToggleText"});
+  Panel(canvas, "PanelBlockRoom",
+        {"Bloquear", "Bloquear/Text", "Desbloquear", "Desbloquear/Text", "Descripcion", "Escribir", "Nota"});
+  Panel(canvas, "PanelBIY", {"BuyButton", "InventoryOnly", "FondoGBuy", "ImageBIYL"});
+  Panel(canvas, "PanelCompraBIY", {"Icono", "Descripcion"});
+  Panel(canvas, "PanelTiendaDiaria", {});
+  Panel(canvas, "PanelNews", {});
+  Panel(canvas, "PanelDeformation", {});
+  Panel(canvas, "PanelCustomChest", {"CloseBtn", "CurrentObj", "CurrentObj/CurrentObj"});
+  Panel(canvas, "PanelPetInfo", {"Rank", "Portrait", "Portrait/Pet"});
+  Panel(canvas, "PanelAcciones", {});
+  Panel(canvas, "PanelAccionesVisita", {});
+  Panel(canvas, "PanelCartaRegalo", {});
+  Panel(canvas, "TreasureNear", {});
+  Panel(canvas, "CloudLandX", {});
+  Panel(canvas, "PanelAmigos",
+        {"MovIzq", "MovDer", "PanelOutfit", "PanelOutfit/Bride", "PanelError", "InvitadoText", "CallButton",
+         "callFriendButton", "ReloadButton", "AddFriendButton", "InputField", "Alerta", "RandomVisitButton",
+         "PanelQTYRegalos", "SlotItemGift", "GiftingDesc", "DestinatarioText", "SendGiftButton"});
+  // "Groom" and "Free" sit beside "Bride" in the outfit row.
+  if (engine::Transform* outfit = canvas.Find("PanelAmigos/PanelOutfit"))
+    for (std::string_view name : {"Groom", "Free"})
+      ui::MakeImage(*outfit, std::string(name), Place::Fill(), "UI/Panel");
+}
+
+void BuildBaneo(engine::Transform& canvas, GetGifts& gifts) {
+  engine::GameObject& panel = Panel(canvas, "PanelBaneo", {"Titulo", "Descripcion", "CloseButton"});
+  engine::Ref<GetGifts> mailbox = &gifts;
+  engine::Ref<engine::GameObject> shown = &panel;
+  if (auto* close = panel.transform().Find("CloseButton"))
+    OnClick(*close->gameObject().GetComponent<engine::Button>(), [mailbox, shown] {
+      if (auto* p = shown.Get()) p->SetActive(false);
+      if (auto* g = mailbox.Get()) g->SwitchImagenBloqueadora(false);
+    });
+}
+
+void BuildOverlays(engine::Transform& canvas, GetGifts& gifts) {
+  engine::Image& dim =
+      ui::MakeImage(canvas, "ImagenBloqueadora", Place::Fill(), {}, engine::Color(0, 0, 0, 0.45f));
+  dim.gameObject().SetActive(false);
+  gifts.imagenBloqueadora = &dim.gameObject();
+  engine::Image& grid =
+      ui::MakeImage(canvas, "ImagenBloqueadoraParaRegalos", Place::Fill(), {}, engine::Color(0, 0, 0, 0));
+  grid.gameObject().SetActive(false);
+  gifts.imagenBloqueoGridRegalos = &grid.gameObject();
+}
+
+void WireRoomButton(engine::Button& button, RoomNavigation& navigation, std::string_view field,
+                    bool visited) {
+  engine::Ref<RoomNavigation> nav = &navigation;
+  for (const RoomArea& area : RoomAreas()) {
+    if (area.button != field) continue;
+    const int target = visited ? area.visitedNumber : area.number;
+    OnClick(button, [nav, target, visited] {
+      if (RoomNavigation* n = nav.Get()) visited ? n->GoToVisitedArea(target) : n->GoToOwnArea(target);
+    });
+    return;
+  }
+  OnClick(button, [nav] {
+    if (RoomNavigation* n = nav.Get()) n->GoToRoomNotAvailable();
+  });
+}
+
+std::string_view LabelOfButton(std::string_view field, bool visited) {
+  for (const RoomArea& area : RoomAreas())
+    if (area.button == field) return visited ? area.visitedLabel : area.label;
+  return "G8";
+}
+
+void BuildRoomList(engine::Transform& canvas, RoomNavigation& navigation, bool visited) {
+  engine::Button& screen =
+      IconButton(canvas, "ImagenBloqueadoraParaPopUps", Place::Fill(), "", "UI/AlphaSquare");
+  screen.gameObject().GetComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.45f));
+  screen.gameObject().SetActive(false);
+  navigation.pantallaBloqueoPopUps = &screen.gameObject();
+  engine::Ref<RoomNavigation> nav = &navigation;
+  OnClick(screen, [nav] {
+    if (RoomNavigation* n = nav.Get()) n->DesactivaPanelHabitacionBloqueada(), n->DesactivaPanelRoom();
+  });
+
+  engine::GameObject& panel = ui::MakePanel(canvas, "PanelRoom", Place::At(0.5f, 0.5f, 1000, 1300));
+  navigation.panelRoom = &panel;
+  panel.AddComponent<IndexHouseReader>().habitacionVisita = visited;
+  engine::Transform& root = panel.transform();
+  navigation.textoRooms = &Label(root, "TextoRooms", Place::At(0.5f, 1, 700, 90, 0, -70), 50);
+  navigation.textoExtraRooms = &Label(root, "TextoExtraRooms", Place::At(0.5f, 1, 700, 90, 0, -160), 40);
+  for (std::size_t i = 0; i < RoomNavigation::kButtonNames.size(); ++i) {
+    const std::string_view field = RoomNavigation::kButtonNames[i];
+    const std::size_t slot =
+        i < RoomNavigation::kFirstPageButtons ? i : i - RoomNavigation::kFirstPageButtons;
+    const float x = -375 + 150.0f * static_cast<float>(slot % 6),
+                y = -280 - 150.0f * static_cast<float>(slot / 6);
+    ui::ButtonParts parts = ui::MakeButton(root, std::string(field), Place::At(0.5f, 1, 130, 130, x, y),
+                                           std::string(LabelOfButton(field, visited)), "UI/ButtonYellow", 44);
+    parts.label.SetColor(kInk);
+    ui::MakeImage(parts.button.transform(), "LockIcon", Place::At(1, 0, 56, 56, -10, 10), "UI/Lock")
+        .SetRaycastTarget(false);
+    WireRoomButton(parts.button, navigation, field, visited);
+    navigation.buttons[i] = &parts.button.gameObject();
+  }
+  navigation.botonHabilitadoNext = engine::Pictures::SpriteOrPlaceholder("UI/ArrowRight");
+  navigation.botonInhabilitadoNext = engine::Pictures::SpriteOrPlaceholder("UI/ButtonGrey");
+  engine::Button& left = IconButton(root, "BotonLeft", Place::At(0, 0, 100, 100, 90, 90), "", "UI/ArrowLeft");
+  engine::Button& right =
+      IconButton(root, "BotonRight", Place::At(1, 0, 100, 100, -90, 90), "", "UI/ArrowRight");
+  navigation.botonLeft = left.gameObject().GetComponent<engine::Image>();
+  navigation.botonRight = right.gameObject().GetComponent<engine::Image>();
+  OnClick(left, [nav] {
+    if (RoomNavigation* n = nav.Get()) n->StatusNormalRooms(true);
+  });
+  OnClick(right, [nav] {
+    if (RoomNavigation* n = nav.Get()) n->StatusNormalRooms(false);
+  });
+  engine::Button& close =
+      IconButton(root, "CloseRoomPanel", Place::At(1, 1, 90, 90, -40, -40), "", "UI/ButtonClose");
+  OnClick(close, [nav] {
+    if (RoomNavigation* n = nav.Get()) n->DesactivaPanelRoom();
+  });
+}
+
+void BuildLockedPanel(engine::Transform& canvas, RoomNavigation& navigation) {
+  engine::GameObject& panel =
+      ui::MakePanel(canvas, "PanelContenidoBloqueado", Place::At(0.5f, 0.5f, 860, 620));
+  navigation.panelContenidoBloqueado = &panel;
+  Label(panel.transform(), "ErrorText", Place::At(0.5f, 1, 760, 100, 0, -80), 54);
+  navigation.mensajePanelContBloqueado =
+      &Label(panel.transform(), "Mensaje", Place::At(0.5f, 0.5f, 760, 300), 42);
+  engine::Ref<RoomNavigation> nav = &navigation;
+  engine::Button& close =
+      IconButton(panel.transform(), "CloseButton", Place::At(1, 1, 90, 90, -40, -40), "", "UI/ButtonClose");
+  OnClick(close, [nav] {
+    if (RoomNavigation* n = nav.Get()) n->DesactivaPanelHabitacionBloqueada(), n->DesactivaPanelRoom();
+  });
+}
+
+void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer) {
+  engine::GameObject& panel =
+      Panel(canvas, "PanelCompraCookies", {"Icono", "PreguntaText", "BuyButton", "CloseButton"});
+  offer.panelCompra = &panel;
+  engine::Ref<CookiePurchaseController> controller = &offer;
+  if (auto* close = panel.transform().Find("CloseButton"))
+    OnClick(*close->gameObject().GetComponent<engine::Button>(), [controller] {
+      if (auto* c = controller.Get()) c->EstadoPanelCompra(false);
+    });
+}
+
+}  // namespace
+
+engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& spec,
+                                     const HouseCanvasLinks& links) {
+  engine::GameObject& canvas = ui::MakeCanvas(scene);
+  engine::Transform& root = canvas.transform();
+  engine::Image& fade = ui::MakeImage(root, "FadeImg", Place::Fill(), {}, engine::Color(1, 1, 1, 0));
+  fade.SetRaycastTarget(false);
+  BuildHeader(root);
+  BuildCornerButtons(root);
+  BuildDock(root, links.navigation);
+  BuildInventoryBar(root);
+  BuildOverlays(root, links.gifts);
+  BuildPanels(root);
+  BuildRoomList(root, links.navigation, spec.room >= 50 && spec.room <= 85);
+  BuildLockedPanel(root, links.navigation);
+  BuildCookieOffer(root, links.cookieOffer);
+  BuildBaneo(root, links.gifts);
+  return canvas;
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+// One builder for every house scene: the world (backdrop, wallpaper, floor, darkness, item container,
+// the pet's place, doors), the managers, and the canvas.
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/shape_colliders.h"
+#include "engine/render/picture_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "game/core/scenes/ui_kit.h"
+#include "game/core/state/data_values.h"
+#include "game/core/state/script_manager.h"
+#include "game/house/rooms/doors.h"
+#include "game/house/rooms/room_navigation.h"
+#include "game/house/rooms/room_table.h"
+#include "game/house/scenes/house_ambience.h"
+#include "game/house/scenes/house_canvas.h"
+#include "game/house/scenes/house_scenes.h"
+#include "game/house/scenes/pet_name_tag.h"
+#include "game/online/social/get_gifts.h"
+#include "game/pet/look/pet_stage.h"
+#include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/xray.h"
+
+namespace game {
+namespace {
+
+// Where the pet stands when the scene opens; the pet figure is made there as a child.
+constexpr engine::Vector3 kPetPlace{0, -2.6f, 0};
+constexpr float kPetScale = 0.55f;  // the figure is drawn for a close view; a room shows it whole
+constexpr int kDoorLayer = 14;
+
+engine::GameObject& Picture(engine::Scene& scene, std::string name, std::string_view sprite,
+                            engine::Vector3 at, float scale, int order) {
+  engine::GameObject& object = scene.CreateObject(std::move(name));
+  object.transform().SetLocalPosition(at);
+  object.transform().SetLocalScale({scale, scale, 1});
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer.SetSprite(engine::Pictures::SpriteOrPlaceholder(sprite));
+  renderer.SetSortingOrder(order);
+  return object;
+}
+
+bool Garden(HouseKind kind) {
+  return kind == HouseKind::kGarden || kind == HouseKind::kRainbowGarden;
+}
+
+// Surfaces with saved keys take the saved material; the others keep their own look.
+bool HasSurfaceKeys(const HouseScene& spec) {
+  const RoomArea* area = LayoutAreaOf(spec.room);
+  return area && area->slot != 0;
+}
+
+void BuildSurfaces(engine::Scene& scene, const HouseScene& spec) {
+  Picture(scene, "Fondo", spec.look.background, {0, 0, 0}, 1.9f, -100);
+  const bool garden = Garden(spec.look.kind), keyed = HasSurfaceKeys(spec);
+  engine::GameObject& wall =
+      Picture(scene, garden ? "GardenWallpaper" : "RoomWallpaper", spec.wallpaper, {0, 1.8f, 0}, 1, -50);
+  engine::GameObject& floor =
+      Picture(scene, garden ? "GardenFloor" : "RoomFloor", spec.floor, {0, -3.0f, 0}, 1, -40);
+  wall.SetTag(!keyed ? "NotWallpaper" : garden ? "GardenWallpaper" : "Wallpaper");
+  floor.SetTag(!keyed ? "NotFloor" : garden ? "GardenFloor" : "Floor");
+}
+
+void BuildRoomContents(engine::Scene& scene) {
+  // The darkness shows only while the lights are off; the restore sets it per room.
+  engine::GameObject& luz = Picture(scene, "Luz", "House/Darkness", {0, 0, 0}, 1, 40);
+  luz.SetTag("Luz");
+  luz.SetActive(false);
+  scene.CreateObject("ItemsInRoom").SetTag(std::string(kRoomItemContainerTag));
+  scene.CreateObject("PetPlace").transform().SetLocalPosition(kPetPlace);
+}
+
+// The way out to the city stands in the main room.
+void BuildCityDoor(engine::Scene& scene) {
+  engine::GameObject& door = Picture(scene, "CityDoor", "House/Door", {2.1f, -0.9f, 0}, 1, 11);
+  door.SetLayer(kDoorLayer);
+  door.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::kStatic);
+  auto& area = door.AddComponent<engine::BoxCollider2D>();
+  area.SetSize({1.0f, 2.0f});
+  area.SetIsTrigger(true);
+  door.AddComponent<Door>();
+}
+
+void ReadDataValues(DataValues& values) {
+  auto text = engine::assets::Resources::Load("Scenes/DataValues", engine::assets::AssetKind::kText);
+  if (!text)
+    return engine::Log::Warning("house scene: no \"Scenes/DataValues\" resource, scene constants stay 0");
+  try {
+    values.ReadFields(nlohmann::json::parse(text->bytes));
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("house scene: the scene constants do not read: ") + e.what());
+  }
+}
+
+}  // namespace
+
+void BuildHouseScene(engine::Scene& scene, const HouseScene& spec) {
+  ui::MakeCamera(scene, engine::Color::FromBytes(255, 240, 246));
+  BuildSurfaces(scene, spec);
+  BuildRoomContents(scene);
+  if (spec.room == 1) BuildCityDoor(scene);
+  // The player's own pet; a visited home's pet comes with the visit.
+  if (spec.own || spec.look.kind == HouseKind::kPetOnly) MakeSavedPet(scene, kPetPlace.x, kPetPlace.y + 0.6f, kPetScale);
+  scene.CreateObject("Ambience").AddComponent<HouseAmbience>().garden = Garden(spec.look.kind);
+
+  engine::GameObject& managers = scene.CreateObject("Managers");
+  managers.AddComponent<ScriptManager>();
+  ReadDataValues(managers.AddComponent<DataValues>());
+  auto& navigation = managers.AddComponent<RoomNavigation>();
+  navigation.actualRoom = spec.room;
+  auto& gifts = managers.AddComponent<GetGifts>();
+  auto& offer = managers.AddComponent<CookiePurchaseController>();
+  managers.AddComponent<XRay>();
+
+  engine::GameObject& canvas = BuildHouseCanvas(scene, spec, {navigation, gifts, offer});
+  scene.CreateObject("PetNameTag").AddComponent<PetNameTag>().label =
+      canvas.transform().Find("PetName")->gameObject().GetComponent<engine::Text>();
+  offer.imagenBloqueadora = gifts.imagenBloqueadora;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/shop/xray.h"
+
+#include "game/core/state/save_data.h"
+#include "game/house/rooms/house_links.h"
+
+namespace game {
+namespace {
+
+int Count(const nlohmann::json& tree, const std::string& key, std::int32_t piece) {
+  auto list = tree.find(key);
+  if (list == tree.end() || !list->is_array()) return 0;
+  int found = 0;
+  for (const auto& entry : *list)
+    if (entry.is_number_integer() && entry.get<std::int64_t>() == piece) ++found;
+  return found;
+}
+
+// Sets the record's flag and saves when the piece is there; returns the status word.
+std::string Check(const nlohmann::json& tree, std::int32_t piece, bool SAVEDATA::*flag) {
+  const bool found = CuentaPiezas(tree, piece) > 0;
+  SAVEDATA* record = HouseLinks::progreso ? HouseLinks::progreso() : nullptr;
+  if (record) record->*flag = found;
+  if (found && HouseLinks::guardarJuego) HouseLinks::guardarJuego();
+  return found ? "Unlocked" : "Locked";
+}
+
+}  // namespace
+
+int CuentaPiezas(const nlohmann::json& savedTree, std::int32_t piece) {
+  if (!savedTree.is_object()) return 0;
+  int found = Count(savedTree, "misItems", piece);
+  for (int room = 1; room <= 26; ++room)
+    found += Count(savedTree, "room" + std::to_string(room) + "Items", piece);
+  return found;
+}
+
+void XRay::ChecaRoomBIY() {
+  estatusRoomBIY = Check(savedTree, kPiezaRoom34, &SAVEDATA::isRoom34Unlocked);
+}
+
+void XRay::ChecaJardinBIY() {
+  estatusJardinBIY = Check(savedTree, kPiezaJardin7, &SAVEDATA::Jardin7);
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "tests/game/house/house_fixture.h"
+
+#include <unistd.h>
+
+#include "engine/assets/resources.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/platform/system_locale.h"
+#include "engine/render/picture_library.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "game/core/scenes/next_scene.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
+#include "game/house/rooms/house_links.h"
+#include "game/house/rooms/room_navigation.h"
+#include "game/registry/game_start.h"
+#include "tests/support/source_files.h"
+
+namespace game {
+
+void HouseFixture::SetUp() {
+  root_ = std::filesystem::temp_directory_path() /
+          ("pethouse-house-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(root_);
+  GameSettings::Set(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")));
+  GameServices::Start(root_);
+  GameManager::Current().Reset();
+  Lenguajes::Reset();
+  CurrentLanguage::Reset();
+  CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
+  CurrentLanguage::Change("English");
+  engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
+  engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
+  HouseLinks::Reset();
+  HouseLinks::guardarJuego = [this] { ++saves; };
+}
+
+void HouseFixture::TearDown() {
+  runtime.reset();
+  HouseLinks::Reset();
+  GameServices::Stop();
+  GameManager::Current().Reset();
+  CurrentLanguage::Reset();
+  engine::OverrideSystemLanguage(std::nullopt);
+  engine::assets::Resources::Reset();
+  engine::Pictures::ClearCache();
+  std::filesystem::remove_all(root_);
+}
+
+void HouseFixture::Start(std::unique_ptr<engine::RenderBackend> backend) {
+  runtime = std::make_unique<engine::Runtime>();
+  input = &InstallGame(*runtime, std::move(backend));
+  engine::GameObject& kept = runtime->CreateObject("Database");
+  kept.AddComponent<NextScene>();
+  runtime->DontDestroyOnLoad(kept);
+}
+
+void HouseFixture::Open(std::string_view scene) {
+  if (!runtime) Start();
+  runtime->LoadScene(scene);
+  runtime->RunFrames(2);
+}
+
+bool HouseFixture::ReachScene(std::string_view scene, int frames) {
+  if (!runtime->RunUntil([&] { return runtime->ActiveScene().name() == scene; }, frames)) return false;
+  runtime->RunFrames(2);  // the arriving scene starts
+  return true;
+}
+
+engine::GameObject* HouseFixture::FindAny(std::string_view name) const {
+  engine::GameObject* found = nullptr;
+  for (engine::GameObject* top : runtime->ActiveScene().rootObjects()) {
+    top->VisitTree(true, [&](const engine::GameObject& object) {
+      if (object.name() == name) found = const_cast<engine::GameObject*>(&object);
+      return found == nullptr;
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+engine::Text* HouseFixture::TextOf(std::string_view name) const {
+  engine::GameObject* object = FindAny(name);
+  return object ? object->GetComponent<engine::Text>() : nullptr;
+}
+
+RoomNavigation& HouseFixture::Navigation() const {
+  auto* navigation = runtime->FindObjectOfType<RoomNavigation>();
+  EXPECT_NE(navigation, nullptr);
+  return *navigation;
+}
+
+void HouseFixture::Tap(std::string_view element) {
+  engine::GameObject* object = FindAny(element);
+  ASSERT_NE(object, nullptr) << element;
+  ASSERT_TRUE(object->activeInHierarchy()) << element << " is not shown";
+  runtime->Step();  // laid out and drawn once
+  const auto corners = object->GetComponent<engine::RectTransform>()->WorldCorners();
+  const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  input->Inject([middle](engine::InputState& state) { state.PointerDown(0, middle); });
+  runtime->Step();
+  input->Inject([middle](engine::InputState& state) { state.PointerUp(0, middle); });
+  runtime->Step();
+}
+
+}  // namespace game

@@ -1,0 +1,192 @@
+// The pet walks into a door: one save, one move, its area's flag; other bodies and spent or disabled
+// doors do nothing; the house index refreshes the lock icons of the home it belongs to.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/shape_colliders.h"
+#include "game/core/scenes/next_scene.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/script_manager.h"
+#include "game/house/rooms/doors.h"
+#include "game/house/rooms/house_links.h"
+#include "game/house/rooms/room_navigation.h"
+#include "game/items/catalogue/item_db.h"
+#include "game/pet/life/interactuable_pet_controller.h"
+#include "tests/game/house/house_fixture.h"
+
+namespace game {
+namespace {
+
+class DoorsTest : public HouseFixture {
+ public:
+  void SetUp() override {
+    HouseFixture::SetUp();
+    HouseLinks::guardarJuego = [this] {
+      ++saves;
+      flagsAtSave = GameManager::Current();  // what the save writes
+    };
+    Start();
+    ItemDB::cityPath = "City";
+    runtime->RegisterScene("City", [](engine::Scene&) {});
+  }
+  void TearDown() override {
+    ItemDB::cityPath.clear();
+    HouseFixture::TearDown();
+  }
+
+  // The pet figure (or another body) standing at `at`.
+  engine::GameObject& Body(std::string tag, engine::Vector2 at) {
+    engine::GameObject& body = runtime->CreateObject(tag == "Mascota" ? "Mascota" : "Toy");
+    body.SetTag(std::move(tag));
+    body.transform().SetLocalPosition({at.x, at.y, 0});
+    auto& rigid = body.AddComponent<engine::Rigidbody2D>();
+    rigid.SetGravityScale(0);
+    body.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
+    return body;
+  }
+  template <class D>
+  D& PlaceDoor(engine::Vector2 at) {
+    engine::GameObject& door = runtime->CreateObject("door");
+    door.transform().SetLocalPosition({at.x, at.y, 0});
+    door.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::kStatic);
+    auto& area = door.AddComponent<engine::BoxCollider2D>();
+    area.SetSize({1, 2});
+    area.SetIsTrigger(true);
+    return door.AddComponent<D>();
+  }
+  InteractuablePetController& PetController() {
+    auto& controller = runtime->CreateObject("PetController").AddComponent<InteractuablePetController>();
+    runtime->FindObjectOfType<ScriptManager>()->interactPet = &controller;
+    return controller;
+  }
+
+  GameManager flagsAtSave;
+};
+
+TEST_F(DoorsTest, EachAreaDoorCancelsThePetSetsItsFlagSavesOnceAndEntersItsArea) {
+  struct Case {
+    const char* name;
+    std::function<HouseDoor&(DoorsTest&)> place;
+    bool GameManager::*flag;
+    const char* scene;
+  };
+  const Case cases[] = {
+      {"tree house",
+       [](DoorsTest& t) -> HouseDoor& {
+         return t.PlaceDoor<DoorTreeHouse>({-1, -2});
+       },
+       &GameManager::isTreeHouseUnlocked, "TreeHouse"},
+      {"igloo",
+       [](DoorsTest& t) -> HouseDoor& {
+         return t.PlaceDoor<DoorIgloo>({-1, -2});
+       },
+       &GameManager::isIglooUnlocked, "Igloo"},
+      {"lava",
+       [](DoorsTest& t) -> HouseDoor& {
+         return t.PlaceDoor<DoorLava>({-1, -2});
+       },
+       &GameManager::isLavaRoomUnlocked, "Lava"},
+      {"rainbow room",
+       [](DoorsTest& t) -> HouseDoor& {
+         return t.PlaceDoor<DoorRainbow>({-1, -2});
+       },
+       &GameManager::isRainbowUnlocked, "RainbowHeaven"},
+      {"rainbow garden",
+       [](DoorsTest& t) -> HouseDoor& {
+         return t.PlaceDoor<DoorRainbowGarden>({-1, -2});
+       },
+       &GameManager::isRainbowGardenUnlocked, "RainbowGarden"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameManager::Current().Reset();
+    saves = 0;
+    Open("Room1");
+    InteractuablePetController& pet = PetController();
+    HouseDoor& door = c.place(*this);
+    Body("Mascota", {-1, -2});
+    runtime->RunFrames(1);  // the door's scene start, then contacts from step to step
+    EXPECT_TRUE(door.puertaUsada);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(flagsAtSave.*(c.flag));  // the save already holds the flag
+    EXPECT_EQ(pet.accionesAnuladas, 1);
+    EXPECT_EQ(pet.juguetesSoltados, 1);
+    ASSERT_TRUE(ReachScene(c.scene));
+    EXPECT_EQ(saves, 1);  // the stay in the trigger area until the scene changed
+  }
+  // Afterwards the list lets the player into the igloo and its icon is hidden.
+  GameManager::Current().isIglooUnlocked = true;
+  Open("Room1");
+  Navigation().ActivaPanelRoom();
+  EXPECT_FALSE(Navigation().Button("RoomIgloo")->transform().Find("LockIcon")->gameObject().activeSelf());
+  Navigation().GoTo("GoToIgloo");
+  EXPECT_TRUE(ReachScene("Igloo"));
+}
+
+TEST_F(DoorsTest, TheCityDoorOfTheMainRoomSavesAndLeavesWithoutFlagsOrBlocker) {
+  Open("Room1");
+  engine::GameObject* cityDoor = runtime->Find("CityDoor");
+  ASSERT_NE(cityDoor, nullptr);
+  const engine::Vector3 at = cityDoor->transform().position();
+  Body("Mascota", {at.x, at.y});
+  runtime->RunFrames(3);
+  EXPECT_EQ(saves, 1);
+  EXPECT_FALSE(flagsAtSave.isTreeHouseUnlocked || flagsAtSave.isIglooUnlocked ||
+               flagsAtSave.isLavaRoomUnlocked || flagsAtSave.isRainbowUnlocked ||
+               flagsAtSave.isRainbowGardenUnlocked);
+  EXPECT_FALSE(FindAny("ImagenBloqueadoraParaRegalos")->activeSelf());
+  EXPECT_TRUE(GameManager::Current().yaSaludo);
+  EXPECT_TRUE(ReachScene("City"));
+  EXPECT_EQ(saves, 1);
+}
+
+TEST_F(DoorsTest, OtherBodiesAndDisabledDoorsDoNothing) {
+  Open("Room1");
+  DoorIgloo& door = PlaceDoor<DoorIgloo>({-1, -2});
+  Body("MascotaForanea", {-1, -2});
+  Body("ObjetoDeJuego", {-1, -2});
+  runtime->RunFrames(5);
+  EXPECT_FALSE(door.puertaUsada);
+  EXPECT_EQ(saves, 0);
+  EXPECT_FALSE(GameManager::Current().isIglooUnlocked);
+
+  door.SetEnabled(false);
+  Body("Mascota", {-1, -2});
+  runtime->RunFrames(5);
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(runtime->ActiveScene().name(), "Room1");
+}
+
+TEST_F(DoorsTest, AVisitingPetUsesTheDoorForItsOwnHome) {
+  Open("Room52");
+  PlaceDoor<DoorLava>({-1, -2});
+  Body("Mascota", {-1, -2});
+  runtime->RunFrames(3);
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(flagsAtSave.isLavaRoomUnlocked);
+  EXPECT_TRUE(ReachScene("Lava"));  // the visitor's own lava room
+}
+
+TEST_F(DoorsTest, TheHouseIndexRefreshesTheIconsOfItsHomeWhenTheListIsShown) {
+  nlohmann::json friendSave = {{"Nivel", 30}};
+  HouseLinks::nivel = [] { return 1; };
+  HouseLinks::visitedSave = [&friendSave] { return &friendSave; };
+  Open("Room51");
+  engine::GameObject* list = FindAny("PanelRoom");
+  ASSERT_TRUE(list->GetComponent<IndexHouseReader>()->habitacionVisita);
+  list->SetActive(true);
+  EXPECT_FALSE(Navigation().Button("Room8")->transform().Find("LockIcon")->gameObject().activeSelf());
+  EXPECT_TRUE(Navigation().Button("Room9")->transform().Find("LockIcon")->gameObject().activeSelf());
+
+  Open("Room1");  // the own list: the player's level 1 opens nothing
+  FindAny("PanelRoom")->SetActive(true);
+  EXPECT_FALSE(FindAny("PanelRoom")->GetComponent<IndexHouseReader>()->habitacionVisita);
+  EXPECT_TRUE(Navigation().Button("Room2")->transform().Find("LockIcon")->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace game
