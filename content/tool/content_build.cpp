@@ -9,6 +9,7 @@
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/pet_art.h"
 #include "content/tool/art/pet_face_art.h"
+#include "content/tool/art/creator_art.h"
 #include "content/tool/art/scene_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
@@ -281,7 +282,8 @@ void BuildContent(const BuildOptions& options) {
   const std::vector<PictureJob> banner = art::BannerPictures(), loading = art::LoadingPictures(),
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
-  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures()})
+  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
+                    art::CreatorPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);

@@ -64,12 +64,16 @@ class RoomStandIn : public engine::Behaviour {
   }
 };
 
-HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y) {
+LeerMascota& MakeFigureAndReader(engine::Scene& scene, float x, float y) {
   auto& parts = scene.CreateObject("PetParts").AddComponent<PetParts>();
   parts.Fill();
   SupplyScenePictures(parts);
   if (engine::GameObject* figure = MakePetFigure("Mascota", {x, y, 0})) figure->SetTag("Mascota");
-  scene.CreateObject("LeerMascota").AddComponent<LeerMascota>();
+  return scene.CreateObject("LeerMascota").AddComponent<LeerMascota>();
+}
+
+HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y) {
+  MakeFigureAndReader(scene, x, y);
   return scene.CreateObject("DataInicialization").AddComponent<HousePetLook>();
 }
 
@@ -79,6 +83,7 @@ void BuildRoomStandIn(engine::Scene& scene) {
   HousePetLook& look = MakeStageObjects(scene, 0, -0.6f);
   auto& canvas = ui::MakeCanvas(scene);
   auto& label = ui::MakeText(canvas.transform(), "PetName", ui::Place::At(0.5f, 0.85f, 900, 140), "", 72);
+  label.SetSupportRichText(false);  // a typed name is shown as typed, markup and all
   auto& room = scene.CreateObject("Room").AddComponent<RoomStandIn>();
   room.petName = &label;
   room.look = &look;
@@ -86,6 +91,10 @@ void BuildRoomStandIn(engine::Scene& scene) {
 }
 
 }  // namespace
+
+LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y) {
+  return MakeFigureAndReader(scene, x, y);
+}
 
 void MakeRoomBackdrop(engine::Scene& scene, const char* picture) {
   auto& backdrop = scene.CreateObject("RoomBackdrop");

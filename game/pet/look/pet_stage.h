@@ -15,6 +15,11 @@ class HousePetLook;
 // that draws the pet from `saveJson` (the JSON of a save record) when the scene starts.
 HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x = 0, float y = -0.6f);
 
+class LeerMascota;
+// Only the catalogue, the figure "Mascota" at (x, y) and its reader: for a screen that draws the pet
+// from values of its own (the creator's choices).
+LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y);
+
 // The room backdrop as a world picture behind the pet.
 void MakeRoomBackdrop(engine::Scene& scene, const char* picture);
 
