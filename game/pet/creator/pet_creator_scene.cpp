@@ -58,6 +58,9 @@ const PartTab kPartTabs[] = {
 };
 
 constexpr int kGridColumns = 8;
+// The preview stands small enough to leave the palette free below it.
+constexpr float kPreviewY = 1.75f;
+constexpr float kPreviewScale = 0.72f;
 constexpr float kSlot = 118;
 
 void OnClick(engine::Button& button, std::function<void()> call) {
@@ -131,7 +134,7 @@ void BuildPalette(engine::Transform& root, PetCustomization& creator) {
 }
 
 void BuildNameAndGender(engine::Transform& root, PetCustomization& creator, SeccionesMascota& tabs) {
-  engine::Image& strip = ui::MakeImage(root, "InputNombreMascota", ui::Place::At(0.5f, 0.955f, 720, 96, -120),
+  engine::Image& strip = ui::MakeImage(root, "InputNombreMascota", ui::Place::At(0.5f, 0.94f, 660, 96, -150),
                                        "UI/ProgressBarBack");
   auto& field = strip.gameObject().AddComponent<engine::InputField>();
   engine::Text& typed = ui::MakeText(strip.transform(), "Text", ui::Place{{0, 0}, {}, {48, 12}, true, {1, 1}}, "",
@@ -147,13 +150,13 @@ void BuildNameAndGender(engine::Transform& root, PetCustomization& creator, Secc
   field.SetCharacterLimit(static_cast<int>(kMaxPetNameLetters));
   field.onValueChanged().AddListener([&creator](const std::string& name) { creator.RecibirNombreMascota(name); });
   tabs.placeHolderNombreLabel = &hint;
-  tabs.nombreLabel = &ui::MakeText(root, "NombreLabel", ui::Place::At(0.5f, 0.955f, 220, 96, -400 - 200 + 30), "", 40,
+  tabs.nombreLabel = &ui::MakeText(root, "NombreLabel", ui::Place::At(0.5f, 0.94f, 660, 60, -150, 78), "", 40,
                                    engine::TextAnchor::kMiddleCenter, kInk);
-  tabs.generoNombreLabel = &ui::MakeText(root, "GeneroLabel", ui::Place::At(0.5f, 0.955f, 220, 60, 390, 40), "", 36,
+  tabs.generoNombreLabel = &ui::MakeText(root, "GeneroLabel", ui::Place::At(0.5f, 0.94f, 260, 60, 390, 78), "", 40,
                                          engine::TextAnchor::kMiddleCenter, kInk);
-  engine::Button& male = PictureButton(root, "GeneroMasculino", ui::Place::At(0.5f, 0.955f, 100, 100, 335, -30),
+  engine::Button& male = PictureButton(root, "GeneroMasculino", ui::Place::At(0.5f, 0.94f, 110, 110, 330),
                                        "UI/Creator/GenderMaleOn");
-  engine::Button& female = PictureButton(root, "GeneroFemenino", ui::Place::At(0.5f, 0.955f, 100, 100, 445, -30),
+  engine::Button& female = PictureButton(root, "GeneroFemenino", ui::Place::At(0.5f, 0.94f, 110, 110, 450),
                                          "UI/Creator/GenderFemaleOff");
   creator.GeneroMasculino = male.gameObject().GetComponent<engine::Image>();
   creator.GeneroFemenino = female.gameObject().GetComponent<engine::Image>();
@@ -213,7 +216,9 @@ void BuildPanels(engine::Transform& root, PetCustomization& creator) {
 void BuildPetCreator(engine::Scene& scene) {
   ui::MakeCamera(scene);
   MakeRoomBackdrop(scene, "Backgrounds/Title");
-  LeerMascota& reader = MakePetPreview(scene, 0, 1.2f);
+  LeerMascota& reader = MakePetPreview(scene, 0, kPreviewY);
+  for (engine::GameObject* root : scene.rootObjects())
+    if (root->CompareTag("Mascota")) root->transform().SetLocalScale({kPreviewScale, kPreviewScale, 1});
   auto& values = scene.CreateObject("DataValues").AddComponent<DataValues>();
   values.ReadFields(nlohmann::json::parse(kCreatorSceneValues));
 
