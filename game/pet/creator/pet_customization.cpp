@@ -17,6 +17,7 @@
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/morvel_crypto.h"
+#include "game/pet/creator/check_pet_creation.h"
 #include "game/pet/creator/feature_tabs.h"
 #include "game/pet/creator/first_save.h"
 #include "game/pet/look/look_values.h"
@@ -69,6 +70,15 @@ PetCustomization::PetCustomization()
       password(GameSettings::ReplyPassPhrase()) {}
 
 void PetCustomization::Start() {
+  // A pet of this account already on the device (its report or upload failed before) is kept, sent up
+  // and entered, never replaced by a new one.
+  const std::string deviceSave = GameServices::Prefs().GetString(kSaveDataPreference);
+  if (IsSaveOfAccount(deviceSave, GameManager::Current().username)) {
+    engine::Log::Warning("this account's pet is already on the device; it is sent to the server, not replaced");
+    GameManager::Current().playerData = deviceSave;
+    PermisoParaEnviarBackup(GameManager::Current().username, true);
+    return;
+  }
   if (!petParts) petParts = engine::FindObjectOfType<PetParts>();
   if (DataValues* values = engine::FindObjectOfType<DataValues>()) {
     Progreso = StarterRecord(*values);
