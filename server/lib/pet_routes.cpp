@@ -55,12 +55,29 @@ void UploadPet(ServerContext& context, const FormFields& fields, httplib::Respon
   SendWord(response, "OK");
 }
 
+void StoredVersion(ServerContext& context, const FormFields& fields, httplib::Response& response) {
+  const std::optional<StoredSave> save = context.saves.Find(LowerAscii(fields.Get("visiting")));
+  if (!save) return SendWord(response, "Error");
+  SendWord(response, "version:" + save->gameVersion + "|bundleVersion:" + save->bundleVersion);
+}
+
+// An empty body would be stored as an empty save: every refusal is a status.
+void DownloadOwnSave(ServerContext& context, const FormFields& fields, httplib::Response& response) {
+  const std::string name = LowerAscii(fields.Get("username"));
+  if (!context.tokens.Consume(fields.Get("hash"), name, context.Now())) return Refuse(response, 403);
+  const std::optional<StoredSave> save = context.saves.Find(name);
+  if (!save) return Refuse(response, 404);
+  SendWord(response, save->text);
+}
+
 }  // namespace
 
 void AddPetRoutes(httplib::Server& http, ServerContext& context) {
   AddFormPath(http, context, PetsPath("updatepetcreation"), ReportCreation);
   AddFormPath(http, context, PetsPath("checkpetcreated"), CheckCreated);
   AddFormPath(http, context, PetsPath("uploadpet"), UploadPet);
+  AddFormPath(http, context, PetsPath("checkvisitorsd"), StoredVersion);
+  AddFormPath(http, context, PetsPath("getpethome"), DownloadOwnSave);
 }
 
 }  // namespace server

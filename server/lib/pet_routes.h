@@ -1,4 +1,5 @@
-// The pet creator's paths: the creation report, the has-a-pet check and the creator's pet upload.
+// The pet creator's paths (the creation report, the creator's pet upload) and the pet-creation road's
+// (has the account a pet, the stored save's version, the download of the own save).
 #pragma once
 
 namespace httplib {

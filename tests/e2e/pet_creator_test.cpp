@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/main_title_script.h"
@@ -57,7 +58,10 @@ class PetCreatorRoad : public ::testing::Test {
   void ExpectHomeWithThePet() {
     driver_.game().RunFor(0.3f);
     engine::Runtime& runtime = driver_.game().runtime();
-    EXPECT_EQ(TitleDriver::TextOf(runtime.Find("PetName")), kPetName);
+    engine::GameObject* label = runtime.Find("PetName");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(TitleDriver::TextOf(label), kPetName);
+    EXPECT_FALSE(label->GetComponent<engine::Text>()->supportRichText());
     engine::GameObject* pet = runtime.FindWithTag("Mascota");
     ASSERT_NE(pet, nullptr);
     auto* head = game::FigureRenderer(*pet, "PetHead");
@@ -129,6 +133,50 @@ TEST_F(PetCreatorRoad, APetOnTheDeviceIsSentUpAndEnteredInsteadOfReplaced) {
   const auto stored = driver_.context().saves.Find("eve");
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->text, onDevice);
+}
+
+// The title's pet-creation road, run from its public entry as a bound button would.
+class PetCreationCheck : public ::testing::Test {
+ protected:
+  void SetUp() override { driver_.Open(); }
+  void Run(const std::string& account) {
+    game::GameManager::Current().username = account;
+    auto* check = driver_.game().runtime().FindObjectOfType<game::CheckPetCreation>();
+    ASSERT_NE(check, nullptr);
+    driver_.login().inputUserName = account;
+    check->ChecaCreacionMascota();
+  }
+  std::string StoredSave() { return game::GameServices::Prefs().GetString("SaveData"); }
+  TitleDriver driver_{"check"};
+};
+
+TEST_F(PetCreationCheck, AccountWithASaveDownloadsItAndEntersTheMainRoom) {
+  driver_.AddAccount("ann", "secret", "Biscuit");
+  Run("ann");
+  ASSERT_TRUE(driver_.WaitForScene("Room1", 30));
+  EXPECT_EQ(StoredSave(), driver_.SaveText("ann", "Biscuit"));
+  EXPECT_EQ(game::GameManager::Current().playerData, StoredSave());
+}
+
+TEST_F(PetCreationCheck, AccountWithoutASaveOpensTheCreatorEvenAfterAReport) {
+  driver_.AddAccount("bea", "secret");
+  driver_.context().petCreations.Report("bea", 1);
+  Run("bea");
+  ASSERT_TRUE(driver_.WaitForScene("PetCreator", 30));
+  EXPECT_TRUE(StoredSave().empty());
+}
+
+TEST_F(PetCreationCheck, NewerSaveOrDeadServerEndsOnTheTitleWithTheDeviceSaveKept) {
+  game::GameServices::Prefs().SetString("SaveData", "kept");
+  driver_.AddAccount("cyd", "secret", "Pip", "103.0");
+  Run("cyd");
+  ASSERT_TRUE(driver_.game().RunUntil([&] { return IsShown(driver_.title().ErrorPanel); }, 10));
+  driver_.server().Stop();
+  Run("cyd");
+  driver_.game().RunFor(2);
+  EXPECT_EQ(driver_.game().ActiveScene(), "MainTitle");
+  EXPECT_TRUE(IsShown(driver_.title().ErrorPanel));
+  EXPECT_EQ(StoredSave(), "kept");
 }
 
 }  // namespace

@@ -69,3 +69,36 @@ TEST_F(PetRoutesTest, PetUploadStoresTheLookOnceAndRefusesABadToken) {
 
 }  // namespace
 }  // namespace server::testing
+
+namespace server::testing {
+namespace {
+
+class PetCreationRoadRoutesTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    ASSERT_EQ(SignUp("pia", "pw", "pia@example.com"), "yaexiste:Adelante");
+  }
+};
+
+TEST_F(PetCreationRoadRoutesTest, VersionOfTheStoredSaveOrError) {
+  EXPECT_EQ(Post("/pets/checkvisitorsd", {{"visiting", "pia"}}), "Error");
+  EXPECT_EQ(Post("/pets/checkvisitorsd", {{"visiting", "nobody"}}), "Error");
+  ASSERT_EQ(Upload("/pets/SavePlayerDataActual", "pia", SaveOf("pia")), "OK");
+  EXPECT_EQ(Post("/pets/checkvisitorsd", {{"visiting", "PIA"}}), "version:102.0|bundleVersion:18");
+}
+
+TEST_F(PetCreationRoadRoutesTest, DownloadGivesTheSaveByteExactAndRefusesWithAStatus) {
+  auto noSave = RawPost("/pets/getpethome", {{"username", "pia"}, {"hash", Token("pia")}});
+  ASSERT_TRUE(noSave);
+  EXPECT_NE(noSave->status, 200);
+  const std::string save = SaveOf("pia");
+  ASSERT_EQ(Upload("/pets/SavePlayerDataActual", "pia", save), "OK");
+  EXPECT_EQ(Post("/pets/getpethome", {{"username", "pia"}, {"hash", Token("pia")}}), save);
+  auto badToken = RawPost("/pets/getpethome", {{"username", "pia"}, {"hash", "nope"}});
+  ASSERT_TRUE(badToken);
+  EXPECT_NE(badToken->status, 200);
+}
+
+}  // namespace
+}  // namespace server::testing

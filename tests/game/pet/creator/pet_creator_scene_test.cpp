@@ -10,7 +10,9 @@
 #include "engine/assets/resources.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/render_backend.h"
+#include "game/core/state/data_values.h"
 #include "game/core/state/game_services.h"
+#include <nlohmann/json.hpp>
 #include "tests/support/source_files.h"
 
 #include "engine/core/runtime.h"
@@ -150,6 +152,18 @@ TEST_F(PetCreatorSceneTest, NameCheckShowsTheEmptyNamePanelOrTheConfirmation) {
   Press("BotonCancelar");
   EXPECT_FALSE(Shown("PanelMascotaConfirmacion"));
   EXPECT_FALSE(Shown("IMGB"));
+}
+
+TEST_F(PetCreatorSceneTest, SceneStarterValuesAreThoseOfTheContent) {
+  const auto content = nlohmann::json::parse(engine::testing::ReadSourceFile("content/items/data_values.json"));
+  const DataValues* values = engine::FindObjectOfType<DataValues>();
+  ASSERT_NE(values, nullptr);
+  EXPECT_EQ(values->starterCoins, content["starterCoins"]);
+  EXPECT_EQ(values->starterPremiumCoins, content["starterPremiumCoins"]);
+  EXPECT_EQ(values->starterRoomItems, content["starterRoomItems"].get<std::vector<int>>());
+  EXPECT_EQ(values->miStarterInventoryItems, content["miStarterInventoryItems"].get<std::vector<int>>());
+  EXPECT_EQ(values->miStarterInventoryFood, content["miStarterInventoryFood"].get<std::vector<int>>());
+  EXPECT_EQ(values->miStarterInventoryClothes, content["miStarterInventoryClothes"].get<std::vector<int>>());
 }
 
 TEST(PetCreationReplyTest, RefusalWordsAndAnEmptyBodyAreNoSuccess) {

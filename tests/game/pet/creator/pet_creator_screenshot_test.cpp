@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/assets/resources.h"
 #include "engine/platform/system_locale.h"
@@ -27,8 +30,14 @@ class PetCreatorScreenshot : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Screen::SetSize(405, 720);
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
+    root_ = std::filesystem::temp_directory_path() / ("pethouse-creator-shot-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root_);
+    StartServices(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")), root_);
   }
+  std::filesystem::path root_;
   void TearDown() override {
+    StopServices();
+    std::filesystem::remove_all(root_);
     ResetRunState();
     engine::OverrideSystemLanguage(std::nullopt);
     engine::assets::Resources::Reset();
