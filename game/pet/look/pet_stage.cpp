@@ -113,10 +113,6 @@ HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x, 
   return look;
 }
 
-std::string StarterPetSave() {
-  return R"({"Color":8,"Cabeza":1,"Orejas":1,"Ojos":1,"Cejas":1,"colorCeja":0,"Nariz":1,"Boca":1,"Patron":0})";
-}
-
 void RegisterRoomStandIn(engine::Runtime& runtime) {
   runtime.RegisterScene(std::string(scenes::kRoom1), BuildRoomStandIn);
 }

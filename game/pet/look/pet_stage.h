@@ -1,5 +1,5 @@
 // A scene's pet on show: the part catalogue, the player's figure and its reader, drawn from a save
-// text; the stand-in main room and the creator's stand-in use it until their own scenes are built.
+// text; the stand-in main room uses it until its own scene is built, the creator its preview part.
 #pragma once
 
 #include <string>
@@ -23,8 +23,6 @@ LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y);
 // The room backdrop as a world picture behind the pet.
 void MakeRoomBackdrop(engine::Scene& scene, const char* picture);
 
-// A new pet's look before the creator has been used.
-std::string StarterPetSave();
 
 void RegisterRoomStandIn(engine::Runtime& runtime);
 
