@@ -166,6 +166,22 @@ TEST_F(PetCreatorSceneTest, SceneStarterValuesAreThoseOfTheContent) {
   EXPECT_EQ(values->miStarterInventoryClothes, content["miStarterInventoryClothes"].get<std::vector<int>>());
 }
 
+TEST_F(PetCreatorSceneTest, PetUploadFormCarriesTheLookInItsFieldOrder) {
+  Press("TabEyes");
+  Press("eyes53");
+  Press("GeneroFemenino");
+  creator_->RecibirNombreMascota("Pip");
+  const engine::FormFields form = creator_->PetUploadForm("token");
+  const engine::FormFields expected = {
+      {"hash", "token"},        {"cabezaPost", "1"},   {"bocaPost", "1"},      {"ojoPost", "53"},
+      {"pestanaPost", "53"},    {"cejaPost", "1"},     {"generoPost", "False"}, {"colorPost", "3"},
+      {"orejaPost", "1"},       {"patronPost", "0"},   {"narizPost", "1"},     {"usernamePost", "NewPlayer"},
+      {"nombrePost", "Pip"}};
+  EXPECT_EQ(form, expected);
+  Press("GeneroMasculino");
+  EXPECT_EQ(creator_->PetUploadForm("token")[6].second, "True");
+}
+
 TEST(PetCreationReplyTest, RefusalWordsAndAnEmptyBodyAreNoSuccess) {
   for (const char* body : {"", "error", "Ocurrio un error"}) EXPECT_FALSE(PetCustomization::IsCreationAccepted(body));
   for (const char* body : {"OK", "1"}) EXPECT_TRUE(PetCustomization::IsCreationAccepted(body));
