@@ -6,15 +6,17 @@ namespace server {
 void PetCreationStore::Report(std::string_view account, std::int64_t now) {
   db_.Execute(
       "INSERT INTO pet_creations(account, first_reported_at, last_reported_at) VALUES(?, ?, ?) "
-      "ON CONFLICT(account) DO UPDATE SET last_reported_at = excluded.last_reported_at, reports = reports + 1",
+      "ON CONFLICT(account) DO UPDATE SET last_reported_at = excluded.last_reported_at, reports = reports + "
+      "1",
       {std::string(account), now, now});
   db_.Execute("UPDATE accounts SET pet_created_time = COALESCE(pet_created_time, ?) WHERE name = ?",
               {now, std::string(account)});
 }
 
 std::optional<PetCreation> PetCreationStore::Find(std::string_view account) const {
-  auto row = db_.QueryOne("SELECT first_reported_at, last_reported_at, reports FROM pet_creations WHERE account = ?",
-                          {std::string(account)});
+  auto row =
+      db_.QueryOne("SELECT first_reported_at, last_reported_at, reports FROM pet_creations WHERE account = ?",
+                   {std::string(account)});
   if (!row) return std::nullopt;
   return PetCreation{IntegerOf((*row)[0]), IntegerOf((*row)[1]), IntegerOf((*row)[2])};
 }

@@ -14,8 +14,8 @@
 namespace server {
 namespace {
 
-constexpr const char* kLookFields[] = {"cabezaPost", "bocaPost",   "ojoPost",    "pestanaPost",
-                                       "cejaPost",   "generoPost", "colorPost",  "orejaPost",
+constexpr const char* kLookFields[] = {"cabezaPost", "bocaPost",   "ojoPost",      "pestanaPost",
+                                       "cejaPost",   "generoPost", "colorPost",    "orejaPost",
                                        "patronPost", "narizPost",  "colorCejaPost"};
 
 void Refuse(httplib::Response& response, int status) {

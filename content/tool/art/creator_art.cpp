@@ -31,9 +31,15 @@ const std::vector<std::pair<std::string, std::function<void(Painter&)>>>& TabIco
          p.Polygon({{18, 80}, {30, 18}, {46, 74}}, kBlush);
          p.Polygon({{54, 74}, {70, 18}, {82, 80}}, kBlush);
        }},
-      {"Eyes", [](Painter& p) { p.Ellipse(50, 52, 34, 24, kWhite), p.Circle(50, 52, 15, kInk), p.Shine(44, 46, 5, 4, 0.9); }},
+      {"Eyes",
+       [](Painter& p) {
+         p.Ellipse(50, 52, 34, 24, kWhite), p.Circle(50, 52, 15, kInk), p.Shine(44, 46, 5, 4, 0.9);
+       }},
       {"Brows", [](Painter& p) { p.Arc(50, 74, 36, 3.6, 5.8, 10, Hex("#7a5040")); }},
-      {"Nose", [](Painter& p) { p.Blob({{30, 40}, {70, 40}, {50, 70}}, Hex("#f28aa5")), p.Shine(46, 46, 8, 4); }},
+      {"Nose",
+       [](Painter& p) {
+         p.Blob({{30, 40}, {70, 40}, {50, 70}}, Hex("#f28aa5")), p.Shine(46, 46, 8, 4);
+       }},
       {"Mouth", [](Painter& p) { p.Arc(50, 38, 28, 0.5, 2.64, 8, kInk); }},
       {"Pattern",
        [](Painter& p) {
@@ -92,8 +98,8 @@ std::vector<PictureJob> CreatorPictures() {
   }));
   for (bool male : {true, false})
     for (bool chosen : {true, false})
-      jobs.push_back(Job(std::string(male ? "GenderMale" : "GenderFemale") + (chosen ? "On" : "Off"), 128, 128,
-                         [male, chosen](Painter& p) { GenderButton(p, male, chosen); }));
+      jobs.push_back(Job(std::string(male ? "GenderMale" : "GenderFemale") + (chosen ? "On" : "Off"), 128,
+                         128, [male, chosen](Painter& p) { GenderButton(p, male, chosen); }));
   return jobs;
 }
 

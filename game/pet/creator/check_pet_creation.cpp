@@ -87,7 +87,8 @@ void CheckPetCreation::ChecaCreacionMascota() {
 void CheckPetCreation::InicializaDescargaMascota() {
   SetShown(imagenBloqueo, true);
   SetShown(imagenLoadingMascotaDescargada, true);
-  StartCoroutine(ChecaDisponibilidadMascota(typedUserName ? typedUserName() : GameManager::Current().username));
+  StartCoroutine(
+      ChecaDisponibilidadMascota(typedUserName ? typedUserName() : GameManager::Current().username));
 }
 
 void CheckPetCreation::ErrorEnding(const char* why) {
@@ -130,7 +131,8 @@ engine::Task CheckPetCreation::ChecaDisponibilidadMascota(std::string userToChec
 }
 
 engine::Task CheckPetCreation::PermisoParaDescargarMascota(std::string username) {
-  const engine::HttpReply reply = co_await GameServices::Http().PostAsync(getKeyURL, OneField("username", username));
+  const engine::HttpReply reply =
+      co_await GameServices::Http().PostAsync(getKeyURL, OneField("username", username));
   if (!reply.Ok() || reply.body == "error" || reply.body == "Ocurrio un error")
     co_return ErrorEnding("Error al procesar la peticion");
   const std::optional<std::string> token = MorvelCrypto::TryDecryptReply(reply.body, password);

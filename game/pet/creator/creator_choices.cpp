@@ -11,7 +11,8 @@ namespace game {
 std::optional<int> CreatorStyleNumber(const CreatorPart& part, std::string_view styleName) {
   if (!styleName.starts_with(part.prefix)) return std::nullopt;
   const std::string_view digits = styleName.substr(part.prefix.size());
-  if (digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
+  if (digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits.front() == '0'))
+    return std::nullopt;
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   int number = 0;
@@ -39,8 +40,16 @@ namespace {
 bool IsBlankOrControl(char32_t c) {
   if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
   switch (c) {
-    case U' ': case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-    case 0xFEFF: case 0x200B:
+    case U' ':
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF:
+    case 0x200B:
       return true;
     default:
       return c >= 0x2000 && c <= 0x200A;

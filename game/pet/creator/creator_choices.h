@@ -47,10 +47,10 @@ std::vector<std::string> CreatorStyleNames(const CreatorPart& part);
 
 // The 25 body colours by name, in palette order: entry k-1 is stored as colour k.
 inline constexpr std::array<std::string_view, 25> kPaletteNames{
-    "black",  "grey",      "lightPink", "brown",      "orange",      "heavyYellow", "darkBrown",
-    "beige",  "yellow",    "green",     "lightGreen", "darkGreen",   "white",       "aquaBlue",
-    "blue",   "darkBlue",  "lightBlue", "denim",      "purple",      "darkPurple",  "weirdPurple",
-    "pink",   "red",       "wine",      "brightRed"};
+    "black", "grey",     "lightPink", "brown",      "orange",    "heavyYellow", "darkBrown",
+    "beige", "yellow",   "green",     "lightGreen", "darkGreen", "white",       "aquaBlue",
+    "blue",  "darkBlue", "lightBlue", "denim",      "purple",    "darkPurple",  "weirdPurple",
+    "pink",  "red",      "wine",      "brightRed"};
 
 // The palette number 1 to 25 of an exact palette name.
 std::optional<int> PaletteNumber(std::string_view name);

@@ -17,7 +17,7 @@ namespace game {
 class PetCustomization;
 
 // The tab buttons' arguments in tab order ("baseTab1" to "baseTab7").
-inline constexpr std::array<std::string_view, 7> kFeatureTabArguments{"cabeza", "orejas", "ojos", "cejas",
+inline constexpr std::array<std::string_view, 7> kFeatureTabArguments{"cabeza", "orejas", "ojos",  "cejas",
                                                                       "nariz",  "boca",   "patron"};
 inline constexpr std::string_view kItemIconTag = "ItemIcon";
 

@@ -134,7 +134,8 @@ std::string DeviceShortDate() {
   const auto& culture = engine::text::Culture::ByName(engine::CurrentCultureName());
   std::string_view pattern = culture.dateTimePattern;
   // The date part of the culture's date-and-time pattern comes before its first blank.
-  if (const auto blank = pattern.find(' '); blank != std::string_view::npos) pattern = pattern.substr(0, blank);
+  if (const auto blank = pattern.find(' '); blank != std::string_view::npos)
+    pattern = pattern.substr(0, blank);
   if (pattern.empty()) pattern = "MM/dd/yyyy";
   return engine::text::FormatDateTime(engine::LocalClock::LocalNow(), pattern, culture);
 }

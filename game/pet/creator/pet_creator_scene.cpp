@@ -71,7 +71,8 @@ void OnClick(engine::Button& button, std::function<void()> call) {
 engine::Button& SignButton(engine::Transform& parent, std::string name, const ui::Place& place,
                            std::string_view picture, std::string_view sign) {
   engine::Button& button = ui::MakeButton(parent, std::move(name), place, "", picture).button;
-  ui::MakeImage(button.transform(), "Sign", ui::Place::At(0.5f, 0.55f, place.size.y * 0.7f, place.size.y * 0.7f), sign)
+  ui::MakeImage(button.transform(), "Sign",
+                ui::Place::At(0.5f, 0.55f, place.size.y * 0.7f, place.size.y * 0.7f), sign)
       .SetRaycastTarget(false);
   return button;
 }
@@ -92,11 +93,12 @@ void BuildSection(engine::Transform& parent, const PartTab& tab, PetCustomizatio
   for (std::size_t i = 0; i < styles.size(); ++i) {
     const float x = (static_cast<float>(i % kGridColumns) - (kGridColumns - 1) / 2.0f) * (kSlot + 8);
     const float y = -static_cast<float>(i / kGridColumns) * (kSlot + 8) - kSlot / 2;
-    engine::Button& slot =
-        PictureButton(section.transform(), styles[i], ui::Place::At(0.5f, 1, kSlot, kSlot, x, y), "UI/Creator/PartSlot");
+    engine::Button& slot = PictureButton(section.transform(), styles[i],
+                                         ui::Place::At(0.5f, 1, kSlot, kSlot, x, y), "UI/Creator/PartSlot");
     const std::string number = styles[i].substr(tab.part->prefix.size());
-    engine::Image& icon = ui::MakeImage(slot.transform(), "Icon", ui::Place{{0, 0}, {}, {18, 18}, true, {1, 1}},
-                                        std::string(kPetPartsFolder) + tab.picture + number);
+    engine::Image& icon =
+        ui::MakeImage(slot.transform(), "Icon", ui::Place{{0, 0}, {}, {18, 18}, true, {1, 1}},
+                      std::string(kPetPartsFolder) + tab.picture + number);
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
     if (tab.bodyColoured) icon.gameObject().SetTag(std::string(kItemIconTag));
@@ -106,7 +108,8 @@ void BuildSection(engine::Transform& parent, const PartTab& tab, PetCustomizatio
 
 void BuildTabs(engine::Transform& root, PetCustomization& creator, SeccionesMascota& tabs) {
   engine::GameObject& bar = ui::MakeElement(root, "Tabs", ui::Place::At(0.5f, 0.47f, 1040, 112));
-  engine::GameObject& sections = ui::MakeElement(root, "Sections", ui::Place::At(0.5f, 0.25f, 1040, 760, 0, -20));
+  engine::GameObject& sections =
+      ui::MakeElement(root, "Sections", ui::Place::At(0.5f, 0.25f, 1040, 760, 0, -20));
   for (std::size_t i = 0; i < std::size(kPartTabs); ++i) {
     const float x = (static_cast<float>(i) - 3) * 146;
     engine::Button& tab = PictureButton(bar.transform(), std::string("Tab") + kPartTabs[i].tabIcon,
@@ -125,9 +128,9 @@ void BuildPalette(engine::Transform& root, PetCustomization& creator) {
   for (std::size_t i = 0; i < kPaletteNames.size(); ++i) {
     const bool firstRow = i < 13;
     const float column = firstRow ? static_cast<float>(i) - 6 : static_cast<float>(i - 13) - 5.5f;
-    engine::Button& swatch =
-        PictureButton(palette.transform(), std::string(kPaletteNames[i]),
-                      ui::Place::At(0.5f, 0.5f, 70, 70, column * 78, firstRow ? 38 : -38), "UI/Creator/Swatch");
+    engine::Button& swatch = PictureButton(
+        palette.transform(), std::string(kPaletteNames[i]),
+        ui::Place::At(0.5f, 0.5f, 70, 70, column * 78, firstRow ? 38 : -38), "UI/Creator/Swatch");
     creator.swatches.push_back(swatch.gameObject().GetComponent<engine::Image>());
     OnClick(swatch, [&creator, name = std::string(kPaletteNames[i])] { creator.ChangeColor(name); });
   }
@@ -137,23 +140,25 @@ void BuildNameAndGender(engine::Transform& root, PetCustomization& creator, Secc
   engine::Image& strip = ui::MakeImage(root, "InputNombreMascota", ui::Place::At(0.5f, 0.94f, 660, 96, -150),
                                        "UI/ProgressBarBack");
   auto& field = strip.gameObject().AddComponent<engine::InputField>();
-  engine::Text& typed = ui::MakeText(strip.transform(), "Text", ui::Place{{0, 0}, {}, {48, 12}, true, {1, 1}}, "",
-                                     44, engine::TextAnchor::kMiddleCenter, kInk);
+  engine::Text& typed = ui::MakeText(strip.transform(), "Text", ui::Place{{0, 0}, {}, {48, 12}, true, {1, 1}},
+                                     "", 44, engine::TextAnchor::kMiddleCenter, kInk);
   typed.SetWrap(false);
   typed.SetSupportRichText(false);  // a typed name shows as typed
   typed.SetRaycastTarget(false);
-  engine::Text& hint = ui::MakeText(strip.transform(), "Placeholder", ui::Place{{0, 0}, {}, {48, 12}, true, {1, 1}},
-                                    "", 36, engine::TextAnchor::kMiddleCenter, engine::Color::FromBytes(150, 136, 158));
+  engine::Text& hint =
+      ui::MakeText(strip.transform(), "Placeholder", ui::Place{{0, 0}, {}, {48, 12}, true, {1, 1}}, "", 36,
+                   engine::TextAnchor::kMiddleCenter, engine::Color::FromBytes(150, 136, 158));
   hint.SetRaycastTarget(false);
   field.SetTextComponent(&typed);
   field.SetPlaceholder(&hint);
   field.SetCharacterLimit(static_cast<int>(kMaxPetNameLetters));
-  field.onValueChanged().AddListener([&creator](const std::string& name) { creator.RecibirNombreMascota(name); });
+  field.onValueChanged().AddListener(
+      [&creator](const std::string& name) { creator.RecibirNombreMascota(name); });
   tabs.placeHolderNombreLabel = &hint;
   tabs.nombreLabel = &ui::MakeText(root, "NombreLabel", ui::Place::At(0.5f, 0.94f, 660, 60, -150, 78), "", 40,
                                    engine::TextAnchor::kMiddleCenter, kInk);
-  tabs.generoNombreLabel = &ui::MakeText(root, "GeneroLabel", ui::Place::At(0.5f, 0.94f, 260, 60, 390, 78), "", 40,
-                                         engine::TextAnchor::kMiddleCenter, kInk);
+  tabs.generoNombreLabel = &ui::MakeText(root, "GeneroLabel", ui::Place::At(0.5f, 0.94f, 260, 60, 390, 78),
+                                         "", 40, engine::TextAnchor::kMiddleCenter, kInk);
   engine::Button& male = PictureButton(root, "GeneroMasculino", ui::Place::At(0.5f, 0.94f, 110, 110, 330),
                                        "UI/Creator/GenderMaleOn");
   engine::Button& female = PictureButton(root, "GeneroFemenino", ui::Place::At(0.5f, 0.94f, 110, 110, 450),
@@ -184,23 +189,25 @@ void BuildPanels(engine::Transform& root, PetCustomization& creator) {
   engine::GameObject& emptyName = MessagePanel(root, "PanelNombreVacio", &text);
   creator.panelNombreVacio = &emptyName;
   creator.nombreMascotaVacioText = text;
-  OnClick(SignButton(emptyName.transform(), "BotonCerrar", ui::Place::At(0.5f, 0.18f, 300, 110), "UI/ButtonBlue",
-                     "UI/Creator/Check"),
+  OnClick(SignButton(emptyName.transform(), "BotonCerrar", ui::Place::At(0.5f, 0.18f, 300, 110),
+                     "UI/ButtonBlue", "UI/Creator/Check"),
           [&creator] { creator.CierraPanelEmptyName(); });
 
   engine::GameObject& confirm = MessagePanel(root, "PanelMascotaConfirmacion", &text);
   creator.panelMascotaConfirmacion = &confirm;
   creator.confirmaMascotaText = text;
-  engine::Button& yes = SignButton(confirm.transform(), "BotonConfirmar", ui::Place::At(0.5f, 0.18f, 280, 110, 170),
-                                   "UI/ButtonGreen", "UI/Creator/Check");
-  engine::Button& no = SignButton(confirm.transform(), "BotonCancelar", ui::Place::At(0.5f, 0.18f, 280, 110, -170),
-                                  "UI/ButtonGrey", "UI/Creator/Cross");
+  engine::Button& yes =
+      SignButton(confirm.transform(), "BotonConfirmar", ui::Place::At(0.5f, 0.18f, 280, 110, 170),
+                 "UI/ButtonGreen", "UI/Creator/Check");
+  engine::Button& no =
+      SignButton(confirm.transform(), "BotonCancelar", ui::Place::At(0.5f, 0.18f, 280, 110, -170),
+                 "UI/ButtonGrey", "UI/Creator/Cross");
   creator.botonConfirmarMascota = &yes;
   creator.botonCancelarConfirmacionMascota = &no;
   OnClick(yes, [&creator] { creator.CrearNuevaMascota(); });
   OnClick(no, [&creator] { creator.DeclinaNuevaMascota(); });
-  engine::Image& busy = ui::MakeImage(confirm.transform(), "GOCreandoMascota", ui::Place::At(0.5f, 0.18f, 120, 120),
-                                      "UI/Star");
+  engine::Image& busy =
+      ui::MakeImage(confirm.transform(), "GOCreandoMascota", ui::Place::At(0.5f, 0.18f, 120, 120), "UI/Star");
   busy.gameObject().SetActive(false);
   creator.GOCreandoMascota = &busy.gameObject();
 
@@ -234,7 +241,8 @@ void BuildPetCreator(engine::Scene& scene) {
   BuildNameAndGender(root, creator, tabs);
   BuildPalette(root, creator);
   BuildTabs(root, creator, tabs);
-  OnClick(SignButton(root, "BotonCrear", ui::Place::At(0.5f, 0.04f, 420, 120), "UI/ButtonPink", "UI/Creator/Check"),
+  OnClick(SignButton(root, "BotonCrear", ui::Place::At(0.5f, 0.04f, 420, 120), "UI/ButtonPink",
+                     "UI/Creator/Check"),
           [&creator] { creator.VerificaParametrosMascota(); });
   BuildPanels(root, creator);
 }

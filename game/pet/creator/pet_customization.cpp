@@ -3,10 +3,10 @@
 #include "game/pet/creator/pet_customization.h"
 
 #include "engine/base/log.h"
-#include "engine/text/text_case.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_await.h"
 #include "engine/net/http_client.h"
+#include "engine/text/text_case.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/fading.h"
@@ -34,9 +34,9 @@ class RecordLookValues : public LookValues {
   std::optional<std::string> Text(std::string_view key) const override {
     const SAVEDATA& r = *record_;
     const std::pair<std::string_view, std::int32_t> numbers[] = {
-        {"Color", r.Color}, {"Cabeza", r.Cabeza}, {"Orejas", r.Orejas}, {"Ojos", r.Ojos},
-        {"Cejas", r.Cejas}, {"colorCeja", r.colorCeja}, {"Nariz", r.Nariz}, {"Boca", r.Boca},
-        {"Patron", r.Patron}};
+        {"Color", r.Color}, {"Cabeza", r.Cabeza}, {"Orejas", r.Orejas},
+        {"Ojos", r.Ojos},   {"Cejas", r.Cejas},   {"colorCeja", r.colorCeja},
+        {"Nariz", r.Nariz}, {"Boca", r.Boca},     {"Patron", r.Patron}};
     for (const auto& [name, value] : numbers)
       if (name == key) return std::to_string(value);
     if (key == "username") return r.username;
@@ -74,7 +74,8 @@ void PetCustomization::Start() {
   // and entered, never replaced by a new one.
   const std::string deviceSave = GameServices::Prefs().GetString(kSaveDataPreference);
   if (IsSaveOfAccount(deviceSave, GameManager::Current().username)) {
-    engine::Log::Warning("this account's pet is already on the device; it is sent to the server, not replaced");
+    engine::Log::Warning(
+        "this account's pet is already on the device; it is sent to the server, not replaced");
     GameManager::Current().playerData = deviceSave;
     PermisoParaEnviarBackup(GameManager::Current().username, true);
     return;
@@ -232,7 +233,8 @@ engine::Task PetCustomization::UpdatePetCreatedDB(std::string username) {
   SetInteractable(botonCancelarConfirmacionMascota, false);
   SetShown(GOCreandoMascota, true);
   co_await engine::WaitForSeconds(kReportDelaySeconds);
-  const engine::HttpReply reply = co_await GameServices::Http().PostAsync(updatePetCreatedURL, std::move(fields));
+  const engine::HttpReply reply =
+      co_await GameServices::Http().PostAsync(updatePetCreatedURL, std::move(fields));
   // A refusal word is no success: the pet is saved only once the server has taken the report.
   if (!reply.Ok() || !IsCreationAccepted(reply.body)) {
     engine::Log::Warning("the creation report was not taken; the player keeps every choice");
@@ -243,7 +245,8 @@ engine::Task PetCustomization::UpdatePetCreatedDB(std::string username) {
 }
 
 void PetCustomization::Guardar() {
-  CompleteFirstSave(Progreso, {NombreMascota, MascotaGenero, GameManager::Current().username, DeviceShortDate()});
+  CompleteFirstSave(Progreso,
+                    {NombreMascota, MascotaGenero, GameManager::Current().username, DeviceShortDate()});
   WriteFirstSave(Progreso);
   PermisoParaEnviarBackup(GameManager::Current().username, true);
 }
@@ -273,8 +276,11 @@ void PetCustomization::RoadFailed(bool enterRoomOnFailure, bool clearProgress, c
 
 engine::FormFields PetCustomization::SaveUploadForm(const std::string& token) const {
   const GameManager& game = GameManager::Current();
-  return {{"fname", game.username}, {"data", game.playerData}, {"gmv", game.gameVersion},
-          {"bundleVersion", game.bundleVersion}, {"key", token}};
+  return {{"fname", game.username},
+          {"data", game.playerData},
+          {"gmv", game.gameVersion},
+          {"bundleVersion", game.bundleVersion},
+          {"key", token}};
 }
 
 engine::FormFields PetCustomization::PetUploadForm(const std::string& hash) const {
@@ -300,8 +306,9 @@ engine::Task PetCustomization::UploadRoad(std::string username, bool enterRoomOn
   engine::FormFields firstForm;
   firstForm.emplace_back("username", username);
   const engine::HttpReply first = co_await http.PostAsync(permisoEnviarBackup, std::move(firstForm));
-  const std::optional<std::string> token =
-      first.Ok() && !IsTokenRefusal(first.body) ? MorvelCrypto::TryDecryptReply(first.body, password) : std::nullopt;
+  const std::optional<std::string> token = first.Ok() && !IsTokenRefusal(first.body)
+                                               ? MorvelCrypto::TryDecryptReply(first.body, password)
+                                               : std::nullopt;
   if (!token) co_return RoadFailed(enterRoomOnFailure, true, "no first token");
 
   const engine::HttpReply upload = co_await http.PostAsync(requestURLdata, SaveUploadForm(*token));
@@ -312,9 +319,9 @@ engine::Task PetCustomization::UploadRoad(std::string username, bool enterRoomOn
   engine::FormFields secondForm;
   secondForm.emplace_back("username", game.username);
   const engine::HttpReply second = co_await http.PostAsync(permisoEnviarMascota, std::move(secondForm));
-  const std::optional<std::string> hash =
-      second.Ok() && !IsTokenRefusal(second.body) ? MorvelCrypto::TryDecryptReply(second.body, password)
-                                                  : std::nullopt;
+  const std::optional<std::string> hash = second.Ok() && !IsTokenRefusal(second.body)
+                                              ? MorvelCrypto::TryDecryptReply(second.body, password)
+                                              : std::nullopt;
   if (!hash) co_return RoadFailed(enterRoomOnFailure, false, "no second token");
 
   const engine::HttpReply pet = co_await http.PostAsync(UploadPetURL, PetUploadForm(*hash));

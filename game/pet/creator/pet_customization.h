@@ -104,7 +104,8 @@ class PetCustomization : public engine::Behaviour {
   engine::Task CambiaOjosAlInicio();
   void ShowError();
   void RoadFailed(bool enterRoomOnFailure, bool clearProgress, const char* why);
-  void SetStyle(const CreatorPart& part, const std::string& style, std::int32_t& field, void (*draw)(LeerMascota&));
+  void SetStyle(const CreatorPart& part, const std::string& style, std::int32_t& field,
+                void (*draw)(LeerMascota&));
   void Redraw(void (*draw)(LeerMascota&));
   void TintIcons(engine::Color colour);
 };

@@ -14,9 +14,9 @@ class PetRoutesTest : public ServerFixture {
     ASSERT_EQ(SignUp("pia", "pw", "pia@example.com"), "yaexiste:Adelante");
   }
   Fields PetFields(const std::string& hash) {
-    return {{"hash", hash},           {"cabezaPost", "3"},  {"bocaPost", "7"},     {"ojoPost", "53"},
-            {"pestanaPost", "53"},    {"cejaPost", "2"},    {"generoPost", "True"}, {"colorPost", "11"},
-            {"orejaPost", "4"},       {"patronPost", "0"},  {"narizPost", "9"},    {"usernamePost", "Pia"},
+    return {{"hash", hash},         {"cabezaPost", "3"}, {"bocaPost", "7"},      {"ojoPost", "53"},
+            {"pestanaPost", "53"},  {"cejaPost", "2"},   {"generoPost", "True"}, {"colorPost", "11"},
+            {"orejaPost", "4"},     {"patronPost", "0"}, {"narizPost", "9"},     {"usernamePost", "Pia"},
             {"nombrePost", "Пушок"}};
   }
 };

@@ -14,17 +14,22 @@ struct StyleCase {
 };
 
 const StyleCase kStyleCases[] = {
-    {&kCreatorHead, "head1", 1},         {&kCreatorHead, "head20", 20},      {&kCreatorHead, "head21", {}},
-    {&kCreatorHead, "Head3", {}},        {&kCreatorHead, "head03", {}},      {&kCreatorHead, "head 3", {}},
-    {&kCreatorHead, "head", {}},         {&kCreatorHead, "head+3", {}},      {&kCreatorEar, "ear20", 20},
-    {&kCreatorEar, "ear0", {}},          {&kCreatorEyes, "eyes2", 2},        {&kCreatorEyes, "eyes25", {}},
-    {&kCreatorEyes, "eyes30", 30},       {&kCreatorEyes, "eyes38", {}},      {&kCreatorEyes, "eyes54", 54},
-    {&kCreatorEyes, "eyes55", {}},       {&kCreatorBrow, "eyebrow25", 25},   {&kCreatorBrow, "eyebrow0", {}},
-    {&kCreatorBrow, "eyebrow26", {}},    {&kCreatorNose, "nose30", 30},      {&kCreatorNose, "nose0", {}},
-    {&kCreatorMouth, "petMouth20", 20},  {&kCreatorMouth, "petMouth21", {}}, {&kCreatorMouth, "petMouth23", 23},
-    {&kCreatorMouth, "petMouth50", 50},  {&kCreatorMouth, "petMouth51", {}}, {&kCreatorMouth, "mouth3", {}},
-    {&kCreatorPattern, "patron0", 0},    {&kCreatorPattern, "patron20", 20}, {&kCreatorPattern, "patron21", {}},
-    {&kCreatorPattern, "patron00", {}},  {&kCreatorEyes, "head3", {}},
+    {&kCreatorHead, "head1", 1},        {&kCreatorHead, "head20", 20},
+    {&kCreatorHead, "head21", {}},      {&kCreatorHead, "Head3", {}},
+    {&kCreatorHead, "head03", {}},      {&kCreatorHead, "head 3", {}},
+    {&kCreatorHead, "head", {}},        {&kCreatorHead, "head+3", {}},
+    {&kCreatorEar, "ear20", 20},        {&kCreatorEar, "ear0", {}},
+    {&kCreatorEyes, "eyes2", 2},        {&kCreatorEyes, "eyes25", {}},
+    {&kCreatorEyes, "eyes30", 30},      {&kCreatorEyes, "eyes38", {}},
+    {&kCreatorEyes, "eyes54", 54},      {&kCreatorEyes, "eyes55", {}},
+    {&kCreatorBrow, "eyebrow25", 25},   {&kCreatorBrow, "eyebrow0", {}},
+    {&kCreatorBrow, "eyebrow26", {}},   {&kCreatorNose, "nose30", 30},
+    {&kCreatorNose, "nose0", {}},       {&kCreatorMouth, "petMouth20", 20},
+    {&kCreatorMouth, "petMouth21", {}}, {&kCreatorMouth, "petMouth23", 23},
+    {&kCreatorMouth, "petMouth50", 50}, {&kCreatorMouth, "petMouth51", {}},
+    {&kCreatorMouth, "mouth3", {}},     {&kCreatorPattern, "patron0", 0},
+    {&kCreatorPattern, "patron20", 20}, {&kCreatorPattern, "patron21", {}},
+    {&kCreatorPattern, "patron00", {}}, {&kCreatorEyes, "head3", {}},
 };
 
 TEST(CreatorChoicesTest, SettersTakeExactlyTheirStyleNames) {

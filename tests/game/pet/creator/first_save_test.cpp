@@ -49,13 +49,38 @@ TEST(FirstSaveTest, HoldsEveryKeyInTheStoredOrder) {
 
 TEST(FirstSaveTest, UntouchedSettersSaveTheStarterLookWithTheMaleOutfit) {
   const nlohmann::ordered_json s = FirstSaveJson(true);
-  const std::pair<const char*, int> numbers[] = {
-      {"Cabeza", 1}, {"Ojos", 3},   {"Orejas", 1},   {"Cejas", 1},     {"Nariz", 1},      {"Boca", 1},
-      {"Patron", 0}, {"Color", 3},  {"Top", 16},     {"Pants", 82},    {"Zapatos", 93},   {"Mascara", -1},
-      {"Lentes", -1}, {"Sombrero", -1}, {"Alas", -1}, {"Tail", -1},    {"Peluca", -1},    {"AccesorioMano", -1},
-      {"Coins", 500}, {"PremiumCoins", 20}, {"Hambre", 40}, {"Nivel", 1}, {"Puntos", 10}, {"ActualRoom", 1},
-      {"Room1WallpaperID", 97}, {"Room2WallpaperID", 6}, {"Room9WallpaperID", 6}, {"Room1FloorID", 85},
-      {"Room9FloorID", 8}, {"Room10WallpaperID", 0}, {"cookieCoins", 0}, {"mainRoom", 1}};
+  const std::pair<const char*, int> numbers[] = {{"Cabeza", 1},
+                                                 {"Ojos", 3},
+                                                 {"Orejas", 1},
+                                                 {"Cejas", 1},
+                                                 {"Nariz", 1},
+                                                 {"Boca", 1},
+                                                 {"Patron", 0},
+                                                 {"Color", 3},
+                                                 {"Top", 16},
+                                                 {"Pants", 82},
+                                                 {"Zapatos", 93},
+                                                 {"Mascara", -1},
+                                                 {"Lentes", -1},
+                                                 {"Sombrero", -1},
+                                                 {"Alas", -1},
+                                                 {"Tail", -1},
+                                                 {"Peluca", -1},
+                                                 {"AccesorioMano", -1},
+                                                 {"Coins", 500},
+                                                 {"PremiumCoins", 20},
+                                                 {"Hambre", 40},
+                                                 {"Nivel", 1},
+                                                 {"Puntos", 10},
+                                                 {"ActualRoom", 1},
+                                                 {"Room1WallpaperID", 97},
+                                                 {"Room2WallpaperID", 6},
+                                                 {"Room9WallpaperID", 6},
+                                                 {"Room1FloorID", 85},
+                                                 {"Room9FloorID", 8},
+                                                 {"Room10WallpaperID", 0},
+                                                 {"cookieCoins", 0},
+                                                 {"mainRoom", 1}};
   for (const auto& [key, value] : numbers) EXPECT_EQ(s[key], value) << key;
   EXPECT_EQ(s["Genero"], true);
   EXPECT_FLOAT_EQ(s["Salud"].get<float>(), 30.0f);
@@ -84,7 +109,8 @@ TEST(FirstSaveTest, FirstRoomBagsAndPlots) {
   EXPECT_EQ(s["miCantidadComida"], std::vector<int>{3});
   EXPECT_EQ(s["miRopa"], (std::vector<int>{400, 403, 406, 409}));
   EXPECT_EQ(s["containedClothes"], std::vector<std::string>(4, ""));
-  for (int plot : {1, 25, 31, 50}) EXPECT_EQ(s["frutasPlot" + std::to_string(plot)], std::vector<bool>(5, false));
+  for (int plot : {1, 25, 31, 50})
+    EXPECT_EQ(s["frutasPlot" + std::to_string(plot)], std::vector<bool>(5, false));
   for (int plot : {51, 55}) EXPECT_TRUE(s["frutasPlot" + std::to_string(plot)].empty()) << plot;
 }
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
 #include "engine/assets/resources.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/render_backend.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_services.h"
-#include <nlohmann/json.hpp>
 #include "tests/support/source_files.h"
 
 #include "engine/core/runtime.h"
@@ -155,7 +155,8 @@ TEST_F(PetCreatorSceneTest, NameCheckShowsTheEmptyNamePanelOrTheConfirmation) {
 }
 
 TEST_F(PetCreatorSceneTest, SceneStarterValuesAreThoseOfTheContent) {
-  const auto content = nlohmann::json::parse(engine::testing::ReadSourceFile("content/items/data_values.json"));
+  const auto content =
+      nlohmann::json::parse(engine::testing::ReadSourceFile("content/items/data_values.json"));
   const DataValues* values = engine::FindObjectOfType<DataValues>();
   ASSERT_NE(values, nullptr);
   EXPECT_EQ(values->starterCoins, content["starterCoins"]);
@@ -173,9 +174,9 @@ TEST_F(PetCreatorSceneTest, PetUploadFormCarriesTheLookInItsFieldOrder) {
   creator_->RecibirNombreMascota("Pip");
   const engine::FormFields form = creator_->PetUploadForm("token");
   const engine::FormFields expected = {
-      {"hash", "token"},        {"cabezaPost", "1"},   {"bocaPost", "1"},      {"ojoPost", "53"},
-      {"pestanaPost", "53"},    {"cejaPost", "1"},     {"generoPost", "False"}, {"colorPost", "3"},
-      {"orejaPost", "1"},       {"patronPost", "0"},   {"narizPost", "1"},     {"usernamePost", "NewPlayer"},
+      {"hash", "token"},     {"cabezaPost", "1"}, {"bocaPost", "1"},       {"ojoPost", "53"},
+      {"pestanaPost", "53"}, {"cejaPost", "1"},   {"generoPost", "False"}, {"colorPost", "3"},
+      {"orejaPost", "1"},    {"patronPost", "0"}, {"narizPost", "1"},      {"usernamePost", "NewPlayer"},
       {"nombrePost", "Pip"}};
   EXPECT_EQ(form, expected);
   Press("GeneroMasculino");
@@ -183,7 +184,8 @@ TEST_F(PetCreatorSceneTest, PetUploadFormCarriesTheLookInItsFieldOrder) {
 }
 
 TEST(PetCreationReplyTest, RefusalWordsAndAnEmptyBodyAreNoSuccess) {
-  for (const char* body : {"", "error", "Ocurrio un error"}) EXPECT_FALSE(PetCustomization::IsCreationAccepted(body));
+  for (const char* body : {"", "error", "Ocurrio un error"})
+    EXPECT_FALSE(PetCustomization::IsCreationAccepted(body));
   for (const char* body : {"OK", "1"}) EXPECT_TRUE(PetCustomization::IsCreationAccepted(body));
 }
 
