@@ -11,6 +11,7 @@
 #include "content/tool/art/pet_art.h"
 #include "content/tool/art/pet_face_art.h"
 #include "content/tool/art/progress_art.h"
+#include "content/tool/art/creator_art.h"
 #include "content/tool/art/scene_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
@@ -285,7 +286,8 @@ void BuildContent(const BuildOptions& options) {
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
   for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
-                    art::ProgressPictures(), art::HousePictures()})
+                    art::ProgressPictures(), art::HousePictures(),
+                    art::CreatorPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);

@@ -12,6 +12,7 @@
 #include "server/lib/account_routes.h"
 #include "server/lib/guarded_http_server.h"
 #include "server/lib/log_text.h"
+#include "server/lib/pet_routes.h"
 #include "server/lib/save_routes.h"
 #include "server/lib/status_routes.h"
 #include "server/lib/storage_routes.h"
@@ -70,6 +71,7 @@ struct PetHouseServer::Impl {
     AddAccountRoutes(http, context);
     AddStatusRoutes(http, context);
     AddSaveRoutes(http, context);
+    AddPetRoutes(http, context);
     AddStorageRoutes(http, context, options.storagePrefix, options.timePath);
   }
 

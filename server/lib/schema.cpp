@@ -69,7 +69,23 @@ CREATE TABLE IF NOT EXISTS operator_settings (
 );
 )sql";
 
-constexpr std::string_view kSteps[] = {kFirstTables};
+// The creator's reports and the looks of the creator's pet upload, one row per account each.
+constexpr std::string_view kPetCreationTables = R"sql(
+CREATE TABLE pet_creations (
+  account TEXT PRIMARY KEY REFERENCES accounts(name),
+  first_reported_at INTEGER NOT NULL,
+  last_reported_at INTEGER NOT NULL,
+  reports INTEGER NOT NULL DEFAULT 1
+);
+CREATE TABLE pet_looks (
+  account TEXT PRIMARY KEY REFERENCES accounts(name),
+  look TEXT NOT NULL,
+  pet_name TEXT NOT NULL,
+  stored_at INTEGER NOT NULL
+);
+)sql";
+
+constexpr std::string_view kSteps[] = {kFirstTables, kPetCreationTables};
 
 }  // namespace
 

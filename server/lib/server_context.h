@@ -11,6 +11,7 @@
 #include "server/lib/guest_names.h"
 #include "server/lib/mailbox.h"
 #include "server/lib/operator_settings.h"
+#include "server/lib/pet_creations.h"
 #include "server/lib/rate_limiter.h"
 #include "server/lib/saves.h"
 #include "server/lib/storage_files.h"
@@ -42,6 +43,7 @@ struct ServerContext {
         accounts(database),
         tokens(database),
         saves(database),
+        petCreations(database),
         deviceBans(database),
         mailbox(database),
         guests(database),
@@ -59,6 +61,7 @@ struct ServerContext {
   AccountStore accounts;
   TokenStore tokens;
   SaveStore saves;
+  PetCreationStore petCreations;
   DeviceBans deviceBans;
   Mailbox mailbox;
   GuestNames guests;

@@ -64,6 +64,17 @@ void TitleDriver::Open() {
   ASSERT_TRUE(game_->RunUntil([] { return game::GameManager::Current().gameSession.has_value(); }, 2));
 }
 
+void TitleDriver::OpenOnNewDevice() {
+  game_.reset();
+  game::ResetRunState();
+  engine::Pictures::ClearCache();
+  otherAppData_ = std::make_unique<TempFolder>("second-device");
+  game_ = std::make_unique<GameRun>(otherAppData_->path(), server_.url());
+  game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
+  game::Lenguajes::lenguaje = "English";
+  Open();
+}
+
 bool TitleDriver::Launch(float seconds) {
   game_->Start(std::string(game::scenes::kEscenaCero));
   if (!WaitForScene("MainTitle", seconds)) return false;

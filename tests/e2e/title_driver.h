@@ -26,6 +26,9 @@ class TitleDriver {
 
   // Opens "MainTitle" with a next-scene holder kept beside it, as the set-up scene leaves one.
   void Open();
+  // A second device: the run ends, and a new one with an empty app data folder opens the title against
+  // the same server.
+  void OpenOnNewDevice();
   // A fresh install from the set-up scene: packages, routing, then the title (false when it never came).
   bool Launch(float seconds = 60);
   // Taps the middle of the named element on the screen through the input system.
@@ -57,6 +60,7 @@ class TitleDriver {
  private:
   TempFolder serverData_;
   TempFolder appData_;
+  std::unique_ptr<TempFolder> otherAppData_;
   ReferenceServer server_;
   std::unique_ptr<GameRun> game_;
   game::NextScene* holder_ = nullptr;

@@ -13,6 +13,7 @@
 #include "game/core/state/md5_sum.h"
 #include "game/core/world/sonidos.h"
 #include "server/lib/accounts.h"
+#include "game/pet/creator/pet_customization.h"
 #include "tests/e2e/title_driver.h"
 
 namespace e2e {
@@ -104,7 +105,9 @@ TEST_F(TitleSignUp, GuestGetsANameFromTheServerAndOpensThePetCreator) {
   EXPECT_EQ(name.rfind("guest", 0), 0u) << name;
   EXPECT_TRUE(driver_.context().accounts.CheckPassword(name, game::Md5Sum(name)));
   driver_.game().RunFor(0.1f);
-  EXPECT_EQ(TitleDriver::TextOf(driver_.game().runtime().Find("PlayerName")), name);
+  const auto* creator = driver_.game().runtime().FindObjectOfType<game::PetCustomization>();
+  ASSERT_NE(creator, nullptr);
+  EXPECT_EQ(creator->Progreso.username, name);
 }
 
 TEST_F(TitleSignUp, AnswerThatDoesNotDecryptShowsTheErrorPanelAndTheScreenStaysUsable) {

@@ -446,6 +446,7 @@ void BuildMainTitle(engine::Scene& scene) {
   scene.CreateObject("GameController").AddComponent<Fading>().interfaceColor = kPaper;
   login.mainTitleScript = script;
   login.checkPetCretion = checks;
+  checks.typedUserName = [&login] { return login.inputUserName; };
   signUp.mainTitleScript = script;
   Title parts{script, login, signUp, canvas.transform()};
   BuildMainTitleParts(parts);

@@ -1,4 +1,4 @@
-// The pet creator: its scene (a stand-in until the creator is built).
+// The pet creator: its scene.
 #include "game/core/game_module.h"
 #include "game/pet/creator/pet_creator_scene.h"
 

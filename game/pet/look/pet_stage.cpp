@@ -60,7 +60,7 @@ class SavedPetStart : public engine::Behaviour {
   }
 };
 
-HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y, float scale = 1) {
+LeerMascota& MakeFigureAndReader(engine::Scene& scene, float x, float y, float scale = 1) {
   auto& parts = scene.CreateObject("PetParts").AddComponent<PetParts>();
   parts.Fill();
   SupplyScenePictures(parts);
@@ -68,11 +68,19 @@ HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y, float sca
     figure->SetTag("Mascota");
     figure->transform().SetLocalScale({scale, scale, 1});
   }
-  scene.CreateObject("LeerMascota").AddComponent<LeerMascota>();
+  return scene.CreateObject("LeerMascota").AddComponent<LeerMascota>();
+}
+
+HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y, float scale = 1) {
+  MakeFigureAndReader(scene, x, y, scale);
   return scene.CreateObject("DataInicialization").AddComponent<HousePetLook>();
 }
 
 }  // namespace
+
+LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y) {
+  return MakeFigureAndReader(scene, x, y);
+}
 
 void MakeRoomBackdrop(engine::Scene& scene, const char* picture) {
   auto& backdrop = scene.CreateObject("RoomBackdrop");
@@ -97,10 +105,6 @@ HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x, 
   start.SetExecutionOrder(100);
   start.saveJson = std::move(saveJson);
   return look;
-}
-
-std::string StarterPetSave() {
-  return R"({"Color":8,"Cabeza":1,"Orejas":1,"Ojos":1,"Cejas":1,"colorCeja":0,"Nariz":1,"Boca":1,"Patron":0})";
 }
 
 }  // namespace game

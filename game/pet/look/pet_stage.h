@@ -1,5 +1,5 @@
 // A scene's pet on show: the part catalogue, the player's figure and its reader, drawn from a save
-// text: the stored one in the house scenes, a given one in the creator.
+// text: the stored one in the house scenes, a given one on a stage; the creator takes its preview part.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 namespace game {
 
 class HousePetLook;
+class LeerMascota;
 
 // Adds the catalogue, the figure "Mascota" at (x, y) and its reader to the scene, and a HousePetLook
 // that draws the pet from `saveJson` (the JSON of a save record) when the scene starts.
@@ -18,10 +19,11 @@ HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x =
 // The same at `scale`, drawn from the stored save ("SaveData") when the scene starts.
 HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y, float scale = 1);
 
+// Only the catalogue, the figure "Mascota" at (x, y) and its reader: for a screen that draws the pet
+// from values of its own (the creator's choices).
+LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y);
+
 // The room backdrop as a world picture behind the pet.
 void MakeRoomBackdrop(engine::Scene& scene, const char* picture);
-
-// A new pet's look before the creator has been used.
-std::string StarterPetSave();
 
 }  // namespace game

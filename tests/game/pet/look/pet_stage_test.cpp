@@ -1,6 +1,6 @@
 // The main room's stand-in as a returning player reaches it: the stored save's pet, in its look and
 // outfit, with its name; a save that cannot be read shows the template pet and no name. The pet
-// creator's stand-in shows a new pet.
+// creator shows a new pet.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
 #include "game/pet/look/pet_figure.h"
+#include "game/pet/look/pet_parts.h"
 #include "game/registry/game_start.h"
 #include "tests/support/source_files.h"
 
@@ -86,9 +87,9 @@ TEST_F(RoomStandInTest, ThePetCreatorShowsANewPet) {
   runtime.RunFrames(3);
   ASSERT_NE(runtime.FindWithTag("Mascota"), nullptr);
   EXPECT_EQ(Shown(runtime, "PetHead"), "petHead1");
-  EXPECT_EQ(Shown(runtime, "PetFace/PetEyeLeft"), "petEyes1");
+  EXPECT_EQ(Shown(runtime, "PetFace/PetEyeLeft"), "petEyes3");
   const engine::Color body = FigureRenderer(*runtime.FindWithTag("Mascota"), "PetTop")->color();
-  EXPECT_NEAR(body.b, 0.784f, 1e-3);  // beige
+  EXPECT_EQ(body, runtime.FindObjectOfType<PetParts>()->lightPink);
 }
 
 }  // namespace

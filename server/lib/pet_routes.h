@@ -1,0 +1,15 @@
+// The pet creator's paths (the creation report, the creator's pet upload) and the pet-creation road's
+// (has the account a pet, the stored save's version, the download of the own save).
+#pragma once
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+struct ServerContext;
+
+void AddPetRoutes(httplib::Server& http, ServerContext& context);
+
+}  // namespace server
