@@ -12,6 +12,7 @@
 #include "content/tool/art/scene_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
+#include "content/tool/pet_animator.h"
 #include "content/tool/pet_figures.h"
 #include "engine/assets/package_archive.h"
 
@@ -297,6 +298,8 @@ void BuildContent(const BuildOptions& options) {
   for (const PictureJob& job : resourcePictures)
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
   for (const auto& [name, tree] : PetFigureTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
+  resources.Add(AssetInfo{kPetAnimatorPath, AssetKind::kText, std::string(kPetAnimatorPath) + ".json", std::nullopt},
+                PetAnimatorController().dump(1));
   const ItemSinks inResources{&resources, &resources, &resources, "Objetos/", true};
   const std::map<std::string, std::string> itemPackages = {
       {"decoration2", "items"}, {"food2", "food"}, {"clothes2", "clothes"}};

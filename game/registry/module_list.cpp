@@ -10,6 +10,7 @@ const GameModule& AccountModule();
 const GameModule& CreatorModule();
 const GameModule& LookModule();
 const GameModule& WearablesModule();
+const GameModule& LifeModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
@@ -18,6 +19,7 @@ std::span<const GameModule* const> GameModules() {
       &AccountModule(),
       &LookModule(),
       &WearablesModule(),
+      &LifeModule(),
       &CreatorModule(),
   };
   return modules;

@@ -10,6 +10,7 @@
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_look_readers.h"
@@ -61,6 +62,7 @@ class RoomStandIn : public engine::Behaviour {
       house->CargaRopa();
       if (auto* label = petName.Get()) label->SetText(house->Progreso.PetName);
     }
+    if (engine::GameObject* pet = runtime()->FindWithTag("Mascota")) StartFreshEntryGreeting(*pet);
   }
 };
 
@@ -77,6 +79,8 @@ void BuildRoomStandIn(engine::Scene& scene) {
   ui::MakeCamera(scene);
   MakeRoomBackdrop(scene, "Backgrounds/Room");
   HousePetLook& look = MakeStageObjects(scene, 0, -0.6f);
+  if (engine::GameObject* pet = scene.runtime().FindWithTag("Mascota")) MakePetLiving(*pet);
+  MakeRoomBounds(scene, -2.3f, 4.5f);
   auto& canvas = ui::MakeCanvas(scene);
   auto& label = ui::MakeText(canvas.transform(), "PetName", ui::Place::At(0.5f, 0.85f, 900, 140), "", 72);
   auto& room = scene.CreateObject("Room").AddComponent<RoomStandIn>();
