@@ -54,12 +54,36 @@ void HeadAndFace(Pose& pose, Keys tilt, Keys lookX = {}) {
   if (!lookX.empty()) pose[kFaceX] = std::move(lookX);
 }
 
+// A limb turns about its upper end (shoulder or hip), not its middle: its place follows its angle.
+struct Limb {
+  const std::pair<std::string, std::string>* angle;
+  double x, y, halfLength;
+};
+const Limb kLimbs[] = {{&kLeftArm, -0.72, 0.05, 0.3},
+                       {&kRightArm, 0.72, 0.05, 0.3},
+                       {&kLeftLeg, -0.4, -0.72, 0.25},
+                       {&kRightLeg, 0.4, -0.72, 0.25}};
+
+Json Curve(const std::string& path, const std::string& property, const Keys& keys) {
+  Json k = Json::array();
+  for (const auto& [t, v] : keys) k.push_back({t, v});
+  return {{"path", path}, {"property", property}, {"keys", std::move(k)}};
+}
+
 Json Clip(const std::string& name, double length, bool loop, const Pose& pose) {
   Json curves = Json::array();
-  for (const auto& [target, keys] : pose) {
-    Json k = Json::array();
-    for (const auto& [t, v] : keys) k.push_back({t, v});
-    curves.push_back({{"path", target.first}, {"property", target.second}, {"keys", std::move(k)}});
+  for (const auto& [target, keys] : pose) curves.push_back(Curve(target.first, target.second, keys));
+  for (const Limb& limb : kLimbs) {
+    auto it = pose.find(*limb.angle);
+    if (it == pose.end()) continue;
+    Keys xs, ys;
+    for (const auto& [t, degrees] : it->second) {
+      const double r = degrees * M_PI / 180;
+      xs.emplace_back(t, limb.x + limb.halfLength * std::sin(r));
+      ys.emplace_back(t, limb.y + limb.halfLength * (1 - std::cos(r)));
+    }
+    curves.push_back(Curve(limb.angle->first, "localPosition.x", xs));
+    curves.push_back(Curve(limb.angle->first, "localPosition.y", ys));
   }
   return {{"name", name}, {"length", length}, {"loop", loop}, {"curves", std::move(curves)}};
 }
