@@ -62,11 +62,6 @@ class InteractuablePetController : public engine::Behaviour {
   void CamaraSigueMascota();
   void SueltaJugueteManos();
   void AnulaAccionesMascota();
-  // The side step of a walk-to-item tap on `item`, for tests of the item exactly at the pet's x.
-  void ChooseSideForTest(engine::GameObject& item) {
-    estaCaminando = permitidoCaminar = false, tocoJuguete = true;
-    ChooseSide(item);
-  }
 
  private:
   engine::GameObject& Pet() const { return gameObject(); }

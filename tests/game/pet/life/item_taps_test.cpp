@@ -15,6 +15,7 @@ using testing::LivingPetRoom;
 
 // Stands in for the food component of the food Part: switched off until the pet reaches it.
 class FoodStandIn : public engine::Behaviour {};
+class ToyStandIn : public engine::Behaviour {};
 
 class ItemTaps : public LivingPetRoom {
  protected:
@@ -22,6 +23,9 @@ class ItemTaps : public LivingPetRoom {
     LivingPetRoom::SetUp();
     RegisterItemKind("Food", {.find = [](const engine::GameObject& o) -> engine::Behaviour* {
                        return o.GetComponent<FoodStandIn>();
+                     }});
+    RegisterItemKind("Toy", {.find = [](const engine::GameObject& o) -> engine::Behaviour* {
+                       return o.GetComponent<ToyStandIn>();
                      }});
   }
   void TearDown() override {
@@ -68,12 +72,19 @@ TEST_F(ItemTaps, WhichItemsThePetWalksTo) {
 
 TEST_F(ItemTaps, AnItemAtThePetsOwnXSetsBothSidesAndIsReachedAtOnce) {
   Greet();
-  engine::GameObject& ball = Item("Ball", 14, {0, -1.5f});
-  Pet().transform().SetPosition({0, Pet().transform().position().y, 0});
-  Controller().ChooseSideForTest(ball);
-  EXPECT_TRUE(Controller().clickeoObjetoDelante);
-  EXPECT_TRUE(Controller().clickeoObjetoAtras);
-  runtime_->RunFrames(1);
+  engine::GameObject& ball = Item("Ball", 14, {PetX(), -1.5f});  // in front of the pet's body
+  auto& toy = ball.AddComponent<ToyStandIn>();
+  toy.SetEnabled(false);
+  const float x = PetX();
+  input_->Inject([&](engine::InputState& state) {
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(ball.transform().position());
+    state.PointerDown(0, {s.x, s.y});
+  });
+  runtime_->Step();
+  // Both side steps ran in the tap's own frame and both arrived at once.
+  EXPECT_TRUE(toy.enabled());
+  EXPECT_NEAR(PetX(), x, 1e-4);
+  EXPECT_EQ(Controller().target.Get(), nullptr);
   EXPECT_FALSE(Controller().clickeoObjetoDelante);
   EXPECT_FALSE(Controller().clickeoObjetoAtras);
   EXPECT_TRUE(Controller().permitidoCaminar);

@@ -8,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/pet/life/pet_face.h"
 #include "game/pet/life/pet_state_behaviours.h"
+#include "game/pet/look/eye_mouse_follow.h"
+#include "engine/time/time_state.h"
 #include "tests/game/pet/life/living_pet_fixture.h"
 
 namespace game {
@@ -242,6 +244,59 @@ TEST_F(LivingPetRoom, LettingGoReleasesEveryBusySlot) {
   EXPECT_FALSE(Controller().enabled());  // the cancel switches the controller off
   EXPECT_TRUE(Controller().estaCaminando);
   EXPECT_TRUE(Controller().permitidoCaminar);
+}
+
+TEST_F(LivingPetRoom, ASadPetWalksSlowerWithASlowerWalk) {
+  struct Case {
+    bool sad;
+    float offset, speed, animation;
+  } cases[] = {{true, 4, 2, 0.6f}, {false, -4, 3, 1}};
+  Greet();
+  for (const Case& c : cases) {
+    GameManager::Current().estaTriste = c.sad;
+    const float start = PetX();
+    TapAt({start + c.offset, -2.0f});
+    runtime_->RunFrames(30);
+    EXPECT_EQ(Controller().velocidad, c.speed) << c.sad;
+    EXPECT_FLOAT_EQ(Machine().GetFloat("VelocidadAnimacionCaminar"), c.animation) << c.sad;
+    EXPECT_NEAR(std::abs(PetX() - start), c.speed * 31 / 60, 0.06f) << c.sad;  // the tap's second frame moves too
+    RunSeconds(2);
+  }
+}
+
+TEST_F(LivingPetRoom, TheSadMouthShowsOnlyWhenTheStateIsEnteredPastAFifth) {
+  Greet();
+  auto* sad = Machine().GetBehaviour<SadBehaviour>("Sad");
+  ASSERT_NE(sad, nullptr);
+  const std::string before = Shown(Pet(), "PetMouth");
+  sad->OnStateEnter(Machine(), At(0.1f), 4);
+  EXPECT_EQ(Shown(Pet(), "PetMouth"), before);
+  sad->OnStateEnter(Machine(), At(0.3f), 4);
+  EXPECT_EQ(Shown(Pet(), "PetMouth"), "petMouth9");
+}
+
+TEST_F(LivingPetRoom, AGreetingCutShortLeavesThePetUnarmedAndUngreeted) {
+  Enter();
+  RunSeconds(1);
+  Machine().SetTrigger("PetLoved");  // another state takes over before the end of the greeting
+  RunSeconds(0.2f);
+  EXPECT_FALSE(GameManager::Current().yaSaludo);
+  EXPECT_FALSE(Controller().enabled());
+  EXPECT_FALSE(Pet().transform().Find("PetFace/PetEyeLeft")->gameObject().GetComponent<EyeMouseFollow>()->enabled());
+}
+
+TEST_F(LivingPetRoom, WingsMakeAnIdlePetHoverButNotASeatedOne) {
+  struct Case {
+    bool seated, hovers;
+  } cases[] = {{false, true}, {true, false}};
+  Greet();
+  runtime_->CreateObject("Wings", Pet().transform().Find("PetTop/PetWings"));
+  for (const Case& c : cases) {
+    GameManager::Current().estaSentado = c.seated;
+    runtime_->RunFrames(10);
+    const float expected = Driver().tempVal + Driver().amplitud * std::sin(Driver().velocidad * engine::Time::time());
+    EXPECT_EQ(std::abs(Pet().transform().position().y - expected) < 1e-3f, c.hovers) << c.seated;
+  }
 }
 
 }  // namespace
