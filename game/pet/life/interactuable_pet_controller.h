@@ -12,6 +12,7 @@
 
 namespace game {
 
+class ObjetoInfo;
 class PetAnimationsManager;
 class ScriptManager;
 
@@ -69,6 +70,7 @@ class InteractuablePetController : public engine::Behaviour {
   void HandleTaps();
   void TappedWhileBusy(engine::GameObject* hit);
   void InstantTaps(engine::GameObject* hit);
+  void OfferPlushMaker(const ObjetoInfo& info);
   void TouchReaction(engine::GameObject* hit);
   void WalkToItemTaps(engine::GameObject* hit);
   void ChooseSide(engine::GameObject& item);

@@ -24,6 +24,10 @@ LifeSeam StandIns() {
   seam.arrastrandoRopa = [r] { return r()->draggingGarment; };
   seam.actualRoom = [r] { return r()->room; };
   seam.luz = [] { return static_cast<engine::GameObject*>(nullptr); };
+  seam.abrePanelCompra = [r](int item, bool, bool) {
+    r()->purchaseOffered = item;
+    return true;
+  };
   return seam;
 }
 

@@ -36,6 +36,9 @@ struct LifeSeam {
   std::function<bool()> arrastrandoRopa;
   // RoomNavigation.actualRoom.
   std::function<int()> actualRoom;
+  // The cookie-coin purchase panel (CookiePurchaseController): its offer fields set (isDailyItem and
+  // isCookieItem false) and the panel opened with EstadoPanelCompra(true). False when the scene has none.
+  std::function<bool(int purchasingItem, bool isAnItem, bool isMachineItem)> abrePanelCompra;
   // DataInicialization.luz: the darkness object, shown while the lights are off; none without one.
   std::function<engine::GameObject*()> luz;
 
@@ -53,6 +56,7 @@ struct LifeSeamRecord {
   int healthIcons = 0, hygieneIcons = 0;
   bool panelOpen = false, roomIndexShown = true, draggingGarment = false;
   int room = 1;
+  int purchaseOffered = 0;
   static LifeSeamRecord& Current();
 };
 

@@ -12,6 +12,8 @@
 #include "engine/time/time_state.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/state/data_values.h"
+#include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/item_kinds.h"
@@ -138,6 +140,17 @@ void InteractuablePetController::InstantTaps(engine::GameObject* hit) {
       seam.playSound("lightSwitch");
       luz->SetActive(!luz->activeSelf());
     }
+  if (info) OfferPlushMaker(*info);
+}
+
+// The plush makers and the custom machine open the cookie-coin purchase panel, in any home.
+void InteractuablePetController::OfferPlushMaker(const ObjetoInfo& info) {
+  const DataValues* values = scriptManager && scriptManager->dataValues ? scriptManager->dataValues.Get()
+                                                                         : runtime()->FindObjectOfType<DataValues>();
+  LifeSeam& seam = LifeSeam::Current();
+  if (info.itemType == "ponyMakerv1" && values) seam.abrePanelCompra(values->stuffedPonyv1, true, false);
+  if (info.itemType == "bunnyMakerv1" && values) seam.abrePanelCompra(values->stuffedBunnyv1, true, false);
+  if (info.itemType == "customMachine") seam.abrePanelCompra(info.ID, false, true);
 }
 
 void InteractuablePetController::WalkToItemTaps(engine::GameObject* hit) {
@@ -154,6 +167,9 @@ void InteractuablePetController::WalkToItemTaps(engine::GameObject* hit) {
       estaCaminando = permitidoCaminar = false, tocoComida = false, tocoJuguete = true;
     }
     if (row.then == TapKind::kFloatingChair) {
+      if (const auto* info = hit->GetComponent<ObjetoInfo>())
+        if (const Item* item = ItemDB::Catalogue().InitDatabaseItem(info->ID); item && item->ObjetoRoot())
+          hit->transform().SetLocalScale(item->ObjetoRoot()->transform().localScale());
       hit->transform().SetLocalRotation(engine::Quaternion::Identity());
       EnableItemKind(*hit, "FlotacionItem", false);
     }

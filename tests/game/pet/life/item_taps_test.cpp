@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/state/data_values.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/pet/life/item_kinds.h"
 #include "tests/game/pet/life/living_pet_fixture.h"
@@ -114,6 +115,27 @@ TEST_F(ItemTaps, FoodIsSwitchedOnInAnOwnRoomAndRefusedInAVisitedOne) {
     // In an own room the pet waits for the food to take it; elsewhere the cancel arms free walking.
     EXPECT_EQ(Controller().tocoComida, c.ownRoom);
     EXPECT_EQ(Controller().estaCaminando, !c.ownRoom);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(ItemTaps, PlushMakersAndTheCustomMachineOfferTheirItemInAnyHome) {
+  struct Case {
+    const char* itemType;
+    int offered;
+  } cases[] = {{"ponyMakerv1", 7001}, {"bunnyMakerv1", 7002}, {"customMachine", 555}, {"lamp", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.itemType);
+    Greet();
+    LifeSeamRecord::Current().ownRoom = false;
+    auto& values = runtime_->CreateObject("DataValues").AddComponent<DataValues>();
+    values.stuffedPonyv1 = 7001, values.stuffedBunnyv1 = 7002;
+    engine::GameObject& maker = Item("Maker", 14, {PetX() + 3, 0.5f});
+    maker.GetComponent<ObjetoInfo>()->itemType = c.itemType;
+    maker.GetComponent<ObjetoInfo>()->ID = 555;
+    TapAt({PetX() + 3, 0.5f});
+    EXPECT_EQ(LifeSeamRecord::Current().purchaseOffered, c.offered);
     TearDown();
     SetUp();
   }
