@@ -298,8 +298,9 @@ void BuildContent(const BuildOptions& options) {
   for (const PictureJob& job : resourcePictures)
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
   for (const auto& [name, tree] : PetFigureTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
-  resources.Add(AssetInfo{kPetAnimatorPath, AssetKind::kText, std::string(kPetAnimatorPath) + ".json", std::nullopt},
-                PetAnimatorController().dump(1));
+  resources.Add(
+      AssetInfo{kPetAnimatorPath, AssetKind::kText, std::string(kPetAnimatorPath) + ".json", std::nullopt},
+      PetAnimatorController().dump(1));
   const ItemSinks inResources{&resources, &resources, &resources, "Objetos/", true};
   const std::map<std::string, std::string> itemPackages = {
       {"decoration2", "items"}, {"food2", "food"}, {"clothes2", "clothes"}};

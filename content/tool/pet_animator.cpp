@@ -1,7 +1,8 @@
 // The pet's state machine. Every body clip keys the whole body pose (rest values where it does not move
 // a part), so no state inherits a limb angle from the one before. Clips never key what the look readers
-// place (the head's place and size, the face parts' places and sizes): they turn parts instead. States left by "MovingBody" are those
-// the driver holds by its flags; the short reactions go back to idle at the end of their clip.
+// place (the head's place and size, the face parts' places and sizes): they turn parts instead. States left
+// by "MovingBody" are those the driver holds by its flags; the short reactions go back to idle at the end of
+// their clip.
 #include "content/tool/pet_animator.h"
 
 #include <cmath>
@@ -31,9 +32,9 @@ const std::pair<std::string, std::string> kMouthTurn{"PetFace/PetMouth", "localE
 constexpr double kBodyRestY = -0.72;
 
 Pose RestPose() {
-  return {{kLeftArm, {{0, 0}}},  {kRightArm, {{0, 0}}}, {kLeftLeg, {{0, 0}}},  {kRightLeg, {{0, 0}}},
-          {kBodyY, {{0, kBodyRestY}}}, {kBodyScaleY, {{0, 1}}}, {kFaceX, {{0, 0}}}, {kHeadTilt, {{0, 0}}},
-          {kFaceTilt, {{0, 0}}}, {kMouthTurn, {{0, 0}}}};
+  return {{kLeftArm, {{0, 0}}},        {kRightArm, {{0, 0}}},   {kLeftLeg, {{0, 0}}}, {kRightLeg, {{0, 0}}},
+          {kBodyY, {{0, kBodyRestY}}}, {kBodyScaleY, {{0, 1}}}, {kFaceX, {{0, 0}}},   {kHeadTilt, {{0, 0}}},
+          {kFaceTilt, {{0, 0}}},       {kMouthTurn, {{0, 0}}}};
 }
 
 // A wave of `amplitude` around `centre`, `cycles` times over `length` seconds, eight keys a cycle.
@@ -136,7 +137,8 @@ Json GreetingClip() {
 Json LovedClip() {
   Pose p = RestPose();
   HeadAndFace(p, Wave(0, 12, 1.5, 2));
-  p[kLeftArm] = {{0, 0}, {0.3, 35}, {1.2, 35}, {1.5, 0}}, p[kRightArm] = {{0, 0}, {0.3, -35}, {1.2, -35}, {1.5, 0}};
+  p[kLeftArm] = {{0, 0}, {0.3, 35}, {1.2, 35}, {1.5, 0}},
+  p[kRightArm] = {{0, 0}, {0.3, -35}, {1.2, -35}, {1.5, 0}};
   return Clip("PetLoved", 1.5, false, p);
 }
 
@@ -239,12 +241,16 @@ Json BodyLayer() {
       if (std::string(to.trigger) == "MovingBody" && from.leavesAtEnd) continue;
       Json t = Transition(from.state, to.state, to.trigger);
       // A sleep or bath hands the pet back near its end; it still plays out, which earns the reward.
-      if (std::string(to.trigger) == "MovingBody" && from.rewardAtEnd) t["hasExitTime"] = true, t["exitTime"] = 1;
+      if (std::string(to.trigger) == "MovingBody" && from.rewardAtEnd)
+        t["hasExitTime"] = true, t["exitTime"] = 1;
       transitions.push_back(std::move(t));
     }
     if (to.leavesAtEnd) transitions.push_back(AtEnd(to.state, "Idle"));
   }
-  return {{"name", "Body"}, {"weight", 1}, {"defaultState", "Idle"}, {"states", list},
+  return {{"name", "Body"},
+          {"weight", 1},
+          {"defaultState", "Idle"},
+          {"states", list},
           {"transitions", transitions}};
 }
 
@@ -318,11 +324,12 @@ Json PianoState() {
 Json Parameters() {
   Json list = Json::array();
   for (const char* trigger :
-       {"MovingBody", "WalkingPet", "WalkingPetLeft", "EatingPet", "TouchedPet", "PetGreeting", "HappyPetInChair",
-        "Sleeping", "TakingShower", "FlyingPet", "PetDigging", "PetLoved", "WashingPet",
+       {"MovingBody", "WalkingPet", "WalkingPetLeft", "EatingPet", "TouchedPet", "PetGreeting",
+        "HappyPetInChair", "Sleeping", "TakingShower", "FlyingPet", "PetDigging", "PetLoved", "WashingPet",
         // visits and meetings, and fishing: their states come with those subsystems
-        "HugPet", "HugPetN", "KissPet", "KissPetN", "JumpingPet", "JumpingPetN", "FightPet", "FightPetN", "WashPet",
-        "WashPetN", "HappyToVisit", "HappyToVisitBackwards", "Fishing", "ThrowBait", "GetBait", "GetBiteFish"})
+        "HugPet", "HugPetN", "KissPet", "KissPetN", "JumpingPet", "JumpingPetN", "FightPet", "FightPetN",
+        "WashPet", "WashPetN", "HappyToVisit", "HappyToVisitBackwards", "Fishing", "ThrowBait", "GetBait",
+        "GetBiteFish"})
     list.push_back({{"name", trigger}, {"type", "Trigger"}});
   list.push_back({{"name", "VelocidadAnimacionCaminar"}, {"type", "Float"}, {"default", 1}});
   return list;
@@ -331,16 +338,15 @@ Json Parameters() {
 }  // namespace
 
 Json PetAnimatorController() {
-  return {{"parameters", Parameters()},
-          {"layers", Json::array({BodyLayer(), SingleStateLayer("Face", 1, FaceState()),
-                                  SingleStateLayer("Hands", 0, HandsState()),
-                                  SingleStateLayer("Seated", 0, SeatedState()),
-                                  SingleStateLayer("Sad", 0, SadState()),
-                                  SingleStateLayer("FlyLeft", 0, FlyState("FlyLeft")),
-                                  SingleStateLayer("FlyRight", 0, FlyState("FlyRight")),
-                                  SingleStateLayer("Dance", 0, DanceState()),
-                                  SingleStateLayer("Car", 0, CarState()),
-                                  SingleStateLayer("Piano", 0, PianoState())})}};
+  return {
+      {"parameters", Parameters()},
+      {"layers",
+       Json::array(
+           {BodyLayer(), SingleStateLayer("Face", 1, FaceState()), SingleStateLayer("Hands", 0, HandsState()),
+            SingleStateLayer("Seated", 0, SeatedState()), SingleStateLayer("Sad", 0, SadState()),
+            SingleStateLayer("FlyLeft", 0, FlyState("FlyLeft")),
+            SingleStateLayer("FlyRight", 0, FlyState("FlyRight")), SingleStateLayer("Dance", 0, DanceState()),
+            SingleStateLayer("Car", 0, CarState()), SingleStateLayer("Piano", 0, PianoState())})}};
 }
 
 }  // namespace content

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
-#include "engine/physics/collision_2d.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/collision_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/time/time_state.h"
@@ -22,7 +22,9 @@
 namespace game {
 namespace {
 
-bool Tapped() { return engine::Input::GetMouseButtonDown(0); }
+bool Tapped() {
+  return engine::Input::GetMouseButtonDown(0);
+}
 
 bool UiSelected() {
   engine::EventSystem* events = engine::EventSystem::current();
@@ -63,15 +65,20 @@ void InteractuablePetController::ReadFields(const nlohmann::json& fields) {
   enMinijuego = fields.value("enMinijuego", enMinijuego);
 }
 
-float InteractuablePetController::PetX() const { return transform().position().x; }
+float InteractuablePetController::PetX() const {
+  return transform().position().x;
+}
 
-void InteractuablePetController::Start() { StartCoroutine(Inicia()); }
+void InteractuablePetController::Start() {
+  StartCoroutine(Inicia());
+}
 
 engine::Task InteractuablePetController::Inicia() {
   co_await engine::NextFrame();
   if (engine::Runtime* world = runtime()) scriptManager = world->FindObjectOfType<ScriptManager>();
   petAnimatorManager = DriverOf(Pet());
-  if (!petAnimatorManager && runtime()) petAnimatorManager = runtime()->FindObjectOfType<PetAnimationsManager>();
+  if (!petAnimatorManager && runtime())
+    petAnimatorManager = runtime()->FindObjectOfType<PetAnimationsManager>();
   LifeSeam::Current().desactivaCollidersRopa();
   velocidad = 3;
   if (PetAnimationsManager* driver = petAnimatorManager.Get())
@@ -175,11 +182,13 @@ void InteractuablePetController::MovementStep() {
   const GameManager& gm = GameManager::Current();
   if (gm.estaBanando || gm.estaSentado || gm.esta_Comiendo || gm.esta_Durmiendo) return;
   if (PetAnimationsManager* driver = petAnimatorManager.Get())
-    if (auto* machine = driver->MascotaAnimator.Get()) machine->SetFloat(pet_anim::kWalkSpeed, gm.estaTriste ? 0.6f : 1);
+    if (auto* machine = driver->MascotaAnimator.Get())
+      machine->SetFloat(pet_anim::kWalkSpeed, gm.estaTriste ? 0.6f : 1);
   velocidad = gm.estaTriste ? 2 : 3;
   engine::Vector3 from = transform().position();
   from.z = 0;
-  const engine::Vector3 to = MoveTowards(from, {petPos.x, petPos.y, 0}, velocidad * engine::Time::deltaTime());
+  const engine::Vector3 to =
+      MoveTowards(from, {petPos.x, petPos.y, 0}, velocidad * engine::Time::deltaTime());
   transform().SetPosition(to);
   petPos.y = to.y;
 }

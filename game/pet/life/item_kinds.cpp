@@ -13,9 +13,13 @@ std::map<std::string, ItemKind, std::less<>>& Kinds() {
 
 }  // namespace
 
-void RegisterItemKind(std::string_view name, ItemKind kind) { Kinds()[std::string(name)] = std::move(kind); }
+void RegisterItemKind(std::string_view name, ItemKind kind) {
+  Kinds()[std::string(name)] = std::move(kind);
+}
 
-void ClearItemKinds() { Kinds().clear(); }
+void ClearItemKinds() {
+  Kinds().clear();
+}
 
 engine::Behaviour* FindItemKind(const engine::GameObject& object, std::string_view name) {
   auto it = Kinds().find(name);

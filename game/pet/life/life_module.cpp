@@ -20,9 +20,13 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   RegisterPetStateBehaviours();
 }
 
-void RegisterManagers() { ScriptManager::RegisterManager("interactPet", &ScriptManager::interactPet); }
+void RegisterManagers() {
+  ScriptManager::RegisterManager("interactPet", &ScriptManager::interactPet);
+}
 
-void ResetRun() { LifeSeam::Reset(); }
+void ResetRun() {
+  LifeSeam::Reset();
+}
 
 }  // namespace
 

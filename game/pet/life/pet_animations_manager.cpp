@@ -167,9 +167,11 @@ void PetAnimationsManager::RestoreFaceAfterPanel(engine::Animator& machine) {
 bool PetAnimationsManager::IdleStep() {
   const GameManager& gm = GameManager::Current();
   const InteractuablePetController* controller = interactuablePet.Get();
-  const bool walkingToItem = controller && (controller->clickeoObjetoDelante || controller->clickeoObjetoAtras);
-  if (LifeSeam::Current().arrastrandoRopa() || estaComiendo || estaCaminandoIzquierda || estaCaminandoDerecha ||
-      !gm.yaSaludo || walkingToItem || estaBanandose || estaDurmiendo || gm.estaSaludandoVisita || gm.enMinijuego)
+  const bool walkingToItem =
+      controller && (controller->clickeoObjetoDelante || controller->clickeoObjetoAtras);
+  if (LifeSeam::Current().arrastrandoRopa() || estaComiendo || estaCaminandoIzquierda ||
+      estaCaminandoDerecha || !gm.yaSaludo || walkingToItem || estaBanandose || estaDurmiendo ||
+      gm.estaSaludandoVisita || gm.enMinijuego)
     return false;
   engine::Animator& machine = *Machine();
   Reset(machine, {kWalkingPet, kWalkingPetLeft, kTouchedPet, kHappyPetInChair, kEatingPet});

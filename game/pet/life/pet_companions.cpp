@@ -28,7 +28,9 @@ void PawMovement::ReadFields(const nlohmann::json& fields) {
   vel = fields.value("vel", vel);
 }
 
-void PawMovement::Start() { rect = gameObject().GetComponent<engine::RectTransform>(); }
+void PawMovement::Start() {
+  rect = gameObject().GetComponent<engine::RectTransform>();
+}
 
 void PawMovement::Update() {
   engine::Transform& t = transform();

@@ -10,9 +10,9 @@
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time_state.h"
+#include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
-#include "game/core/state/data_values.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/pet/life/interactuable_pet_controller.h"
@@ -52,10 +52,11 @@ constexpr ItemTapRow kItemTaps[] = {
 };
 
 // Switched on at arrival with a toy or piece of furniture; the second list only in an own room.
-constexpr std::string_view kArrivalKinds[] = {"Toy", "Chair", "AnimatedChair", "Bathtub",
+constexpr std::string_view kArrivalKinds[] = {"Toy", "Chair",          "AnimatedChair", "Bathtub",
                                               "Bed", "ClickToAnimate", "Door"};
-constexpr std::string_view kOwnRoomArrivalKinds[] = {"DoorTreeHouse", "DoorIgloo", "DoorLava",  "DoorRainbow",
-                                                     "DoorRainbowGarden", "Bundle", "PremiumBag", "CoinBag"};
+constexpr std::string_view kOwnRoomArrivalKinds[] = {
+    "DoorTreeHouse",     "DoorIgloo", "DoorLava",   "DoorRainbow",
+    "DoorRainbowGarden", "Bundle",    "PremiumBag", "CoinBag"};
 
 bool Matches(const ItemTapRow& row, const engine::GameObject& hit) {
   if (hit.layer() != row.layer) return false;
@@ -126,7 +127,8 @@ void InteractuablePetController::InstantTaps(engine::GameObject* hit) {
   if (info && info->nombre.find("Poop") != std::string::npos && seam.enHabitacionLocal()) {
     seam.playSound("coin");
     const engine::Vector3 at = hit->transform().position();
-    if (engine::GameObject* coin = coinInstance.Get()) engine::Instantiate(*coin, at, engine::Quaternion::Identity());
+    if (engine::GameObject* coin = coinInstance.Get())
+      engine::Instantiate(*coin, at, engine::Quaternion::Identity());
     runtime()->Destroy(*hit);
     seam.showCoinsLabel("+2");
     seam.coins() += 2;
@@ -145,8 +147,9 @@ void InteractuablePetController::InstantTaps(engine::GameObject* hit) {
 
 // The plush makers and the custom machine open the cookie-coin purchase panel, in any home.
 void InteractuablePetController::OfferPlushMaker(const ObjetoInfo& info) {
-  const DataValues* values = scriptManager && scriptManager->dataValues ? scriptManager->dataValues.Get()
-                                                                         : runtime()->FindObjectOfType<DataValues>();
+  const DataValues* values = scriptManager && scriptManager->dataValues
+                                 ? scriptManager->dataValues.Get()
+                                 : runtime()->FindObjectOfType<DataValues>();
   LifeSeam& seam = LifeSeam::Current();
   if (info.itemType == "ponyMakerv1" && values) seam.abrePanelCompra(values->stuffedPonyv1, true, false);
   if (info.itemType == "bunnyMakerv1" && values) seam.abrePanelCompra(values->stuffedBunnyv1, true, false);
@@ -282,7 +285,8 @@ void InteractuablePetController::ReleaseFood(bool back) {
   if (!food) return;
   if (back) {
     SetOrder(*food, 0);
-    if (engine::Transform* container = RoomItemContainer(scriptManager.Get())) food->transform().SetParent(container);
+    if (engine::Transform* container = RoomItemContainer(scriptManager.Get()))
+      food->transform().SetParent(container);
   }
   EnableItemKind(*food, "Food", false);
   SetBoxCollider(*food, true);
@@ -320,7 +324,8 @@ void InteractuablePetController::SueltaJugueteManos() {
       driver->MascotaAnimator->SetLayerWeight(pet_anim::kHands, 0);
     EnableItemKind(toy, "Toy", false);
     SetOrder(toy, -1);
-    if (engine::Transform* container = RoomItemContainer(scriptManager.Get())) toy.transform().SetParent(container);
+    if (engine::Transform* container = RoomItemContainer(scriptManager.Get()))
+      toy.transform().SetParent(container);
   }
   ReleaseSeatedLayers();
   ReleaseSeat();
@@ -335,14 +340,16 @@ void InteractuablePetController::AnulaAccionesMascota() {
   estaCaminando = permitidoCaminar = true;
   SetEnabled(false);
   if (engine::GameObject* shadow = petShadow.Get()) shadow->SetActive(true);
-  if (engine::GameObject* mouth = Child(Pet(), "PetTop/PetFood"); mouth && mouth->transform().childCount() > 0) {
+  if (engine::GameObject* mouth = Child(Pet(), "PetTop/PetFood");
+      mouth && mouth->transform().childCount() > 0) {
     engine::GameObject& food = mouth->transform().GetChild(0)->gameObject();
     if (engine::Behaviour* eating = FindItemKind(food, "Food")) eating->StopAllCoroutines();
-    if (engine::Transform* container = RoomItemContainer(scriptManager.Get())) food.transform().SetParent(container);
+    if (engine::Transform* container = RoomItemContainer(scriptManager.Get()))
+      food.transform().SetParent(container);
   }
   if (PetAnimationsManager* driver = petAnimatorManager.Get())
-    driver->estaComiendo = driver->estaVolando = driver->estaCaminandoIzquierda = driver->estaCaminandoDerecha =
-        false;
+    driver->estaComiendo = driver->estaVolando = driver->estaCaminandoIzquierda =
+        driver->estaCaminandoDerecha = false;
   TintTarget(0);
   tocoComida = false;
   ReleaseSeatedLayers();

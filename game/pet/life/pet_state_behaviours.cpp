@@ -18,8 +18,12 @@ namespace {
 using engine::Animator;
 using engine::AnimatorStateInfo;
 
-engine::GameObject& Owner(Animator& animator) { return animator.gameObject(); }
-PetAnimationsManager* Driver(Animator& animator) { return Owner(animator).GetComponent<PetAnimationsManager>(); }
+engine::GameObject& Owner(Animator& animator) {
+  return animator.gameObject();
+}
+PetAnimationsManager* Driver(Animator& animator) {
+  return Owner(animator).GetComponent<PetAnimationsManager>();
+}
 InteractuablePetController* Controller(Animator& animator) {
   return Owner(animator).GetComponent<InteractuablePetController>();
 }
@@ -43,7 +47,9 @@ ScriptManager* Registry(engine::Ref<ScriptManager>& field) {
   return field.Get();
 }
 
-void Hold(engine::GameObject& pet, engine::Vector2 at) { pet.transform().SetPosition({at.x, at.y, 0}); }
+void Hold(engine::GameObject& pet, engine::Vector2 at) {
+  pet.transform().SetPosition({at.x, at.y, 0});
+}
 
 void PushUp(engine::GameObject& pet, float force) {
   if (auto* body = pet.GetComponent<engine::Rigidbody2D>()) body->AddForce({0, force});
@@ -83,7 +89,8 @@ void MovingBodyBehaviour::OnStateEnter(Animator& animator, const AnimatorStateIn
 
 void MovingBodyBehaviour::OnStateExit(Animator& animator, const AnimatorStateInfo&, int) {
   const GameManager& gm = GameManager::Current();
-  if (gm.esta_Comiendo || gm.estaBanando || gm.esta_Durmiendo || !Owner(animator).CompareTag("Mascota")) return;
+  if (gm.esta_Comiendo || gm.estaBanando || gm.esta_Durmiendo || !Owner(animator).CompareTag("Mascota"))
+    return;
   if (PetAnimationsManager* driver = Driver(animator)) ReopenFace(Owner(animator), *driver);
 }
 
@@ -91,7 +98,9 @@ void WalkingBehaviour::OnStateUpdate(Animator& animator, const AnimatorStateInfo
   SetControllerOn(animator, true);
 }
 
-void PetDiggingBehaviour::OnStateEnter(Animator&, const AnimatorStateInfo&, int) { Registry(scriptManager); }
+void PetDiggingBehaviour::OnStateEnter(Animator&, const AnimatorStateInfo&, int) {
+  Registry(scriptManager);
+}
 
 void PetGreetingBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
   SetControllerOn(animator, false);
@@ -235,7 +244,8 @@ void TakingShowerBehaviour::OnStateExit(Animator& animator, const AnimatorStateI
 
 void EatingBehaviourAnimation::OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
   Registry(scriptManager);
-  if (engine::GameObject* food = GameManager::Current().comidaActual.Get()) EnableItemKind(*food, "Food", false);
+  if (engine::GameObject* food = GameManager::Current().comidaActual.Get())
+    EnableItemKind(*food, "Food", false);
   animator.SetLayerWeight(pet_anim::kFace, 0);
   CloseFace(Owner(animator), nullptr);
 }

@@ -53,7 +53,7 @@ TEST_F(ItemTaps, WhichItemsThePetWalksTo) {
     float y;
     bool sad, walks;
   } cases[] = {
-      {"toy on the floor", 14, -1.5f, false, true}, {"wall decoration", 14, -0.5f, false, false},
+      {"toy on the floor", 14, -1.5f, false, true},  {"wall decoration", 14, -0.5f, false, false},
       {"food on the floor", 11, -2.2f, false, true}, {"food up high", 11, -1.5f, false, false},
       {"toy, sad pet", 14, -1.5f, true, false},      {"food, sad pet", 11, -2.2f, true, true},
   };

@@ -6,10 +6,10 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/time/time_state.h"
 #include "game/pet/life/pet_face.h"
 #include "game/pet/life/pet_state_behaviours.h"
 #include "game/pet/look/eye_mouse_follow.h"
-#include "engine/time/time_state.h"
 #include "tests/game/pet/life/living_pet_fixture.h"
 
 namespace game {
@@ -28,9 +28,9 @@ TEST(PetStateMachine, HasTheTenLayersTheTriggersAndADistinctClipForEveryBodyStat
   engine::assets::Resources::Reset();
   ASSERT_TRUE(controller);
   ASSERT_EQ(controller->layers().size(), 10u);
-  for (const char* trigger :
-       {"MovingBody", "WalkingPet", "WalkingPetLeft", "EatingPet", "TouchedPet", "PetGreeting", "HappyPetInChair",
-        "Sleeping", "TakingShower", "FlyingPet", "PetDigging", "PetLoved", "WashingPet", "HugPetN", "JumpingPetN"})
+  for (const char* trigger : {"MovingBody", "WalkingPet", "WalkingPetLeft", "EatingPet", "TouchedPet",
+                              "PetGreeting", "HappyPetInChair", "Sleeping", "TakingShower", "FlyingPet",
+                              "PetDigging", "PetLoved", "WashingPet", "HugPetN", "JumpingPetN"})
     EXPECT_GE(controller->FindParameter(trigger), 0) << trigger;
   EXPECT_GE(controller->FindParameter("VelocidadAnimacionCaminar"), 0);
   const auto& body = controller->layers()[0];
@@ -259,7 +259,8 @@ TEST_F(LivingPetRoom, ASadPetWalksSlowerWithASlowerWalk) {
     runtime_->RunFrames(30);
     EXPECT_EQ(Controller().velocidad, c.speed) << c.sad;
     EXPECT_FLOAT_EQ(Machine().GetFloat("VelocidadAnimacionCaminar"), c.animation) << c.sad;
-    EXPECT_NEAR(std::abs(PetX() - start), c.speed * 31 / 60, 0.06f) << c.sad;  // the tap's second frame moves too
+    EXPECT_NEAR(std::abs(PetX() - start), c.speed * 31 / 60, 0.06f)
+        << c.sad;  // the tap's second frame moves too
     RunSeconds(2);
   }
 }
@@ -282,7 +283,8 @@ TEST_F(LivingPetRoom, AGreetingCutShortLeavesThePetUnarmedAndUngreeted) {
   RunSeconds(0.2f);
   EXPECT_FALSE(GameManager::Current().yaSaludo);
   EXPECT_FALSE(Controller().enabled());
-  EXPECT_FALSE(Pet().transform().Find("PetFace/PetEyeLeft")->gameObject().GetComponent<EyeMouseFollow>()->enabled());
+  EXPECT_FALSE(
+      Pet().transform().Find("PetFace/PetEyeLeft")->gameObject().GetComponent<EyeMouseFollow>()->enabled());
 }
 
 TEST_F(LivingPetRoom, WingsMakeAnIdlePetHoverButNotASeatedOne) {
@@ -294,7 +296,8 @@ TEST_F(LivingPetRoom, WingsMakeAnIdlePetHoverButNotASeatedOne) {
   for (const Case& c : cases) {
     GameManager::Current().estaSentado = c.seated;
     runtime_->RunFrames(10);
-    const float expected = Driver().tempVal + Driver().amplitud * std::sin(Driver().velocidad * engine::Time::time());
+    const float expected =
+        Driver().tempVal + Driver().amplitud * std::sin(Driver().velocidad * engine::Time::time());
     EXPECT_EQ(std::abs(Pet().transform().position().y - expected) < 1e-3f, c.hovers) << c.seated;
   }
 }
