@@ -154,6 +154,7 @@ TEST_F(ItemTaps, TappingThePetWhileItHoldsAToyDropsItIntoTheRoom) {
   EXPECT_NE(toy.GetComponent<engine::Rigidbody2D>(), nullptr);
   EXPECT_EQ(Machine().GetLayerWeight(2), 0);
   EXPECT_FALSE(Controller().tocoJuguete);
+  EXPECT_EQ(BodyState(), "Touched");  // with the toy flag cleared, the same tap reaches the reaction
 }
 
 }  // namespace

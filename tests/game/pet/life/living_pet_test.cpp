@@ -28,6 +28,19 @@ TEST_F(LivingPetRoom, AFreshEntryGreetsThePlayerAndOnlyThenArmsThePet) {
   EXPECT_EQ(BodyState(), "Idle");
 }
 
+TEST_F(LivingPetRoom, AGreetingAfterTheFirstOnlyHidesTheRoomIndexForThreeSecondsThenArms) {
+  GameManager::Current().yaSaludo = true;
+  Enter();
+  runtime_->RunFrames(3);
+  EXPECT_EQ(BodyState(), "Idle");
+  EXPECT_FALSE(LifeSeamRecord::Current().roomIndexShown);
+  RunSeconds(2.5f);
+  EXPECT_FALSE(Controller().puedeInteractuar);
+  RunSeconds(0.6f);
+  EXPECT_TRUE(Controller().puedeInteractuar);
+  EXPECT_TRUE(LifeSeamRecord::Current().roomIndexShown);
+}
+
 TEST_F(LivingPetRoom, WithoutTheGreetingThePetNeverIdlesBackIntoTheController) {
   Enter(false);
   RunSeconds(0.5f);
