@@ -15,6 +15,7 @@
 #include "content/tool/art/scene_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
+#include "content/tool/pet_animator.h"
 #include "content/tool/pet_figures.h"
 #include "content/tool/sound_synth.h"
 #include "engine/assets/package_archive.h"
@@ -310,6 +311,9 @@ void BuildContent(const BuildOptions& options) {
   // The house scenes' constants (DataValues), read by every house scene when it is built.
   resources.Add(AssetInfo{"Scenes/DataValues", AssetKind::kText, "Scenes/DataValues.json", std::nullopt},
                 ReadFile(options.source / "items" / "data_values.json"));
+  resources.Add(
+      AssetInfo{kPetAnimatorPath, AssetKind::kText, std::string(kPetAnimatorPath) + ".json", std::nullopt},
+      PetAnimatorController().dump(1));
   const ItemSinks inResources{&resources, &resources, &resources, "Objetos/", true};
   const std::map<std::string, std::string> itemPackages = {
       {"decoration2", "items"}, {"food2", "food"}, {"clothes2", "clothes"}};

@@ -2,6 +2,8 @@
 // own parts below the worn clothes, whose orders start at 43.
 #include "content/tool/pet_figures.h"
 
+#include "content/tool/pet_animator.h"
+
 namespace content {
 namespace {
 
@@ -88,6 +90,7 @@ Json Figure(const std::string& tag) {
         "PetTop/PetRightLeg"}},
       {"ceja", {"PetFace/PetEyebrowIzq", "PetFace/PetEyebrowDer"}}}});
   if (tag == "MascotaForanea") components.push_back(Json{{"type", "MascotaForanea"}});
+  components.push_back(Json{{"type", "Animator"}, {"controller", kPetAnimatorPath}});
   Json root = Node(tag, 0, 0, components,
                    Json::array({Drawn("PetShadow", 0, -1.65, "petShadow", 0), Top(), Head(), Face()}));
   root["tag"] = tag;

@@ -15,6 +15,7 @@ const GameModule& WearablesModule();
 const GameModule& RoomsModule();
 const GameModule& ScenesModule();
 const GameModule& ProgressModule();
+const GameModule& LifeModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
@@ -25,6 +26,7 @@ std::span<const GameModule* const> GameModules() {
       &AccountModule(),
       &LookModule(),
       &WearablesModule(),
+      &LifeModule(),
       &CreatorModule(),
       &RoomsModule(),
       &ScenesModule(),

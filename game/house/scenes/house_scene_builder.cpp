@@ -22,6 +22,7 @@
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/pet_name_tag.h"
 #include "game/online/social/get_gifts.h"
+#include "game/pet/life/living_pet.h"
 #include "game/pet/look/pet_stage.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/xray.h"
@@ -31,7 +32,6 @@ namespace {
 
 // Where the pet stands when the scene opens; the pet figure is made there as a child.
 constexpr engine::Vector3 kPetPlace{0, -2.6f, 0};
-constexpr float kPetScale = 0.55f;  // the figure is drawn for a close view; a room shows it whole
 constexpr int kDoorLayer = 14;
 
 engine::GameObject& Picture(engine::Scene& scene, std::string name, std::string_view sprite,
@@ -105,7 +105,10 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& spec) {
   BuildRoomContents(scene);
   if (spec.room == 1) BuildCityDoor(scene);
   // The player's own pet; a visited home's pet comes with the visit.
-  if (spec.own || spec.look.kind == HouseKind::kPetOnly) MakeSavedPet(scene, kPetPlace.x, kPetPlace.y + 0.6f, kPetScale);
+  if (spec.own || spec.look.kind == HouseKind::kPetOnly) {
+    MakeSavedPet(scene, kPetPlace.x, kPetPlace.y + 0.6f);
+    MakeRoomBounds(scene, kPetPlace.y - 1.1f, 2.5f);  // the floor under the pet's feet
+  }
   scene.CreateObject("Ambience").AddComponent<HouseAmbience>().garden = Garden(spec.look.kind);
 
   engine::GameObject& managers = scene.CreateObject("Managers");

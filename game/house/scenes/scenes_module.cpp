@@ -7,7 +7,6 @@
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/pet_name_tag.h"
 #include "game/online/social/get_gifts.h"
-#include "game/pet/life/interactuable_pet_controller.h"
 #include "game/shop/cookie_purchase_controller.h"
 
 namespace game {
@@ -21,7 +20,6 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
 void RegisterManagers() {
   GetGifts::Register();
   CookiePurchaseController::Register();
-  InteractuablePetController::Register();
 }
 
 }  // namespace

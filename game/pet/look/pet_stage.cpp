@@ -7,6 +7,7 @@
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_look_readers.h"
@@ -57,22 +58,20 @@ class SavedPetStart : public engine::Behaviour {
       house->ChecaAnatomia();
       house->CargaRopa();
     }
+    if (engine::GameObject* pet = runtime()->FindWithTag("Mascota")) StartFreshEntryGreeting(*pet);
   }
 };
 
-LeerMascota& MakeFigureAndReader(engine::Scene& scene, float x, float y, float scale = 1) {
+LeerMascota& MakeFigureAndReader(engine::Scene& scene, float x, float y) {
   auto& parts = scene.CreateObject("PetParts").AddComponent<PetParts>();
   parts.Fill();
   SupplyScenePictures(parts);
-  if (engine::GameObject* figure = MakePetFigure("Mascota", {x, y, 0})) {
-    figure->SetTag("Mascota");
-    figure->transform().SetLocalScale({scale, scale, 1});
-  }
+  if (engine::GameObject* figure = MakePetFigure("Mascota", {x, y, 0})) figure->SetTag("Mascota");
   return scene.CreateObject("LeerMascota").AddComponent<LeerMascota>();
 }
 
-HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y, float scale = 1) {
-  MakeFigureAndReader(scene, x, y, scale);
+HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y) {
+  MakeFigureAndReader(scene, x, y);
   return scene.CreateObject("DataInicialization").AddComponent<HousePetLook>();
 }
 
@@ -90,8 +89,9 @@ void MakeRoomBackdrop(engine::Scene& scene, const char* picture) {
   renderer.SetSortingOrder(-100);
 }
 
-HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y, float scale) {
-  HousePetLook& look = MakeStageObjects(scene, x, y, scale);
+HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y) {
+  HousePetLook& look = MakeStageObjects(scene, x, y);
+  if (engine::GameObject* pet = scene.runtime().FindWithTag("Mascota")) MakePetLiving(*pet);
   auto& start = scene.CreateObject("SavedPet").AddComponent<SavedPetStart>();
   start.look = &look;
   start.SetExecutionOrder(100);

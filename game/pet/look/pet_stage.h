@@ -16,8 +16,8 @@ class LeerMascota;
 // that draws the pet from `saveJson` (the JSON of a save record) when the scene starts.
 HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x = 0, float y = -0.6f);
 
-// The same at `scale`, drawn from the stored save ("SaveData") when the scene starts.
-HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y, float scale = 1);
+// The same, drawn from the stored save ("SaveData") when the scene starts, and living.
+HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y);
 
 // Only the catalogue, the figure "Mascota" at (x, y) and its reader: for a screen that draws the pet
 // from values of its own (the creator's choices).

@@ -38,6 +38,13 @@ class DoorsTest : public HouseFixture {
     HouseFixture::TearDown();
   }
 
+  // The room without its own living pet, so only the bodies a test places touch the doors.
+  void Open(std::string_view scene) {
+    HouseFixture::Open(scene);
+    if (engine::GameObject* pet = runtime->FindWithTag("Mascota")) runtime->Destroy(*pet);
+    runtime->RunFrames(1);
+  }
+
   // The pet figure (or another body) standing at `at`.
   engine::GameObject& Body(std::string tag, engine::Vector2 at) {
     engine::GameObject& body = runtime->CreateObject(tag == "Mascota" ? "Mascota" : "Toy");
@@ -107,14 +114,15 @@ TEST_F(DoorsTest, EachAreaDoorCancelsThePetSetsItsFlagSavesOnceAndEntersItsArea)
     saves = 0;
     Open("Room1");
     InteractuablePetController& pet = PetController();
+    pet.tocoJuguete = true;  // holding a toy
     HouseDoor& door = c.place(*this);
     Body("Mascota", {-1, -2});
     runtime->RunFrames(1);  // the door's scene start, then contacts from step to step
     EXPECT_TRUE(door.puertaUsada);
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(flagsAtSave.*(c.flag));  // the save already holds the flag
-    EXPECT_EQ(pet.accionesAnuladas, 1);
-    EXPECT_EQ(pet.juguetesSoltados, 1);
+    EXPECT_FALSE(pet.enabled());     // its actions cancelled
+    EXPECT_FALSE(pet.tocoJuguete);  // and its hands emptied
     ASSERT_TRUE(ReachScene(c.scene));
     EXPECT_EQ(saves, 1);  // the stay in the trigger area until the scene changed
   }

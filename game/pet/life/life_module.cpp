@@ -1,0 +1,41 @@
+// The living pet: its animation driver, controller, shadow, paw, and the state behaviours of its state
+// machine.
+#include "engine/core/object_template.h"
+#include "game/core/game_module.h"
+#include "game/core/state/script_manager.h"
+#include "game/pet/life/interactuable_pet_controller.h"
+#include "game/pet/life/life_seam.h"
+#include "game/pet/life/pet_animations_manager.h"
+#include "game/pet/life/pet_companions.h"
+#include "game/pet/life/pet_state_behaviours.h"
+
+namespace game {
+namespace {
+
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Register<PetAnimationsManager>("PetAnimationsManager");
+  registry.Register<InteractuablePetController>("InteractuablePetController");
+  registry.Register<PetShadow>("PetShadow");
+  registry.Register<PawMovement>("PawMovement");
+  RegisterPetStateBehaviours();
+}
+
+void RegisterManagers() {
+  ScriptManager::RegisterManager("interactPet", &ScriptManager::interactPet);
+}
+
+void ResetRun() {
+  LifeSeam::Reset();
+}
+
+}  // namespace
+
+const GameModule& LifeModule() {
+  static constexpr GameModule module{.folder = "pet/life",
+                                     .registerComponents = RegisterComponents,
+                                     .registerManagers = RegisterManagers,
+                                     .resetRun = ResetRun};
+  return module;
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// Brings a scene's pet figure to life: its body on the room's floor, the animation driver, the
+// controller and the shadow; and the floor and the room limits of a stand-in room.
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
+namespace game {
+
+class InteractuablePetController;
+
+// The figure tagged "Mascota" gets its body, driver, controller and shadow.
+InteractuablePetController& MakePetLiving(engine::GameObject& figure);
+
+// The house start-up's fresh entry: when GameManager.nuevoIngreso is set, it is cleared and the pet
+// greets the player (the greeting arms the pet's taps).
+void StartFreshEntryGreeting(engine::GameObject& figure);
+
+// A floor whose top is at `floorY` and two "LimiteRoom" walls at x = ±`halfWidth`.
+void MakeRoomBounds(engine::Scene& scene, float floorY, float halfWidth);
+
+}  // namespace game
