@@ -73,7 +73,7 @@ class HouseSceneTest : public ::testing::Test {
     SceneInventories() = {};
     runtime = std::make_unique<engine::Runtime>();
     runtime->RegisterScene("MainTitle", [](engine::Scene&) {});
-    runtime->RegisterScene("House", [this](engine::Scene& scene) { BuildHouse(scene); });
+    runtime->RegisterScene("House", [this](engine::Scene& built) { BuildHouse(built); });
   }
   void TearDown() override {
     runtime.reset();
