@@ -1,0 +1,60 @@
+// The harness's dead server: stopped, its port stays held (connections refused, no other test can take
+// it) until it comes back on that same port.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "tests/e2e/support/online_game.h"
+
+namespace e2e {
+namespace {
+
+int PortOf(const std::string& url) {
+  return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+sockaddr_in Loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+// Whether a plain socket (as any other program would open) can bind or connect to the port.
+bool CanBind(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in address = Loopback(port);
+  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return bound;
+}
+bool CanConnect(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in address = Loopback(port);
+  const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return connected;
+}
+
+TEST(ReferenceServerTest, AStoppedServerHoldsItsPortRefusingConnectionsAndComesBackOnIt) {
+  TempFolder serverData("server");
+  ReferenceServer server(serverData.path());
+  const int port = PortOf(server.url());
+  ASSERT_TRUE(CanConnect(port));
+
+  server.Stop();
+  EXPECT_FALSE(CanConnect(port));
+  EXPECT_FALSE(CanBind(port));
+
+  server.Restart();
+  EXPECT_EQ(PortOf(server.url()), port);
+  EXPECT_TRUE(CanConnect(port));
+}
+
+}  // namespace
+}  // namespace e2e
