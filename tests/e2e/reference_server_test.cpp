@@ -1,5 +1,5 @@
-// The harness's dead server: stopped, its port stays held (connections refused, no other test can take
-// it) until it comes back on that same port.
+// The harness's dead server: stopped, its port refuses connections (even when the stop came early)
+// until it comes back on that same port.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -25,14 +25,6 @@ sockaddr_in Loopback(int port) {
   return address;
 }
 
-// Whether a plain socket (as any other program would open) can bind or connect to the port.
-bool CanBind(int port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  const sockaddr_in address = Loopback(port);
-  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  ::close(fd);
-  return bound;
-}
 bool CanConnect(int port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   const sockaddr_in address = Loopback(port);
@@ -41,15 +33,12 @@ bool CanConnect(int port) {
   return connected;
 }
 
-TEST(ReferenceServerTest, AStoppedServerHoldsItsPortRefusingConnectionsAndComesBackOnIt) {
+TEST(ReferenceServerTest, AServerStoppedAtOnceRefusesConnectionsAndComesBackOnItsPort) {
   TempFolder serverData("server");
   ReferenceServer server(serverData.path());
   const int port = PortOf(server.url());
-  ASSERT_TRUE(CanConnect(port));
-
   server.Stop();
   EXPECT_FALSE(CanConnect(port));
-  EXPECT_FALSE(CanBind(port));
 
   server.Restart();
   EXPECT_EQ(PortOf(server.url()), port);

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
-#include <string_view>
 
 #include "engine/assets/resources.h"
 #include "engine/input/input_system.h"
@@ -28,34 +27,6 @@ namespace {
 
 std::string DevelopmentSettingsText() {
   return engine::testing::ReadSourceFile("config/settings.json");
-}
-
-sockaddr_in LoopbackAddress(int port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return address;
-}
-
-// Returns once the server answers a request: a stop that came before its accept loop started would
-// leave the port listening with no one to answer.
-void WaitUntilServing(int port) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < deadline) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval wait{0, 200'000};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    const sockaddr_in address = LoopbackAddress(port);
-    char answer = 0;
-    constexpr std::string_view kRequest = "GET / HTTP/1.0\r\n\r\n";
-    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                          ::send(fd, kRequest.data(), kRequest.size(), MSG_NOSIGNAL) > 0 &&
-                          ::recv(fd, &answer, 1, 0) == 1;
-    ::close(fd);
-    if (answered) return;
-  }
-  ADD_FAILURE() << "the reference server on port " << port << " never answered";
 }
 
 }  // namespace
@@ -79,7 +50,6 @@ ReferenceServer::ReferenceServer(std::filesystem::path dataDir) : dataDir_(std::
 
 ReferenceServer::~ReferenceServer() {
   Stop();
-  ReleasePort();
 }
 
 void ReferenceServer::StartOn(int port) {
@@ -92,7 +62,7 @@ void ReferenceServer::StartOn(int port) {
   port_ = server_->Bind();
   url_ = "http://127.0.0.1:" + std::to_string(port_);
   thread_ = std::thread([this] { server_->Run(); });
-  WaitUntilServing(port_);
+  WaitUntilServing();
 }
 
 void ReferenceServer::Stop() {
@@ -100,31 +70,34 @@ void ReferenceServer::Stop() {
   server_->Stop();
   if (thread_.joinable()) thread_.join();
   server_.reset();
-  HoldPort();
 }
 
 void ReferenceServer::Restart() {
   Stop();
-  ReleasePort();
   StartOn(port_);
 }
 
-// A stopped server's port would otherwise be free for a test running beside this one to take. The hold
-// reuses the address as the server does; it goes just before the server binds again.
-void ReferenceServer::HoldPort() {
-  if (portHold_ >= 0 || port_ <= 0) return;
-  portHold_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  const int yes = 1;
-  ::setsockopt(portHold_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  const sockaddr_in address = LoopbackAddress(port_);
-  ASSERT_EQ(::bind(portHold_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
-      << "cannot hold port " << port_;
-}
-
-void ReferenceServer::ReleasePort() {
-  if (portHold_ < 0) return;
-  ::close(portHold_);
-  portHold_ = -1;
+// Returns once the server answers a request: a stop that came before its accept loop started would
+// leave the port listening with no one to answer, and the next start could not bind it.
+void ReferenceServer::WaitUntilServing() const {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port_));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  static constexpr char kRequest[] = "GET / HTTP/1.0\r\n\r\n";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval wait{0, 200'000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    char answer = 0;
+    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                          ::send(fd, kRequest, sizeof kRequest - 1, MSG_NOSIGNAL) > 0 &&
+                          ::recv(fd, &answer, 1, 0) == 1;
+    ::close(fd);
+    if (answered) return;
+  }
+  ADD_FAILURE() << "the reference server on port " << port_ << " never answered";
 }
 
 GameRun::GameRun(std::filesystem::path appData, const std::string& serverUrl) {

@@ -29,14 +29,12 @@ class ReferenceServer {
 
  private:
   void StartOn(int port);
-  void HoldPort();
-  void ReleasePort();
+  void WaitUntilServing() const;
   std::filesystem::path dataDir_;
   std::unique_ptr<server::PetHouseServer> server_;
   std::thread thread_;
   std::string url_;
   int port_ = 0;
-  int portHold_ = -1;  // bound, never listening: the port stays ours and refuses connections
 };
 
 // A headless run of the game pointed at `serverUrl`, in its own app data folder.
