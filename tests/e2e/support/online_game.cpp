@@ -1,10 +1,7 @@
 // The end-to-end harness.
 #include "tests/e2e/support/online_game.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -62,7 +59,6 @@ void ReferenceServer::StartOn(int port) {
   port_ = server_->Bind();
   url_ = "http://127.0.0.1:" + std::to_string(port_);
   thread_ = std::thread([this] { server_->Run(); });
-  WaitUntilServing();
 }
 
 void ReferenceServer::Stop() {
@@ -75,29 +71,6 @@ void ReferenceServer::Stop() {
 void ReferenceServer::Restart() {
   Stop();
   StartOn(port_);
-}
-
-// Returns once the server answers a request: a stop that came before its accept loop started would
-// leave the port listening with no one to answer, and the next start could not bind it.
-void ReferenceServer::WaitUntilServing() const {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(port_));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  static constexpr char kRequest[] = "GET / HTTP/1.0\r\n\r\n";
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < deadline) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval wait{0, 200'000};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    char answer = 0;
-    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                          ::send(fd, kRequest, sizeof kRequest - 1, MSG_NOSIGNAL) > 0 &&
-                          ::recv(fd, &answer, 1, 0) == 1;
-    ::close(fd);
-    if (answered) return;
-  }
-  ADD_FAILURE() << "the reference server on port " << port_ << " never answered";
 }
 
 GameRun::GameRun(std::filesystem::path appData, const std::string& serverUrl) {

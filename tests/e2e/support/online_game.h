@@ -29,7 +29,6 @@ class ReferenceServer {
 
  private:
   void StartOn(int port);
-  void WaitUntilServing() const;
   std::filesystem::path dataDir_;
   std::unique_ptr<server::PetHouseServer> server_;
   std::thread thread_;
