@@ -46,7 +46,8 @@ int Serve(const server::ServeArguments& serve) {
     pethouse.Stop();
   });
   pethouse.Run();
-  pthread_kill(stopper.native_handle(), SIGTERM);  // wakes the waiting thread when Run() ended by itself
+  // Wakes the waiting thread when Run() ended by itself (it waits for SIGTERM, so nothing is killed).
+  pthread_kill(stopper.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
   stopper.join();
   return 0;
 }

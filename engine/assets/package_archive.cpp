@@ -37,7 +37,6 @@ constexpr std::array<std::pair<AssetKind, std::string_view>, 7> kKindNames{{
   throw PackageError(std::string(label) + ": " + what);
 }
 
-
 bool IsPictureKind(AssetKind kind) {
   return kind == AssetKind::kTexture || kind == AssetKind::kSprite;
 }

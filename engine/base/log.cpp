@@ -58,11 +58,24 @@ void Log::SetQuiet(bool value) {
 }
 
 LogCapture::LogCapture() {
-  previous_ = Log::SetSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
+  previous_ = Log::SetSink([this](LogLevel, std::string_view line) {
+    std::lock_guard lock(mutex_);
+    lines_.emplace_back(line);
+  });
 }
 
 LogCapture::~LogCapture() {
   Log::SetSink(previous_);
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(mutex_);
+  lines_.clear();
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
@@ -70,6 +83,7 @@ bool LogCapture::Contains(std::string_view fragment) const {
 }
 
 int LogCapture::Count(std::string_view fragment) const {
+  std::lock_guard lock(mutex_);
   int count = 0;
   for (const auto& line : lines_) {
     if (line.find(fragment) != std::string::npos) ++count;

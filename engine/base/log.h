@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +34,14 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<std::string>& Lines() const { return lines_; }
+  // Lines may arrive from other threads (a server in the same process), so every access locks.
+  std::vector<std::string> Lines() const;
   bool Contains(std::string_view fragment) const;
   int Count(std::string_view fragment) const;
-  void Clear() { lines_.clear(); }
+  void Clear();
 
  private:
+  mutable std::mutex mutex_;
   std::vector<std::string> lines_;
   Log::Sink previous_;
 };

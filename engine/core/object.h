@@ -13,7 +13,7 @@ class Object {
   Object() : token_(std::make_shared<LifeToken>()) {}
   // A copy is a new object with an identity of its own.
   Object(const Object&) : token_(std::make_shared<LifeToken>()) {}
-  Object& operator=(const Object&) { return *this; }
+  Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   virtual ~Object() { token_->alive = false; }
 
   bool IsAlive() const { return token_->alive; }

@@ -54,11 +54,11 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kFileName;
   std::error_code error;
   if (std::filesystem::exists(file, error)) {
-    const std::string id = ReadId(file);
+    std::string id = ReadId(file);
     if (IsWellFormed(id)) return id;
     Log::Warning("device identifier file is damaged; making a new identifier");
   }
-  const std::string id = NewId();
+  std::string id = NewId();
   if (!WriteId(folder, id)) Log::Error("cannot keep the device identifier in " + folder.string());
   return id;
 }

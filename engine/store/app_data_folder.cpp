@@ -82,7 +82,7 @@ fs::path AppDataFolder::DefaultRoot(std::string_view appName) {
   return fs::path(home && *home ? home : ".") / ".local" / "share" / appName;
 }
 
-AppDataFolder::AppDataFolder(fs::path root) : root_(fs::absolute(std::move(root)).lexically_normal()) {
+AppDataFolder::AppDataFolder(fs::path root) : root_(fs::absolute(root).lexically_normal()) {
   if (!root_.has_filename() && root_.has_relative_path()) root_ = root_.parent_path();
 }
 

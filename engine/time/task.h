@@ -166,6 +166,8 @@ struct WakeToken {
 // A one-shot result delivered from outside and awaited by a task.
 template <class T>
 class Completion {
+  struct State;  // declared before the awaiter names it (clang looks it up there)
+
  public:
   Completion() : state_(std::make_shared<State>()) {}
 
@@ -181,7 +183,7 @@ class Completion {
   void SetAbandonHook(std::function<void()> hook) { state_->onAbandon = std::move(hook); }
 
   struct Awaiter {
-    std::shared_ptr<typename Completion::State> state;
+    std::shared_ptr<State> state;
     bool await_ready() const noexcept { return state->value.has_value(); }
     void await_suspend(Task::Handle h);
     T await_resume() { return std::move(*state->value); }

@@ -10,7 +10,7 @@ namespace server {
 std::string GuestNames::Reserve(std::int64_t now) {
   db_.Execute("DELETE FROM guest_reservations WHERE reserved_until <= ?", {now});
   for (int attempt = 0; attempt < 20; ++attempt) {
-    const std::string name = "guest" + RandomText(kDigits, 8);
+    std::string name = "guest" + RandomText(kDigits, 8);
     bool reserved = false;
     db_.Transaction([&] {
       if (db_.QueryOne("SELECT 1 FROM accounts WHERE name = ?", {name}) ||

@@ -8,7 +8,7 @@ namespace server {
 
 std::string TokenStore::Issue(std::string_view name, std::int64_t now) {
   db_.Execute("DELETE FROM tokens WHERE issued_at < ?", {now - kTokenLifetimeSeconds});
-  const std::string token = RandomText(kLettersAndDigits, 32);
+  std::string token = RandomText(kLettersAndDigits, 32);
   db_.Execute("INSERT INTO tokens(token, account, issued_at) VALUES(?, ?, ?)",
               {token, LowerAscii(name), now});
   return token;

@@ -125,7 +125,7 @@ TEST_F(SetUpSceneTest, AFirstStartDownloadsEverythingAndASecondTakesItFromTheCac
   EXPECT_FLOAT_EQ(itemDb_->fill(), 1.0f);
   EXPECT_EQ(PackageDownloads(firstLog), 9);
   EXPECT_EQ(ItemDB::cityPath, "City");
-  EXPECT_NE(game::CurrentLanguage::ArchivoTarget().find("<"), std::string::npos);
+  EXPECT_NE(game::CurrentLanguage::ArchivoTarget().find('<'), std::string::npos);
   EXPECT_FALSE(ItemDB::Catalogue().itemData().empty());
   EXPECT_EQ(TextOf("Canvas/BundleVersionText"),
             "Theme version: " + game::GameManager::Current().bundleVersion);

@@ -14,6 +14,7 @@
 #include "server/lib/device_bans.h"
 #include "server/lib/operator_settings.h"
 #include "tests/e2e/title_driver.h"
+#include "tests/support/scoped_hooks.h"
 
 namespace e2e {
 namespace {
@@ -122,7 +123,7 @@ TEST(TitleScreen, NewerGameVersionShowsTheUpdateNoticeThatOpensTheStore) {
   TitleDriver driver("update");
   driver.context().operatorSettings.SetGameVersion("103");
   std::vector<std::string> opened;
-  engine::SetLinkLauncher([&](std::string_view url) {
+  const engine::testing::ScopedLinkLauncher launcher([&](std::string_view url) {
     opened.emplace_back(url);
     return true;
   });
@@ -135,13 +136,12 @@ TEST(TitleScreen, NewerGameVersionShowsTheUpdateNoticeThatOpensTheStore) {
   driver.Press("UpdateButton", title.panelActualizacion.Get());
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], game::GameSettings::Get().Link("store"));
-  engine::SetLinkLauncher(nullptr);
 }
 
 TEST(TitleScreen, WebLinksOpenTheSitePagesFromTheSettings) {
   TitleDriver driver("links");
   std::vector<std::string> opened;
-  engine::SetLinkLauncher([&](std::string_view url) {
+  const engine::testing::ScopedLinkLauncher launcher([&](std::string_view url) {
     opened.emplace_back(url);
     return true;
   });
@@ -155,7 +155,6 @@ TEST(TitleScreen, WebLinksOpenTheSitePagesFromTheSettings) {
   EXPECT_EQ(opened,
             (std::vector<std::string>{site + "/terminosycondiciones",
                                       game::GameSettings::Get().Link("facebook"), site + "/resetpassword"}));
-  engine::SetLinkLauncher(nullptr);
 }
 
 TEST(TitleScreen, SessionExpiredMarkerShowsItsNoticeAndClosingClearsIt) {

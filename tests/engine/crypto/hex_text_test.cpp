@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HexTextEdges,
                                            EdgeCase{"StrayByteBecomesQuestionMark", "a\xffz", 16, "a?z"},
                                            EdgeCase{"JsonSaveText", R"({"username":"ana","Color":3})", 64,
                                                     R"({"username":"ana","Color":3})"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HexText, OddLengthReadsAsIfTheLastDigitWereAbsent) {
   const std::string hex = EncryptHexText(kKey, "pethouse");

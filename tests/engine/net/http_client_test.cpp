@@ -41,18 +41,28 @@ HttpReply Fetch(HttpClient& client, HttpRequest request) {
   return reply.value_or(HttpReply{});
 }
 
-// A loopback port that nobody listens on.
-int ClosedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return ntohs(address.sin_port);
-}
+// A loopback port that nobody listens on: held bound (never listening) while the test runs, so that a
+// test running beside it cannot take it.
+class ClosedPort {
+ public:
+  ClosedPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~ClosedPort() { ::close(fd_); }
+  ClosedPort(const ClosedPort&) = delete;
+  ClosedPort& operator=(const ClosedPort&) = delete;
+  int port() const { return port_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
 
 class HttpClientTest : public ::testing::Test {
  protected:
@@ -105,8 +115,9 @@ TEST_F(HttpClientTest, StatusOutsideSuccessIsATransportErrorWithTheBodyKept) {
 }
 
 TEST_F(HttpClientTest, TransportFailuresAreNamed) {
+  const ClosedPort closed;
   HttpReply refused =
-      Fetch(client, HttpRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/pets/x"));
+      Fetch(client, HttpRequest::Get("http://127.0.0.1:" + std::to_string(closed.port()) + "/pets/x"));
   EXPECT_EQ(refused.error, TransportError::kNoConnection) << refused.errorText;
   EXPECT_EQ(refused.status, 0);
   EXPECT_EQ(refused.body, "");

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "tests/support/scoped_hooks.h"
 
 namespace engine {
 namespace {
 
 TEST(LinkOpener, RefusesEmptyLinksAndOptionLookalikes) {
   std::vector<std::string> opened;
-  SetLinkLauncher([&](std::string_view url) {
+  const testing::ScopedLinkLauncher launcher([&](std::string_view url) {
     opened.emplace_back(url);
     return true;
   });
@@ -22,7 +23,6 @@ TEST(LinkOpener, RefusesEmptyLinksAndOptionLookalikes) {
   EXPECT_FALSE(OpenLink("--help"));
   EXPECT_TRUE(OpenLink("https://example.invalid/a b;$(rm -rf x)"));
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.invalid/a b;$(rm -rf x)"}));
-  SetLinkLauncher(nullptr);
 }
 
 TEST(LinkOpener, AHeadlessRunLogsTheLink) {

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "tests/support/scoped_hooks.h"
+
 namespace engine {
 namespace {
 
@@ -60,12 +62,11 @@ TEST(SystemLocale, FollowsGettextPrecedence) {
 }
 
 TEST(SystemLocale, TestsCanFixLanguageAndCulture) {
-  OverrideSystemLanguage(SystemLanguage::kChineseTraditional);
-  OverrideCultureName("zh-TW");
-  EXPECT_EQ(CurrentSystemLanguage(), SystemLanguage::kChineseTraditional);
-  EXPECT_EQ(CurrentCultureName(), "zh-TW");
-  OverrideSystemLanguage(std::nullopt);
-  OverrideCultureName(std::nullopt);
+  {
+    const testing::ScopedSystemLanguage fixed(SystemLanguage::kChineseTraditional, "zh-TW");
+    EXPECT_EQ(CurrentSystemLanguage(), SystemLanguage::kChineseTraditional);
+    EXPECT_EQ(CurrentCultureName(), "zh-TW");
+  }
   EXPECT_EQ(SystemLanguageName(SystemLanguage::kChineseSimplified), "ChineseSimplified");
 }
 

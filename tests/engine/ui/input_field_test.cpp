@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Maria De La Paz"},
         TypingCase{"integer", InputField::ContentType::kIntegerNumber, 0, {"-12a-3"}, "-123", "-123"},
         TypingCase{"markupIsText", InputField::ContentType::kStandard, 0, {"<b>"}, "<b>", "<b>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(InputFieldTest, ReturnEndsTheEditOnceAndTypingNoLongerReachesIt) {
   Tap({270, 480});

@@ -6,6 +6,7 @@
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/scene_loader.h"
 #include "game/core/scenes/user_preferences.h"
+#include "tests/support/scoped_hooks.h"
 
 namespace game {
 namespace {
@@ -30,11 +31,11 @@ TEST(DeviceLanguageTest, EachDeviceLanguageGivesItsLanguageName) {
       {L::kGerman, "English"},
       {L::kUnknown, "English"},  // Chinese without a script counts as any other language
   };
+  engine::testing::ScopedSystemLanguage device(L::kUnknown);
   for (auto [language, name] : cases) {
-    engine::OverrideSystemLanguage(language);
+    device.Set(language);
     EXPECT_EQ(LanguageNameForDevice(), name);
   }
-  engine::OverrideSystemLanguage(std::nullopt);
 }
 
 TEST(SceneChangeTest, TwoCallersInOneFrameGiveOneLoaderAndTheLastTargetWins) {

@@ -152,7 +152,7 @@ TEST_F(RoutingTest, ALocallyKeptSaveIsOfferedAndRecovered) {
   runtime->RunFrames(12);
   ASSERT_TRUE(preferences->panelExistePartida->activeSelf());
   EXPECT_FALSE(preferences->textoBotonLocal->text().empty());
-  EXPECT_NE(preferences->textoDescripcion->text().find("."), std::string::npos);
+  EXPECT_NE(preferences->textoDescripcion->text().find('.'), std::string::npos);
   preferences->botonLocal->onClick().Invoke();
   EXPECT_FALSE(preferences->botonLocal->interactable());
   ASSERT_TRUE(RunUntilScene("Room1", 4));
