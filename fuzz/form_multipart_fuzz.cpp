@@ -6,9 +6,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include <httplib.h>
 
+#include "server/lib/connection_limits.h"
 #include "server/lib/form_fields.h"
 
 namespace {
@@ -45,8 +47,9 @@ class FormServer : public httplib::Server {
   FormServer() {
     Post("/form", [](const httplib::Request& request, httplib::Response& response,
                      const httplib::ContentReader& reader) {
-      const auto fields = server::FormFields::Read(request, reader);
-      response.set_content(fields ? fields->Get("fname") : "refused", "text/plain");
+      const auto fields = server::FormFields::Read(request, reader, server::kMaxRequestBodyBytes);
+      const auto* read = std::get_if<server::FormFields>(&fields);
+      response.set_content(read ? read->Get("fname") : "refused", "text/plain");
     });
   }
   void Handle(std::string request) {

@@ -65,7 +65,7 @@ bool IsAscii(std::string_view text) {
 // Drops every NUL; keeps valid UTF-8 and turns other bytes into '?'. Plain ASCII stays in place.
 // A text usually holds NULs only in the zero fill of its last block, so the search starts at the first.
 std::string CleanText(std::string bytes) {
-  const void* firstNul = std::memchr(bytes.data(), '\0', bytes.size());
+  const void* firstNul = std::memchr(bytes.data(), '\0', bytes.size());  // NOLINT: a search, not a copy
   if (firstNul) {
     std::size_t kept = static_cast<std::size_t>(static_cast<const char*>(firstNul) - bytes.data());
     for (std::size_t i = kept; i < bytes.size(); ++i)

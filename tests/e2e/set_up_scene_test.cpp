@@ -56,10 +56,12 @@ class SetUpSceneTest : public ::testing::Test {
     game::ResetRunState();
   }
 
-  // The server reads the storage files from our copy, so a test may change the version record.
+  // The server reads the storage files from our copy, so a test may change the version record; a
+  // restarted server starts on the copy, never swapping it under a running server.
   void ServeStorageCopy() {
     server::ServerContext& context = server_.server().Context();
     context.storage = server::StorageFiles(storage_.path(), context.secrets.dataKey);
+    server_.SetStorageDir(storage_.path());
   }
 
   void SetRecordValue(const std::string& key, const std::string& value) {
@@ -211,7 +213,6 @@ TEST_F(SetUpSceneTest, ADeadServerShowsTheErrorAndRetryRecoversWhenItIsBack) {
   EXPECT_EQ(TextOf("Canvas/CheckingForUpdates"), "");
 
   server_.Restart();
-  ServeStorageCopy();
   PressRetry();
   ASSERT_TRUE(RunUntilState(State::kComplete));
   EXPECT_FALSE(Visible("Canvas/ErrorText"));

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class GameManager;
+struct GameManager;
 using PlaceSetter = void (GameManager::*)();
 
 // The setter of the scene's place, or none for a scene that keeps the flags as they are.

@@ -65,7 +65,8 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, error);
 }
 
-ReferenceServer::ReferenceServer(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+ReferenceServer::ReferenceServer(std::filesystem::path dataDir)
+    : dataDir_(std::move(dataDir)), storageDir_(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33") {
   portHold_ = HoldFreePort(port_);
   StartOn(port_);
 }
@@ -79,7 +80,7 @@ void ReferenceServer::StartOn(int port) {
   server::ServerOptions options;
   options.dataDir = dataDir_;
   options.port = port;
-  options.storageDir = std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33";
+  options.storageDir = storageDir_;
   server::ApplySettings(engine::Settings::FromJson(DevelopmentSettingsText()), options);
   server_ = std::make_unique<server::PetHouseServer>(options);
   port_ = server_->Bind();

@@ -25,12 +25,15 @@ class ReferenceServer {
   ~ReferenceServer();
   void Stop();
   void Restart();  // a dead server that comes back, on the same port
+  // The storage folder the next start serves (the built content until then).
+  void SetStorageDir(std::filesystem::path dir) { storageDir_ = std::move(dir); }
   const std::string& url() const { return url_; }
   server::PetHouseServer& server() { return *server_; }
 
  private:
   void StartOn(int port);
   std::filesystem::path dataDir_;
+  std::filesystem::path storageDir_;
   std::unique_ptr<server::PetHouseServer> server_;
   std::thread thread_;
   std::string url_;

@@ -80,7 +80,7 @@ std::set<std::string> ExpectedKeys(int room) {
   if (area->hasLight) keys.insert("lucesRoom" + std::to_string(area->slot));
   for (int p = area->plots.first; p <= area->plots.last; ++p) {
     const std::string k = std::to_string(p);
-    for (std::string key :
+    for (const std::string& key :
          {"DirtPlot" + k + "TreeID", "DirtPlot" + k + "Status", "TiempoDirtPlot" + k, "frutasPlot" + k})
       keys.insert(key);
   }
