@@ -78,8 +78,8 @@ HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y, float sca
 
 }  // namespace
 
-LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y) {
-  return MakeFigureAndReader(scene, x, y);
+LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y, float scale) {
+  return MakeFigureAndReader(scene, x, y, scale);
 }
 
 void MakeRoomBackdrop(engine::Scene& scene, const char* picture) {

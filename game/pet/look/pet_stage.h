@@ -21,7 +21,7 @@ HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y, float scale =
 
 // Only the catalogue, the figure "Mascota" at (x, y) and its reader: for a screen that draws the pet
 // from values of its own (the creator's choices).
-LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y);
+LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y, float scale = 1);
 
 // The room backdrop as a world picture behind the pet.
 void MakeRoomBackdrop(engine::Scene& scene, const char* picture);
