@@ -1,12 +1,8 @@
 // A scene's pet on show: the part catalogue, the figure and its reader, drawn from a save.
 #include "game/pet/look/pet_stage.h"
 
-#include "engine/base/log.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/state/blowfish_hex_text.h"
-#include "game/core/state/game_services.h"
-#include "game/core/state/game_settings.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_look_readers.h"
@@ -40,26 +36,6 @@ void SupplyScenePictures(PetParts& parts) {
                     engine::Pictures::LoadSprite(std::string(kPetPartsFolder) + "petNose" + std::to_string(n)));
 }
 
-// Draws the player's pet from the stored save once every Start of the scene has run.
-class SavedPetStart : public engine::Behaviour {
- public:
-  engine::Ref<HousePetLook> look;
-  void Start() override {
-    std::string json;
-    try {
-      json = DecryptFromHexText(GameServices::Prefs().GetString("SaveData"), GameSettings::DataKey());
-    } catch (const std::exception& e) {
-      engine::Log::Error(std::string("the stored save cannot be read: ") + e.what());
-    }
-    if (HousePetLook* house = look.Get()) {
-      house->LoadSave(json);
-      house->CargaPartesCorporales();
-      house->ChecaAnatomia();
-      house->CargaRopa();
-    }
-  }
-};
-
 LeerMascota& MakeFigureAndReader(engine::Scene& scene, float x, float y, float scale = 1) {
   auto& parts = scene.CreateObject("PetParts").AddComponent<PetParts>();
   parts.Fill();
@@ -88,14 +64,6 @@ void MakeRoomBackdrop(engine::Scene& scene, const char* picture) {
   auto& renderer = backdrop.AddComponent<engine::SpriteRenderer>();
   renderer.SetSprite(engine::Pictures::LoadSprite(picture));
   renderer.SetSortingOrder(-100);
-}
-
-HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y, float scale) {
-  HousePetLook& look = MakeStageObjects(scene, x, y, scale);
-  auto& start = scene.CreateObject("SavedPet").AddComponent<SavedPetStart>();
-  start.look = &look;
-  start.SetExecutionOrder(100);
-  return look;
 }
 
 HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x, float y) {

@@ -1,5 +1,5 @@
 // A scene's pet on show: the part catalogue, the player's figure and its reader, drawn from a save
-// text: the stored one in the house scenes, a given one on a stage; the creator takes its preview part.
+// text given to a stage; the house scenes and the creator take the preview part and draw it themselves.
 #pragma once
 
 #include <string>
@@ -15,9 +15,6 @@ class LeerMascota;
 // Adds the catalogue, the figure "Mascota" at (x, y) and its reader to the scene, and a HousePetLook
 // that draws the pet from `saveJson` (the JSON of a save record) when the scene starts.
 HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x = 0, float y = -0.6f);
-
-// The same at `scale`, drawn from the stored save ("SaveData") when the scene starts.
-HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y, float scale = 1);
 
 // Only the catalogue, the figure "Mascota" at (x, y) and its reader: for a screen that draws the pet
 // from values of its own (the creator's choices).
