@@ -48,6 +48,8 @@ class DataInicialization : public engine::Behaviour {
 
   // The coin balance outlives the scene ("Coins").
   static std::int32_t coins;
+  // The registry of the house scene on show; a scene's builder sets it.
+  static inline engine::Ref<ScriptManager> scriptManager;
   static void ResetRun();
 
   // Finds the scene's capture holder and the darkness object.

@@ -128,27 +128,7 @@ void BuildDock(engine::Transform& canvas, RoomNavigation& navigation) {
   });
 }
 
-// A category strip with its paging arrows and the slot row.
-void InventoryPanel(engine::Transform& canvas, std::string name, int lastCategory, std::string slots) {
-  engine::GameObject& panel = ui::MakePanel(canvas, std::move(name), Place::At(0.5f, 0, 1080, 360, 0, 180));
-  engine::Transform& root = panel.transform();
-  if (lastCategory > 0) {
-    engine::Transform& borders =
-        ui::MakeElement(root, "Bordes", Place::At(0.5f, 1, 1040, 80, 0, 0)).transform();
-    engine::Transform& top = ui::MakeElement(borders, "ImageSup", Place::Fill()).transform();
-    for (int c = 2; c <= lastCategory; ++c)
-      IconButton(top, "Cat" + std::to_string(c), Place::At(0, 0.5f, 120, 70, 80 + (c - 2) * 140.0f, 0), "",
-                 "UI/Tab");
-  }
-  IconButton(root, "MovIzq", Place::At(0, 0.5f, 80, 80, 50, -20), "", "UI/ArrowLeft");
-  IconButton(root, "MovDer", Place::At(1, 0.5f, 80, 80, -50, -20), "", "UI/ArrowRight");
-  ui::MakeElement(root, std::move(slots), Place::At(0.5f, 0.5f, 860, 200, 0, -20));
-}
-
 void BuildInventoryBar(engine::Transform& canvas) {
-  InventoryPanel(canvas, "Inventory Panel", 6, "Slot Panel");
-  InventoryPanel(canvas, "Closet Inventory Panel", 7, "Slot Clothes Panel");
-  InventoryPanel(canvas, "Food Inventory Panel", 0, "Slot Food Panel");
   IconButton(canvas, "CancelInvButton", Place::At(1, 0, 110, 110, -80, 420), "", "UI/ButtonClose")
       .gameObject()
       .SetActive(false);

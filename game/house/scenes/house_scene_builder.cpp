@@ -10,20 +10,29 @@
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/rooms/doors.h"
 #include "game/house/rooms/room_navigation.h"
+#include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/house_ambience.h"
 #include "game/house/scenes/house_canvas.h"
 #include "game/house/scenes/house_scenes.h"
+#include "game/house/scenes/house_start_up.h"
 #include "game/house/scenes/pet_name_tag.h"
+#include "game/items/inventory/inventario.h"
+#include "game/items/inventory/inventory_panels.h"
 #include "game/online/social/get_gifts.h"
 #include "game/pet/life/living_pet.h"
+#include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_stage.h"
+#include "game/progress/level_controller.h"
+#include "game/progress/progress_panels.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/xray.h"
 
@@ -97,6 +106,18 @@ void ReadDataValues(DataValues& values) {
   }
 }
 
+// Progression's bar runs along the foot of the header's level band, under its labels.
+void BuildHeaderLevelBar(engine::Transform& canvas) {
+  engine::Transform* band = canvas.Find("CoinsPanel/BarraNivel");
+  if (!band) return;
+  LevelBarController& bar = BuildLevelBar(*band);
+  auto& rect = *bar.gameObject().GetComponent<engine::RectTransform>();
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({560, 12});
+  rect.SetAnchoredPosition({10, -28});
+  bar.transform().SetAsFirstSibling();
+}
+
 }  // namespace
 
 void BuildHouseScene(engine::Scene& scene, const HouseScene& spec) {
@@ -104,16 +125,27 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& spec) {
   BuildSurfaces(scene, spec);
   BuildRoomContents(scene);
   if (spec.room == 1) BuildCityDoor(scene);
-  // The player's own pet; a visited home's pet comes with the visit.
-  if (spec.own || spec.look.kind == HouseKind::kPetOnly) {
-    MakeSavedPet(scene, kPetPlace.x, kPetPlace.y + 0.6f);
-    MakeRoomBounds(scene, kPetPlace.y - 1.1f, 2.5f);  // the floor under the pet's feet
-  }
   scene.CreateObject("Ambience").AddComponent<HouseAmbience>().garden = Garden(spec.look.kind);
 
   engine::GameObject& managers = scene.CreateObject("Managers");
-  managers.AddComponent<ScriptManager>();
-  ReadDataValues(managers.AddComponent<DataValues>());
+  DataInicialization::scriptManager = &managers.AddComponent<ScriptManager>();
+  auto& values = managers.AddComponent<DataValues>();
+  ReadDataValues(values);
+  auto& data = managers.AddComponent<DataInicialization>();
+  data.enHabitacionLocal = spec.own;
+  data.roomSaving = &managers.AddComponent<RoomSaving>();
+  auto& inventario = managers.AddComponent<Inventario>();
+  auto& startUp = managers.AddComponent<HouseStartUp>();
+  startUp.SetExecutionOrder(100);  // after the pet reader binds its links
+  startUp.data = &data;
+  // The player's own pet; a visited home's pet comes with the visit. It reads the save the data
+  // manager loads.
+  if (spec.own || spec.look.kind == HouseKind::kPetOnly) {
+    MakePetPreview(scene, kPetPlace.x, kPetPlace.y + 0.6f);
+    if (engine::GameObject* pet = scene.runtime().FindWithTag("Mascota")) MakePetLiving(*pet);
+    MakeRoomBounds(scene, kPetPlace.y - 1.1f, 2.5f);  // the floor under the pet's feet
+    startUp.petLook = &managers.AddComponent<HousePetLook>();
+  }
   auto& navigation = managers.AddComponent<RoomNavigation>();
   navigation.actualRoom = spec.room;
   auto& gifts = managers.AddComponent<GetGifts>();
@@ -121,6 +153,10 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& spec) {
   managers.AddComponent<XRay>();
 
   engine::GameObject& canvas = BuildHouseCanvas(scene, spec, {navigation, gifts, offer});
+  BuildInventoryPanels(canvas.transform(), inventario, values);
+  BuildHeaderLevelBar(canvas.transform());
+  BuildLevelUpPanel(scene, canvas.transform());
+  BuildTrophyBook(canvas.transform());
   scene.CreateObject("PetNameTag").AddComponent<PetNameTag>().label =
       canvas.transform().Find("PetName")->gameObject().GetComponent<engine::Text>();
   offer.imagenBloqueadora = gifts.imagenBloqueadora;

@@ -62,11 +62,14 @@ class SavedPetStart : public engine::Behaviour {
   }
 };
 
-LeerMascota& MakeFigureAndReader(engine::Scene& scene, float x, float y) {
+LeerMascota& MakeFigureAndReader(engine::Scene& scene, float x, float y, float scale = 1) {
   auto& parts = scene.CreateObject("PetParts").AddComponent<PetParts>();
   parts.Fill();
   SupplyScenePictures(parts);
-  if (engine::GameObject* figure = MakePetFigure("Mascota", {x, y, 0})) figure->SetTag("Mascota");
+  if (engine::GameObject* figure = MakePetFigure("Mascota", {x, y, 0})) {
+    figure->SetTag("Mascota");
+    figure->transform().SetLocalScale({scale, scale, 1});
+  }
   return scene.CreateObject("LeerMascota").AddComponent<LeerMascota>();
 }
 
@@ -77,8 +80,8 @@ HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y) {
 
 }  // namespace
 
-LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y) {
-  return MakeFigureAndReader(scene, x, y);
+LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y, float scale) {
+  return MakeFigureAndReader(scene, x, y, scale);
 }
 
 void MakeRoomBackdrop(engine::Scene& scene, const char* picture) {

@@ -1,5 +1,5 @@
 // A scene's pet on show: the part catalogue, the player's figure and its reader, drawn from a save
-// text: the stored one in the house scenes, a given one on a stage; the creator takes its preview part.
+// text given to a stage; the house scenes and the creator take the preview part and draw it themselves.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y);
 
 // Only the catalogue, the figure "Mascota" at (x, y) and its reader: for a screen that draws the pet
 // from values of its own (the creator's choices).
-LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y);
+LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y, float scale = 1);
 
 // The room backdrop as a world picture behind the pet.
 void MakeRoomBackdrop(engine::Scene& scene, const char* picture);

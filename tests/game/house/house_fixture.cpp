@@ -12,9 +12,11 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/next_scene.h"
+#include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/save_data_json.h"
 #include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/registry/game_start.h"
@@ -36,6 +38,9 @@ void HouseFixture::SetUp() {
   CurrentLanguage::Change("English");
   engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
+  // A house scene starts from a stored save; a new pet's unless the test stores its own.
+  GameServices::Prefs().SetString("SaveData",
+                                  EncryptToHexText(WriteSaveJson(SAVEDATA{}), GameSettings::DataKey()));
   HouseLinks::Reset();
   HouseLinks::guardarJuego = [this] { ++saves; };
 }

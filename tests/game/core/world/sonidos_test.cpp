@@ -24,8 +24,11 @@
 #include "game/core/scenes/main_title_script.h"
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/user_preferences.h"
+#include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
+#include "game/core/state/save_data_json.h"
 #include "game/core/world/night_rule.h"
 #include "game/core/world/place_table.h"
 #include "game/registry/game_start.h"
@@ -280,6 +283,9 @@ TEST_P(SoundJourneyTest, TitleMusicThenTheRoomThenTheCityByTheHour) {
   title->SwitchSonido();
   EXPECT_TRUE(Sonidos::Find()->bocinas[1]->isActiveAndEnabled());
 
+  // A signed-in player's save; the room starts from it.
+  GameServices::Prefs().SetString("SaveData",
+                                  EncryptToHexText(WriteSaveJson(SAVEDATA{}), GameSettings::DataKey()));
   GoThroughLoader("Room1");
   EXPECT_TRUE(GameManager::Current().inDoor);
   EXPECT_EQ(Music(), "inDoorSound") << "a room sounds the same by day and by night";

@@ -127,8 +127,8 @@ TEST_F(DoorsTest, EachAreaDoorCancelsThePetSetsItsFlagSavesOnceAndEntersItsArea)
     EXPECT_EQ(saves, 1);  // the stay in the trigger area until the scene changed
   }
   // Afterwards the list lets the player into the igloo and its icon is hidden.
-  GameManager::Current().isIglooUnlocked = true;
   Open("Room1");
+  GameManager::Current().isIglooUnlocked = true;  // after the scene read the save's flags
   Navigation().ActivaPanelRoom();
   EXPECT_FALSE(Navigation().Button("RoomIgloo")->transform().Find("LockIcon")->gameObject().activeSelf());
   Navigation().GoTo("GoToIgloo");

@@ -209,8 +209,8 @@ TEST_F(RoomNavigationTest, AVisitedHomeLetsInOnlyWhereTheFriendHasGotAndOtherwis
 
 TEST_F(RoomNavigationTest, LockIconsFollowTheOwnProgressOrTheVisitedSave) {
   level = 11;
-  GameManager::Current().isGarden3Unlocked = true;
   Open("Room1");
+  GameManager::Current().isGarden3Unlocked = true;  // after the scene read the save's flags
   Navigation().ChecaSiEstaDesbloqueada();
   for (std::string_view open : {"Room2", "Room3", "Room4", "Garden2", "Garden3"})
     EXPECT_FALSE(LockShown(open)) << open;
@@ -258,8 +258,8 @@ TEST_F(RoomNavigationTest, TheWayOutToTheCityKeepsTheNumberAndShowsNoBlocker) {
 }
 
 TEST_F(RoomNavigationTest, AMoveSetsTheTargetNumberInTheSceneBeingLeft) {
-  GameManager::Current().isTreeHouseUnlocked = true;
   Open("Room1");
+  GameManager::Current().isTreeHouseUnlocked = true;  // after the scene read the save's flags
   RoomNavigation& leaving = Navigation();
   leaving.GoTo("GoToTreeHouse");
   EXPECT_EQ(leaving.actualRoom, 24);

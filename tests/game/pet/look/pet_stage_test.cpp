@@ -71,13 +71,12 @@ TEST_F(RoomStandInTest, ShowsTheStoredPetInItsLookWithItsName) {
   EXPECT_EQ(runtime.Find("PetName")->GetComponent<engine::Text>()->text(), "Bolt");
 }
 
-TEST_F(RoomStandInTest, AnUnreadableSaveLeavesTheTemplatePetAndNoName) {
+TEST_F(RoomStandInTest, AnUnreadableSaveLeavesTheRoomForTheTitleAndKeepsTheText) {
   GameServices::Prefs().SetString("SaveData", "not a save");
   engine::Runtime runtime;
   EnterRoom(runtime);
-  ASSERT_NE(runtime.FindWithTag("Mascota"), nullptr);
-  EXPECT_EQ(Shown(runtime, "PetHead"), "petHead1");
-  EXPECT_EQ(runtime.Find("PetName")->GetComponent<engine::Text>()->text(), "");
+  EXPECT_EQ(runtime.ActiveScene().name(), "MainTitle");
+  EXPECT_EQ(GameServices::Prefs().GetString("SaveData"), "not a save");
 }
 
 TEST_F(RoomStandInTest, ThePetCreatorShowsANewPet) {
