@@ -21,12 +21,14 @@
 namespace {
 
 constexpr int kSlots = 5000;
-const char* const kWords[] = {"Blue",   "Sofa",  "Teddy", "Bear", "Oak",  "Door",   "Tree",  "Lamp",
-                              "Window", "Chair", "Seed",  "Box",  "Rug",  "Mirror", "Flower", "Wall"};
+const char* const kWords[] = {"Blue",   "Sofa",  "Teddy", "Bear", "Oak", "Door",   "Tree",   "Lamp",
+                              "Window", "Chair", "Seed",  "Box",  "Rug", "Mirror", "Flower", "Wall"};
 
 class NoAssets final : public game::ItemAssetSource {
  public:
-  std::shared_ptr<engine::Sprite> Icon(const std::string&, const std::string&) const override { return nullptr; }
+  std::shared_ptr<engine::Sprite> Icon(const std::string&, const std::string&) const override {
+    return nullptr;
+  }
   std::shared_ptr<engine::ObjectTemplate> Template(const std::string&, const std::string&) const override {
     return nullptr;
   }
@@ -41,17 +43,26 @@ void LoadBag() {
   for (int i = 0; i < 500; ++i) {
     std::string name = std::string(kWords[i % 16]) + " " + kWords[(i / 16) % 16];
     if (i % 3 == 0) name += std::string(" ") + kWords[(i * 7) % 16];
-    items.push_back({{"id", 1000 + i}, {"name", name}, {"cost", 1}, {"type", "decorationObject"},
-                     {"canBeSold", true}, {"canBeGifted", true}, {"stackable", false}, {"icon", ""},
-                     {"reference", ""}, {"referenceMaterial", ""}, {"inventory", "decoration"}, {"sType", 1}});
+    items.push_back({{"id", 1000 + i},
+                     {"name", name},
+                     {"cost", 1},
+                     {"type", "decorationObject"},
+                     {"canBeSold", true},
+                     {"canBeGifted", true},
+                     {"stackable", false},
+                     {"icon", ""},
+                     {"reference", ""},
+                     {"referenceMaterial", ""},
+                     {"inventory", "decoration"},
+                     {"sType", 1}});
   }
   game::ItemDB::Catalogue().Clear();
   game::ItemDB::Catalogue().SetAssetSource(std::make_shared<NoAssets>());
   game::ItemDB::Catalogue().Load(items.dump());
   game::Inventario::nuevaListaItems.clear();
   for (int n = 0; n < kSlots; ++n) {
-    game::Inventario::nuevaListaItems.emplace_back(game::ItemDB::Catalogue().InitDatabaseItem(1000 + n % 500), 1,
-                                                   "");
+    game::Inventario::nuevaListaItems.emplace_back(game::ItemDB::Catalogue().InitDatabaseItem(1000 + n % 500),
+                                                   1, "");
   }
 }
 

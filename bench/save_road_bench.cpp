@@ -19,11 +19,11 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
 #include "game/house/editor/containable_custom_item.h"
-#include "game/registry/game_start.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_surfaces.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/registry/game_start.h"
 
 namespace {
 

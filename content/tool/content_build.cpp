@@ -6,12 +6,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "content/tool/art/creator_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/pet_art.h"
 #include "content/tool/art/pet_face_art.h"
 #include "content/tool/art/progress_art.h"
-#include "content/tool/art/creator_art.h"
 #include "content/tool/art/scene_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
@@ -287,8 +287,7 @@ void BuildContent(const BuildOptions& options) {
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
   for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
-                    art::ProgressPictures(), art::HousePictures(),
-                    art::CreatorPictures()})
+                    art::ProgressPictures(), art::HousePictures(), art::CreatorPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
@@ -303,7 +302,8 @@ void BuildContent(const BuildOptions& options) {
   PackageWriter resources;
   for (const PictureJob& job : resourcePictures)
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
-  for (const auto& [name, tree] : PetFigureTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
+  for (const auto& [name, tree] : PetFigureTemplates())
+    AddTemplate(resources, name, tree, name + ".prefab.json");
   for (const SoundClip& clip : SoundClips())
     resources.Add(
         AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},

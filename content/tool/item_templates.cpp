@@ -195,8 +195,10 @@ struct TwoStates {
 };
 const std::map<std::string, TwoStates, std::less<>> kTwoStateComponents = {
     {"light", {"ItemAnimationLightOnOff", "animacionmodificado", "LightOn", "animacionnormal", "LightOff"}},
-    {"lightonoff", {"ItemAnimationLightOnOff", "animacionmodificado", "LightOn", "animacionnormal", "LightOff"}},
-    {"plushlight", {"PelucheAnimationLightOnOff", "animacionmodificado", "GlowOn", "animacionnormal", "GlowOff"}},
+    {"lightonoff",
+     {"ItemAnimationLightOnOff", "animacionmodificado", "LightOn", "animacionnormal", "LightOff"}},
+    {"plushlight",
+     {"PelucheAnimationLightOnOff", "animacionmodificado", "GlowOn", "animacionnormal", "GlowOff"}},
     {"daynight", {"ItemDayNight", "animaciondia", "Day", "animacionnoche", "Night"}},
     {"clicktoanimate", {"ClickToAnimate", "AnimacionPrincipal", "Idle", "Animacion2", "Play"}},
     {"glowclothes", {"GlowClothes", "animacionmodificado", "GlowOn", "animacionnormal", "GlowOff"}},
@@ -225,7 +227,10 @@ using PartsBuilder = void (*)(TemplateParts&);
 
 // Every other behaviour word, with its own components and children.
 const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
-    {"chair", [](TemplateParts& p) { p.Add(Json{{"type", "Chair"}, {"enabled", false}, {"AlturaSalto", -0.95}}); }},
+    {"chair",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "Chair"}, {"enabled", false}, {"AlturaSalto", -0.95}});
+     }},
     {"flyingchair",
      [](TemplateParts& p) {
        p.Add(Json{{"type", "AnimatedChair"},
@@ -234,7 +239,10 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
                   {"amplitudX", 0.15},
                   {"velocidadX", 2.0}});
      }},
-    {"bed", [](TemplateParts& p) { p.Add(Json{{"type", "Bed"}, {"enabled", false}, {"yaEstaDurmiendo", false}}); }},
+    {"bed",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "Bed"}, {"enabled", false}, {"yaEstaDurmiendo", false}});
+     }},
     {"car",
      [](TemplateParts& p) {
        p.Child(Node("Trigger", Json::array({Collider(0.6, 0.6, true), Off("Car")})));
@@ -242,8 +250,9 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      }},
     {"piano",
      [](TemplateParts& p) {
-       p.Child(Node("Trigger", Json::array({Collider(0.6, 0.6, true),
-                                            Json{{"type", "Piano"}, {"enabled", false}, {"AlturaSalto", -0.5}}})));
+       p.Child(Node("Trigger",
+                    Json::array({Collider(0.6, 0.6, true),
+                                 Json{{"type", "Piano"}, {"enabled", false}, {"AlturaSalto", -0.5}}})));
        p.Add(Animator({"Idle", "Play"}));
      }},
     {"shelf",
@@ -267,12 +276,17 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
        p.Add(Animator({"StateNormal", "StateModified"}));
      }},
     {"advent",
-     [](TemplateParts& p) { AddCalendar(p, "CalendarAdvent", 25, "Day", "Closed", "12/26/2026", AdventStates()); }},
+     [](TemplateParts& p) {
+       AddCalendar(p, "CalendarAdvent", 25, "Day", "Closed", "12/26/2026", AdventStates());
+     }},
     {"evolving",
      [](TemplateParts& p) {
        AddCalendar(p, "EvolvingItemClothes", 10, "Stage", "Stage0", "12/11/2026", {"Stage0", "Final"});
      }},
-    {"caida", [](TemplateParts& p) { p.Add(Json{{"type", "CaidaObjeto"}, {"velocidadAceleracion", {0, 0}}}); }},
+    {"caida",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "CaidaObjeto"}, {"velocidadAceleracion", {0, 0}}});
+     }},
     {"petling",
      [](TemplateParts& p) {
        // It walks a room's width, a unit a second.
@@ -283,7 +297,10 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
                   {"velocidad", 1}});
        p.Child(Node("Collider", Json::array({Collider(0.7, 0.7, true)})));
      }},
-    {"lootbox", [](TemplateParts& p) { p.Add(Json{{"type", "LootBox"}, {"contenido", Json::array()}}); }},
+    {"lootbox",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "LootBox"}, {"contenido", Json::array()}});
+     }},
     {"globe",
      [](TemplateParts& p) {
        p.Add(Json{{"type", "SphereData"}, {"idE", "na"}, {"cn", "na"}});
@@ -307,9 +324,14 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
                   {"contained", "|type:customShirt|t:Tobble"},
                   {"itemName", p.item.name}});
      }},
-    {"coinbag", [](TemplateParts& p) { p.Add(Json{{"type", "CoinBag"}, {"enabled", false}, {"cantidad", 100}}); }},
+    {"coinbag",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "CoinBag"}, {"enabled", false}, {"cantidad", 100}});
+     }},
     {"premiumbag",
-     [](TemplateParts& p) { p.Add(Json{{"type", "PremiumBag"}, {"enabled", false}, {"cantidad", 10}}); }},
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "PremiumBag"}, {"enabled", false}, {"cantidad", 10}});
+     }},
     {"bundle",
      [](TemplateParts& p) {
        p.Add(Json{{"type", "Bundle"}, {"enabled", false}, {"items", Json::array({300, 200, 400})}});
@@ -320,7 +342,8 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      }},
     {"seed",
      [](TemplateParts& p) {
-       p.Add(Json{{"type", "TreeSeed"}, {"arbolID", p.item.look.value("plant", 0)}, {"tipo", p.Look("plantKind")}});
+       p.Add(Json{
+           {"type", "TreeSeed"}, {"arbolID", p.item.look.value("plant", 0)}, {"tipo", p.Look("plantKind")}});
      }},
     {"fertilizer", [](TemplateParts& p) { p.root["tag"] = FertiliserTag(p.Look("plantKind")); }},
     {"tree",
@@ -334,7 +357,10 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
          p.Child(Node("Fruta" + std::to_string(f), Json::array({Collider(0.25, 0.25, true)}), Json::array(),
                       -0.4 + 0.2 * f, 0.3, "FrutaEnArbol", false));
      }},
-    {"biy", [](TemplateParts& p) { p.Add(Json{{"type", "BIYCantidad"}, {"cantidad", 1}}); }},
+    {"biy",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "BIYCantidad"}, {"cantidad", 1}});
+     }},
 };
 
 // The behaviour word of the look: room behaviours, containers, garden and prize objects.

@@ -24,19 +24,18 @@ Json Sprite(const std::string& picture, int order) {
   return c;
 }
 
-Json Drawn(const std::string& name, double x, double y, const std::string& picture, int order,
-           double sx = 1, double sy = 1, Json children = Json::array()) {
+Json Drawn(const std::string& name, double x, double y, const std::string& picture, int order, double sx = 1,
+           double sy = 1, Json children = Json::array()) {
   return Node(name, x, y, Json::array({Sprite(picture, order)}), std::move(children), sx, sy);
 }
 
 Json Eye(const std::string& name, double x, double y, double sx, double sy, const std::string& rest) {
   return Node(name, x, y,
-              Json::array({Sprite("petEyes1", 8),
-                           Json{{"type", "EyeMouseFollow"},
-                                {"factor", 0.25},
-                                {"limit", 0.08},
-                                {"centroReferenciaOjo", rest},
-                                {"reference", rest}}}),
+              Json::array({Sprite("petEyes1", 8), Json{{"type", "EyeMouseFollow"},
+                                                       {"factor", 0.25},
+                                                       {"limit", 0.08},
+                                                       {"centroReferenciaOjo", rest},
+                                                       {"reference", rest}}}),
               Json::array(), sx, sy);
 }
 
@@ -74,21 +73,21 @@ Json Leg(const std::string& name, double x) {
 Json Top() {
   return Drawn(
       "PetTop", 0, -0.72, "petBody", 4, 1, 1,
-      Json::array({Node("PetTopCloth", 0, 0), Node("PetPantsCloth", 0, -0.3), Node("PetTailCloth", -0.75, -0.35),
-                   Node("PetWings", 0, 0.25), Node("PetShoes", 0, -0.95), Node("PetFood", 0, 0.95),
-                   Node("PetHandsObject", 0.62, -0.05), Node("PivoteSentarse", 0, -0.8),
-                   Node("ColliderSuelo", 0, -0.95), Drawn("PetLeftArm", -0.72, 0.05, "petArm", 5),
-                   Drawn("PetRightArm", 0.72, 0.05, "petArm", 5, 1, 1, Json::array({Node("Acc", 0.05, -0.3)})),
-                   Leg("PetLeftLeg", -0.4), Leg("PetRightLeg", 0.4)}));
+      Json::array(
+          {Node("PetTopCloth", 0, 0), Node("PetPantsCloth", 0, -0.3), Node("PetTailCloth", -0.75, -0.35),
+           Node("PetWings", 0, 0.25), Node("PetShoes", 0, -0.95), Node("PetFood", 0, 0.95),
+           Node("PetHandsObject", 0.62, -0.05), Node("PivoteSentarse", 0, -0.8),
+           Node("ColliderSuelo", 0, -0.95), Drawn("PetLeftArm", -0.72, 0.05, "petArm", 5),
+           Drawn("PetRightArm", 0.72, 0.05, "petArm", 5, 1, 1, Json::array({Node("Acc", 0.05, -0.3)})),
+           Leg("PetLeftLeg", -0.4), Leg("PetRightLeg", 0.4)}));
 }
 
 Json Figure(const std::string& tag) {
-  Json components = Json::array({Json{
-      {"type", "PetFigure"},
-      {"cuerpo",
-       {"PetHead", "PetFace/PetEar", "PetTop", "PetTop/PetLeftArm", "PetTop/PetRightArm", "PetTop/PetLeftLeg",
-        "PetTop/PetRightLeg"}},
-      {"ceja", {"PetFace/PetEyebrowIzq", "PetFace/PetEyebrowDer"}}}});
+  Json components = Json::array({Json{{"type", "PetFigure"},
+                                      {"cuerpo",
+                                       {"PetHead", "PetFace/PetEar", "PetTop", "PetTop/PetLeftArm",
+                                        "PetTop/PetRightArm", "PetTop/PetLeftLeg", "PetTop/PetRightLeg"}},
+                                      {"ceja", {"PetFace/PetEyebrowIzq", "PetFace/PetEyebrowDer"}}}});
   if (tag == "MascotaForanea") components.push_back(Json{{"type", "MascotaForanea"}});
   components.push_back(Json{{"type", "Animator"}, {"controller", kPetAnimatorPath}});
   Json root = Node(tag, 0, 0, components,
@@ -100,7 +99,8 @@ Json Figure(const std::string& tag) {
 }  // namespace
 
 std::vector<std::pair<std::string, Json>> PetFigureTemplates() {
-  return {{"Mascota", Figure("Mascota")}, {"MascotaForanea", Figure("MascotaForanea")},
+  return {{"Mascota", Figure("Mascota")},
+          {"MascotaForanea", Figure("MascotaForanea")},
           {"PetFriend", Figure("PetFriend")}};
 }
 

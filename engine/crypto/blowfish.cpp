@@ -33,7 +33,8 @@ inline void WriteWord(unsigned char* p, Word w) {
 
 // The round function over the key's four S-boxes.
 inline Word Mix(const Word* s, Word x) {
-  return ((s[x >> 24] + s[0x100 + ((x >> 16) & 0xff)]) ^ s[0x200 + ((x >> 8) & 0xff)]) + s[0x300 + (x & 0xff)];
+  return ((s[x >> 24] + s[0x100 + ((x >> 16) & 0xff)]) ^ s[0x200 + ((x >> 8) & 0xff)]) +
+         s[0x300 + (x & 0xff)];
 }
 
 // N blocks side by side: each round waits on table loads of the one before, so one block alone leaves

@@ -40,7 +40,8 @@ const std::array<unsigned char, 65536>& PairValues() {
     std::array<unsigned char, 65536> pairs{};
     for (unsigned high = 0; high < 256; ++high)
       for (unsigned low = 0; low < 256; ++low)
-        pairs[high << 8 | low] = static_cast<unsigned char>((kDigitValues[high] * 16 + kDigitValues[low]) & 0xFF);
+        pairs[high << 8 | low] =
+            static_cast<unsigned char>((kDigitValues[high] * 16 + kDigitValues[low]) & 0xFF);
     return pairs;
   }();
   return values;

@@ -20,7 +20,8 @@ ProgressLink StandInLink() {
   link.switchDimmingOverlay = [](bool) {};
   link.addToBag = [](int item) {
     engine::Runtime* runtime = engine::Runtime::Current();
-    if (Inventario* bag = runtime ? runtime->FindObjectOfType<Inventario>() : nullptr) bag->AddItemInventory(item);
+    if (Inventario* bag = runtime ? runtime->FindObjectOfType<Inventario>() : nullptr)
+      bag->AddItemInventory(item);
   };
   return link;
 }

@@ -19,18 +19,9 @@ const GameModule& LifeModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),
-      &WorldModule(),
-      &ItemsModule(),
-      &InventoryModule(),
-      &AccountModule(),
-      &LookModule(),
-      &WearablesModule(),
-      &LifeModule(),
-      &CreatorModule(),
-      &RoomsModule(),
-      &ScenesModule(),
-      &ProgressModule(),
+      &CoreModule(),    &WorldModule(), &ItemsModule(),     &InventoryModule(),
+      &AccountModule(), &LookModule(),  &WearablesModule(), &LifeModule(),
+      &CreatorModule(), &RoomsModule(), &ScenesModule(),    &ProgressModule(),
   };
   return modules;
 }

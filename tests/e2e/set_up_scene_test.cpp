@@ -24,8 +24,8 @@
 #include "server/lib/record_text.h"
 #include "server/lib/storage_files.h"
 #include "tests/e2e/support/online_game.h"
-#include "tests/support/screenshot_compare.h"
 #include "tests/support/raw_zip.h"
+#include "tests/support/screenshot_compare.h"
 
 namespace e2e {
 namespace {
@@ -76,7 +76,8 @@ class SetUpSceneTest : public ::testing::Test {
   // end that draws, its screen can be looked at.
   void StartGame(std::unique_ptr<engine::RenderBackend> backend = nullptr) {
     game_.reset();
-    game_ = std::make_unique<GameRun>(appData_.path(), server_.url(), std::move(backend));  // resets the run state first
+    game_ = std::make_unique<GameRun>(appData_.path(), server_.url(),
+                                      std::move(backend));  // resets the run state first
     game_->Start(std::string(game::scenes::kEscenaCero));
     itemDb_ = game_->runtime().FindObjectOfType<ItemDB>();
     ASSERT_NE(itemDb_, nullptr);

@@ -12,8 +12,8 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/md5_sum.h"
 #include "game/core/world/sonidos.h"
-#include "server/lib/accounts.h"
 #include "game/pet/creator/pet_customization.h"
+#include "server/lib/accounts.h"
 #include "tests/e2e/title_driver.h"
 
 namespace e2e {

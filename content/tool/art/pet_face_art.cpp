@@ -36,23 +36,42 @@ void Head(Painter& p, int n) {
   const double cx = 50, cy = 54;
   p.Outline(2.5);
   if (variant == 1) {  // fluffy cheek tufts behind the outline
-    p.Polygon({{cx - rx * 0.9, cy + ry * 0.1}, {cx - rx * 1.12, cy + ry * 0.45}, {cx - rx * 0.7, cy + ry * 0.6}}, kSkin);
-    p.Polygon({{cx + rx * 0.9, cy + ry * 0.1}, {cx + rx * 1.12, cy + ry * 0.45}, {cx + rx * 0.7, cy + ry * 0.6}}, kSkin);
+    p.Polygon(
+        {{cx - rx * 0.9, cy + ry * 0.1}, {cx - rx * 1.12, cy + ry * 0.45}, {cx - rx * 0.7, cy + ry * 0.6}},
+        kSkin);
+    p.Polygon(
+        {{cx + rx * 0.9, cy + ry * 0.1}, {cx + rx * 1.12, cy + ry * 0.45}, {cx + rx * 0.7, cy + ry * 0.6}},
+        kSkin);
   }
   if (variant == 2) {
     for (int i = -1; i <= 1; ++i) p.Circle(cx + i * 9 * shrink, cy - ry * 1.02, 6 * shrink, kSkin);
   }
   switch (n % 7) {
-    case 1: p.Ellipse(cx, cy, rx, ry, kSkin); break;
-    case 2: p.RoundRect(cx - rx, cy - ry, 2 * rx, 2 * ry, rx * 0.55, kSkin); break;
-    case 3:
-      p.Blob({{cx, cy - ry}, {cx + rx * 0.8, cy - ry * 0.6}, {cx + rx, cy + ry * 0.4}, {cx, cy + ry},
-              {cx - rx, cy + ry * 0.4}, {cx - rx * 0.8, cy - ry * 0.6}}, kSkin);
+    case 1:
+      p.Ellipse(cx, cy, rx, ry, kSkin);
       break;
-    case 4: p.Ellipse(cx, cy + 2, rx * 1.04, ry * 0.86, kSkin); break;
+    case 2:
+      p.RoundRect(cx - rx, cy - ry, 2 * rx, 2 * ry, rx * 0.55, kSkin);
+      break;
+    case 3:
+      p.Blob({{cx, cy - ry},
+              {cx + rx * 0.8, cy - ry * 0.6},
+              {cx + rx, cy + ry * 0.4},
+              {cx, cy + ry},
+              {cx - rx, cy + ry * 0.4},
+              {cx - rx * 0.8, cy - ry * 0.6}},
+             kSkin);
+      break;
+    case 4:
+      p.Ellipse(cx, cy + 2, rx * 1.04, ry * 0.86, kSkin);
+      break;
     case 5:
-      p.Blob({{cx - rx * 0.9, cy - ry * 0.8}, {cx + rx * 0.9, cy - ry * 0.8}, {cx + rx, cy + ry * 0.5},
-              {cx, cy + ry}, {cx - rx, cy + ry * 0.5}}, kSkin);
+      p.Blob({{cx - rx * 0.9, cy - ry * 0.8},
+              {cx + rx * 0.9, cy - ry * 0.8},
+              {cx + rx, cy + ry * 0.5},
+              {cx, cy + ry},
+              {cx - rx, cy + ry * 0.5}},
+             kSkin);
       break;
     case 6:
       p.Ellipse(cx, cy - 3, rx * 0.9, ry * 0.88, kSkin);
@@ -61,8 +80,12 @@ void Head(Painter& p, int n) {
       p.Ellipse(cx + rx * 0.55, cy + ry * 0.35, rx * 0.4, ry * 0.36, kSkin);
       break;
     default:
-      p.Blob({{cx, cy - ry}, {cx + rx, cy - ry * 0.15}, {cx + rx * 0.7, cy + ry * 0.95}, {cx - rx * 0.7, cy + ry * 0.95},
-              {cx - rx, cy - ry * 0.15}}, kSkin);
+      p.Blob({{cx, cy - ry},
+              {cx + rx, cy - ry * 0.15},
+              {cx + rx * 0.7, cy + ry * 0.95},
+              {cx - rx * 0.7, cy + ry * 0.95},
+              {cx - rx, cy - ry * 0.15}},
+             kSkin);
   }
   p.Shine(cx - rx * 0.45, cy - ry * 0.55, rx * 0.18, ry * 0.09, 0.55);
 }
@@ -169,12 +192,23 @@ void Brow(Painter& p, int n) {
   const double thick = 16 + ((n / 6) % 3) * 9, tilt = ((n * 5) % 7 - 3) * 4.0;
   p.Outline(tinted ? 2 : 0);
   switch (n % 6) {
-    case 0: p.Arc(50, 92 + tilt, 42, M_PI * 1.18, M_PI * 1.82, thick, c); break;
-    case 1: p.RoundRect(10, 50 - thick / 2 + tilt / 2, 80, thick, thick / 2, c); break;
-    case 2: p.Polygon({{6, 72}, {64, 18 + tilt}, {94, 50}, {60, 38 + thick}}, c); break;
-    case 3: p.Ellipse(50, 52, 36 - (n % 4) * 4, thick * 0.9, c); break;
-    case 4: p.Circle(30, 54, thick * 0.7, c), p.Circle(70, 54, thick * 0.7, c); break;  // dots
-    default: p.Polygon({{6, 36 + tilt}, {94, 60}, {90, 60 + thick * 0.8}, {6, 36 + tilt + thick}}, c);  // stern
+    case 0:
+      p.Arc(50, 92 + tilt, 42, M_PI * 1.18, M_PI * 1.82, thick, c);
+      break;
+    case 1:
+      p.RoundRect(10, 50 - thick / 2 + tilt / 2, 80, thick, thick / 2, c);
+      break;
+    case 2:
+      p.Polygon({{6, 72}, {64, 18 + tilt}, {94, 50}, {60, 38 + thick}}, c);
+      break;
+    case 3:
+      p.Ellipse(50, 52, 36 - (n % 4) * 4, thick * 0.9, c);
+      break;
+    case 4:
+      p.Circle(30, 54, thick * 0.7, c), p.Circle(70, 54, thick * 0.7, c);
+      break;  // dots
+    default:
+      p.Polygon({{6, 36 + tilt}, {94, 60}, {90, 60 + thick * 0.8}, {6, 36 + tilt + thick}}, c);  // stern
   }
 }
 
@@ -183,7 +217,9 @@ void Mouth(Painter& p, int n) {
   const double wide = 1 + (n / 9 % 3) * 0.12;
   p.Outline(0);
   switch (n % 9) {
-    case 0: p.Arc(50, 24, 30 * wide, M_PI * 0.15, M_PI * 0.85, 7, kInk); break;
+    case 0:
+      p.Arc(50, 24, 30 * wide, M_PI * 0.15, M_PI * 0.85, 7, kInk);
+      break;
     case 1:
       p.Blob({{50 - 30 * wide, 34}, {50, 30}, {50 + 30 * wide, 34}, {50, 86}}, Darker(lip, 0.4));
       p.Ellipse(50, 70, 14, 9, tongue);
@@ -192,9 +228,15 @@ void Mouth(Painter& p, int n) {
       p.Arc(50 - 14 * wide, 40, 14 * wide, 0, M_PI, 6, kInk);
       p.Arc(50 + 14 * wide, 40, 14 * wide, 0, M_PI, 6, kInk);
       break;
-    case 3: p.Ellipse(50, 56, 16, 20, Darker(lip, 0.45)); break;
-    case 4: p.Line(26, 54, 74, 54, 7, kInk), p.Circle(28, 54, 4, kInk); break;
-    case 5: p.Heart(50, 54, 20 * wide, lip); break;
+    case 3:
+      p.Ellipse(50, 56, 16, 20, Darker(lip, 0.45));
+      break;
+    case 4:
+      p.Line(26, 54, 74, 54, 7, kInk), p.Circle(28, 54, 4, kInk);
+      break;
+    case 5:
+      p.Heart(50, 54, 20 * wide, lip);
+      break;
     case 6:
       p.Blob({{18, 36}, {82, 36}, {60, 80}, {40, 80}}, Darker(lip, 0.4));
       p.RoundRect(30, 36, 40, 10, 3, kWhite);
@@ -207,23 +249,32 @@ void Mouth(Painter& p, int n) {
       p.Arc(50, 28, 28 * wide, M_PI * 0.15, M_PI * 0.85, 6, kInk);
       p.Polygon({{36, 48}, {42, 48}, {39, 60}}, kWhite), p.Polygon({{58, 48}, {64, 48}, {61, 60}}, kWhite);
   }
-  if ((n / 9) % 3 == 1) p.Arc(12, 36, 7, M_PI * 0.5, M_PI * 1.5, 4, kInk), p.Arc(88, 36, 7, -M_PI * 0.5, M_PI * 0.5, 4, kInk);
+  if ((n / 9) % 3 == 1)
+    p.Arc(12, 36, 7, M_PI * 0.5, M_PI * 1.5, 4, kInk), p.Arc(88, 36, 7, -M_PI * 0.5, M_PI * 0.5, 4, kInk);
   if (n > 40) p.Circle(16, 40, 6, kBlush), p.Circle(84, 40, 6, kBlush);  // dimples of the newer mouths
 }
 
 void Nose(Painter& p, int n) {
-  static const char* const kNoseColours[] = {"#e58a9e", "#b5657a", "#6e4a42", "#3d3246", "#f09a7c", "#a87ca8"};
+  static const char* const kNoseColours[] = {"#e58a9e", "#b5657a", "#6e4a42",
+                                             "#3d3246", "#f09a7c", "#a87ca8"};
   const Rgb c = Hex(kNoseColours[(n / 5 + n) % 6]);
   p.Outline(2);
   switch (n % 5) {
-    case 0: p.Ellipse(50, 50, 34, 24, c); break;
-    case 1: p.Blob({{16, 30}, {84, 30}, {50, 82}}, c); break;
-    case 2: p.Heart(50, 50, 30, c); break;
+    case 0:
+      p.Ellipse(50, 50, 34, 24, c);
+      break;
+    case 1:
+      p.Blob({{16, 30}, {84, 30}, {50, 82}}, c);
+      break;
+    case 2:
+      p.Heart(50, 50, 30, c);
+      break;
     case 3:
       p.Ellipse(50, 50, 36, 28, c);
       p.Outline(0), p.Ellipse(38, 52, 6, 9, Darker(c)), p.Ellipse(62, 52, 6, 9, Darker(c));
       break;
-    default: p.RoundRect(20, 26, 60, 44, 20, c);
+    default:
+      p.RoundRect(20, 26, 60, 44, 20, c);
   }
   p.Shine(38, 38, 9, 5, 0.7);
 }
@@ -235,10 +286,19 @@ void Pattern(Painter& p, int n) {
   cairo_push_group(p.Cairo());
   if (n >= 32) {  // muzzle patches, placed low on the face
     switch (n) {
-      case 32: case 33: p.Ellipse(50, 50, 44, 36 + (n - 32) * 6, c); break;
-      case 34: case 35: p.Blob({{8, 60}, {50, 10}, {92, 60}, {50, 94}}, c); break;
-      case 36: p.Ellipse(30, 50, 26, 30, c), p.Ellipse(70, 50, 26, 30, c); break;
-      default: p.Heart(50, 52, 40, c);
+      case 32:
+      case 33:
+        p.Ellipse(50, 50, 44, 36 + (n - 32) * 6, c);
+        break;
+      case 34:
+      case 35:
+        p.Blob({{8, 60}, {50, 10}, {92, 60}, {50, 94}}, c);
+        break;
+      case 36:
+        p.Ellipse(30, 50, 26, 30, c), p.Ellipse(70, 50, 26, 30, c);
+        break;
+      default:
+        p.Heart(50, 52, 40, c);
     }
   } else {
     const double size = 1 + ((n / 6) % 3) * 0.25;
@@ -247,13 +307,20 @@ void Pattern(Painter& p, int n) {
         for (int i = 0; i < 4 + n % 5; ++i)
           p.Circle(16 + (i * 29 + n * 7) % 68, 20 + (i * 37 + n * 3) % 56, (4 + (i + n) % 3 * 2) * size, c);
         break;
-      case 2: p.Ellipse(50, 78, 22 * size, 13 * size, c); break;  // chin
+      case 2:
+        p.Ellipse(50, 78, 22 * size, 13 * size, c);
+        break;  // chin
       case 3:
         for (int i = 0; i < 2 + n % 3; ++i) p.Line(40 + i * 9, 6, 38 + i * 11, 22 * size, 4, c);  // stripes
         break;
-      case 4: p.Ellipse(n % 2 ? 70 : 30, 46, 15 * size, 14 * size, c); break;  // a patch around one eye
-      case 5: p.Star(50, 18, 8 * size, c), p.Circle(22, 64, 5 * size, kBlush), p.Circle(78, 64, 5 * size, kBlush); break;
-      default: p.Blob({{6, 40}, {50, 30 - 4 * size}, {94, 40}, {94, 54}, {50, 48}, {6, 54}}, c);  // a band
+      case 4:
+        p.Ellipse(n % 2 ? 70 : 30, 46, 15 * size, 14 * size, c);
+        break;  // a patch around one eye
+      case 5:
+        p.Star(50, 18, 8 * size, c), p.Circle(22, 64, 5 * size, kBlush), p.Circle(78, 64, 5 * size, kBlush);
+        break;
+      default:
+        p.Blob({{6, 40}, {50, 30 - 4 * size}, {94, 40}, {94, 54}, {50, 48}, {6, 54}}, c);  // a band
     }
   }
   cairo_pop_group_to_source(p.Cairo());

@@ -13,8 +13,8 @@
 #include "engine/core/object.h"
 #include "engine/core/object_template.h"
 #include "engine/time/task.h"
-#include "game/core/scenes/fading.h"
 #include "engine/ui/ui_event.h"
+#include "game/core/scenes/fading.h"
 
 namespace engine {
 class Image;

@@ -5,13 +5,13 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/script_manager.h"
 #include "game/garden/dirt_plot.h"
-#include "game/items/inventory/inventario.h"
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/rooms/doors.h"
 #include "game/house/rooms/room_layout_copy.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_surfaces.h"
+#include "game/items/inventory/inventario.h"
 
 namespace game {
 
@@ -81,8 +81,9 @@ void RegisterManagers() {
 }  // namespace
 
 const GameModule& RoomsModule() {
-  static constexpr GameModule module{
-      .folder = "house/rooms", .registerComponents = RegisterComponents, .registerManagers = RegisterManagers};
+  static constexpr GameModule module{.folder = "house/rooms",
+                                     .registerComponents = RegisterComponents,
+                                     .registerManagers = RegisterManagers};
   return module;
 }
 

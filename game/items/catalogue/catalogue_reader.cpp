@@ -212,7 +212,8 @@ class PlainScanner {
         if (!String(key) || !Take(':')) return false;
         const int index = FieldIndex(key, expected);
         expected = static_cast<std::size_t>(index + 1);
-        if (!(index < 0 ? SkipValue(2) : FieldValue(kFields[index].member, entry, found[index]))) return false;
+        if (!(index < 0 ? SkipValue(2) : FieldValue(kFields[index].member, entry, found[index])))
+          return false;
       } while (Take(','));
       if (!Take('}')) return false;
     }

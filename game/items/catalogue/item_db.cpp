@@ -70,8 +70,9 @@ std::string StorageAddress(std::string_view name) {
 ItemCatalogue& ItemDB::Catalogue() {
   static ItemCatalogue catalogue = [] {
     ItemCatalogue kept;
-    kept.SetAssetSource(std::make_shared<ItemAssetSource>(
-        [] { return ItemPackages{itemIcons, materials, bundleDecoration, bundleFood, bundleClothes}; }));
+    kept.SetAssetSource(std::make_shared<ItemAssetSource>([] {
+      return ItemPackages{itemIcons, materials, bundleDecoration, bundleFood, bundleClothes};
+    }));
     return kept;
   }();
   return catalogue;
@@ -199,36 +200,56 @@ const std::array<ItemDB::PackageStep, 10>& ItemDB::PackageSteps() {
        Progress::kAfterWork, &ItemDB::ShowBannerStep, 1},
       {"DownloadLoading", &ItemDB::loadingURL, "banner:", false, false, &loadingBundle, "3%", 0.03f,
        Progress::kAfterWork, &ItemDB::ShowLoadingStep, 2},
-      {"DescargarDataBundle", &ItemDB::dataURL, "data:", true, true, &data, "8%", 0.08f, Progress::kBeforeWork,
-       &ItemDB::ReadDataStep, 0},
-      {"DownloadLanguage", &ItemDB::dataURL, "data:", true, false, nullptr, "10%", 0.1f, Progress::kBeforeWork,
-       &ItemDB::ReadLanguageStep, 0},
+      {"DescargarDataBundle", &ItemDB::dataURL, "data:", true, true, &data, "8%", 0.08f,
+       Progress::kBeforeWork, &ItemDB::ReadDataStep, 0},
+      {"DownloadLanguage", &ItemDB::dataURL, "data:", true, false, nullptr, "10%", 0.1f,
+       Progress::kBeforeWork, &ItemDB::ReadLanguageStep, 0},
       {"DescargarCityBundle", &ItemDB::cityURL, "city:", true, true, &cityScene, "50%", 0.5f,
        Progress::kFillBeforeWork, &ItemDB::ReadCityStep, 0},
       {"DescargarMateriales", &ItemDB::MaterialsURL, "materials:", true, true, &materials, "60%", 0.6f,
        Progress::kAfterWork, nullptr, 0},
       {"DescargarItemIcons", &ItemDB::ItemIconsURL, "icons:", true, true, &itemIcons, "70%", 0.7f,
        Progress::kAfterWork, nullptr, 0},
-      {"DescargarBundleDecoration", &ItemDB::BundleDecorationURL, "decoration:", true, true, &bundleDecoration,
-       "80%", 0.8f, Progress::kAfterWork, nullptr, 0},
+      {"DescargarBundleDecoration", &ItemDB::BundleDecorationURL, "decoration:", true, true,
+       &bundleDecoration, "80%", 0.8f, Progress::kAfterWork, nullptr, 0},
       {"DescargarBundleFood", &ItemDB::BundleFoodURL, "food:", true, true, &bundleFood, "85%", 0.85f,
        Progress::kAfterWork, nullptr, 0},
-      {"DescargarBundleClothes", &ItemDB::BundleClothesURL, "clothes:", true, true, &bundleClothes, "90%", 0.9f,
-       Progress::kBeforeWork, &ItemDB::CompleteStep, 0},
+      {"DescargarBundleClothes", &ItemDB::BundleClothesURL, "clothes:", true, true, &bundleClothes, "90%",
+       0.9f, Progress::kBeforeWork, &ItemDB::CompleteStep, 0},
   }};
   return steps;
 }
 
-engine::Task ItemDB::DownloadBanner() { return RunPackageStep(0); }
-engine::Task ItemDB::DownloadLoading() { return RunPackageStep(1); }
-engine::Task ItemDB::DescargarDataBundle() { return RunPackageStep(2); }
-engine::Task ItemDB::DownloadLanguage() { return RunPackageStep(3); }
-engine::Task ItemDB::DescargarCityBundle() { return RunPackageStep(4); }
-engine::Task ItemDB::DescargarMateriales() { return RunPackageStep(5); }
-engine::Task ItemDB::DescargarItemIcons() { return RunPackageStep(6); }
-engine::Task ItemDB::DescargarBundleDecoration() { return RunPackageStep(7); }
-engine::Task ItemDB::DescargarBundleFood() { return RunPackageStep(8); }
-engine::Task ItemDB::DescargarBundleClothes() { return RunPackageStep(9); }
+engine::Task ItemDB::DownloadBanner() {
+  return RunPackageStep(0);
+}
+engine::Task ItemDB::DownloadLoading() {
+  return RunPackageStep(1);
+}
+engine::Task ItemDB::DescargarDataBundle() {
+  return RunPackageStep(2);
+}
+engine::Task ItemDB::DownloadLanguage() {
+  return RunPackageStep(3);
+}
+engine::Task ItemDB::DescargarCityBundle() {
+  return RunPackageStep(4);
+}
+engine::Task ItemDB::DescargarMateriales() {
+  return RunPackageStep(5);
+}
+engine::Task ItemDB::DescargarItemIcons() {
+  return RunPackageStep(6);
+}
+engine::Task ItemDB::DescargarBundleDecoration() {
+  return RunPackageStep(7);
+}
+engine::Task ItemDB::DescargarBundleFood() {
+  return RunPackageStep(8);
+}
+engine::Task ItemDB::DescargarBundleClothes() {
+  return RunPackageStep(9);
+}
 
 engine::Task ItemDB::RunPackageStep(std::size_t index) {
   const PackageStep& step = PackageSteps()[index];

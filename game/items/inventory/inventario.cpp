@@ -6,12 +6,12 @@
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/items/catalogue/item_db.h"
-#include "engine/ui/text.h"
 
 namespace game {
 namespace {
@@ -52,18 +52,24 @@ void Inventario::ResetRun() {
 
 SlotList& Inventario::FullList(InventoryKind kind) {
   switch (kind) {
-    case InventoryKind::kBag: return nuevaListaItems;
-    case InventoryKind::kCloset: return nuevaListaClothes;
-    case InventoryKind::kPantry: break;
+    case InventoryKind::kBag:
+      return nuevaListaItems;
+    case InventoryKind::kCloset:
+      return nuevaListaClothes;
+    case InventoryKind::kPantry:
+      break;
   }
   return nuevaListaFood;
 }
 
 SlotList& Inventario::FilteredList(InventoryKind kind) {
   switch (kind) {
-    case InventoryKind::kBag: return listaItemsFiltro;
-    case InventoryKind::kCloset: return listaClothesFiltro;
-    case InventoryKind::kPantry: break;
+    case InventoryKind::kBag:
+      return listaItemsFiltro;
+    case InventoryKind::kCloset:
+      return listaClothesFiltro;
+    case InventoryKind::kPantry:
+      break;
   }
   return listaFoodFiltro;
 }
@@ -74,9 +80,12 @@ const SlotList& Inventario::FilteredList(InventoryKind kind) const {
 
 Pagination& Inventario::PaginationOf(InventoryKind kind) {
   switch (kind) {
-    case InventoryKind::kBag: return paginationItems;
-    case InventoryKind::kCloset: return paginationClothes;
-    case InventoryKind::kPantry: break;
+    case InventoryKind::kBag:
+      return paginationItems;
+    case InventoryKind::kCloset:
+      return paginationClothes;
+    case InventoryKind::kPantry:
+      break;
   }
   return paginationFood;
 }
@@ -87,18 +96,24 @@ const Pagination& Inventario::PaginationOf(InventoryKind kind) const {
 
 std::vector<std::string>& Inventario::ActiveWords(InventoryKind kind) {
   switch (kind) {
-    case InventoryKind::kBag: return activeFilter;
-    case InventoryKind::kCloset: return activeFilterClothes;
-    case InventoryKind::kPantry: break;
+    case InventoryKind::kBag:
+      return activeFilter;
+    case InventoryKind::kCloset:
+      return activeFilterClothes;
+    case InventoryKind::kPantry:
+      break;
   }
   return activeFilterFood;
 }
 
 engine::GameObject* Inventario::SlotContainer(InventoryKind kind) const {
   switch (kind) {
-    case InventoryKind::kBag: return slotPanel.Get();
-    case InventoryKind::kCloset: return slotClothesPanel.Get();
-    case InventoryKind::kPantry: break;
+    case InventoryKind::kBag:
+      return slotPanel.Get();
+    case InventoryKind::kCloset:
+      return slotClothesPanel.Get();
+    case InventoryKind::kPantry:
+      break;
   }
   return slotFoodPanel.Get();
 }
@@ -145,16 +160,20 @@ void Inventario::AddItemCustomPony(int _id, const std::string& _contained, const
 void Inventario::AddItemCustomBunny(int _id, const std::string& _contained, const std::string&, bool reload) {
   CustomAdd(InventoryKind::kBag, _id, _contained, reload);
 }
-void Inventario::AddItemCustomFishTank(int _id, const std::string& _contained, const std::string&, bool reload) {
+void Inventario::AddItemCustomFishTank(int _id, const std::string& _contained, const std::string&,
+                                       bool reload) {
   CustomAdd(InventoryKind::kBag, _id, _contained, reload);
 }
-void Inventario::AddItemCustomLootBox(int _id, const std::string& _contained, const std::string&, bool reload) {
+void Inventario::AddItemCustomLootBox(int _id, const std::string& _contained, const std::string&,
+                                      bool reload) {
   CustomAdd(InventoryKind::kBag, _id, _contained, reload);
 }
-void Inventario::AddItemCustomDisplay(int _id, const std::string& _contained, const std::string&, bool reload) {
+void Inventario::AddItemCustomDisplay(int _id, const std::string& _contained, const std::string&,
+                                      bool reload) {
   CustomAdd(InventoryKind::kBag, _id, _contained, reload);
 }
-void Inventario::AddItemCustomSnowglobe(int _id, const std::string& _contained, const std::string&, bool reload) {
+void Inventario::AddItemCustomSnowglobe(int _id, const std::string& _contained, const std::string&,
+                                        bool reload) {
   const Item* item = ItemDB::Catalogue().InitDatabaseItem(_id);
   if (!item) return;
   const bool closet = item->Name.find("MagicHat") != std::string::npos;

@@ -37,8 +37,10 @@ class Inventario : public engine::Behaviour {
   void AddItemInventory(int _id) { PlainAdd(InventoryKind::kBag, _id); }
   void AddItemCloset(int _id) { PlainAdd(InventoryKind::kCloset, _id); }
   void AddItemFood(int _id) { PlainAdd(InventoryKind::kPantry, _id); }
-  void AddItemCustomPony(int _id, const std::string& _contained, const std::string& _typeOf, bool reloadInventory);
-  void AddItemCustomBunny(int _id, const std::string& _contained, const std::string& _typeOf, bool reloadInventory);
+  void AddItemCustomPony(int _id, const std::string& _contained, const std::string& _typeOf,
+                         bool reloadInventory);
+  void AddItemCustomBunny(int _id, const std::string& _contained, const std::string& _typeOf,
+                          bool reloadInventory);
   void AddItemCustomFishTank(int _id, const std::string& _contained, const std::string& _typeOf,
                              bool reloadInventory);
   void AddItemCustomLootBox(int _id, const std::string& _contained, const std::string& _typeOf,
@@ -49,7 +51,8 @@ class Inventario : public engine::Behaviour {
                               bool reloadInventory);
   void AddItemCustomSnowglobeClothes(int _id, const std::string& _contained, const std::string& _typeOf,
                                      bool reloadInventory);
-  void AddItemCustomWig(int _id, const std::string& _contained, const std::string& _typeOf, bool reloadInventory);
+  void AddItemCustomWig(int _id, const std::string& _contained, const std::string& _typeOf,
+                        bool reloadInventory);
   void AddItemCustomShirt(int _id, const std::string& _contained, const std::string& _typeOf,
                           bool reloadInventory);
   void AgregaNuevoSlotItemInventory(int _id) { Append(InventoryKind::kBag, _id); }
@@ -61,7 +64,9 @@ class Inventario : public engine::Behaviour {
   bool ChecaSiItemEstaEnFood(const Item& _item) const { return Holds(nuevaListaFood, _item); }
   bool ChecaSiItemSuperoLimite(const Item&) const { return false; }
 
-  void NotifyQtyChange(int indexFiltro, std::int32_t newQty) { ChangeQuantity(InventoryKind::kBag, indexFiltro, newQty); }
+  void NotifyQtyChange(int indexFiltro, std::int32_t newQty) {
+    ChangeQuantity(InventoryKind::kBag, indexFiltro, newQty);
+  }
   void NotifyQtyChangeClothes(int indexFiltro, std::int32_t newQty) {
     ChangeQuantity(InventoryKind::kCloset, indexFiltro, newQty);
   }

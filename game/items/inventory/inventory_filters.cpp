@@ -5,9 +5,9 @@
 
 namespace game {
 
-const std::vector<std::string> Inventario::muebles = {"sofa",   "window",  "door",     "shelf",    "chair",
-                                                      "drawer", "mirror",  "closet",   "bathtub",  "painting",
-                                                      "portrait", "sofa",  "bed",      "curtain"};
+const std::vector<std::string> Inventario::muebles = {"sofa",     "window", "door",   "shelf",   "chair",
+                                                      "drawer",   "mirror", "closet", "bathtub", "painting",
+                                                      "portrait", "sofa",   "bed",    "curtain"};
 const std::vector<std::string> Inventario::juguetes = {"plushie", "stuffed", "animal", "teddy",
                                                        "bear",    "cat",     "dog",    "bee"};
 const std::vector<std::string> Inventario::tapiz = {"wallpaper", "floor"};
@@ -18,8 +18,9 @@ const std::vector<std::string> Inventario::pelucas = {"hat", "head", "tiara", "w
 const std::vector<std::string> Inventario::mascaras = {"mask", "glasses", "patch"};
 const std::vector<std::string> Inventario::tops = {"top", "dress", "shirt", "suit"};
 const std::vector<std::string> Inventario::pants = {"pants", "shoes", "tennis", "tail"};
-const std::vector<std::string> Inventario::accessories = {"wand", "potion",   "stick", "purse", "ring",    "bow",
-                                                          "bracelet", "hook", "sword", "sceptre", "stick", "hand"};
+const std::vector<std::string> Inventario::accessories = {"wand",  "potion",  "stick",    "purse",
+                                                          "ring",  "bow",     "bracelet", "hook",
+                                                          "sword", "sceptre", "stick",    "hand"};
 const std::vector<std::string> Inventario::wings = {"wing"};
 const std::vector<std::string> Inventario::peces = {"fish", "bait"};
 

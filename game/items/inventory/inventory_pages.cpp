@@ -25,7 +25,8 @@ void DestroyStrayHandles(const engine::GameObject* container) {
 }
 
 // Slot objects stand side by side across the container, one place per slot of a full page.
-void PlaceOnPage(engine::GameObject& slotObject, const engine::GameObject& container, int position, int perPage) {
+void PlaceOnPage(engine::GameObject& slotObject, const engine::GameObject& container, int position,
+                 int perPage) {
   auto* rect = slotObject.GetComponent<engine::RectTransform>();
   const auto* area = container.GetComponent<engine::RectTransform>();
   if (!rect || !area) return;
@@ -77,9 +78,15 @@ void Inventario::Rebuild(InventoryKind kind) {
 void Inventario::ClearSlotObjects(InventoryKind kind) {
   engine::GameObject* container = SlotContainer(kind);
   switch (kind) {
-    case InventoryKind::kBag: DestroyStrayHandles<ItemData>(container); break;
-    case InventoryKind::kCloset: DestroyStrayHandles<ItemDataCloset>(container); break;
-    case InventoryKind::kPantry: DestroyStrayHandles<ItemDataFood>(container); break;
+    case InventoryKind::kBag:
+      DestroyStrayHandles<ItemData>(container);
+      break;
+    case InventoryKind::kCloset:
+      DestroyStrayHandles<ItemDataCloset>(container);
+      break;
+    case InventoryKind::kPantry:
+      DestroyStrayHandles<ItemDataFood>(container);
+      break;
   }
   if (!container) return;
   engine::Transform& parent = container->transform();
@@ -105,7 +112,8 @@ void Inventario::MakeSlotObject(InventoryKind kind, const NuevoSlotItem& slot, i
     engine::Log::Write(engine::LogLevel::kError, "inventory panel has no slot template");
     return;
   }
-  engine::GameObject& slotObject = engine::Runtime::Current()->Instantiate(*original, &container->transform(), false);
+  engine::GameObject& slotObject =
+      engine::Runtime::Current()->Instantiate(*original, &container->transform(), false);
   slotObject.transform().SetLocalRotation({});
   slotObject.SetActive(true);
   PaintSlot(slotObject, slotKind, slot, *values);

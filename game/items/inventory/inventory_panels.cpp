@@ -46,7 +46,8 @@ engine::Text& StackLabel(Transform& handle) {
 // the picture holder (custom kinds) and the coin mark.
 template <class Handle>
 GameObject& SlotShape(Transform& holder, const std::string& name, int pictures, bool coin) {
-  auto& frame = ui::MakeImage(holder, name, Place::At(0.5f, 0.5f, kSlotSize, kSlotSize), "UI/SlotFrameDefault");
+  auto& frame =
+      ui::MakeImage(holder, name, Place::At(0.5f, 0.5f, kSlotSize, kSlotSize), "UI/SlotFrameDefault");
   auto& handle = ui::MakeImage(frame.transform(), "Handle", Place::At(0.5f, 0.5f, 92, 92));
   handle.gameObject().AddComponent<Handle>();
   ui::MakeElement(handle.transform(), "Shine", Place::At(0.5f, 0.5f, 92, 92));
@@ -56,7 +57,8 @@ GameObject& SlotShape(Transform& holder, const std::string& name, int pictures, 
     // Picture 0 fills the slot; the next ones sit over it, smaller.
     for (int n = 0; n < pictures; ++n) {
       const float size = n == 0 ? 92 : 58;
-      ui::MakeImage(picturesHolder.transform(), "Picture" + std::to_string(n), Place::At(0.5f, 0.5f, size, size));
+      ui::MakeImage(picturesHolder.transform(), "Picture" + std::to_string(n),
+                    Place::At(0.5f, 0.5f, size, size));
     }
   }
   if (coin) ui::MakeImage(handle.transform(), "Coin", Place::At(0, 1, 34, 34, 10, -10), "UI/Coin");
@@ -119,7 +121,8 @@ void SetPictures(DataValues& v) {
   if (!v.alphaSquare) v.alphaSquare = Pictures::SpriteOrPlaceholder("UI/AlphaSquare");
 }
 
-engine::Button& PlainButton(Transform& parent, const std::string& name, const Place& place, std::string_view picture) {
+engine::Button& PlainButton(Transform& parent, const std::string& name, const Place& place,
+                            std::string_view picture) {
   auto& image = ui::MakeImage(parent, name, place, picture);
   auto& button = image.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&image);
@@ -130,7 +133,8 @@ engine::Button& PlainButton(Transform& parent, const std::string& name, const Pl
 // slot container.
 GameObject& Panel(Transform& canvas, const std::string& name, const std::string& container, int tags,
                   const std::function<void(int)>& selectTag) {
-  auto& panel = ui::MakePanel(canvas, name, Place::At(0.5f, 0, kPanelWidth, kPanelHeight, 0, kPanelHeight / 2));
+  auto& panel =
+      ui::MakePanel(canvas, name, Place::At(0.5f, 0, kPanelWidth, kPanelHeight, 0, kPanelHeight / 2));
   auto& bordes = ui::MakeElement(panel.transform(), "Bordes", Place::Fill());
   auto& top = ui::MakeElement(bordes.transform(), "ImageSup", Place::At(0.5f, 1, kPanelWidth, 90, 0, -50));
   for (int n = 1; n <= tags; ++n) {
@@ -146,12 +150,15 @@ GameObject& Panel(Transform& canvas, const std::string& name, const std::string&
 }
 
 // The search bar sits closed at the panel's right edge; the magnifier slides it in and out.
-engine::InputField& SearchBar(GameObject& panel, engine::Ref<GameObject>& bar, const std::function<void()>& slide) {
-  auto& object = ui::MakeImage(panel.transform(), "BarraBusqueda",
-                               Place::At(0.5f, 0.5f, 300, 70, Inventario::kSearchBarClosedX, kToolRowY), "UI/ButtonGrey")
-                     .gameObject();
+engine::InputField& SearchBar(GameObject& panel, engine::Ref<GameObject>& bar,
+                              const std::function<void()>& slide) {
+  auto& object =
+      ui::MakeImage(panel.transform(), "BarraBusqueda",
+                    Place::At(0.5f, 0.5f, 300, 70, Inventario::kSearchBarClosedX, kToolRowY), "UI/ButtonGrey")
+          .gameObject();
   auto& field = object.AddComponent<engine::InputField>();
-  auto& text = ui::MakeText(object.transform(), "Text", Place::Fill(), "", 32, engine::TextAnchor::kMiddleLeft);
+  auto& text =
+      ui::MakeText(object.transform(), "Text", Place::Fill(), "", 32, engine::TextAnchor::kMiddleLeft);
   field.SetTextComponent(&text);
   bar = object;
   PlainButton(panel.transform(), "Lupa", Place::At(0.5f, 0.5f, 70, 70, 490, kToolRowY), "UI/ButtonRound")
@@ -164,8 +171,10 @@ GameObject& WarningPanel(Transform& canvas, Inventario& inventario) {
   auto& panel = ui::MakePanel(canvas, "PanelAdvertencia", Place::At(0.5f, 0.5f, 820, 560));
   panel.SetTag("AdvertenciaPanel");
   ui::MakeText(panel.transform(), "Text", Place::At(0.5f, 0.5f, 720, 300, 0, 60), "", 38);
-  auto& toggleObject = ui::MakeElement(panel.transform(), "ToggleDoNotShow", Place::At(0.5f, 0, 600, 70, 0, 150));
-  auto& box = ui::MakeImage(toggleObject.transform(), "Background", Place::At(0, 0.5f, 96, 48, 48, 0), "UI/Toggle");
+  auto& toggleObject =
+      ui::MakeElement(panel.transform(), "ToggleDoNotShow", Place::At(0.5f, 0, 600, 70, 0, 150));
+  auto& box =
+      ui::MakeImage(toggleObject.transform(), "Background", Place::At(0, 0.5f, 96, 48, 48, 0), "UI/Toggle");
   ui::MakeText(toggleObject.transform(), "Label", Place::At(0.5f, 0.5f, 480, 70, 60, 0), "", 32);
   auto& toggle = toggleObject.AddComponent<engine::Toggle>();
   toggle.SetGraphic(&box);
@@ -215,13 +224,16 @@ InventoryPanels BuildInventoryPanels(Transform& canvas, Inventario& inventario, 
   ui::MakeElement(inventario.slotFoodPanel.Get()->transform(), "Plate", Place::At(0, 0.5f, 0, 0));
   ui::MakeElement(inventario.slotFoodPanel.Get()->transform(), "PlateShadow", Place::At(0, 0.5f, 0, 0));
 
-  SearchBar(bag, inventario.inventarioBarraBusqueda, call([](Inventario& i) { i.SwitchLupaBarraBusquedaInventario(); }))
+  SearchBar(bag, inventario.inventarioBarraBusqueda,
+            call([](Inventario& i) { i.SwitchLupaBarraBusquedaInventario(); }))
       .onValueChanged()
       .AddListener(call([](Inventario& i, const std::string& t) { i.BusquedaInventario(t); }));
-  SearchBar(closet, inventario.closetBarraBusqueda, call([](Inventario& i) { i.SwitchLupaBarraBusquedaClothes(); }))
+  SearchBar(closet, inventario.closetBarraBusqueda,
+            call([](Inventario& i) { i.SwitchLupaBarraBusquedaClothes(); }))
       .onValueChanged()
       .AddListener(call([](Inventario& i, const std::string& t) { i.BusquedaClothes(t); }));
-  SearchBar(pantry, inventario.foodBarraBusqueda, call([](Inventario& i) { i.SwitchLupaBarraBusquedaFood(); }))
+  SearchBar(pantry, inventario.foodBarraBusqueda,
+            call([](Inventario& i) { i.SwitchLupaBarraBusquedaFood(); }))
       .onValueChanged()
       .AddListener(call([](Inventario& i, const std::string& t) { i.BusquedaFood(t); }));
 

@@ -10,10 +10,10 @@ class DataValues;
 class Inventario;
 
 struct InventoryPanels {
-  engine::GameObject& bag;     // "Inventory Panel"
-  engine::GameObject& closet;  // "Closet Inventory Panel"
-  engine::GameObject& pantry;  // "Food Inventory Panel"
-  engine::GameObject& warning; // "PanelAdvertencia"
+  engine::GameObject& bag;      // "Inventory Panel"
+  engine::GameObject& closet;   // "Closet Inventory Panel"
+  engine::GameObject& pantry;   // "Food Inventory Panel"
+  engine::GameObject& warning;  // "PanelAdvertencia"
 };
 
 // Builds the panels under `canvas`, hands their slot containers and search bars to `inventario`, the

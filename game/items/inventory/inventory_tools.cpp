@@ -46,7 +46,8 @@ void SortByName(SlotList& list) {
     if (slot.item) LowerCaseInto(key, slot.item->Name);
     keyed.emplace_back(std::move(key), std::move(slot));
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].second);
 }
 

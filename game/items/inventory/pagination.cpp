@@ -5,7 +5,8 @@
 
 namespace game {
 
-Pagination::Pagination(std::int32_t _totalItems, bool _isFood) : totalItems(_totalItems), isFoodPaginator(_isFood) {
+Pagination::Pagination(std::int32_t _totalItems, bool _isFood)
+    : totalItems(_totalItems), isFoodPaginator(_isFood) {
   calculatePages();
   actualPage = 1;
 }

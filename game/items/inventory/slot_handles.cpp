@@ -22,20 +22,33 @@ void SlotHandle::TakeOneUnit(Inventario& inventario) {
   if (amount > 1) {
     --amount;
     switch (kind()) {
-      case InventoryKind::kBag: inventario.NotifyQtyChange(index, amount); break;
-      case InventoryKind::kCloset: inventario.NotifyQtyChangeClothes(index, amount); break;
-      case InventoryKind::kPantry: inventario.NotifyQtyChangeFood(index, amount); break;
+      case InventoryKind::kBag:
+        inventario.NotifyQtyChange(index, amount);
+        break;
+      case InventoryKind::kCloset:
+        inventario.NotifyQtyChangeClothes(index, amount);
+        break;
+      case InventoryKind::kPantry:
+        inventario.NotifyQtyChangeFood(index, amount);
+        break;
     }
     if (engine::Transform* label = gameObject().transform().Find("Stack Amount")) {
-      if (auto* text = label->gameObject().GetComponent<engine::Text>()) text->SetText(std::to_string(amount));
+      if (auto* text = label->gameObject().GetComponent<engine::Text>())
+        text->SetText(std::to_string(amount));
     }
     return;
   }
   // The delete rebuilds the page, which removes this handle's slot object with the others.
   switch (kind()) {
-    case InventoryKind::kBag: inventario.DeleteItemFromList(index); break;
-    case InventoryKind::kCloset: inventario.DeleteClothesFromList(index); break;
-    case InventoryKind::kPantry: inventario.DeleteFoodFromList(index); break;
+    case InventoryKind::kBag:
+      inventario.DeleteItemFromList(index);
+      break;
+    case InventoryKind::kCloset:
+      inventario.DeleteClothesFromList(index);
+      break;
+    case InventoryKind::kPantry:
+      inventario.DeleteFoodFromList(index);
+      break;
   }
 }
 

@@ -125,16 +125,20 @@ int CoinChild(SlotKind kind) {
   switch (kind) {
     case SlotKind::kPlainBag:
     case SlotKind::kPlainCloset:
-    case SlotKind::kPantry: return 2;
+    case SlotKind::kPantry:
+      return 2;
     case SlotKind::kChest:
     case SlotKind::kSnowGlobe:
     case SlotKind::kWig:
-    case SlotKind::kSnowGlobeHat: return 3;
-    default: return -1;
+    case SlotKind::kSnowGlobeHat:
+      return 3;
+    default:
+      return -1;
   }
 }
 
-void PaintCoinAndFrame(GameObject& slotObject, Transform& handle, SlotKind kind, int sType, const DataValues& v) {
+void PaintCoinAndFrame(GameObject& slotObject, Transform& handle, SlotKind kind, int sType,
+                       const DataValues& v) {
   const int coinChild = CoinChild(kind);
   if (coinChild < 0 || sType < 1 || sType > 3) return;
   const Picture coins[] = {v.spriteNormalCoin, v.spriteBlueCoin, v.spriteCookieCoin};
@@ -147,9 +151,12 @@ void PaintCoinAndFrame(GameObject& slotObject, Transform& handle, SlotKind kind,
 
 SlotKind PlainKindOf(InventoryKind inventory) {
   switch (inventory) {
-    case InventoryKind::kBag: return SlotKind::kPlainBag;
-    case InventoryKind::kCloset: return SlotKind::kPlainCloset;
-    case InventoryKind::kPantry: break;
+    case InventoryKind::kBag:
+      return SlotKind::kPlainBag;
+    case InventoryKind::kCloset:
+      return SlotKind::kPlainCloset;
+    case InventoryKind::kPantry:
+      break;
   }
   return SlotKind::kPantry;
 }
@@ -169,14 +176,23 @@ SlotKind SlotKindOf(InventoryKind inventory, const NuevoSlotItem& slot, const Da
     if (type == v.typeOfCustomWig) return SlotKind::kWig;
     if (type == "customSnowglobe") return SlotKind::kSnowGlobeHat;
   }
-  engine::Log::Write(engine::LogLevel::kWarning, "slot of unknown content kind \"" + type + "\" shows as plain");
+  engine::Log::Write(engine::LogLevel::kWarning,
+                     "slot of unknown content kind \"" + type + "\" shows as plain");
   return PlainKindOf(inventory);
 }
 
 engine::GameObject* SlotTemplate(SlotKind kind, const DataValues& v) {
-  const TemplateRef* refs[] = {&v.normalSlot,  &v.ponySlot,        &v.bunnySlot,     &v.fishtankSlot,
-                               &v.displaySlot, &v.lootboxSlot,     &v.customSnowglobeSlot,
-                               &v.closetSlot,  &v.customShirtSlot, &v.customWigSlot, &v.customSnowglobeSlotClothes,
+  const TemplateRef* refs[] = {&v.normalSlot,
+                               &v.ponySlot,
+                               &v.bunnySlot,
+                               &v.fishtankSlot,
+                               &v.displaySlot,
+                               &v.lootboxSlot,
+                               &v.customSnowglobeSlot,
+                               &v.closetSlot,
+                               &v.customShirtSlot,
+                               &v.customWigSlot,
+                               &v.customSnowglobeSlotClothes,
                                &v.foodSlot};
   return refs[static_cast<int>(kind)]->Get();
 }
@@ -189,21 +205,37 @@ void PaintSlot(GameObject& slotObject, SlotKind kind, const NuevoSlotItem& slot,
     data->amount = slot.quantity;
   }
   if (auto* custom = handle->gameObject().GetComponent<ItemDataCustom>()) custom->contained = slot.contained;
-  if (auto* custom = handle->gameObject().GetComponent<ItemDataClosetCustom>()) custom->contained = slot.contained;
+  if (auto* custom = handle->gameObject().GetComponent<ItemDataClosetCustom>())
+    custom->contained = slot.contained;
   SetLabel(handle->GetChild(1), std::to_string(slot.quantity));
   switch (kind) {
     case SlotKind::kPlainBag:
     case SlotKind::kPlainCloset:
-    case SlotKind::kPantry: SetPicture(handle, slot.item->Sprite); break;
-    case SlotKind::kFishTank: PaintFishTank(*handle, slot, v); break;
-    case SlotKind::kDisplay: SetPicture(PictureAt(*handle, 1), slot.item->Sprite); break;
-    case SlotKind::kChest: PaintChest(*handle, slot, v); break;
+    case SlotKind::kPantry:
+      SetPicture(handle, slot.item->Sprite);
+      break;
+    case SlotKind::kFishTank:
+      PaintFishTank(*handle, slot, v);
+      break;
+    case SlotKind::kDisplay:
+      SetPicture(PictureAt(*handle, 1), slot.item->Sprite);
+      break;
+    case SlotKind::kChest:
+      PaintChest(*handle, slot, v);
+      break;
     case SlotKind::kSnowGlobe:
-    case SlotKind::kSnowGlobeHat: PaintSnowGlobe(*handle, slot, v); break;
-    case SlotKind::kShirt: PaintShirt(*handle, slot); break;
-    case SlotKind::kWig: PaintWig(*handle, slot); break;
+    case SlotKind::kSnowGlobeHat:
+      PaintSnowGlobe(*handle, slot, v);
+      break;
+    case SlotKind::kShirt:
+      PaintShirt(*handle, slot);
+      break;
+    case SlotKind::kWig:
+      PaintWig(*handle, slot);
+      break;
     case SlotKind::kPony:
-    case SlotKind::kBunny: break;  // the plush makers paint their figures
+    case SlotKind::kBunny:
+      break;  // the plush makers paint their figures
   }
   PaintCoinAndFrame(slotObject, *handle, kind, slot.item->sType, v);
 }

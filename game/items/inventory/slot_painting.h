@@ -31,6 +31,7 @@ SlotKind SlotKindOf(InventoryKind inventory, const NuevoSlotItem& slot, const Da
 engine::GameObject* SlotTemplate(SlotKind kind, const DataValues& values);
 SlotKind PlainKindOf(InventoryKind inventory);
 // Sets the handle's fields, the quantity label, the kind's pictures, the coin mark and the frame.
-void PaintSlot(engine::GameObject& slotObject, SlotKind kind, const NuevoSlotItem& slot, const DataValues& values);
+void PaintSlot(engine::GameObject& slotObject, SlotKind kind, const NuevoSlotItem& slot,
+               const DataValues& values);
 
 }  // namespace game

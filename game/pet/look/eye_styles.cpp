@@ -24,12 +24,14 @@ std::optional<Layout> LayoutOf(int s) {
   auto lash = [](int n) { return "lashes" + std::to_string(n); };
   switch (s) {
     case 53:
-      return MakeUp({0.04f, 95}, {{0.7500002f, -0.3899999f}, {-0.68f, -0.39f}}, {{0.98f, -0.36f}, {-0.9f, -0.36f}},
-                    {1.1561f, 1.1561f}, {{0.8578585f, -0.21f}, {-0.8f, -0.21f}}, {2.554643f, 2.561624f}, lash(53));
+      return MakeUp({0.04f, 95}, {{0.7500002f, -0.3899999f}, {-0.68f, -0.39f}},
+                    {{0.98f, -0.36f}, {-0.9f, -0.36f}}, {1.1561f, 1.1561f},
+                    {{0.8578585f, -0.21f}, {-0.8f, -0.21f}}, {2.554643f, 2.561624f}, lash(53));
     case 54:
     case 59:
       return MakeUp({0.04f, 95}, {{0.7489999f, -0.43f}, {-0.74f, -0.43f}}, {{0.94f, -0.36f}, {-0.9f, -0.36f}},
-                    {1.116509f, 1.116509f}, {{0.87f, -0.3568031f}, {-0.8510464f, -0.3568031f}}, wide, lash(s));
+                    {1.116509f, 1.116509f}, {{0.87f, -0.3568031f}, {-0.8510464f, -0.3568031f}}, wide,
+                    lash(s));
     case 55:
     case 56:
       return MakeUp({0.05f, 100}, {{0.82f, -0.43f}, {-0.79f, -0.43f}}, {{0.97f, -0.35f}, {-0.938f, -0.35f}},
@@ -58,8 +60,13 @@ std::optional<Layout> LayoutOf(int s) {
                     {{0.7857617f, -0.4329999f}, {-0.7179995f, -0.4329999f}}, {0.8925638f, 0.8925638f},
                     {{0.8230008f, -0.44f}, {-0.763f, -0.44f}}, {0.8873289f, 0.8897533f}, lash(63));
     case 64:
-      return Layout{std::nullopt, std::nullopt, {{0.761f, -0.399f}, {-0.758f, -0.399f}}, {0.9560085f, 0.9560085f},
-                    std::nullopt, {}, lash(64)};
+      return Layout{std::nullopt,
+                    std::nullopt,
+                    {{0.761f, -0.399f}, {-0.758f, -0.399f}},
+                    {0.9560085f, 0.9560085f},
+                    std::nullopt,
+                    {},
+                    lash(64)};
     case 65:
     case 66:
     case 67:
@@ -83,15 +90,28 @@ std::optional<Layout> LayoutOf(int s) {
 
 std::string EyelashOf(int s) {
   switch (s) {
-    case 2: return "slash3";
-    case 3: return "slash2";
-    case 21: case 26: case 27: return "";
-    case 56: return "slash55";
-    case 61: return "slash57";
-    case 64: return "slash22";
-    case 66: case 67: case 68: return "slash65";
-    case 70: return "slash69";
-    default: return "slash" + std::to_string(s);
+    case 2:
+      return "slash3";
+    case 3:
+      return "slash2";
+    case 21:
+    case 26:
+    case 27:
+      return "";
+    case 56:
+      return "slash55";
+    case 61:
+      return "slash57";
+    case 64:
+      return "slash22";
+    case 66:
+    case 67:
+    case 68:
+      return "slash65";
+    case 70:
+      return "slash69";
+    default:
+      return "slash" + std::to_string(s);
   }
 }
 

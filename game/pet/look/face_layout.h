@@ -13,7 +13,7 @@ bool IsNewerMouth(std::string_view picture);
 bool IsNewerNose(std::string_view picture);  // "" (no nose picture) counts as newer
 
 struct FaceClassification {
-  bool eyes = false;   // the right eye's picture is newer
+  bool eyes = false;  // the right eye's picture is newer
   bool mouth = false;
   bool nose = false;
 };

@@ -102,7 +102,8 @@ void DressMask(const Context& c, Worn w) {
 }
 
 void DressTop(const Context&, Worn w) {
-  if (w.place) Place(w.piece, w.place->posicionX, w.place->posicionY), Size(w.piece, w.place->escalaX, w.place->escalaY);
+  if (w.place)
+    Place(w.piece, w.place->posicionX, w.place->posicionY), Size(w.piece, w.place->escalaX, w.place->escalaY);
   SetOrder(w.piece, 77);
   TagPieces(w.piece, 1);
 }
@@ -135,7 +136,9 @@ void DressHat(const Context&, Worn w) {
 }
 
 void DressTail(const Context&, Worn w) {
-  if (PetWearable* p = w.place) Place(w.piece, p->posicionX, p->posicionY), Size(w.piece, p->escalaX, p->escalaY), Turn(w.piece, p->rotacion);
+  if (PetWearable* p = w.place)
+    Place(w.piece, p->posicionX, p->posicionY), Size(w.piece, p->escalaX, p->escalaY),
+        Turn(w.piece, p->rotacion);
   SetOrder(w.piece, 69);
   RemoveBody(w.piece);
   SwitchOffColliderChild(w.piece);

@@ -35,7 +35,9 @@ engine::SpriteRenderer* FigureRenderer(const engine::GameObject& figure, std::st
 
 PetFigureLinks PetFigureLinks::Bind(const engine::GameObject& figure) {
   PetFigureLinks l;
-  auto face = [&](const char* child) { return Link(FigureRenderer(figure, std::string("PetFace/") + child)); };
+  auto face = [&](const char* child) {
+    return Link(FigureRenderer(figure, std::string("PetFace/") + child));
+  };
   l.petHead = FigureRenderer(figure, "PetHead");
   l.petEar = face("PetEar");
   l.petMouth = face("PetMouth");
@@ -68,8 +70,8 @@ engine::GameObject* MakePetFigure(std::string_view templateName, engine::Vector3
     const auto tree = engine::ObjectTemplate::Parse(data->bytes);
     return &engine::Runtime::Current()->Instantiate(tree->root(), position, engine::Quaternion{});
   } catch (const engine::TemplateError& e) {
-    engine::Log::Error("the pet figure template \"" + std::string(templateName) + "\" cannot be read: " +
-                       e.what());
+    engine::Log::Error("the pet figure template \"" + std::string(templateName) +
+                       "\" cannot be read: " + e.what());
     return nullptr;
   }
 }

@@ -152,7 +152,8 @@ void PetLookReader::LeerBoca() {
 
 void PetLookReader::LeerCejas() {
   if (!links.petEyebrowIzq && use_.refindNoseAndLeftBrow)
-    if (engine::GameObject* figure = Figure()) links.petEyebrowIzq = FigureRenderer(*figure, "PetFace/PetEyebrowIzq");
+    if (engine::GameObject* figure = Figure())
+      links.petEyebrowIzq = FigureRenderer(*figure, "PetFace/PetEyebrowIzq");
   const std::optional<int> n = MatchNumber("Cejas", 0, 32);
   if (!n) {
     LoadOnto(links.petEyebrowIzq, "petEyebrow1");
@@ -173,7 +174,8 @@ void PetLookReader::LeerCejas() {
     return false;
   }();
   if (!tinted) return;
-  if (auto packed = values ? values->Int32("colorCeja") : std::nullopt) AsignarColorCeja(PackedPetColour(*packed));
+  if (auto packed = values ? values->Int32("colorCeja") : std::nullopt)
+    AsignarColorCeja(PackedPetColour(*packed));
 }
 
 void PetLookReader::LeePatron() {
@@ -185,8 +187,10 @@ void PetLookReader::LeePatron() {
     engine::Vector2 position, scale;
   };
   static const Row rows[] = {
-      {"patron32", {0.06f, -0.83f}, {1.956172f, 2.039751f}}, {"patron33", {0.06f, -0.83f}, {1.956172f, 2.039751f}},
-      {"patron34", {0, -0.8f}, {2.020674f, 2.107008f}},      {"patron35", {0, -0.8f}, {2.020674f, 2.107008f}},
+      {"patron32", {0.06f, -0.83f}, {1.956172f, 2.039751f}},
+      {"patron33", {0.06f, -0.83f}, {1.956172f, 2.039751f}},
+      {"patron34", {0, -0.8f}, {2.020674f, 2.107008f}},
+      {"patron35", {0, -0.8f}, {2.020674f, 2.107008f}},
       {"patron36", {-0.01389569f, -0.58f}, {2.041221f, 2.128435f}},
       {"patron37", {0.02f, 0.08f}, {1.675856f, 1.675856f}},
   };

@@ -12,7 +12,9 @@ PetLookUse PlayerUse() {
   PetLookUse use;
   use.figureTag = "Mascota";
   use.refindNoseAndLeftBrow = true;
-  use.style71Allowed = [](const LookValues& own) { return IsPrivilegedAccount(own.Text("username").value_or("")); };
+  use.style71Allowed = [](const LookValues& own) {
+    return IsPrivilegedAccount(own.Text("username").value_or(""));
+  };
   return use;
 }
 

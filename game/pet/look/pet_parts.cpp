@@ -121,7 +121,8 @@ std::vector<PairSpec> DeclaredPairs() {
       const char* side = right ? "R" : "L";
       Vector2 pos{right ? Within(9, 12.9f, n, 1) : Within(-10, -7.93f, n, 1), Within(-3.295f, 4.6f, n, 2)};
       Vector2 size{Within(8, 17.105f, n, 3), Within(8, 21.1f, n, 4)};
-      if (n == 1) pos = right ? Vector2{10.5f, 2.1f} : Vector2{-9.689999f, 2.1f}, size = {right ? 12.4f : 12.7f, 14.3f};
+      if (n == 1)
+        pos = right ? Vector2{10.5f, 2.1f} : Vector2{-9.689999f, 2.1f}, size = {right ? 12.4f : 12.7f, 14.3f};
       if ((n >= 2 && n <= 5) || (!right && (n == 51 || n == 52)))
         pos = right ? Vector2{11.099f, -3.295f} : Vector2{-9.689f, -3.295f}, size = {11.7f, 11.5f};
       if (n == 6) pos = right ? Vector2{10.94f, 1.3f} : Vector2{-9.5956f, 1.35f}, size = {17, 16};
@@ -138,7 +139,9 @@ std::vector<PairSpec> DeclaredPairs() {
       Vector2 pos{right ? Within(10.758f, 13.132f, n, 1) : Within(-11.403f, -9.422f, n, 1),
                   Within(3.6f, 6.72f, n, 2)};
       Vector2 size{Within(16, 28.99f, n, 3), Within(14.95f, 55.4f, n, 4)};
-      if (n == 1) pos = right ? Vector2{12.90002f, 4.2f} : Vector2{-11.399f, 4.2f}, size = {22.62f, right ? 53.1f : 55.4f};
+      if (n == 1)
+        pos = right ? Vector2{12.90002f, 4.2f} : Vector2{-11.399f, 4.2f},
+        size = {22.62f, right ? 53.1f : 55.4f};
       auto value = n == 22 ? std::function<std::optional<Vector2>()>(unset) : fixed(pos);
       auto sizeValue = n == 22 ? std::function<std::optional<Vector2>()>(unset) : fixed(size);
       add(m + "Pos" + side, value);
@@ -219,11 +222,10 @@ void PetParts::WriteColours() {
 }
 
 std::optional<engine::Color> PetParts::BodyColour(int number) const {
-  const engine::Color* palette[] = {&black1,    &grey,       &lightPink, &brown,     &orange,
-                                    &heavyYellow, &darkBrown, &beige,     &yellow,    &green,
-                                    &lightgreen, &darkgreen,  &white,     &aquablue,  &blue,
-                                    &darkblue,   &lightblue,  &denim,     &purple,    &darkpurple,
-                                    &weirdpurple, &pink,      &red,       &wine,      &brightred};
+  const engine::Color* palette[] = {
+      &black1, &grey,       &lightPink,   &brown, &orange,   &heavyYellow, &darkBrown, &beige,     &yellow,
+      &green,  &lightgreen, &darkgreen,   &white, &aquablue, &blue,        &darkblue,  &lightblue, &denim,
+      &purple, &darkpurple, &weirdpurple, &pink,  &red,      &wine,        &brightred};
   if (number < 1 || number > 25) return std::nullopt;
   return *palette[number - 1];
 }

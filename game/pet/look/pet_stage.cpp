@@ -34,11 +34,12 @@ class PetStageStart : public engine::Behaviour {
 // Mouths 1 to 22 and noses 21 and 22 are the scene's own pictures; nose 0 is no nose.
 void SupplyScenePictures(PetParts& parts) {
   for (int n = 1; n <= 22; ++n)
-    parts.SetSprite("mouth" + std::to_string(n),
-                    engine::Pictures::LoadSprite(std::string(kPetPartsFolder) + "petMouth" + std::to_string(n)));
+    parts.SetSprite(
+        "mouth" + std::to_string(n),
+        engine::Pictures::LoadSprite(std::string(kPetPartsFolder) + "petMouth" + std::to_string(n)));
   for (int n : {21, 22})
-    parts.SetSprite("nose" + std::to_string(n),
-                    engine::Pictures::LoadSprite(std::string(kPetPartsFolder) + "petNose" + std::to_string(n)));
+    parts.SetSprite("nose" + std::to_string(n), engine::Pictures::LoadSprite(std::string(kPetPartsFolder) +
+                                                                             "petNose" + std::to_string(n)));
 }
 
 // Draws the player's pet from the stored save once every Start of the scene has run.

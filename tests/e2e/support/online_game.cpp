@@ -66,7 +66,8 @@ TempFolder::~TempFolder() {
 }
 
 ReferenceServer::ReferenceServer(std::filesystem::path dataDir)
-    : dataDir_(std::move(dataDir)), storageDir_(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33") {
+    : dataDir_(std::move(dataDir)),
+      storageDir_(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33") {
   portHold_ = HoldFreePort(port_);
   StartOn(port_);
 }

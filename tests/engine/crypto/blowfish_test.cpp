@@ -61,10 +61,9 @@ TEST(Blowfish, RunsOfBlocksMatchTheCipherOfEachBlock) {
     std::string expected = plain;
     for (std::size_t b = 0; b < blocks; ++b) {
       auto* at = reinterpret_cast<unsigned char*>(expected.data() + 8 * b);
-      std::uint32_t words[2] = {(std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) |
-                                    (std::uint32_t{at[2]} << 8) | at[3],
-                                (std::uint32_t{at[4]} << 24) | (std::uint32_t{at[5]} << 16) |
-                                    (std::uint32_t{at[6]} << 8) | at[7]};
+      std::uint32_t words[2] = {
+          (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3],
+          (std::uint32_t{at[4]} << 24) | (std::uint32_t{at[5]} << 16) | (std::uint32_t{at[6]} << 8) | at[7]};
       key.EncryptBlock(words);
       for (int i = 0; i < 4; ++i) {
         at[i] = static_cast<unsigned char>(words[0] >> (24 - 8 * i));

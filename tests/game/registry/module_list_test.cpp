@@ -22,8 +22,8 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
-#include "game/items/catalogue/data_tables.h"
 #include "game/house/scenes/house_scenes.h"
+#include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/registry/game_start.h"
 #include "tests/support/source_files.h"
@@ -81,7 +81,8 @@ TEST(ModuleListTest, TheScenesRegisteredAreExactlyTheNamedScenesAndTheNoticeCome
   InstallGame(runtime, nullptr);
   std::set<std::string> named = NamesInSceneNamesHeader();
   ASSERT_FALSE(named.empty());
-  for (const HouseScene& house : HouseScenes()) EXPECT_TRUE(named.insert(house.name).second || house.name == scenes::kRoom1);
+  for (const HouseScene& house : HouseScenes())
+    EXPECT_TRUE(named.insert(house.name).second || house.name == scenes::kRoom1);
   EXPECT_EQ(RegisteredScenes(runtime), named);
   EXPECT_EQ(runtime.SceneNameAt(0), scenes::kAviso);  // the app starts with scene number 0
 }

@@ -121,8 +121,8 @@ TEST_F(DoorsTest, EachAreaDoorCancelsThePetSetsItsFlagSavesOnceAndEntersItsArea)
     EXPECT_TRUE(door.puertaUsada);
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(flagsAtSave.*(c.flag));  // the save already holds the flag
-    EXPECT_FALSE(pet.enabled());     // its actions cancelled
-    EXPECT_FALSE(pet.tocoJuguete);  // and its hands emptied
+    EXPECT_FALSE(pet.enabled());         // its actions cancelled
+    EXPECT_FALSE(pet.tocoJuguete);       // and its hands emptied
     ASSERT_TRUE(ReachScene(c.scene));
     EXPECT_EQ(saves, 1);  // the stay in the trigger area until the scene changed
   }

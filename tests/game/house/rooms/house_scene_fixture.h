@@ -25,12 +25,12 @@
 #include "game/core/state/save_data_json.h"
 #include "game/garden/dirt_plot.h"
 #include "game/house/editor/containable_custom_item.h"
-#include "game/registry/game_start.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_surfaces.h"
 #include "game/house/rooms/room_table.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/registry/game_start.h"
 #include "tests/support/source_files.h"
 
 namespace game::testing {

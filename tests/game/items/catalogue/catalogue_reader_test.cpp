@@ -87,7 +87,8 @@ TEST(CatalogueReaderTest, EveryFormGivesTheSameEntriesAndFaults) {
       {"the lowest 32-bit integer", "[" + Entry(1, R"(, "cost": -2147483648)") + "]", 1, ""},
       {"a number for a switch", "[" + Entry(1, R"(, "canBeSold": 1)") + "]", 1,
        R"("canBeSold" is missing or not true or false)"},
-      {"null for a text", "[" + Entry(1, R"(, "icon": null)") + "]", 1, R"("icon" is missing or not a string)"},
+      {"null for a text", "[" + Entry(1, R"(, "icon": null)") + "]", 1,
+       R"("icon" is missing or not a string)"},
       {"an object for a text", "[" + Entry(1, R"(, "name": {"en": "Lamp"})") + "]", 1,
        R"("name" is missing or not a string)"},
       {"a missing value", R"([{"id": 3, "name": "x"}])", 1, R"("cost" is missing or not a 32-bit integer)"},
@@ -110,8 +111,9 @@ TEST(CatalogueReaderTest, EveryFormGivesTheSameEntriesAndFaults) {
 }
 
 TEST(CatalogueReaderTest, ATextThatIsNoJsonArrayIsRefused) {
-  const char* const texts[] = {"",         "{}",      "[1,",      "[1] x",  "[01]",     "[tru]", "[\"a]",
-                               "[{\"id\":1,}]", "[-]", "[1.]", "[\"\x01\"]", "[\"\xff\"]", "\"[]\""};
+  const char* const texts[] = {"",           "{}",         "[1,",           "[1] x", "[01]",
+                               "[tru]",      "[\"a]",      "[{\"id\":1,}]", "[-]",   "[1.]",
+                               "[\"\x01\"]", "[\"\xff\"]", "\"[]\""};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     EXPECT_THROW(ReadCatalogue(text), std::runtime_error);

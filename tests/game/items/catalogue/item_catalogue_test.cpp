@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/object_template.h"
 #include "engine/assets/package_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/core/object_template.h"
 #include "game/items/catalogue/objeto_info.h"
 
 namespace game {

@@ -31,12 +31,13 @@ TEST_F(InventoryFilters, BagCategoriesMatchWordsInsideNames) {
     Names shown;
   } cases[] = {
       {2, {"Blue Sofa", "Oak Door Tree", "Catalogue Shelf", "sofa stick lamp"}},  // furniture
-      {3, {"Catalogue Shelf", "Teddy Bear"}},                                      // toys: "cat", "bear"
-      {5, {"Apple Seed", "Oak Door Tree"}},                                        // gardening
-      {6, {"Wooden Treasure Chest Box"}},                                          // containers
+      {3, {"Catalogue Shelf", "Teddy Bear"}},                                     // toys: "cat", "bear"
+      {5, {"Apple Seed", "Oak Door Tree"}},                                       // gardening
+      {6, {"Wooden Treasure Chest Box"}},                                         // containers
       {4, {}},
-      {1, {"Blue Sofa", "Apple Seed", "Oak Door Tree", "Catalogue Shelf", "Teddy Bear", "sofa stick lamp",
-           "Wooden Treasure Chest Box"}},
+      {1,
+       {"Blue Sofa", "Apple Seed", "Oak Door Tree", "Catalogue Shelf", "Teddy Bear", "sofa stick lamp",
+        "Wooden Treasure Chest Box"}},
   };
   for (const Case& c : cases) {
     InventoryStage stage;
@@ -54,7 +55,8 @@ TEST_F(InventoryFilters, ClosetAndPantryCategoriesAndNumbersOutsideTheLists) {
   for (int id : {30, 31, 32}) inv.AgregaNuevoSlotFoodInventory(id);
   stage.Open(InventoryKind::kCloset);
   stage.TapPath("Closet Inventory Panel/Bordes/ImageSup/Cat3");
-  EXPECT_EQ(NamesOf(inv.listaClothesFiltro), (Names{"Blue Hoodie Top", "Pink Flower Dress", "I Love Tobble Dress"}));
+  EXPECT_EQ(NamesOf(inv.listaClothesFiltro),
+            (Names{"Blue Hoodie Top", "Pink Flower Dress", "I Love Tobble Dress"}));
   stage.TapPath("Closet Inventory Panel/Bordes/ImageSup/Cat5");
   EXPECT_EQ(NamesOf(inv.listaClothesFiltro), (Names{"Star Wand"}));
   inv.InicializaFiltroRopa(8);
@@ -136,8 +138,8 @@ TEST_F(InventoryFilters, TheSortOrdersTheBagByNameAndKeepsTheFilter) {
   stage.Open(InventoryKind::kBag);
   stage.TapPath("Inventory Panel/AZ");
   EXPECT_EQ(NamesOf(Inventario::nuevaListaItems),
-            (Names{"apple crate", "Apple Seed", "Blue Sofa", "Round FishTank Container", "Round FishTank Container",
-                   "Teddy Bear", "Zebra Rug"}));
+            (Names{"apple crate", "Apple Seed", "Blue Sofa", "Round FishTank Container",
+                   "Round FishTank Container", "Teddy Bear", "Zebra Rug"}));
   EXPECT_FALSE(Inventario::nuevaListaItems[3].contained.empty());
   EXPECT_TRUE(Inventario::nuevaListaItems[4].contained.empty());
   EXPECT_EQ(stage.NamesOnShow(InventoryKind::kBag)[0], "apple crate");
@@ -146,15 +148,17 @@ TEST_F(InventoryFilters, TheSortOrdersTheBagByNameAndKeepsTheFilter) {
   EXPECT_EQ(stage.NamesOnShow(InventoryKind::kBag)[0], "Oak Door Tree");
   stage.TapPath("Inventory Panel/AZ");
   EXPECT_EQ(stage.NamesOnShow(InventoryKind::kBag),
-            (Names{"apple crate", "Oak Door Tree", "Round FishTank Container", "Round FishTank Container", "Teddy Bear",
-                   "Zebra Rug"}));
+            (Names{"apple crate", "Oak Door Tree", "Round FishTank Container", "Round FishTank Container",
+                   "Teddy Bear", "Zebra Rug"}));
   EXPECT_EQ(inv.activeFilter, std::vector<std::string>{"r"});
 }
 
 TEST_F(InventoryFilters, SearchBarsSlideAndTagsFold) {
   InventoryStage stage;
   Inventario& inv = stage.inventory();
-  auto barX = [](engine::GameObject* bar) { return bar->GetComponent<engine::RectTransform>()->anchoredPosition().x; };
+  auto barX = [](engine::GameObject* bar) {
+    return bar->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+  };
   stage.Open(InventoryKind::kBag);
   EXPECT_EQ(barX(inv.inventarioBarraBusqueda.Get()), Inventario::kSearchBarClosedX);
   stage.TapPath("Inventory Panel/Lupa");
@@ -183,7 +187,11 @@ TEST_F(InventoryFilters, SearchBarsSlideAndTagsFold) {
   EXPECT_TRUE(tags.Find("Cat2")->gameObject().activeSelf());
   stage.Open(InventoryKind::kCloset);
   stage.TapPath("Closet Inventory Panel/HideC");
-  EXPECT_FALSE(stage.canvas().transform().Find("Closet Inventory Panel/Bordes/ImageSup/Cat7")->gameObject().activeSelf());
+  EXPECT_FALSE(stage.canvas()
+                   .transform()
+                   .Find("Closet Inventory Panel/Bordes/ImageSup/Cat7")
+                   ->gameObject()
+                   .activeSelf());
 }
 
 TEST_F(InventoryFilters, APlayerPagesFiltersSearchesAndSortsTheBag) {

@@ -174,7 +174,8 @@ TEST_F(InventoryLists, TheLargeInventoryWarning) {
     int clothes, food;
     bool doNotShow;
     bool shown;
-  } cases[] = {{101, 0, false, true}, {0, 101, false, true}, {100, 100, false, false}, {150, 150, true, false}};
+  } cases[] = {
+      {101, 0, false, true}, {0, 101, false, true}, {100, 100, false, false}, {150, 150, true, false}};
   for (const Case& c : cases) {
     InventoryStage stage;
     GameManager::Current().inventoryWarning = c.doNotShow;
@@ -194,8 +195,8 @@ TEST_F(InventoryLists, TheWarningSpeaksEveryLanguage) {
   std::stringstream xml;
   xml << in.rdbuf();
   CurrentLanguage::ArchivoTarget() = xml.str();
-  for (const char* language : {"Spanish", "English", "French", "Italiano", "Indonesian", "Arabic", "SimplifiedChinese",
-                               "TraditionalChinese"}) {
+  for (const char* language : {"Spanish", "English", "French", "Italiano", "Indonesian", "Arabic",
+                               "SimplifiedChinese", "TraditionalChinese"}) {
     CurrentLanguage::Change(language);
     InventoryStage stage;
     for (int n = 0; n < 101; ++n) stage.inventory().AgregaNuevoSlotFoodInventory(32);

@@ -23,8 +23,9 @@ TEST_F(InventoryPages, PageCountsAndLimits) {
     int total;
     bool food;
     int pages, lower, upperOfFirst, onLastPage;
-  } cases[] = {{0, false, 1, 0, 0, 0}, {7, false, 1, 0, 7, 7},  {8, false, 2, 0, 7, 1}, {14, false, 2, 0, 7, 7},
-               {15, false, 3, 0, 7, 1}, {5, true, 1, 0, 5, 5},  {6, true, 2, 0, 5, 1}};
+  } cases[] = {{0, false, 1, 0, 0, 0},  {7, false, 1, 0, 7, 7},  {8, false, 2, 0, 7, 1},
+               {14, false, 2, 0, 7, 7}, {15, false, 3, 0, 7, 1}, {5, true, 1, 0, 5, 5},
+               {6, true, 2, 0, 5, 1}};
   for (const Case& c : cases) {
     Pagination pages(c.total, c.food);
     EXPECT_EQ(pages.numberPages, c.pages) << c.total;
@@ -65,7 +66,11 @@ TEST_F(InventoryPages, ThePantryKeepsItsTwoFixedChildrenAndCountsAfterThem) {
   engine::Transform& container = stage.inventory().slotFoodPanel.Get()->transform();
   EXPECT_EQ(container.GetChild(0)->gameObject().name(), "Plate");
   EXPECT_EQ(container.childCount(), 2 + 5);
-  auto* handle = stage.SlotObjects(InventoryKind::kPantry)[1]->transform().GetChild(0)->gameObject().GetComponent<ItemDataFood>();
+  auto* handle = stage.SlotObjects(InventoryKind::kPantry)[1]
+                     ->transform()
+                     .GetChild(0)
+                     ->gameObject()
+                     .GetComponent<ItemDataFood>();
   ASSERT_NE(handle, nullptr);
   EXPECT_EQ(handle->SlotIndex(stage.inventory()), 1);
   stage.TapPath("Food Inventory Panel/MovDer");
@@ -91,10 +96,13 @@ TEST_F(InventoryPages, EverySlotGetsOneSlotObjectAndTouchesActOnIt) {
   seeds->TakeOneUnit(inv);  // the apple seeds, not the slot after the unknown one
   EXPECT_EQ(Inventario::nuevaListaItems[2].quantity, 3);
   EXPECT_EQ(Inventario::nuevaListaItems[1].quantity, 1);
-  EXPECT_EQ(slots[2]->transform().Find("Handle/Stack Amount")->gameObject().GetComponent<engine::Text>()->text(), "3");
+  EXPECT_EQ(
+      slots[2]->transform().Find("Handle/Stack Amount")->gameObject().GetComponent<engine::Text>()->text(),
+      "3");
   unknown->TakeOneUnit(inv);  // its last unit: the slot goes
   EXPECT_EQ(Inventario::nuevaListaItems.size(), 2u);
-  EXPECT_EQ(stage.NamesOnShow(InventoryKind::kBag), (std::vector<std::string>{"Round FishTank Container", "Apple Seed"}));
+  EXPECT_EQ(stage.NamesOnShow(InventoryKind::kBag),
+            (std::vector<std::string>{"Round FishTank Container", "Apple Seed"}));
 }
 
 engine::Transform* PictureOf(engine::GameObject& slot, int n) {
@@ -142,7 +150,8 @@ TEST_F(InventoryPages, CustomSlotsPaintFromTheirContentText) {
   for (const Case& c : cases) {
     InventoryStage stage;
     DataValues& v = stage.values();
-    v.fishTankEmpty = tankEmpty, v.fishTankFull = tankFull, v.lootBoxEmpty = chestEmpty, v.lootBoxFull = chestFull;
+    v.fishTankEmpty = tankEmpty, v.fishTankFull = tankFull, v.lootBoxEmpty = chestEmpty,
+    v.lootBoxFull = chestFull;
     ItemDB::Catalogue().InitDatabaseItem(1)->SpriteItem = std::make_shared<engine::Sprite>();
     stage.inventory().AddItemCustomLootBox(c.id, c.contained, "", false);
     stage.Open(InventoryKind::kBag);

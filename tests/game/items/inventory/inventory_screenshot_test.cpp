@@ -28,7 +28,8 @@ class InventoryScreenshot : public ::testing::Test {
     // The icons of the items whose pictures come with the content packages.
     icons_ = std::make_shared<engine::assets::Package>(
         "icons", 1,
-        engine::assets::PackageArchive::FromFile(std::string(PETHOUSE_BINARY_DIR) + "/storage/Android33/icons"));
+        engine::assets::PackageArchive::FromFile(std::string(PETHOUSE_BINARY_DIR) +
+                                                 "/storage/Android33/icons"));
     engine::assets::Resources::AddProvider(icons_);
     std::ifstream in(std::string(PETHOUSE_SOURCE_DIR) + "/content/items/catalogue.json");
     std::stringstream text;

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/picture_library.h"
-#include "game/core/state/game_manager.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/core/state/game_manager.h"
 #include "game/items/inventory/slot_handles.h"
 
 namespace game::testing {
@@ -51,9 +51,18 @@ std::vector<CatalogueEntry> StandardItems() {
 void LoadCatalogue(const std::vector<CatalogueEntry>& entries, bool withPictures) {
   nlohmann::json list = nlohmann::json::array();
   for (const CatalogueEntry& e : entries) {
-    list.push_back({{"id", e.id}, {"name", e.name}, {"cost", 10}, {"type", "decorationObject"},
-                    {"canBeSold", true}, {"canBeGifted", true}, {"stackable", e.stackable}, {"icon", e.icon},
-                    {"reference", ""}, {"referenceMaterial", ""}, {"inventory", e.inventory}, {"sType", e.sType}});
+    list.push_back({{"id", e.id},
+                    {"name", e.name},
+                    {"cost", 10},
+                    {"type", "decorationObject"},
+                    {"canBeSold", true},
+                    {"canBeGifted", true},
+                    {"stackable", e.stackable},
+                    {"icon", e.icon},
+                    {"reference", ""},
+                    {"referenceMaterial", ""},
+                    {"inventory", e.inventory},
+                    {"sType", e.sType}});
   }
   ItemDB::Catalogue().Clear();
   ItemDB::Catalogue().SetAssetSource(std::make_shared<IconsOnly>(withPictures));
@@ -98,9 +107,15 @@ void InventoryStage::Open(InventoryKind kind) {
   inventario_->PaginationOf(kind).actualPage = 0;
   inventario_->InitFilterList();
   switch (kind) {
-    case InventoryKind::kBag: inventario_->InstanciaInventario(); break;
-    case InventoryKind::kCloset: inventario_->InstanciaCloset(); break;
-    case InventoryKind::kPantry: inventario_->InstanciaFood(); break;
+    case InventoryKind::kBag:
+      inventario_->InstanciaInventario();
+      break;
+    case InventoryKind::kCloset:
+      inventario_->InstanciaCloset();
+      break;
+    case InventoryKind::kPantry:
+      inventario_->InstanciaFood();
+      break;
   }
   runtime_.RunFrames(1);
 }

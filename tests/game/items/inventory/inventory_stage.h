@@ -29,7 +29,9 @@ class IconsOnly : public ItemAssetSource {
   std::shared_ptr<engine::ObjectTemplate> Template(const std::string&, const std::string&) const override {
     return nullptr;
   }
-  std::shared_ptr<engine::Material> Material(const std::string&, const std::string&) const override { return nullptr; }
+  std::shared_ptr<engine::Material> Material(const std::string&, const std::string&) const override {
+    return nullptr;
+  }
 
  private:
   bool withPictures_;
@@ -52,7 +54,8 @@ void ForgetCatalogue();
 
 class InventoryStage {
  public:
-  explicit InventoryStage(std::unique_ptr<engine::RenderBackend> backend = nullptr, bool withPictures = false);
+  explicit InventoryStage(std::unique_ptr<engine::RenderBackend> backend = nullptr,
+                          bool withPictures = false);
   ~InventoryStage();
 
   Inventario& inventory() { return *inventario_; }

@@ -64,7 +64,9 @@ class OutfitRestoreTest : public ::testing::Test {
     engine::Transform* a = figure_->transform().Find(anchor);
     return a && a->childCount() > 0 ? &a->GetChild(a->childCount() - 1)->gameObject() : nullptr;
   }
-  int Order(engine::GameObject& piece) { return piece.GetComponent<engine::SpriteRenderer>()->sortingOrder(); }
+  int Order(engine::GameObject& piece) {
+    return piece.GetComponent<engine::SpriteRenderer>()->sortingOrder();
+  }
 
   engine::Runtime runtime_;
   HousePetLook* house_ = nullptr;
@@ -72,8 +74,16 @@ class OutfitRestoreTest : public ::testing::Test {
 };
 
 TEST_F(OutfitRestoreTest, EachSlotHangsUnderItsAnchorWithItsPlaceAndOrder) {
-  Dress({{"Mascara", kMask}, {"Top", kTop}, {"Pants", kPants}, {"Lentes", kGlasses}, {"Sombrero", kHat},
-         {"Tail", kTail}, {"Alas", kWings}, {"Zapatos", kShoes}, {"Peluca", kWig}, {"AccesorioMano", kWand}});
+  Dress({{"Mascara", kMask},
+         {"Top", kTop},
+         {"Pants", kPants},
+         {"Lentes", kGlasses},
+         {"Sombrero", kHat},
+         {"Tail", kTail},
+         {"Alas", kWings},
+         {"Zapatos", kShoes},
+         {"Peluca", kWig},
+         {"AccesorioMano", kWand}});
   struct Row {
     const char* anchor;
     int item;
@@ -104,7 +114,8 @@ TEST_F(OutfitRestoreTest, EachSlotHangsUnderItsAnchorWithItsPlaceAndOrder) {
       EXPECT_FALSE(collider->enabled()) << row.anchor;
   }
   for (int i : {1, 2}) {
-    auto* sleeve = Worn("PetTop/PetTopCloth")->transform().GetChild(i)->gameObject().GetComponent<WearablePiece>();
+    auto* sleeve =
+        Worn("PetTop/PetTopCloth")->transform().GetChild(i)->gameObject().GetComponent<WearablePiece>();
     if (sleeve) {
       EXPECT_EQ(sleeve->tagMascota, "Mascota");
     }

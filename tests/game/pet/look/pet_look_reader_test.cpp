@@ -72,7 +72,9 @@ class PetLookReaderTest : public ::testing::Test {
   engine::Color ColourOf(const char* tag, const char* path) {
     return FigureRenderer(*runtime_.FindWithTag(tag), path)->color();
   }
-  engine::Transform& Part(const char* path) { return *runtime_.FindWithTag("Mascota")->transform().Find(path); }
+  engine::Transform& Part(const char* path) {
+    return *runtime_.FindWithTag("Mascota")->transform().Find(path);
+  }
 
   engine::Runtime runtime_;
   PetParts* parts_ = nullptr;
@@ -136,14 +138,22 @@ TEST_F(PetLookReaderTest, HeadEarsMouthPatternAndNoseByTheirNumbers) {
     const char* picture;
   };
   const Case cases[] = {
-      {"Cabeza", 20, "PetHead", "petHead20"},       {"Cabeza", 0, "PetHead", "petHead1"},
-      {"Cabeza", 22, "PetHead", "petHead1"},        {"Cabeza", "05", "PetHead", "petHead1"},
-      {"Cabeza", " 5", "PetHead", "petHead1"},      {"Orejas", 16, "PetFace/PetEar", "petEar1"},
-      {"Orejas", 15, "PetFace/PetEar", "petEar15"}, {"Orejas", "9", "PetFace/PetEar", "petEar9"},
-      {"Boca", 59, "PetFace/PetMouth", "petMouth59"}, {"Boca", 35, "PetFace/PetMouth", ""},
-      {"Boca", 60, "PetFace/PetMouth", ""},         {"Patron", 31, "PetFace/PetFaceFill", ""},
-      {"Patron", 38, "PetFace/PetFaceFill", "patron1"}, {"Patron", 12, "PetFace/PetFaceFill", "patron12"},
-      {"Nariz", 0, "PetFace/PetNose", ""},          {"Nariz", 35, "PetFace/PetNose", "petNose1"},
+      {"Cabeza", 20, "PetHead", "petHead20"},
+      {"Cabeza", 0, "PetHead", "petHead1"},
+      {"Cabeza", 22, "PetHead", "petHead1"},
+      {"Cabeza", "05", "PetHead", "petHead1"},
+      {"Cabeza", " 5", "PetHead", "petHead1"},
+      {"Orejas", 16, "PetFace/PetEar", "petEar1"},
+      {"Orejas", 15, "PetFace/PetEar", "petEar15"},
+      {"Orejas", "9", "PetFace/PetEar", "petEar9"},
+      {"Boca", 59, "PetFace/PetMouth", "petMouth59"},
+      {"Boca", 35, "PetFace/PetMouth", ""},
+      {"Boca", 60, "PetFace/PetMouth", ""},
+      {"Patron", 31, "PetFace/PetFaceFill", ""},
+      {"Patron", 38, "PetFace/PetFaceFill", "patron1"},
+      {"Patron", 12, "PetFace/PetFaceFill", "patron12"},
+      {"Nariz", 0, "PetFace/PetNose", ""},
+      {"Nariz", 35, "PetFace/PetNose", "petNose1"},
       {"Nariz", 21, "PetFace/PetNose", "petNose21"},
   };
   for (const Case& c : cases) {
@@ -201,13 +211,13 @@ TEST_F(PetLookReaderTest, EyeStyleRows) {
     const char* lash;
   };
   const Case cases[] = {
-      {3, "petEyes3", "petEyes3", "slash2"},   {0, "petEyes3", "petEyes3", "slash2"},
-      {38, "petEyes3", "petEyes3", "slash2"},  {72, "petEyes3", "petEyes3", "slash2"},
-      {-1, "petEyes3", "petEyes3", "slash2"},  {"", "petEyes3", "petEyes3", "slash2"},
-      {"053", "petEyes3", "petEyes3", "slash2"}, {53.0, "petEyes3", "petEyes3", "slash2"},
-      {json(), "petEyes3", "petEyes3", "slash2"}, {2, "petEyes2", "petEyes2", "slash3"},
-      {21, "petEyes21", "petEyes21", ""},      {27, "petEyes27", "petEyes27", ""},
-      {56, "petEyes56", "petEyes56x", "slash55"}, {60, "petEyes56", "petEyes56x", "slash60"},
+      {3, "petEyes3", "petEyes3", "slash2"},       {0, "petEyes3", "petEyes3", "slash2"},
+      {38, "petEyes3", "petEyes3", "slash2"},      {72, "petEyes3", "petEyes3", "slash2"},
+      {-1, "petEyes3", "petEyes3", "slash2"},      {"", "petEyes3", "petEyes3", "slash2"},
+      {"053", "petEyes3", "petEyes3", "slash2"},   {53.0, "petEyes3", "petEyes3", "slash2"},
+      {json(), "petEyes3", "petEyes3", "slash2"},  {2, "petEyes2", "petEyes2", "slash3"},
+      {21, "petEyes21", "petEyes21", ""},          {27, "petEyes27", "petEyes27", ""},
+      {56, "petEyes56", "petEyes56x", "slash55"},  {60, "petEyes56", "petEyes56x", "slash60"},
       {"45", "petEyes45", "petEyes45", "slash45"}, {70, "petEyes70", "petEyes70", "slash69"},
       {71, "petEyes3", "petEyes3", "slash2"},  // no listed account
   };
@@ -277,8 +287,15 @@ TEST_F(PetLookReaderTest, VisitedReaderRecordsItsFaceAndTestsTheVisitedAccount) 
 TEST_F(PetLookReaderTest, BrokenVisitedSaveDrawsFallbacksAndNeverThrows) {
   const json broken[] = {
       json::object(),
-      {{"Color", json::object()}, {"Cabeza", json::array()}, {"Orejas", nullptr}, {"Ojos", true},
-       {"Boca", -5}, {"Cejas", "x"}, {"colorCeja", 1e40}, {"Patron", 99999999999LL}, {"Nariz", 1.5}},
+      {{"Color", json::object()},
+       {"Cabeza", json::array()},
+       {"Orejas", nullptr},
+       {"Ojos", true},
+       {"Boca", -5},
+       {"Cejas", "x"},
+       {"colorCeja", 1e40},
+       {"Patron", 99999999999LL},
+       {"Nariz", 1.5}},
       {{"Color", "99999999999"}, {"Cabeza", 21.0}, {"Ojos", 71}, {"username", json::array({"Ann"})}},
   };
   for (const json& save : broken) {
@@ -320,8 +337,10 @@ TEST_F(PetLookReaderTest, SecondLayoutForEachFlagCombination) {
     Part("PetFace/PetMouth").SetLocalPosition({});
     auto result = ApplyFaceLayout(*runtime_.FindWithTag("Mascota"), {true, true, true, c.eyesNewer});
     EXPECT_EQ(result.newer.mouth, c.mouthNewer);
-    EXPECT_EQ(Part("PetFace/PetEyeLeft").localPosition(), c.eyesNewer ? engine::Vector3{} : secondEye) << bits;
-    EXPECT_EQ(Part("PetFace/PetMouth").localPosition(), c.mouthNewer ? engine::Vector3{} : secondMouth) << bits;
+    EXPECT_EQ(Part("PetFace/PetEyeLeft").localPosition(), c.eyesNewer ? engine::Vector3{} : secondEye)
+        << bits;
+    EXPECT_EQ(Part("PetFace/PetMouth").localPosition(), c.mouthNewer ? engine::Vector3{} : secondMouth)
+        << bits;
     EXPECT_EQ(Part("PetFace/PetEyebrowIzq").localPosition(), secondBrow) << bits;
   }
   Own({{"Cejas", 10}});
