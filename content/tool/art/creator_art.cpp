@@ -13,13 +13,7 @@ const Rgb kInk = Hex("#4a3f4f");
 const Rgb kBlush = Hex("#f6a5c0");
 
 PictureJob Job(std::string name, int w, int h, std::function<void(Painter&)> draw) {
-  PictureJob job;
-  job.name = "UI/Creator/" + std::move(name);
-  job.width = w;
-  job.height = h;
-  job.unit = 0;
-  job.draw = std::move(draw);
-  return job;
+  return StretchedJob("UI/Creator/" + std::move(name), w, h, std::move(draw));
 }
 
 // The feature icons, one per tab, in tab order.

@@ -39,13 +39,7 @@ Area AreaOf(int n) {
 }
 
 PictureJob Job(std::string name, int w, int h, std::function<void(Painter&)> draw) {
-  PictureJob job;
-  job.name = std::move(name);
-  job.width = w;
-  job.height = h;
-  job.unit = std::min(w, h);  // draw in pixels
-  job.draw = std::move(draw);
-  return job;
+  return PixelJob(std::move(name), w, h, std::move(draw));
 }
 
 // Cuts a hole through which the backdrop shows.

@@ -12,13 +12,7 @@ const Rgb kInk = Hex("#4a3f4f");
 const Rgb kWhite{1, 1, 1};
 
 PictureJob Job(std::string name, int w, int h, std::function<void(Painter&)> draw) {
-  PictureJob job;
-  job.name = std::move(name);
-  job.width = w;
-  job.height = h;
-  job.unit = 0;
-  job.draw = std::move(draw);
-  return job;
+  return StretchedJob(std::move(name), w, h, std::move(draw));
 }
 
 void Head(Painter& p, int n) {

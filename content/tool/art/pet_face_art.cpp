@@ -16,13 +16,8 @@ const Rgb kWhite{1, 1, 1};
 
 // Sizes in pixels and pixels per unit, chosen for the scales the face layout gives each part.
 PictureJob Job(std::string name, int w, int h, float ppu, std::function<void(Painter&)> draw) {
-  PictureJob job;
-  job.name = "Pet Parts/" + std::move(name);
-  job.width = w;
-  job.height = h;
-  job.unit = 0;  // a 100 x 100 logical box over the picture
+  PictureJob job = StretchedJob("Pet Parts/" + std::move(name), w, h, std::move(draw));
   job.pixelsPerUnit = ppu;
-  job.draw = std::move(draw);
   return job;
 }
 

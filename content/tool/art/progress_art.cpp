@@ -12,13 +12,7 @@ const Rgb kWhite = Hex("#ffffff");
 const Rgb kSkin = Hex("#ffd9b8");
 
 PictureJob Job(std::string name, int w, int h, std::function<void(Painter&)> draw) {
-  PictureJob job;
-  job.name = std::move(name);
-  job.width = w;
-  job.height = h;
-  job.unit = 0;
-  job.draw = std::move(draw);
-  return job;
+  return StretchedJob(std::move(name), w, h, std::move(draw));
 }
 
 void Key(Painter& p) {

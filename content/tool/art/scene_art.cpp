@@ -12,12 +12,8 @@ const Rgb kWhite{1, 1, 1};
 const Rgb kInk = Hex("#4a3f4f");
 
 PictureJob Job(std::string name, int w, int h, std::function<void(Painter&)> draw, double unit = -1) {
-  PictureJob job;
-  job.name = std::move(name);
-  job.width = w;
-  job.height = h;
-  job.unit = unit < 0 ? std::min(w, h) : unit;  // draw in pixels unless told otherwise
-  job.draw = std::move(draw);
+  PictureJob job = PixelJob(std::move(name), w, h, std::move(draw));
+  if (unit >= 0) job.unit = unit;  // drawn in pixels unless told otherwise
   return job;
 }
 
