@@ -193,7 +193,7 @@ void AddItemAssets(const CatalogueEntry& item, const Pictures& pictures, const I
     sinks.materials->Add(AssetInfo{texture, AssetKind::kTexture, file(texture, ".png"), std::nullopt},
                          pictures.Png("surface/" + item.material));
     Json body{{"texture", texture}, {"color", {1, 1, 1, 1}}, {"tiling", {4, 4}}};
-    sinks.materials->Add(AssetInfo{material, AssetKind::kMaterial, file(material, ".json"), std::nullopt},
+    sinks.materials->Add(AssetInfo{material, AssetKind::kMaterial, file(material, ".mat.json"), std::nullopt},
                          body.dump(1));
   }
   const std::string templateName = base + item.reference;

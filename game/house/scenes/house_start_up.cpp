@@ -2,7 +2,11 @@
 
 #include "engine/core/runtime.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/house/header_counters.h"
 #include "game/house/rooms/house_links.h"
+#include "game/house/rooms/room_navigation.h"
+#include "game/house/scenes/house_room_restore.h"
+#include "game/items/inventory/inventario.h"
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/progress/progress_link.h"
@@ -13,7 +17,19 @@ void HouseStartUp::Start() {
   DataInicialization* manager = data.Get();
   if (!manager || !manager->Cargar()) return;  // an unreadable save is already on its way to the title
   LinkLiveValues(*manager);
+  ShowCounters(*manager);
   if (HousePetLook* look = petLook.Get()) DrawPet(*manager, *look);
+  // A visitor room is restored from its friend's save, not from the player's own.
+  if (auto* navigation = runtime()->FindObjectOfType<RoomNavigation>())
+    PosicionaItemsRoom(*runtime(), *this, *manager, runtime()->FindObjectOfType<Inventario>(),
+                       navigation->actualRoom);
+}
+
+void HouseStartUp::ShowCounters(const DataInicialization& d) {
+  engine::GameObject* canvas = runtime()->FindWithTag("Canvas");
+  if (!canvas) return;
+  ActualizaStatsUI(FindHeaderTexts(*canvas), {DataInicialization::coins, d.premiumCoins, d.cookieCoins,
+                                              d.nivel, d.puntos, d.puntosMeta});
 }
 
 // A link someone already set (a test's own) is kept; the scene clears only what it set.

@@ -22,6 +22,7 @@ class HouseStartUp : public engine::Behaviour {
 
  private:
   void LinkLiveValues(DataInicialization& data);
+  void ShowCounters(const DataInicialization& data);
   void DrawPet(const DataInicialization& data, HousePetLook& look);
   bool linked_ = false;
   bool setNivel_ = false, setProgreso_ = false, setGuardarJuego_ = false;
