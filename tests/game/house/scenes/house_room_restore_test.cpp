@@ -106,6 +106,26 @@ TEST_F(HouseRoomRestoreTest, TheRoomTheHeaderAndTheInventoriesComeBackFromTheSav
   EXPECT_EQ(Inventario::nuevaListaFood.size(), 1u);
 }
 
+// A custom add goes to the first slot of the page on show once the bag's pages are laid out; each
+// saved quantity and content text still reach the entry their own item made.
+TEST_F(HouseRoomRestoreTest, QuantitiesFollowTheirItemsWhenTheBagIsOpenedBeforeTheRefill) {
+  SAVEDATA save = Furnished();
+  save.misItems = {kGoldTrophy, kHarvestTrophy};
+  save.miCantidadItems = {2, 5};
+  save.containedInventory = {"", "|type:pony|c:1"};
+  StoreSave(save);
+  Open("Room1");
+  ASSERT_TRUE(Inventario::nuevaListaItems.empty());  // the bag waits half a second
+  runtime->FindObjectOfType<Inventario>()->InitializePagination();
+  runtime->RunFrames(60);
+  ASSERT_EQ(Inventario::nuevaListaItems.size(), 2u);
+  EXPECT_EQ(Inventario::nuevaListaItems.front().id(), kHarvestTrophy);  // the custom entry went first
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaItems) {
+    EXPECT_EQ(slot.quantity, slot.id() == kGoldTrophy ? 2 : 5) << slot.id();
+    EXPECT_EQ(slot.contained, slot.id() == kGoldTrophy ? "" : "|type:pony|c:1") << slot.id();
+  }
+}
+
 TEST_F(HouseRoomRestoreTest, AWallpaperWithoutItsMaterialFetchesThePackagesAgainAndKeepsTheSave) {
   SAVEDATA save = Furnished();
   *save.Wallpaper(1) = kBronzeTrophy;  // an item that has no material
