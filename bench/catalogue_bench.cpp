@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/no_assets.h"
 #include "engine/assets/package_archive.h"
 #include "engine/assets/package_cache.h"
 #include "engine/base/log.h"
@@ -64,20 +65,6 @@ std::vector<int> LookupNumbers() {
   return numbers;
 }
 
-// No pictures or templates: the lookups alone are measured.
-class NoAssets final : public game::ItemAssetSource {
- public:
-  std::shared_ptr<engine::Sprite> Icon(const std::string&, const std::string&) const override {
-    return nullptr;
-  }
-  std::shared_ptr<engine::ObjectTemplate> Template(const std::string&, const std::string&) const override {
-    return nullptr;
-  }
-  std::shared_ptr<engine::Material> Material(const std::string&, const std::string&) const override {
-    return nullptr;
-  }
-};
-
 const std::string& Catalogue() {
   static const std::string text = CatalogueText();
   return text;
@@ -104,7 +91,7 @@ BENCHMARK(BM_ReadCatalogueAsDocument)->Unit(benchmark::kMillisecond);
 // A loaded catalogue without assets, its missing templates' warnings swallowed.
 struct LoadedCatalogue {
   LoadedCatalogue() {
-    catalogue.SetAssetSource(std::make_shared<NoAssets>());
+    catalogue.SetAssetSource(std::make_shared<bench::NoAssets>());
     catalogue.Load(Catalogue());
   }
   game::ItemCatalogue catalogue;

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/no_assets.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -23,19 +24,6 @@ namespace {
 constexpr int kSlots = 5000;
 const char* const kWords[] = {"Blue",   "Sofa",  "Teddy", "Bear", "Oak", "Door",   "Tree",   "Lamp",
                               "Window", "Chair", "Seed",  "Box",  "Rug", "Mirror", "Flower", "Wall"};
-
-class NoAssets final : public game::ItemAssetSource {
- public:
-  std::shared_ptr<engine::Sprite> Icon(const std::string&, const std::string&) const override {
-    return nullptr;
-  }
-  std::shared_ptr<engine::ObjectTemplate> Template(const std::string&, const std::string&) const override {
-    return nullptr;
-  }
-  std::shared_ptr<engine::Material> Material(const std::string&, const std::string&) const override {
-    return nullptr;
-  }
-};
 
 // Two or three words a name, 500 distinct items, each in the bag ten times.
 void LoadBag() {
@@ -57,7 +45,7 @@ void LoadBag() {
                      {"sType", 1}});
   }
   game::ItemDB::Catalogue().Clear();
-  game::ItemDB::Catalogue().SetAssetSource(std::make_shared<NoAssets>());
+  game::ItemDB::Catalogue().SetAssetSource(std::make_shared<bench::NoAssets>());
   game::ItemDB::Catalogue().Load(items.dump());
   game::Inventario::nuevaListaItems.clear();
   for (int n = 0; n < kSlots; ++n) {

@@ -317,7 +317,7 @@ void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer
 
 }  // namespace
 
-engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& spec,
+engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& house,
                                      const HouseCanvasLinks& links) {
   engine::GameObject& canvas = ui::MakeCanvas(scene);
   engine::Transform& root = canvas.transform();
@@ -329,7 +329,7 @@ engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& spe
   BuildInventoryBar(root);
   BuildOverlays(root, links.gifts);
   BuildPanels(root);
-  BuildRoomList(root, links.navigation, spec.room >= 50 && spec.room <= 85);
+  BuildRoomList(root, links.navigation, house.room >= 50 && house.room <= 85);
   BuildLockedPanel(root, links.navigation);
   BuildCookieOffer(root, links.cookieOffer);
   BuildBaneo(root, links.gifts);

@@ -20,7 +20,7 @@ struct HouseCanvasLinks {
   CookiePurchaseController& cookieOffer;
 };
 
-engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& spec,
+engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& house,
                                      const HouseCanvasLinks& links);
 
 }  // namespace game

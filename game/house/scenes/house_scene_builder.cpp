@@ -59,18 +59,18 @@ bool Garden(HouseKind kind) {
 }
 
 // Surfaces with saved keys take the saved material; the others keep their own look.
-bool HasSurfaceKeys(const HouseScene& spec) {
-  const RoomArea* area = LayoutAreaOf(spec.room);
+bool HasSurfaceKeys(const HouseScene& house) {
+  const RoomArea* area = LayoutAreaOf(house.room);
   return area && area->slot != 0;
 }
 
-void BuildSurfaces(engine::Scene& scene, const HouseScene& spec) {
-  Picture(scene, "Fondo", spec.look.background, {0, 0, 0}, 1.9f, -100);
-  const bool garden = Garden(spec.look.kind), keyed = HasSurfaceKeys(spec);
+void BuildSurfaces(engine::Scene& scene, const HouseScene& house) {
+  Picture(scene, "Fondo", house.look.background, {0, 0, 0}, 1.9f, -100);
+  const bool garden = Garden(house.look.kind), keyed = HasSurfaceKeys(house);
   engine::GameObject& wall =
-      Picture(scene, garden ? "GardenWallpaper" : "RoomWallpaper", spec.wallpaper, {0, 1.8f, 0}, 1, -50);
+      Picture(scene, garden ? "GardenWallpaper" : "RoomWallpaper", house.wallpaper, {0, 1.8f, 0}, 1, -50);
   engine::GameObject& floor =
-      Picture(scene, garden ? "GardenFloor" : "RoomFloor", spec.floor, {0, -3.0f, 0}, 1, -40);
+      Picture(scene, garden ? "GardenFloor" : "RoomFloor", house.floor, {0, -3.0f, 0}, 1, -40);
   wall.SetTag(!keyed ? "NotWallpaper" : garden ? "GardenWallpaper" : "Wallpaper");
   floor.SetTag(!keyed ? "NotFloor" : garden ? "GardenFloor" : "Floor");
 }
@@ -120,19 +120,19 @@ void BuildHeaderLevelBar(engine::Transform& canvas) {
 
 }  // namespace
 
-void BuildHouseScene(engine::Scene& scene, const HouseScene& spec) {
+void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   ui::MakeCamera(scene, engine::Color::FromBytes(255, 240, 246));
-  BuildSurfaces(scene, spec);
+  BuildSurfaces(scene, house);
   BuildRoomContents(scene);
-  if (spec.room == 1) BuildCityDoor(scene);
-  scene.CreateObject("Ambience").AddComponent<HouseAmbience>().garden = Garden(spec.look.kind);
+  if (house.room == 1) BuildCityDoor(scene);
+  scene.CreateObject("Ambience").AddComponent<HouseAmbience>().garden = Garden(house.look.kind);
 
   engine::GameObject& managers = scene.CreateObject("Managers");
   DataInicialization::scriptManager = &managers.AddComponent<ScriptManager>();
   auto& values = managers.AddComponent<DataValues>();
   ReadDataValues(values);
   auto& data = managers.AddComponent<DataInicialization>();
-  data.enHabitacionLocal = spec.own;
+  data.enHabitacionLocal = house.own;
   data.roomSaving = &managers.AddComponent<RoomSaving>();
   auto& inventario = managers.AddComponent<Inventario>();
   auto& startUp = managers.AddComponent<HouseStartUp>();
@@ -140,19 +140,19 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& spec) {
   startUp.data = &data;
   // The player's own pet; a visited home's pet comes with the visit. It reads the save the data
   // manager loads.
-  if (spec.own || spec.look.kind == HouseKind::kPetOnly) {
+  if (house.own || house.look.kind == HouseKind::kPetOnly) {
     MakePetPreview(scene, kPetPlace.x, kPetPlace.y + 0.6f);
     if (engine::GameObject* pet = scene.runtime().FindWithTag("Mascota")) MakePetLiving(*pet);
     MakeRoomBounds(scene, kPetPlace.y - 1.1f, 2.5f);  // the floor under the pet's feet
     startUp.petLook = &managers.AddComponent<HousePetLook>();
   }
   auto& navigation = managers.AddComponent<RoomNavigation>();
-  navigation.actualRoom = spec.room;
+  navigation.actualRoom = house.room;
   auto& gifts = managers.AddComponent<GetGifts>();
   auto& offer = managers.AddComponent<CookiePurchaseController>();
   managers.AddComponent<XRay>();
 
-  engine::GameObject& canvas = BuildHouseCanvas(scene, spec, {navigation, gifts, offer});
+  engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer});
   BuildInventoryPanels(canvas.transform(), inventario, values);
   BuildHeaderLevelBar(canvas.transform());
   BuildLevelUpPanel(scene, canvas.transform());

@@ -37,7 +37,7 @@ const std::vector<HouseScene>& HouseScenes();
 const HouseScene* FindHouseScene(std::string_view name);
 
 // Builds one house scene.
-void BuildHouseScene(engine::Scene& scene, const HouseScene& spec);
+void BuildHouseScene(engine::Scene& scene, const HouseScene& house);
 
 // Registers every house scene by name.
 void RegisterHouseScenes(engine::Runtime& runtime);

@@ -62,7 +62,7 @@ std::string PictureOf(const std::string& field) {
   return "";
 }
 
-struct PairSpec {
+struct PlacementPair {
   std::string name;
   std::function<std::optional<Vector2>()> value;  // none: the scene supplies it
 };
@@ -79,8 +79,8 @@ float Within(float low, float high, int n, int salt) {
   return low + (high - low) * static_cast<float>((n * 37 + salt * 11) % 100) / 99.0f;
 }
 
-std::vector<PairSpec> DeclaredPairs() {
-  std::vector<PairSpec> p;
+std::vector<PlacementPair> DeclaredPairs() {
+  std::vector<PlacementPair> p;
   auto add = [&](std::string name, std::function<std::optional<Vector2>()> value) {
     p.push_back({std::move(name), std::move(value)});
   };
@@ -151,9 +151,9 @@ std::vector<PairSpec> DeclaredPairs() {
   return p;
 }
 
-const std::vector<PairSpec>& PairSpecs() {
-  static const std::vector<PairSpec> specs = DeclaredPairs();
-  return specs;
+const std::vector<PlacementPair>& KnownPlacementPairs() {
+  static const std::vector<PlacementPair> pairs = DeclaredPairs();
+  return pairs;
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ const std::vector<std::string>& PetParts::SpriteFields() {
 const std::vector<std::string>& PetParts::PlacementPairs() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
-    for (const PairSpec& spec : PairSpecs()) out.push_back(spec.name);
+    for (const PlacementPair& pair : KnownPlacementPairs()) out.push_back(pair.name);
     return out;
   }();
   return names;
@@ -239,8 +239,8 @@ void PetParts::LoadSprites() {
 }
 
 void PetParts::WritePlacements() {
-  for (const PairSpec& spec : PairSpecs())
-    if (auto value = spec.value()) placements_[spec.name] = *value;
+  for (const PlacementPair& pair : KnownPlacementPairs())
+    if (auto value = pair.value()) placements_[pair.name] = *value;
 }
 
 std::shared_ptr<engine::Sprite> PetParts::Sprite(std::string_view field) const {

@@ -38,9 +38,13 @@ void HouseFixture::SetUp() {
   CurrentLanguage::Change("English");
   engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
-  // A house scene starts from a stored save; a new pet's unless the test stores its own.
+  // A house scene starts from a stored save; a new pet's unless the test stores its own: a palette
+  // colour and the first of each part, as the creator starts one.
+  SAVEDATA newPet;
+  newPet.Color = 8;
+  newPet.Cabeza = newPet.Orejas = newPet.Ojos = newPet.Cejas = newPet.Nariz = newPet.Boca = 1;
   GameServices::Prefs().SetString("SaveData",
-                                  EncryptToHexText(WriteSaveJson(SAVEDATA{}), GameSettings::DataKey()));
+                                  EncryptToHexText(WriteSaveJson(newPet), GameSettings::DataKey()));
   HouseLinks::Reset();
   HouseLinks::guardarJuego = [this] { ++saves; };
 }

@@ -39,17 +39,17 @@ TEST_F(HouseScenesTest, TheListHoldsEveryAreaItsTwinAndThePetOnlyScenes) {
 
 TEST_F(HouseScenesTest, EachSceneOpensWithItsNumberSurfacesContainerPetPlaceAndCanvas) {
   Start();
-  for (const HouseScene& spec : HouseScenes()) {
-    SCOPED_TRACE(spec.name);
-    Open(spec.name);
-    ASSERT_EQ(runtime->ActiveScene().name(), spec.name);
-    EXPECT_EQ(Navigation().actualRoom, spec.room);
+  for (const HouseScene& house : HouseScenes()) {
+    SCOPED_TRACE(house.name);
+    Open(house.name);
+    ASSERT_EQ(runtime->ActiveScene().name(), house.name);
+    EXPECT_EQ(Navigation().actualRoom, house.room);
 
-    const bool garden = spec.look.kind == HouseKind::kGarden || spec.look.kind == HouseKind::kRainbowGarden;
+    const bool garden = house.look.kind == HouseKind::kGarden || house.look.kind == HouseKind::kRainbowGarden;
     engine::GameObject* wall = runtime->Find(garden ? "GardenWallpaper" : "RoomWallpaper");
     engine::GameObject* floor = runtime->Find(garden ? "GardenFloor" : "RoomFloor");
     ASSERT_TRUE(wall && floor);
-    const RoomArea* layout = LayoutAreaOf(spec.room);
+    const RoomArea* layout = LayoutAreaOf(house.room);
     const bool keyed = layout && layout->slot != 0;
     EXPECT_EQ(wall->tag(), !keyed ? "NotWallpaper" : garden ? "GardenWallpaper" : "Wallpaper");
     EXPECT_EQ(floor->tag(), !keyed ? "NotFloor" : garden ? "GardenFloor" : "Floor");
