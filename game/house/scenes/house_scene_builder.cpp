@@ -11,7 +11,6 @@
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
@@ -24,7 +23,6 @@
 #include "game/house/scenes/house_canvas.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/house_start_up.h"
-#include "game/house/scenes/pet_name_tag.h"
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/inventory_panels.h"
 #include "game/online/social/get_gifts.h"
@@ -157,8 +155,6 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   BuildHeaderLevelBar(canvas.transform());
   BuildLevelUpPanel(scene, canvas.transform());
   BuildTrophyBook(canvas.transform());
-  scene.CreateObject("PetNameTag").AddComponent<PetNameTag>().label =
-      canvas.transform().Find("PetName")->gameObject().GetComponent<engine::Text>();
   offer.imagenBloqueadora = gifts.imagenBloqueadora;
 }
 

@@ -1,6 +1,7 @@
 #include "game/house/scenes/house_start_up.h"
 
 #include "engine/core/runtime.h"
+#include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/house/header_counters.h"
 #include "game/house/rooms/house_links.h"
@@ -30,6 +31,11 @@ void HouseStartUp::ShowCounters(const DataInicialization& d) {
   if (!canvas) return;
   ActualizaStatsUI(FindHeaderTexts(*canvas), {DataInicialization::coins, d.premiumCoins, d.cookieCoins,
                                               d.nivel, d.puntos, d.puntosMeta});
+  engine::Transform* name = canvas->transform().Find("PetName");
+  if (engine::Text* shown = name ? name->gameObject().GetComponent<engine::Text>() : nullptr) {
+    shown->SetSupportRichText(false);  // a name is shown as typed, never as markup
+    shown->SetText(d.Progreso.PetName);
+  }
 }
 
 // A link someone already set (a test's own) is kept; the scene clears only what it set.

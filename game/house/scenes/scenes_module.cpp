@@ -5,7 +5,6 @@
 #include "game/core/state/script_manager.h"
 #include "game/house/scenes/house_ambience.h"
 #include "game/house/scenes/house_scenes.h"
-#include "game/house/scenes/pet_name_tag.h"
 #include "game/online/social/get_gifts.h"
 #include "game/shop/cookie_purchase_controller.h"
 
@@ -14,7 +13,6 @@ namespace {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<HouseAmbience>("HouseAmbience");
-  registry.Register<PetNameTag>("PetNameTag");
 }
 
 void RegisterManagers() {
