@@ -8,6 +8,7 @@
 #include "game/core/state/game_manager_helpers.h"
 #include "game/core/state/network_time.h"
 #include "tests/e2e/support/online_game.h"
+#include "tests/support/serve_in_background.h"
 
 namespace e2e {
 namespace {
@@ -38,8 +39,7 @@ TEST(NetworkTimeTest, AnErrorPageWithADateStillGivesTheTime) {
       response.set_content("gone", "text/plain");
     });
     const int port = page.bind_to_any_port("127.0.0.1");
-    std::thread serving([&page] { page.listen_after_bind(); });
-    for (int i = 0; i < 500 && !page.is_running(); ++i) std::this_thread::sleep_for(milliseconds(2));
+    std::thread serving = test_support::ServeInBackground(page);
     {
       TempFolder appData("app");
       GameRun game(appData.path(), "http://127.0.0.1:" + std::to_string(port));

@@ -13,6 +13,7 @@
 #include "engine/net/http_client.h"
 #include "engine/time/task.h"
 #include "tests/support/raw_zip.h"
+#include "tests/support/serve_in_background.h"
 
 namespace engine::assets {
 namespace {
@@ -36,7 +37,7 @@ class PackageCacheTest : public ::testing::Test {
       res.set_content(body, "application/octet-stream");
     });
     port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
+    thread = test_support::ServeInBackground(server);
     url = "http://127.0.0.1:" + std::to_string(port) + "/Android33/data";
     Resources::Reset();
   }

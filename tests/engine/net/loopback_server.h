@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/serve_in_background.h"
+
 namespace engine::testing {
 
 class LoopbackServer {
@@ -59,10 +61,7 @@ class LoopbackServer {
       response.set_content(request.get_header_value("Cookie"), "text/plain");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    thread_ = test_support::ServeInBackground(server_);
   }
 
   ~LoopbackServer() {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/store/temp_folder.h"
+#include "tests/support/serve_in_background.h"
 
 namespace engine::testing {
 
@@ -29,10 +30,7 @@ class TlsLoopbackServer {
       response.set_redirect(request.get_param_value("to"));
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    thread_ = test_support::ServeInBackground(server_);
   }
 
   ~TlsLoopbackServer() {
