@@ -48,7 +48,7 @@ TEST_F(LivingPetScreenshot, GreetingWalkingAndSleeping) {
   ASSERT_EQ(BodyState(), "Walking");
   EXPECT_TRUE(Shows("living_pet_walking"));  // legs apart, on its way right
   RunSeconds(1);
-  Pet().transform().SetPosition({-1.6f, Pet().transform().position().y, 0});  // on the bed's place
+  Pet().transform().SetPosition({-0.4f, Pet().transform().position().y, 0});  // lying down, whole in view
   Driver().estaDurmiendo = true;
   GameManager::Current().esta_Durmiendo = true;
   Machine().SetTrigger("Sleeping");
