@@ -47,12 +47,12 @@ engine::Text& Label(engine::Transform& parent, std::string name, const Place& pl
   return text;
 }
 
-engine::Button& IconButton(engine::Transform& parent, std::string name, const Place& place, std::string_view icon,
-                           std::string_view back) {
+engine::Button& IconButton(engine::Transform& parent, std::string name, const Place& place,
+                           std::string_view icon, std::string_view back) {
   ui::ButtonParts parts = ui::MakeButton(parent, std::move(name), place, "", back);
   if (!icon.empty())
-    ui::MakeImage(parts.button.transform(), "Icon", Place::At(0.5f, 0.5f, place.size.y * 0.7f, place.size.y * 0.7f),
-                  icon)
+    ui::MakeImage(parts.button.transform(), "Icon",
+                  Place::At(0.5f, 0.5f, place.size.y * 0.7f, place.size.y * 0.7f), icon)
         .SetRaycastTarget(false);
   return parts.button;
 }
@@ -64,8 +64,8 @@ engine::GameObject* FindOn(engine::Transform& canvas, std::string_view path) {
 
 // ---- missions ----
 
-constexpr std::array<std::string_view, kMissionLines> kActionIcons = {"UI/ActionHug", "UI/ActionKiss", "UI/ActionDance",
-                                                                      "UI/ActionFight", "UI/ActionBath"};
+constexpr std::array<std::string_view, kMissionLines> kActionIcons = {
+    "UI/ActionHug", "UI/ActionKiss", "UI/ActionDance", "UI/ActionFight", "UI/ActionBath"};
 constexpr std::array<char, kMissionLines> kLineLetters = {'H', 'K', 'D', 'F', 'B'};
 
 std::string MissionName(std::string_view prefix, int slot) {
@@ -77,12 +77,13 @@ void BuildMissionCell(engine::Transform& row, MisionesCompletadas& missions, int
   const int tier = slot % kMissionTiers;
   const auto s = static_cast<std::size_t>(slot);
   const std::string frame = tier == 0 ? "UI/SlotFrameDefault" : "UI/SlotFrame" + std::to_string(tier);
-  auto& cell = ui::MakeImage(row, MissionName("Mision", slot), Place::At(0.29f + 0.2f * tier, 0.5f, 196, 300), frame);
+  auto& cell =
+      ui::MakeImage(row, MissionName("Mision", slot), Place::At(0.29f + 0.2f * tier, 0.5f, 196, 300), frame);
   auto& title = Label(cell.transform(), MissionName("logro", slot), Place::At(0.5f, 0.88f, 186, 40), 26);
   auto& desc = Label(cell.transform(), MissionName("desc_logro", slot), Place::At(0.5f, 0.64f, 180, 100), 17);
   desc.SetWrap(true);
-  auto& quantity = Label(cell.transform(), MissionName("quantity_logro", slot), Place::At(0.5f, 0.4f, 186, 40), 26,
-                         TextAnchor::kMiddleCenter, kPlum);
+  auto& quantity = Label(cell.transform(), MissionName("quantity_logro", slot),
+                         Place::At(0.5f, 0.4f, 186, 40), 26, TextAnchor::kMiddleCenter, kPlum);
   title.SetResizeTextForBestFit(true), title.SetResizeTextMinSize(14), title.SetResizeTextMaxSize(26);
   engine::Button& claim = IconButton(cell.transform(), MissionName("Boton", slot),
                                      Place::At(0.5f, 0.16f, 150, 70), "UI/Coin", "UI/ButtonYellow");
@@ -113,12 +114,14 @@ void BuildPrizeWindow(engine::Transform& canvas, MisionesCompletadas& missions) 
   auto& icon = ui::MakeImage(window.transform(), "IconoAccion", Place::At(0.5f, 0.82f, 200, 200));
   for (int slot = 0; slot < kMissions; ++slot) {
     const MissionPrize& prize = PrizeOf(slot);
-    const std::string name = std::string("Premio") + kLineLetters[static_cast<std::size_t>(slot / kMissionTiers)] +
-                             std::to_string(kMissionThresholds[static_cast<std::size_t>(slot % kMissionTiers)]);
+    const std::string name =
+        std::string("Premio") + kLineLetters[static_cast<std::size_t>(slot / kMissionTiers)] +
+        std::to_string(kMissionThresholds[static_cast<std::size_t>(slot % kMissionTiers)]);
     auto& display = ui::MakeElement(window.transform(), name, Place::At(0.5f, 0.4f, 600, 440));
     int row = 0;
     if (prize.coins) PrizeRow(display.transform(), row++, "UI/Coin", "+" + std::to_string(prize.coins));
-    if (prize.starCoins) PrizeRow(display.transform(), row++, "UI/StarCoin", "+" + std::to_string(prize.starCoins));
+    if (prize.starCoins)
+      PrizeRow(display.transform(), row++, "UI/StarCoin", "+" + std::to_string(prize.starCoins));
     if (prize.food) {
       PrizeRow(display.transform(), row, "", "x" + std::to_string(prize.units));
       missions.comidaPremio[static_cast<std::size_t>(slot)] = &ui::MakeImage(
@@ -127,8 +130,8 @@ void BuildPrizeWindow(engine::Transform& canvas, MisionesCompletadas& missions) 
     display.SetActive(false);
     missions.Premio[static_cast<std::size_t>(slot)] = &display;
   }
-  engine::Button& close = IconButton(window.transform(), "CerrarPremio", Place::At(0.5f, 0.08f, 150, 150), "",
-                                     "UI/ButtonOk");
+  engine::Button& close =
+      IconButton(window.transform(), "CerrarPremio", Place::At(0.5f, 0.08f, 150, 150), "", "UI/ButtonOk");
   close.onClick().AddListener([ref = engine::Ref<engine::GameObject>(window)] {
     if (ref) ref->SetActive(false);
   });
@@ -162,14 +165,16 @@ DescripcionesTutorial& BuildTipPopUp(engine::Transform& canvas) {
                    .AddComponent<DescripcionesTutorial>();
   auto& panel = ui::MakePanel(canvas, "PanelDescripcion", Place::At(0.5f, 0.5f, 820, 760), "UI/Panel", true);
   tips.panelDescripcion = &panel;
-  tips.imagenDescripcion = &ui::MakeImage(panel.transform(), "ImagenDescripcion", Place::At(0.5f, 0.68f, 260, 260));
-  tips.tituloDescripcion = &Label(panel.transform(), "TituloDescripcion", Place::At(0.5f, 0.92f, 700, 80), 48);
+  tips.imagenDescripcion =
+      &ui::MakeImage(panel.transform(), "ImagenDescripcion", Place::At(0.5f, 0.68f, 260, 260));
+  tips.tituloDescripcion =
+      &Label(panel.transform(), "TituloDescripcion", Place::At(0.5f, 0.92f, 700, 80), 48);
   tips.descripcion = &Label(panel.transform(), "Descripcion", Place::At(0.5f, 0.32f, 700, 220), 38);
   tips.descripcion->SetWrap(true);
   tips.cajaRegistradora = engine::Pictures::SpriteOrPlaceholder("UI/CashRegister");
   tips.cajaRegalo = engine::Pictures::SpriteOrPlaceholder("UI/GiftBox");
-  engine::Button& close = IconButton(panel.transform(), "CerrarDescripcion", Place::At(1, 1, 90, 90, -40, -40), "",
-                                     "UI/ButtonClose");
+  engine::Button& close = IconButton(panel.transform(), "CerrarDescripcion",
+                                     Place::At(1, 1, 90, 90, -40, -40), "", "UI/ButtonClose");
   OnClick(close, engine::Ref<DescripcionesTutorial>(tips), &DescripcionesTutorial::DesactivaPanelDescripcion);
   return tips;
 }
@@ -183,17 +188,20 @@ void BuildHelpTab(engine::Transform& panel, Tutorial& help, int i, Descripciones
   tabButton.SetTargetGraphic(&button);
   tab.button = &button;
   tab.title = &Label(button.transform(), std::string(look.title), Place::At(0.5f, 0.5f, 260, 80), 34);
-  tab.title->SetResizeTextForBestFit(true), tab.title->SetResizeTextMinSize(18), tab.title->SetResizeTextMaxSize(34);
+  tab.title->SetResizeTextForBestFit(true), tab.title->SetResizeTextMinSize(18),
+      tab.title->SetResizeTextMaxSize(34);
   OnClick(tabButton, engine::Ref<Tutorial>(help), look.open);
   auto& page = ui::MakeElement(panel, std::string(look.page), Place::At(0.5f, 0.43f, 860, 820));
-  ui::MakeImage(page.transform(), "Imagen", Place::At(0.5f, 0.7f, 400, 400), look.picture).SetRaycastTarget(false);
-  tab.description = &Label(page.transform(), std::string(look.description), Place::At(0.5f, 0.2f, 820, 300), 38);
+  ui::MakeImage(page.transform(), "Imagen", Place::At(0.5f, 0.7f, 400, 400), look.picture)
+      .SetRaycastTarget(false);
+  tab.description =
+      &Label(page.transform(), std::string(look.description), Place::At(0.5f, 0.2f, 820, 300), 38);
   tab.description->SetWrap(true);
   tab.panel = &page;
   page.SetActive(false);
   if (i != Tutorial::kSelling && i != Tutorial::kGifting) return;
-  engine::Button& tip = IconButton(page.transform(), "BotonDescripcion", Place::At(0.8f, 0.86f, 110, 110), "UI/Help",
-                                   "UI/ButtonRound");
+  engine::Button& tip = IconButton(page.transform(), "BotonDescripcion", Place::At(0.8f, 0.86f, 110, 110),
+                                   "UI/Help", "UI/ButtonRound");
   OnClick(tip, engine::Ref<DescripcionesTutorial>(tips),
           i == Tutorial::kSelling ? &DescripcionesTutorial::MuestraDescripcionRegisterMachine
                                   : &DescripcionesTutorial::MuestraDescripcionGiftingBox);
@@ -232,12 +240,14 @@ engine::GameObject& BuildHand(engine::Transform& canvas, engine::Transform& laye
   const HandTarget& target = HandTargets()[static_cast<std::size_t>(index)];
   engine::Transform* at = target.path.empty() ? nullptr : canvas.Find(target.path);
   Place place = target.place;
-  if (at) place = target.side ? Place::At(target.path == "SettingsButton" ? 0 : 1, 0.5f, 96, 128,
-                                          target.path == "SettingsButton" ? -80 : 80, 0)
-                              : Place::At(0.5f, 1, 96, 128, 0, 70);
+  if (at)
+    place = target.side ? Place::At(target.path == "SettingsButton" ? 0 : 1, 0.5f, 96, 128,
+                                    target.path == "SettingsButton" ? -80 : 80, 0)
+                        : Place::At(0.5f, 1, 96, 128, 0, 70);
   auto& hand = ui::MakeImage(at ? *at : layer, "Manita" + std::to_string(index), place, "UI/PointingHand");
   hand.SetRaycastTarget(false);
-  if (at && target.side) hand.transform().SetLocalEulerAngles({0, 0, target.path == "SettingsButton" ? 90.0f : -90.0f});
+  if (at && target.side)
+    hand.transform().SetLocalEulerAngles({0, 0, target.path == "SettingsButton" ? 90.0f : -90.0f});
   hand.gameObject().SetActive(false);
   return hand.gameObject();
 }
@@ -274,8 +284,8 @@ void BuildGuideAndBubble(engine::Transform& layer, TutorialTobble& tour) {
   auto& bubble = ui::MakeImage(layer, "DialogTobble", Place::At(0.6f, 0.4f, 760, 500), "UI/SpeechBubble");
   bubble.SetRaycastTarget(false);
   tour.goDialogTobble = &bubble.gameObject();
-  tour.dialogoTextTobble =
-      &Label(bubble.transform(), "DialogoTextTobble", Place::At(0.5f, 0.6f, 660, 300), 40, TextAnchor::kUpperLeft);
+  tour.dialogoTextTobble = &Label(bubble.transform(), "DialogoTextTobble", Place::At(0.5f, 0.6f, 660, 300),
+                                  40, TextAnchor::kUpperLeft);
   tour.dialogoTextTobble->SetWrap(true);
   tour.tapToContinue = &Label(bubble.transform(), "TapToContinue", Place::At(0.55f, 0.18f, 560, 60), 30,
                               TextAnchor::kMiddleCenter, kPlum);
@@ -310,12 +320,13 @@ MisionesCompletadas& BuildMissionsPanel(engine::Transform& canvas) {
     auto& row = ui::MakeElement(panel.transform(), std::string("Linea") + kMissionLineNames[line],
                                 Place::At(0.5f, 0.895f - 0.185f * static_cast<float>(line), 960, 310));
     ui::MakeImage(row.transform(), "Accion", Place::At(0.09f, 0.62f, 120, 120), kActionIcons[line]);
-    missions.Total[static_cast<std::size_t>(line)] =
-        &Label(row.transform(), std::string("Total") + kLineLetters[line], Place::At(0.09f, 0.3f, 150, 60), 40);
-    for (int tier = 0; tier < kMissionTiers; ++tier) BuildMissionCell(row.transform(), missions, MissionSlot(line, tier));
+    missions.Total[static_cast<std::size_t>(line)] = &Label(
+        row.transform(), std::string("Total") + kLineLetters[line], Place::At(0.09f, 0.3f, 150, 60), 40);
+    for (int tier = 0; tier < kMissionTiers; ++tier)
+      BuildMissionCell(row.transform(), missions, MissionSlot(line, tier));
   }
-  engine::Button& close = IconButton(panel.transform(), "CerrarMisiones", Place::At(1, 1, 100, 100, -45, -45), "",
-                                     "UI/ButtonClose");
+  engine::Button& close = IconButton(panel.transform(), "CerrarMisiones", Place::At(1, 1, 100, 100, -45, -45),
+                                     "", "UI/ButtonClose");
   close.onClick().AddListener([ref = engine::Ref<engine::GameObject>(panel)] {
     if (ref) ref->SetActive(false);
   });
@@ -336,15 +347,15 @@ Tutorial& BuildHelpPanel(engine::Transform& canvas) {
   DescripcionesTutorial& tips = BuildTipPopUp(canvas);
   for (int i = 0; i < kHelpTabs; ++i) BuildHelpTab(panel.transform(), help, i, tips);
   // Closing takes the dimming that every opening shows away with the panel.
-  engine::Button& close = IconButton(panel.transform(), "CerrarTutorial", Place::At(1, 1, 100, 100, -45, -45), "",
-                                     "UI/ButtonClose");
+  engine::Button& close = IconButton(panel.transform(), "CerrarTutorial", Place::At(1, 1, 100, 100, -45, -45),
+                                     "", "UI/ButtonClose");
   close.onClick().AddListener([ref = engine::Ref<Tutorial>(help)] {
     if (!ref) return;
     ref->EstadoPanelTutorial(false);
     if (auto* gifts = engine::FindObjectOfType<GetGifts>()) gifts->SwitchImagenBloqueadora(false);
   });
-  engine::Button& open = IconButton(canvas, "HelpButton", Place::At(1, 1, 110, 110, -80, -880), "UI/Help",
-                                    "UI/ButtonRound");
+  engine::Button& open =
+      IconButton(canvas, "HelpButton", Place::At(1, 1, 110, 110, -80, -880), "UI/Help", "UI/ButtonRound");
   OnClick(open, engine::Ref<Tutorial>(help), &Tutorial::ActivaTutorial);
   return help;
 }
@@ -355,7 +366,8 @@ TutorialTobble& BuildGuidedTour(engine::Scene& scene, engine::Transform& canvas,
   tour.SetExecutionOrder(kAfterStartUp);
   BuildGuideAndBubble(layer.transform(), tour);
   BuildSkipQuestion(layer.transform(), tour);
-  for (int i = 0; i < kTourHands; ++i) tour.manitasApuntando.emplace_back(&BuildHand(canvas, layer.transform(), i));
+  for (int i = 0; i < kTourHands; ++i)
+    tour.manitasApuntando.emplace_back(&BuildHand(canvas, layer.transform(), i));
   CollectLockedButtons(canvas, tour);
   tour.imagenContrasteOscura = &BuildDarkOverlay(scene);
   tour.panelTutorial = help.panelTutorial;
@@ -368,7 +380,8 @@ void BuildProgressGuides(engine::Scene& scene, engine::Transform& canvas) {
   BuildMissionsPanel(canvas);
   Tutorial& help = BuildHelpPanel(canvas);
   BuildGuidedTour(scene, canvas, help);
-  auto& opener = ui::MakeElement(canvas, "AbreTutorial", Place::At(0, 0, 0, 0)).AddComponent<HelpPanelOpener>();
+  auto& opener =
+      ui::MakeElement(canvas, "AbreTutorial", Place::At(0, 0, 0, 0)).AddComponent<HelpPanelOpener>();
   opener.SetExecutionOrder(kAfterStartUp);
   opener.panelTutorial = help.panelTutorial;
 }

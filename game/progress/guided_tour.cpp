@@ -30,9 +30,20 @@ constexpr float kOpeningSize = 5.5f, kCloseSize = 4.5f, kRestSize = 5.0f;
 constexpr float kZoomSnap = 0.001f;
 
 // (step, hand) of the steps that show a pointing hand.
-constexpr std::array<std::pair<int, int>, kTourHands> kHandSteps = {
-    {{16, 0}, {17, 1}, {18, 2}, {20, 3}, {22, 4}, {23, 5}, {24, 6},
-     {26, 7}, {29, 8}, {30, 9}, {32, 10}, {34, 11}, {36, 12}, {37, 13}}};
+constexpr std::array<std::pair<int, int>, kTourHands> kHandSteps = {{{16, 0},
+                                                                     {17, 1},
+                                                                     {18, 2},
+                                                                     {20, 3},
+                                                                     {22, 4},
+                                                                     {23, 5},
+                                                                     {24, 6},
+                                                                     {26, 7},
+                                                                     {29, 8},
+                                                                     {30, 9},
+                                                                     {32, 10},
+                                                                     {34, 11},
+                                                                     {36, 12},
+                                                                     {37, 13}}};
 
 std::string Speech(int number) {
   return CurrentLanguage::Table().getString("label_tobble_tutorial_" + std::to_string(number));

@@ -125,7 +125,8 @@ void DescripcionesTutorial::DesactivaPanelDescripcion() {
 
 void HelpPanelOpener::Start() {
   auto* data = runtime()->FindObjectOfType<DataInicialization>();
-  if (data && !data->saveUnreadable && !data->tutorialRealizado) Invoke([this] { ActivaPanelTutorial(); }, kDelay);
+  if (data && !data->saveUnreadable && !data->tutorialRealizado)
+    Invoke([this] { ActivaPanelTutorial(); }, kDelay);
 }
 
 // The guided tour opens the panel at its own end.

@@ -21,11 +21,11 @@ namespace {
 
 // By slot: hug and fight pay star coins alone past the first tier, kiss, dance and bath add their food.
 constexpr std::array<MissionPrize, kMissions> kPrizes = {{
-    {5000, 0, 0, 0}, {10000, 10, 0, 0},   {15000, 15, 0, 0},   {0, 20, 0, 0},    // hug
-    {5000, 0, 0, 0}, {10000, 5, 261, 5},  {15000, 10, 261, 10}, {0, 15, 261, 15},  // kiss
-    {5000, 0, 0, 0}, {10000, 5, 259, 5},  {15000, 10, 259, 10}, {0, 15, 259, 15},  // dance
-    {5000, 0, 0, 0}, {10000, 10, 0, 0},   {15000, 15, 0, 0},   {0, 20, 0, 0},    // fight
-    {5000, 0, 0, 0}, {10000, 5, 258, 5},  {15000, 10, 258, 10}, {0, 15, 258, 15},  // bath
+    {5000, 0, 0, 0}, {10000, 10, 0, 0},  {15000, 15, 0, 0},    {0, 20, 0, 0},     // hug
+    {5000, 0, 0, 0}, {10000, 5, 261, 5}, {15000, 10, 261, 10}, {0, 15, 261, 15},  // kiss
+    {5000, 0, 0, 0}, {10000, 5, 259, 5}, {15000, 10, 259, 10}, {0, 15, 259, 15},  // dance
+    {5000, 0, 0, 0}, {10000, 10, 0, 0},  {15000, 15, 0, 0},    {0, 20, 0, 0},     // fight
+    {5000, 0, 0, 0}, {10000, 5, 258, 5}, {15000, 10, 258, 10}, {0, 15, 258, 15},  // bath
 }};
 
 std::string Localised(const std::string& key) {
@@ -102,7 +102,8 @@ void MisionesCompletadas::Start() {
 void MisionesCompletadas::ShowFoodPictures() {
   for (int slot = 0; slot < kMissions; ++slot) {
     const auto s = static_cast<std::size_t>(slot);
-    const Item* food = PrizeOf(slot).food ? ItemDB::Catalogue().InitDatabaseItem(PrizeOf(slot).food) : nullptr;
+    const Item* food =
+        PrizeOf(slot).food ? ItemDB::Catalogue().InitDatabaseItem(PrizeOf(slot).food) : nullptr;
     if (food && comidaPremio[s]) comidaPremio[s]->SetSprite(food->Sprite);
   }
 }
@@ -120,8 +121,9 @@ void MisionesCompletadas::ChecaLogros() {
       Boton[static_cast<std::size_t>(slot)]->SetInteractable(true);
   for (const char* prefix : {"label_", "label_desc_"})
     for (int slot = 0; slot < kMissions; ++slot) {
-      const std::string key = std::string(prefix) + kMissionLineKeys[static_cast<std::size_t>(slot / kMissionTiers)] +
-                              "_" + kMissionTierKeys[static_cast<std::size_t>(slot % kMissionTiers)];
+      const std::string key = std::string(prefix) +
+                              kMissionLineKeys[static_cast<std::size_t>(slot / kMissionTiers)] + "_" +
+                              kMissionTierKeys[static_cast<std::size_t>(slot % kMissionTiers)];
       SetText(std::string_view(prefix) == "label_" ? logro[static_cast<std::size_t>(slot)]
                                                    : desc_logro[static_cast<std::size_t>(slot)],
               Localised(key));
@@ -131,7 +133,8 @@ void MisionesCompletadas::ChecaLogros() {
 void MisionesCompletadas::ShowPrize(int slot) {
   if (IconoAccion) IconoAccion->SetSprite(Acciones[static_cast<std::size_t>(slot)]);
   for (int other = 0; other < kMissions; ++other)
-    if (Premio[static_cast<std::size_t>(other)]) Premio[static_cast<std::size_t>(other)]->SetActive(other == slot);
+    if (Premio[static_cast<std::size_t>(other)])
+      Premio[static_cast<std::size_t>(other)]->SetActive(other == slot);
   if (ventanaPremio) ventanaPremio->SetActive(true);
 }
 

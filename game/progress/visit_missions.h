@@ -33,8 +33,10 @@ inline constexpr std::array<const char*, kMissionLines> kMissionLineNames = {"Hu
                                                                              "Bath"};
 inline constexpr std::array<const char*, kMissionLines> kMissionLineKeys = {"hug", "kiss", "dance", "fight",
                                                                             "bath"};
-inline constexpr std::array<const char*, kMissionTiers> kMissionTierNames = {"Normal", "Bronce", "Plata", "Oro"};
-inline constexpr std::array<const char*, kMissionTiers> kMissionTierKeys = {"normal", "bronce", "plata", "oro"};
+inline constexpr std::array<const char*, kMissionTiers> kMissionTierNames = {"Normal", "Bronce", "Plata",
+                                                                             "Oro"};
+inline constexpr std::array<const char*, kMissionTiers> kMissionTierKeys = {"normal", "bronce", "plata",
+                                                                            "oro"};
 
 // What one claim pays; food is one pantry unit at a time.
 struct MissionPrize {
@@ -66,7 +68,7 @@ class MisionesCompletadas : public engine::Behaviour {
   Family<engine::Image> comidaPremio;   // a food prize's picture, from the catalogue
   std::array<std::shared_ptr<engine::Sprite>, kMissions> Acciones;
   engine::Ref<engine::Image> IconoAccion;
-  engine::Ref<engine::GameObject> ventanaPremio;  // the window the prize displays sit in
+  engine::Ref<engine::GameObject> ventanaPremio;               // the window the prize displays sit in
   std::array<engine::Ref<engine::Text>, kMissionLines> Total;  // TotalH ... TotalB
   engine::Ref<engine::GameObject> panelMisiones;
   engine::Ref<ScriptManager> scriptManager;

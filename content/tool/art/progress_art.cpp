@@ -84,7 +84,6 @@ void TrophyBook(Painter& p) {
   DrawItem(p, "trophy", Hex("#f5c84c"), Hex("#fff3b0"));
 }
 
-
 // The tour's guide: a round, big-eyed pastel creature with small ears.
 void Tobble(Painter& p) {
   const Rgb body = Hex("#9fd8cf");

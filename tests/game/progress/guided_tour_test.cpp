@@ -143,7 +143,8 @@ TEST_F(GuidedTour, ANewPlayerIsWalkedThroughEveryStepToTheHelpPanel) {
   EXPECT_EQ(SpeechShown(), Speech(14));
   EXPECT_FALSE(Shown("BotonSaltar"));
   // Each step's hand; a hand stays until the next one shows.
-  const int hands[] = {0, 1, 2, 2, 3, 3, 4, 5, 6, 6, 7, 7, 7, 8, 9, 9, 10, 10, 11, 11, 12, 13, 13, 13, 13, 13};
+  const int hands[] = {0, 1, 2, 2,  3,  3,  4,  5,  6,  6,  7,  7,  7,
+                       8, 9, 9, 10, 10, 11, 11, 12, 13, 13, 13, 13, 13};
   for (int step = 16; step <= kTourLastSpeech; ++step) {
     Next();
     ASSERT_EQ(tour.tutorialIndex, step);

@@ -110,7 +110,10 @@ TEST_F(VisitMissions, EachTierShowsItsProgressAndOnlyDueUnclaimedTiersCanBeClaim
       {37, {}, {"37/50", "37/150", "37/300", "37/500"}, {false, false, false, false}},
       {499, {}, {"50/50", "150/150", "300/300", "499/500"}, {true, true, true, false}},
       {1200, {}, {"50/50", "150/150", "300/300", "500/500"}, {true, true, true, true}},
-      {1200, {true, false, true, false}, {"50/50", "150/150", "300/300", "500/500"}, {false, true, false, true}},
+      {1200,
+       {true, false, true, false},
+       {"50/50", "150/150", "300/300", "500/500"},
+       {false, true, false, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hugs);
@@ -136,15 +139,15 @@ TEST_F(VisitMissions, EveryClaimPaysItsRowOfThePrizeTableAndShowsItsPrize) {
     int coins, starCoins, food, units;
   };
   const std::array<Row, kMissions> table = {{
-      {5000, 0, 0, 0}, {10000, 10, 0, 0},    {15000, 15, 0, 0},    {0, 20, 0, 0},
-      {5000, 0, 0, 0}, {10000, 5, 261, 5},   {15000, 10, 261, 10}, {0, 15, 261, 15},
-      {5000, 0, 0, 0}, {10000, 5, 259, 5},   {15000, 10, 259, 10}, {0, 15, 259, 15},
-      {5000, 0, 0, 0}, {10000, 10, 0, 0},    {15000, 15, 0, 0},    {0, 20, 0, 0},
-      {5000, 0, 0, 0}, {10000, 5, 258, 5},   {15000, 10, 258, 10}, {0, 15, 258, 15},
+      {5000, 0, 0, 0}, {10000, 10, 0, 0},  {15000, 15, 0, 0},    {0, 20, 0, 0},
+      {5000, 0, 0, 0}, {10000, 5, 261, 5}, {15000, 10, 261, 10}, {0, 15, 261, 15},
+      {5000, 0, 0, 0}, {10000, 5, 259, 5}, {15000, 10, 259, 10}, {0, 15, 259, 15},
+      {5000, 0, 0, 0}, {10000, 10, 0, 0},  {15000, 15, 0, 0},    {0, 20, 0, 0},
+      {5000, 0, 0, 0}, {10000, 5, 258, 5}, {15000, 10, 258, 10}, {0, 15, 258, 15},
   }};
   SAVEDATA save = save_;
-  save.numfelizvecino = save.numbesosvecino = save.numbailevecino = save.numpeleasvecino = save.numbanovecino =
-      500;
+  save.numfelizvecino = save.numbesosvecino = save.numbailevecino = save.numpeleasvecino =
+      save.numbanovecino = 500;
   OpenWith(save);
   engine::GameObject* popup = FindAny("SumaCoinsTextS");
   for (int slot = 0; slot < kMissions; ++slot) {
