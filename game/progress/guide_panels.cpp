@@ -78,17 +78,17 @@ void BuildMissionCell(engine::Transform& row, MisionesCompletadas& missions, int
   const auto s = static_cast<std::size_t>(slot);
   const std::string frame = tier == 0 ? "UI/SlotFrameDefault" : "UI/SlotFrame" + std::to_string(tier);
   auto& cell =
-      ui::MakeImage(row, MissionName("Mision", slot), Place::At(0.29f + 0.2f * tier, 0.5f, 196, 300), frame);
-  auto& title = Label(cell.transform(), MissionName("logro", slot), Place::At(0.5f, 0.88f, 186, 40), 26);
-  auto& desc = Label(cell.transform(), MissionName("desc_logro", slot), Place::At(0.5f, 0.64f, 180, 100), 17);
+      ui::MakeImage(row, MissionName("Mision", slot), Place::At(0.3f + 0.185f * tier, 0.5f, 150, 300), frame);
+  auto& title = Label(cell.transform(), MissionName("logro", slot), Place::At(0.5f, 0.88f, 140, 40), 22);
+  auto& desc = Label(cell.transform(), MissionName("desc_logro", slot), Place::At(0.5f, 0.64f, 140, 100), 16);
   desc.SetWrap(true);
   auto& quantity = Label(cell.transform(), MissionName("quantity_logro", slot),
-                         Place::At(0.5f, 0.4f, 186, 40), 26, TextAnchor::kMiddleCenter, kPlum);
-  title.SetResizeTextForBestFit(true), title.SetResizeTextMinSize(14), title.SetResizeTextMaxSize(26);
+                         Place::At(0.5f, 0.4f, 140, 40), 24, TextAnchor::kMiddleCenter, kPlum);
+  title.SetResizeTextForBestFit(true), title.SetResizeTextMinSize(10), title.SetResizeTextMaxSize(22);
   engine::Button& claim = IconButton(cell.transform(), MissionName("Boton", slot),
-                                     Place::At(0.5f, 0.16f, 150, 70), "UI/Coin", "UI/ButtonYellow");
+                                     Place::At(0.5f, 0.16f, 124, 64), "UI/Coin", "UI/ButtonYellow");
   claim.SetInteractable(false);  // until the counter reaches the tier
-  auto& tick = ui::MakeImage(cell.transform(), "OkBtn", Place::At(0.86f, 0.9f, 56, 56), "UI/Tick");
+  auto& tick = ui::MakeImage(cell.transform(), "OkBtn", Place::At(0.88f, 0.4f, 40, 40), "UI/Tick");
   tick.SetRaycastTarget(false);
   tick.gameObject().SetActive(false);
   missions.logro[s] = &title;
@@ -182,8 +182,8 @@ DescripcionesTutorial& BuildTipPopUp(engine::Transform& canvas) {
 void BuildHelpTab(engine::Transform& panel, Tutorial& help, int i, DescripcionesTutorial& tips) {
   const TabLook& look = kTabs[static_cast<std::size_t>(i)];
   Tutorial::Tab& tab = help.tabs[static_cast<std::size_t>(i)];
-  const float x = 0.19f + 0.31f * static_cast<float>(i % 3), y = 0.86f - 0.08f * static_cast<float>(i / 3);
-  auto& button = ui::MakeImage(panel, std::string(look.button), Place::At(x, y, 280, 100), "UI/Tab");
+  const float x = 0.2f + 0.3f * static_cast<float>(i % 3), y = 0.86f - 0.08f * static_cast<float>(i / 3);
+  auto& button = ui::MakeImage(panel, std::string(look.button), Place::At(x, y, 260, 100), "UI/Tab");
   auto& tabButton = button.gameObject().AddComponent<engine::Button>();
   tabButton.SetTargetGraphic(&button);
   tab.button = &button;
@@ -200,8 +200,9 @@ void BuildHelpTab(engine::Transform& panel, Tutorial& help, int i, Descripciones
   tab.panel = &page;
   page.SetActive(false);
   if (i != Tutorial::kSelling && i != Tutorial::kGifting) return;
-  engine::Button& tip = IconButton(page.transform(), "BotonDescripcion", Place::At(0.8f, 0.86f, 110, 110),
-                                   "UI/Help", "UI/ButtonRound");
+  engine::Button& tip =
+      IconButton(page.transform(), i == Tutorial::kSelling ? "BotonCajaRegistradora" : "BotonCajaRegalo",
+                 Place::At(0.8f, 0.86f, 110, 110), "UI/Help", "UI/ButtonRound");
   OnClick(tip, engine::Ref<DescripcionesTutorial>(tips),
           i == Tutorial::kSelling ? &DescripcionesTutorial::MuestraDescripcionRegisterMachine
                                   : &DescripcionesTutorial::MuestraDescripcionGiftingBox);
@@ -209,45 +210,35 @@ void BuildHelpTab(engine::Transform& panel, Tutorial& help, int i, Descripciones
 
 // ---- tour ----
 
-// Where each hand points: a canvas element (the hand sits above it, or beside it when `side`), or a
-// place on the screen for what is in the room.
-struct HandTarget {
-  std::string_view path;
-  Place place;
-  bool side = false;
+// Where each hand points, on the house canvas's layout: its fingertip towards the dock's buttons from
+// above, the header's counter and bar from below, the side buttons from beside them, or into the room.
+struct HandPlace {
+  float x, y;     // reference pixels from the canvas's lower left corner
+  float degrees;  // the hand points down unturned
 };
-const std::array<HandTarget, kTourHands>& HandTargets() {
-  static const std::array<HandTarget, kTourHands> targets = {{
-      {"DockPanel", {}},
-      {"DockPanel/DockButtons/BagButton", {}},
-      {"", Place::At(0.5f, 0.5f, 96, 128)},  // into the room
-      {"DockPanel/DockButtons/ClosetButton", {}},
-      {"DockPanel/DockButtons/FoodButton", {}},
-      {"", Place::At(0.5f, 0.47f, 96, 128)},  // onto the pet
-      {"", Place::At(0.7f, 0.49f, 96, 128)},  // the way out to the town
-      {"DockPanel/DockButtons/FriendsButton", {}},
-      {"DockPanel/DockButtons/MailButton", {}},
-      {"DockPanel/DockButtons/RoomListButton", {}},
-      {"CoinsPanel/CoinIcon", {}},
-      {"CoinsPanel/BarraNivel", {}},
-      {"CoinsPanel/Misiones", {}, true},
-      {"SettingsButton", {}, true},
-  }};
-  return targets;
-}
+constexpr std::array<HandPlace, kTourHands> kHandPlaces = {{
+    {540, 300, 0},     // the menu
+    {120, 254, 0},     // the bag
+    {540, 900, 0},     // into the room
+    {290, 254, 0},     // the closet
+    {460, 254, 0},     // the pantry
+    {540, 1000, 0},    // onto the pet
+    {800, 950, 0},     // the way out to the town
+    {630, 254, 0},     // the friends
+    {800, 254, 0},     // the mailbox
+    {970, 264, 0},     // the room list
+    {80, 1748, 180},   // the coins
+    {540, 1630, 180},  // the level bar
+    {205, 1475, -90},  // the missions
+    {875, 1540, 90},   // the settings
+}};
 
-engine::GameObject& BuildHand(engine::Transform& canvas, engine::Transform& layer, int index) {
-  const HandTarget& target = HandTargets()[static_cast<std::size_t>(index)];
-  engine::Transform* at = target.path.empty() ? nullptr : canvas.Find(target.path);
-  Place place = target.place;
-  if (at)
-    place = target.side ? Place::At(target.path == "SettingsButton" ? 0 : 1, 0.5f, 96, 128,
-                                    target.path == "SettingsButton" ? -80 : 80, 0)
-                        : Place::At(0.5f, 1, 96, 128, 0, 70);
-  auto& hand = ui::MakeImage(at ? *at : layer, "Manita" + std::to_string(index), place, "UI/PointingHand");
+engine::GameObject& BuildHand(engine::Transform& layer, int index) {
+  const HandPlace& at = kHandPlaces[static_cast<std::size_t>(index)];
+  auto& hand = ui::MakeImage(layer, "Manita" + std::to_string(index), Place::At(0, 0, 96, 128, at.x, at.y),
+                             "UI/PointingHand");
   hand.SetRaycastTarget(false);
-  if (at && target.side)
-    hand.transform().SetLocalEulerAngles({0, 0, target.path == "SettingsButton" ? 90.0f : -90.0f});
+  hand.transform().SetLocalEulerAngles({0, 0, at.degrees});
   hand.gameObject().SetActive(false);
   return hand.gameObject();
 }
@@ -277,11 +268,11 @@ engine::GameObject& BuildDarkOverlay(engine::Scene& scene) {
 }
 
 void BuildGuideAndBubble(engine::Transform& layer, TutorialTobble& tour) {
-  auto& tobble = ui::MakeImage(layer, "Tobble", Place::At(0.2f, 0.3f, 340, 340), "UI/Tobble");
+  auto& tobble = ui::MakeImage(layer, "Tobble", Place::At(0.16f, 0.46f, 300, 300), "UI/Tobble");
   tobble.SetRaycastTarget(false);
   tour.tobbleAnimator = &SwayOn(tobble.gameObject(), "PetGreeting", 10);
   tour.Tobble = &tobble.gameObject();
-  auto& bubble = ui::MakeImage(layer, "DialogTobble", Place::At(0.6f, 0.4f, 760, 500), "UI/SpeechBubble");
+  auto& bubble = ui::MakeImage(layer, "DialogTobble", Place::At(0.58f, 0.63f, 760, 500), "UI/SpeechBubble");
   bubble.SetRaycastTarget(false);
   tour.goDialogTobble = &bubble.gameObject();
   tour.dialogoTextTobble = &Label(bubble.transform(), "DialogoTextTobble", Place::At(0.5f, 0.6f, 660, 300),
@@ -298,7 +289,7 @@ void BuildSkipQuestion(engine::Transform& layer, TutorialTobble& tour) {
   const engine::Ref<TutorialTobble> ref(tour);
   for (const bool skip : {false, true}) {
     ui::ButtonParts option = ui::MakeButton(layer, skip ? "BotonSaltar" : "BotonContinuar",
-                                            Place::At(skip ? 0.76f : 0.44f, 0.29f, 320, 120), "",
+                                            Place::At(skip ? 0.76f : 0.42f, 0.5f, 320, 120), "",
                                             skip ? "UI/ButtonYellow" : "UI/ButtonBlue", 36);
     (skip ? tour.yesButtonTxt : tour.noButtonTxt) = &option.label;
     OnClick(option.button, ref, skip ? &TutorialTobble::SaltarTutorial : &TutorialTobble::ContinuarTutorial);
@@ -318,10 +309,10 @@ MisionesCompletadas& BuildMissionsPanel(engine::Transform& canvas) {
   missions.panelMisiones = &panel;
   for (int line = 0; line < kMissionLines; ++line) {
     auto& row = ui::MakeElement(panel.transform(), std::string("Linea") + kMissionLineNames[line],
-                                Place::At(0.5f, 0.895f - 0.185f * static_cast<float>(line), 960, 310));
-    ui::MakeImage(row.transform(), "Accion", Place::At(0.09f, 0.62f, 120, 120), kActionIcons[line]);
+                                Place::At(0.5f, 0.895f - 0.185f * static_cast<float>(line), 860, 310));
+    ui::MakeImage(row.transform(), "Accion", Place::At(0.1f, 0.62f, 120, 120), kActionIcons[line]);
     missions.Total[static_cast<std::size_t>(line)] = &Label(
-        row.transform(), std::string("Total") + kLineLetters[line], Place::At(0.09f, 0.3f, 150, 60), 40);
+        row.transform(), std::string("Total") + kLineLetters[line], Place::At(0.1f, 0.3f, 150, 60), 40);
     for (int tier = 0; tier < kMissionTiers; ++tier)
       BuildMissionCell(row.transform(), missions, MissionSlot(line, tier));
   }
@@ -343,7 +334,7 @@ Tutorial& BuildHelpPanel(engine::Transform& canvas) {
   auto& panel = ui::MakePanel(canvas, "PanelTutorial", Place::At(0.5f, 0.36f, 960, 1200), "UI/Panel", true);
   auto& help = panel.AddComponent<Tutorial>();
   help.panelTutorial = &panel;
-  help.tutorialTitle = &Label(panel.transform(), "TutorialTitle", Place::At(0.5f, 0.94f, 800, 90), 56);
+  help.tutorialTitle = &Label(panel.transform(), "TutorialTitle", Place::At(0.5f, 0.93f, 760, 90), 56);
   DescripcionesTutorial& tips = BuildTipPopUp(canvas);
   for (int i = 0; i < kHelpTabs; ++i) BuildHelpTab(panel.transform(), help, i, tips);
   // Closing takes the dimming that every opening shows away with the panel.
@@ -357,6 +348,9 @@ Tutorial& BuildHelpPanel(engine::Transform& canvas) {
   engine::Button& open =
       IconButton(canvas, "HelpButton", Place::At(1, 1, 110, 110, -80, -880), "UI/Help", "UI/ButtonRound");
   OnClick(open, engine::Ref<Tutorial>(help), &Tutorial::ActivaTutorial);
+  // Among the corner buttons, under every panel.
+  if (engine::GameObject* corner = FindOn(canvas, "HidePet"))
+    open.transform().SetSiblingIndex(corner->transform().GetSiblingIndex() + 1);
   return help;
 }
 
@@ -366,8 +360,7 @@ TutorialTobble& BuildGuidedTour(engine::Scene& scene, engine::Transform& canvas,
   tour.SetExecutionOrder(kAfterStartUp);
   BuildGuideAndBubble(layer.transform(), tour);
   BuildSkipQuestion(layer.transform(), tour);
-  for (int i = 0; i < kTourHands; ++i)
-    tour.manitasApuntando.emplace_back(&BuildHand(canvas, layer.transform(), i));
+  for (int i = 0; i < kTourHands; ++i) tour.manitasApuntando.emplace_back(&BuildHand(layer.transform(), i));
   CollectLockedButtons(canvas, tour);
   tour.imagenContrasteOscura = &BuildDarkOverlay(scene);
   tour.panelTutorial = help.panelTutorial;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/camera.h"
 #include "engine/time/time_state.h"
@@ -72,6 +73,16 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+// A box that also carries a falling body keeps standing on the floor: switched off, the figure would drop
+// out of the room. Its taps are refused by the pet's flags instead.
+void LockTouch(engine::GameObject* object, bool locked) {
+  auto* box = object ? object->GetComponent<engine::BoxCollider2D>() : nullptr;
+  if (!box) return;
+  auto* body = object->GetComponent<engine::Rigidbody2D>();
+  if (body && body->bodyType() == engine::RigidbodyType2D::kDynamic) return;
+  box->SetEnabled(!locked);
+}
+
 }  // namespace
 
 int TourHandOfStep(int step) {
@@ -82,12 +93,10 @@ int TourHandOfStep(int step) {
 
 void TutorialTobble::LockTouches(bool locked) {
   engine::Runtime& world = *runtime();
-  engine::GameObject* pet = world.FindWithTag("Mascota");
-  if (auto* box = pet ? pet->GetComponent<engine::BoxCollider2D>() : nullptr) box->SetEnabled(!locked);
+  LockTouch(world.FindWithTag("Mascota"), locked);
   engine::GameObject* items = world.FindWithTag("RoomItemContainer");
   engine::Transform* light = items ? items->transform().Find("WelcomeLightSwitch(Clone)") : nullptr;
-  if (auto* box = light ? light->gameObject().GetComponent<engine::BoxCollider2D>() : nullptr)
-    box->SetEnabled(!locked);
+  LockTouch(light ? &light->gameObject() : nullptr, locked);
 }
 
 void TutorialTobble::LockButtons(bool locked) {

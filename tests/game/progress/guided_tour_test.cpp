@@ -73,6 +73,7 @@ class GuidedTour : public HouseFixture {
   bool PetTouchable() const {
     return runtime->FindWithTag("Mascota")->GetComponent<engine::BoxCollider2D>()->enabled();
   }
+  float PetHeight() const { return runtime->FindWithTag("Mascota")->transform().position().y; }
   float CameraSize() const { return engine::Camera::main()->orthographicSize(); }
   void ReachQuestion() {
     while (Tour().tutorialIndex < kTourSkipStep) Next();
@@ -109,7 +110,6 @@ TEST_F(GuidedTour, ANewPlayerIsWalkedThroughEveryStepToTheHelpPanel) {
   EXPECT_EQ(SpeechShown(), Speech(1));
   EXPECT_EQ(TextOf("TapToContinue")->text(), "Tap to continue");
   EXPECT_TRUE(Locked());
-  EXPECT_FALSE(PetTouchable());
   auto* pet = runtime->FindObjectOfType<InteractuablePetController>();
   EXPECT_FALSE(pet->canAutoControlIA || pet->permitidoCaminar || pet->puedeInteractuar);
   EXPECT_TRUE(pet->tocoJuguete);
@@ -120,6 +120,7 @@ TEST_F(GuidedTour, ANewPlayerIsWalkedThroughEveryStepToTheHelpPanel) {
   EXPECT_EQ(tour.tutorialIndex, 3);
   runtime->RunFrames(150);
   EXPECT_FLOAT_EQ(CameraSize(), 4.5f);
+  EXPECT_GT(PetHeight(), -3.0f) << "the still pet stands on the floor";
 
   for (int step = 4; step < kTourSkipStep; ++step) {
     Next();
