@@ -198,7 +198,6 @@ void TutorialTobble::AskToSkip() {
 }
 
 void TutorialTobble::Answer(int steps, int speech) {
-  if (tutorialIndex != kTourSkipStep) return;  // a question that is not open takes no answer
   puedeHacerTapParaContinuar = true;
   tutorialIndex += steps;
   puedePasarSiguienteInstruccion = false;
