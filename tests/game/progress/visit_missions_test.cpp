@@ -2,6 +2,7 @@
 // that are due, what each claim pays, and that a claim is paid once and kept over a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -173,6 +174,12 @@ TEST_F(VisitMissions, EveryClaimPaysItsRowOfThePrizeTableAndShowsItsPrize) {
       EXPECT_EQ(Missions().Premio[static_cast<std::size_t>(other)]->activeSelf(), other == slot) << other;
   }
   EXPECT_EQ(TextOf("TMPTextGC")->text(), "150,100") << "the header shows the new balance";
+  for (const int food : {258, 259, 261}) {
+    const auto slots = std::count_if(Inventario::nuevaListaFood.begin(), Inventario::nuevaListaFood.end(),
+                                     [food](const NuevoSlotItem& slot) { return slot.id() == food; });
+    EXPECT_EQ(slots, 1) << food << ": the units stack on one slot";
+    EXPECT_EQ(Units(food), 30) << food;
+  }
 }
 
 TEST_F(VisitMissions, AClaimIsPaidOnceHoweverOftenItsHandlerRuns) {
