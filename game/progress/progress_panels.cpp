@@ -22,27 +22,8 @@
 #include "game/progress/pet_achievements.h"
 
 namespace game {
+
 namespace {
-
-using ui::Place;
-
-constexpr engine::Color kInk = engine::Color::FromBytes(74, 58, 84);
-
-// Keeps the shown reward slots side by side in the middle of their row, however many a level shows.
-class CentredRow : public engine::Behaviour {
- public:
-  float spacing = 190;
-  void LateUpdate() override {
-    std::vector<engine::RectTransform*> shown;
-    for (engine::Transform* child : transform().children())
-      if (child->gameObject().activeSelf())
-        shown.push_back(child->gameObject().GetComponent<engine::RectTransform>());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      shown[i]->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-      shown[i]->SetAnchoredPosition({(i - (shown.size() - 1) / 2.0f) * spacing, 0});
-    }
-  }
-};
 
 // Still until the trigger fires, then a quick sway of `degrees` either way, over and over.
 std::shared_ptr<const engine::AnimatorController> SwayController(const std::string& trigger, float degrees) {
@@ -66,11 +47,35 @@ std::shared_ptr<const engine::AnimatorController> SwayController(const std::stri
   });
 }
 
+}  // namespace
+
 engine::Animator& SwayOn(engine::GameObject& object, const std::string& trigger, float degrees) {
   auto& animator = object.AddComponent<engine::Animator>();
   animator.SetController(SwayController(trigger, degrees));
   return animator;
 }
+
+namespace {
+
+using ui::Place;
+
+constexpr engine::Color kInk = engine::Color::FromBytes(74, 58, 84);
+
+// Keeps the shown reward slots side by side in the middle of their row, however many a level shows.
+class CentredRow : public engine::Behaviour {
+ public:
+  float spacing = 190;
+  void LateUpdate() override {
+    std::vector<engine::RectTransform*> shown;
+    for (engine::Transform* child : transform().children())
+      if (child->gameObject().activeSelf())
+        shown.push_back(child->gameObject().GetComponent<engine::RectTransform>());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      shown[i]->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+      shown[i]->SetAnchoredPosition({(i - (shown.size() - 1) / 2.0f) * spacing, 0});
+    }
+  }
+};
 
 // Beside the panel, not in it: the level-up shows the mayor before it opens the panel, and a machine
 // enabled with the panel would start over and lose its trigger.

@@ -1,5 +1,6 @@
-// A new player's first minutes over real HTTP: sign up, make a pet, arrive home with it; the same pet on
-// a second device; a dead server during the creation report keeps every choice and saves nothing.
+// A new player's first minutes over real HTTP: sign up, make a pet, arrive home with it and be shown
+// around once; the same pet on a second device; a dead server during the creation report keeps every choice
+// and saves nothing.
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
@@ -12,6 +13,7 @@
 #include "game/pet/creator/check_pet_creation.h"
 #include "game/pet/creator/pet_customization.h"
 #include "game/pet/look/pet_figure.h"
+#include "game/progress/guided_tour.h"
 #include "server/lib/saves.h"
 #include "tests/e2e/title_driver.h"
 
@@ -133,6 +135,46 @@ TEST_F(PetCreatorRoad, APetOnTheDeviceIsSentUpAndEnteredInsteadOfReplaced) {
   const auto stored = driver_.context().saves.Find("eve");
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->text, onDevice);
+}
+
+TEST_F(PetCreatorRoad, TheNewPetsFirstRoomShowsTheTourOnceAndTheNextLogInDoesNot) {
+  SignUpAs("gus");
+  MakePet();
+  ASSERT_TRUE(driver_.WaitForScene("Room1", 30));
+  driver_.game().RunFor(0.3f);
+  engine::Runtime& runtime = driver_.game().runtime();
+  auto* tour = runtime.FindObjectOfType<game::TutorialTobble>();
+  ASSERT_NE(tour, nullptr);
+  ASSERT_TRUE(tour->enabled());
+  const auto tapUntil = [&](int step) {
+    for (int taps = 0; tour->tutorialIndex < step && taps < 50; ++taps) {
+      driver_.game().RunFor(1.6f);
+      driver_.Tap("PetName");
+    }
+  };
+  tapUntil(game::kTourSkipStep);
+  ASSERT_EQ(tour->tutorialIndex, game::kTourSkipStep);
+  driver_.Press("BotonContinuar");
+  tapUntil(game::kTourEnd);
+  EXPECT_EQ(tour->tutorialIndex, game::kTourEnd);
+  EXPECT_FALSE(tour->enabled());
+  EXPECT_FALSE(game::GameManager::Current().primeraVezJugando);
+  EXPECT_TRUE(runtime.Find("Canvas")->transform().Find("PanelTutorial")->gameObject().activeInHierarchy());
+
+  driver_.OpenOnNewDevice();
+  driver_.Press("ContinueButton");
+  driver_.Type(*title().LoginPanel, "UsernameField", "gus");
+  driver_.Type(*title().LoginPanel, "PasswordField", "purr");
+  driver_.Press("LoginButton", title().LoginPanel.Get());
+  ASSERT_TRUE(driver_.WaitForScene("Room1", 30));
+  driver_.game().RunFor(0.3f);
+  auto* again = driver_.game().runtime().FindObjectOfType<game::TutorialTobble>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->enabled());
+  engine::Transform* guide =
+      driver_.game().runtime().Find("Canvas")->transform().Find("TutorialTobble/Tobble");
+  ASSERT_NE(guide, nullptr);
+  EXPECT_FALSE(guide->gameObject().activeInHierarchy());
 }
 
 // The title's pet-creation road, run from its public entry as a bound button would.

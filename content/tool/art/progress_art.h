@@ -1,4 +1,4 @@
-// The level-up panel, the mayor, confetti, the key and the trophy book's pieces.
+// The level-up panel, the mayor, confetti, the key, the trophy book, the missions, the tour and the help.
 #pragma once
 
 #include <vector>
@@ -7,6 +7,6 @@
 
 namespace content::art {
 
-std::vector<PictureJob> ProgressPictures();  // "UI/Key", "UI/Confetti", "UI/Mayor...", "UI/Tick" ...
+std::vector<PictureJob> ProgressPictures();  // "UI/Key", "UI/Mayor...", "UI/Tobble", "UI/Help..." ...
 
 }  // namespace content::art

@@ -29,6 +29,7 @@
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_stage.h"
+#include "game/progress/guide_panels.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/progress_panels.h"
 #include "game/shop/cookie_purchase_controller.h"
@@ -155,6 +156,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   BuildHeaderLevelBar(canvas.transform());
   BuildLevelUpPanel(scene, canvas.transform());
   BuildTrophyBook(canvas.transform());
+  BuildProgressGuides(scene, canvas.transform());
   offer.imagenBloqueadora = gifts.imagenBloqueadora;
 }
 
