@@ -61,6 +61,7 @@ RestorePlan PlanRestore(int n) {
   plan.area = LayoutAreaOf(n);
   if (!plan.area) return plan;
   const bool visited = kind == RoomNumberKind::kVisited;
+  plan.surfaces = plan.area->slot != 0;
   if (plan.area->garden) {
     plan.road = visited ? RestoreRoad::kVisitedGarden : RestoreRoad::kOwnGarden;
     plan.place = PlaceFlags::kGarden;
@@ -68,7 +69,6 @@ RestorePlan PlanRestore(int n) {
   }
   plan.road = visited ? RestoreRoad::kVisitedRoom : RestoreRoad::kOwnRoom;
   plan.place = PlaceFlags::kIndoor;
-  plan.surfaces = plan.area->slot != 0;
   return plan;
 }
 
