@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/settings.h"
@@ -54,7 +56,10 @@ class HouseRun {
   explicit HouseRun(std::unique_ptr<engine::RenderBackend> backend)
       : folder_(std::filesystem::temp_directory_path() /
                 ("pethouse-house-bench-" + std::to_string(::getpid()))) {
-    game::GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
+    // The development settings (the save needs its data key), with no server to reach.
+    auto settings = nlohmann::json::parse(ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json"));
+    settings["webServer"] = "http://127.0.0.1:9";
+    game::GameSettings::Set(engine::Settings::FromJson(settings.dump()));
     game::GameServices::Start(folder_);
     game::GameManager::Current().Reset();
     game::CurrentLanguage::Reset();
@@ -156,12 +161,13 @@ void BM_SceneStart(benchmark::State& state) {
     } else {
       run.runtime->LoadScene("SceneLoader");
     }
-    run.runtime->Step();
+    run.runtime->Step();  // the switch comes at the end of this frame
+    run.runtime->Step();  // the arriving scene starts and draws its first frame
   }
   const int placed = run.runtime->FindWithTag("RoomItemContainer")
                          ? run.runtime->FindWithTag("RoomItemContainer")->transform().childCount()
                          : 0;
-  if (room && placed != kItems) state.SkipWithError("the room was not restored from the save");
+  if (room && placed != kItems) state.SkipWithError(("the room was not restored from the save: " + std::to_string(placed)).c_str());
 }
 BENCHMARK(BM_SceneStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
