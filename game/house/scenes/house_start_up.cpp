@@ -24,7 +24,6 @@
 #include "game/online/social/get_gifts.h"
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
-#include "game/progress/level_controller.h"
 #include "game/progress/progress_link.h"
 #include "game/shop/xray.h"
 
@@ -247,7 +246,7 @@ void HouseStartUp::StartTimers(DataInicialization& d) {
       },
       kMountDelay);
   Invoke([this] { ShowSavingTip(); }, kSavingTipDelay);
-  if (!d.tutorialRealizado) Invoke([this] { ShowHelpPanel(); }, kHelpPanelDelay);
+  // The help panel's own opener in the scene takes the fifth second.
 }
 
 // The account name of the new entry goes into the user preferences with the language chosen on the
@@ -268,18 +267,6 @@ void HouseStartUp::ShowSavingTip() {
   if (engine::GameObject* tip = values ? values->canvasSavingTip.Get() : nullptr)
     savingTipCanvas = &runtime()->Instantiate(*tip);
   gm.savingTip = true;
-}
-
-// A first play has the guided tour instead. Without a help panel in the scene nothing dims it: a
-// dimmed screen with nothing to close would hold the player.
-void HouseStartUp::ShowHelpPanel() {
-  if (GameManager::Current().primeraVezJugando) return;
-  engine::GameObject* panel = panelTutorial.Get();
-  if (!panel) return;
-  panel->SetActive(true);
-  SwitchDimming(*runtime(), true);
-  auto* levels = runtime()->FindObjectOfType<LevelController>();
-  if (engine::GameObject* mayor = levels ? levels->Mayor.Get() : nullptr) mayor->SetActive(true);
 }
 
 // The links point into this scene's fields; nothing may read them once it is gone.

@@ -25,7 +25,6 @@ inline constexpr float kUnlockRepairDelay = 1;  // after the buy-queue delivery 
 inline constexpr float kGreetingDelay = 2;
 inline constexpr float kMountDelay = 3;
 inline constexpr float kSavingTipDelay = 4;
-inline constexpr float kHelpPanelDelay = 5;
 inline constexpr std::int32_t kMountableId = 39880;
 
 class HouseStartUp : public engine::Behaviour {
@@ -35,8 +34,7 @@ class HouseStartUp : public engine::Behaviour {
   void OnDestroy() override;
 
   engine::Ref<DataInicialization> data;
-  engine::Ref<HousePetLook> petLook;               // none in a scene without the player's pet
-  engine::Ref<engine::GameObject> panelTutorial;   // the help panel, when the scene has one
+  engine::Ref<HousePetLook> petLook;                // none in a scene without the player's pet
   engine::Ref<engine::GameObject> savingTipCanvas;  // the saving tip made at 4 s, once per run
 
  private:
@@ -51,7 +49,6 @@ class HouseStartUp : public engine::Behaviour {
   void StartTimers(DataInicialization& data);
   void GreetAfterFreshEntry();
   void ShowSavingTip();
-  void ShowHelpPanel();
 
   bool linked_ = false;
   bool setNivel_ = false, setProgreso_ = false, setGuardarJuego_ = false;
