@@ -237,6 +237,23 @@ TEST_F(HouseVisitRestoreTest, AVisitedRoomStartsTheMeetingAndShowsTheVisitTrophy
   }
 }
 
+// The way out of a wallpaper without material follows only an own room's restore.
+TEST_F(HouseVisitRestoreTest, OnlyAnOwnRoomLeavesForTheSetUpWhenItsWallpaperHasNoMaterial) {
+  SAVEDATA save;
+  save.Jardin3 = true;
+  for (int slot : {1, 22}) *save.Wallpaper(slot) = kBronzeTrophy;  // an item without material
+  StoreSave(save);
+  visited = TreeOf(save);
+  const std::pair<const char*, bool> cases[] = {
+      {"Room51", false}, {"Room22", false}, {"Garden3Visitor", false}, {"PetCorner", false}, {"Room1", true}};
+  for (const auto& [scene, leaves] : cases) {
+    SCOPED_TRACE(scene);
+    OpenAndSettle(scene);
+    runtime->RunFrames(150);  // past the check's two seconds
+    EXPECT_EQ(runtime->ActiveScene().name(), leaves ? "EscenaCero" : scene);
+  }
+}
+
 TEST_F(HouseVisitRestoreTest, AGardenComesBackWithItsItemsSurfacesAndPlotsAndGoesBackIntoTheSave) {
   SAVEDATA save;
   save.Jardin3 = true;
