@@ -29,6 +29,12 @@ void SpriteRenderer::Emit(const RenderView& view, Frame& frame) {
   const auto corners = WorldCorners();
   std::array<Vector2, 4> screen;
   for (int i = 0; i < 4; ++i) screen[i] = view.WorldToScreen(corners[i]);
+  // A material with a texture of its own paints that texture over the sprite's place, as a surface
+  // shader does.
+  if (const Texture* surface = sharedMaterial() ? sharedMaterial()->mainTexture().get() : nullptr) {
+    frame.AddQuad(surface, screen, Rect{0, 0, 1, 1}, tint, this, sharedMaterial()->name(), flipX_, flipY_);
+    return;
+  }
   const Texture& texture = *sprite_->texture();
   const Rect r = sprite_->rect();
   const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());

@@ -83,6 +83,18 @@ bool TitleDriver::Launch(float seconds) {
   return holder_ != nullptr;
 }
 
+bool TitleDriver::Relaunch(const std::string& scene, float seconds) {
+  game_.reset();
+  game::ResetRunState();
+  engine::Pictures::ClearCache();
+  game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
+  game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
+  game_->Start(std::string(game::scenes::kEscenaCero));
+  if (!WaitForScene(scene, seconds)) return false;
+  holder_ = game::NextScene::Find();
+  return true;
+}
+
 void TitleDriver::Tap(std::string_view element, engine::GameObject* root) {
   if (!root) root = game_->runtime().Find("Canvas");
   ASSERT_NE(root, nullptr);

@@ -31,6 +31,9 @@ class TitleDriver {
   void OpenOnNewDevice();
   // A fresh install from the set-up scene: packages, routing, then the title (false when it never came).
   bool Launch(float seconds = 60);
+  // The game closed and opened again on this device: a new run on the same app data folder, from the
+  // set-up scene until `scene` (false when it never came).
+  bool Relaunch(const std::string& scene, float seconds = 60);
   // Taps the middle of the named element on the screen through the input system.
   void Tap(std::string_view element, engine::GameObject* root = nullptr);
   game::MainTitleScript& title();

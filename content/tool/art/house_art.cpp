@@ -281,6 +281,11 @@ std::vector<PictureJob> HousePictures() {
   jobs.push_back(Job("House/FloorPet", kFloorW, kFloorH, [](Painter& p) { RoomFloor(p, 3); }));
   jobs.push_back(Job("House/Darkness", 64, 64, [](Painter& p) { p.Fill(Hex("#1a1438"), 0.55); }));
   jobs.back().pixelsPerUnit = 6;  // one picture darkens the whole view
+  jobs.push_back(Job("House/DirtPlot", 160, 70, [](Painter& p) {
+    p.Outline(3);
+    p.Ellipse(80, 38, 74, 28, Hex("#9c6b4a"));
+    p.Ellipse(80, 32, 60, 18, Hex("#b98461"));
+  }));
   jobs.push_back(Job("House/Door", 100, 200, [](Painter& p) {
     p.Outline(4);
     p.RoundRect(6, 6, 88, 190, 36, Hex("#c99a6e"));

@@ -16,6 +16,10 @@
 #include "engine/core/object.h"
 #include "game/core/state/save_data.h"
 
+namespace engine {
+class PhysicsMaterial2D;
+}  // namespace engine
+
 namespace game {
 
 class DataInicialization;
@@ -80,6 +84,8 @@ class DataInicialization : public engine::Behaviour {
   engine::Ref<RoomSavingHolder> roomSaving;
   // The room's darkness object (tag "Luz"), kept from the scene's wake so it stays reachable hidden.
   engine::Ref<engine::GameObject> luz;
+  // The bouncy material of worn items dropped in a room.
+  std::shared_ptr<engine::PhysicsMaterial2D> bounceMaterial;
 
   // The save as read and rewritten.
   SAVEDATA Progreso;

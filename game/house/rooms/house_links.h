@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -15,6 +16,9 @@ struct HouseLinks {
   static inline std::function<SAVEDATA*()> progreso;                 // the live save record
   static inline std::function<const nlohmann::json*()> visitedSave;  // the visited save tree, if any
   static inline std::function<void()> guardarJuego;                  // capture and save
+  // The meeting with the visited pet (Visiting.CheckIfUserWasVisited); none until visits are built.
+  static inline std::function<void(const std::string& username, const std::string& friendUsername)>
+      checkIfUserWasVisited;
 
   static int Nivel() { return nivel ? nivel() : 0; }
   static void Reset() {
@@ -22,6 +26,7 @@ struct HouseLinks {
     progreso = nullptr;
     visitedSave = nullptr;
     guardarJuego = nullptr;
+    checkIfUserWasVisited = nullptr;
   }
 };
 

@@ -21,6 +21,9 @@ namespace {
 
 using nlohmann::json;
 
+// What the capture and the editor's movers know a room item by; the templates leave it to the room.
+constexpr const char* kPlacedItemTag = "ObjetoDeJuego";
+
 // A member of an {x, y} entry read from its text: a number, or a text that parses; anything else is 0.
 float Member(const json& entry, const char* name) {
   if (!entry.is_object()) return 0;
@@ -61,6 +64,7 @@ RestorePlan PlanRestore(int n) {
   plan.area = LayoutAreaOf(n);
   if (!plan.area) return plan;
   const bool visited = kind == RoomNumberKind::kVisited;
+  plan.surfaces = plan.area->slot != 0;
   if (plan.area->garden) {
     plan.road = visited ? RestoreRoad::kVisitedGarden : RestoreRoad::kOwnGarden;
     plan.place = PlaceFlags::kGarden;
@@ -68,7 +72,6 @@ RestorePlan PlanRestore(int n) {
   }
   plan.road = visited ? RestoreRoad::kVisitedRoom : RestoreRoad::kOwnRoom;
   plan.place = PlaceFlags::kIndoor;
-  plan.surfaces = plan.area->slot != 0;
   return plan;
 }
 
@@ -147,6 +150,7 @@ void PlaceRoomItems(engine::Runtime& runtime, engine::GameObject& container,
     if (!prototype) continue;  // no template: the entry is skipped, the others stay as saved
     engine::GameObject& placed = runtime.Instantiate(*prototype, {saved.position.x, saved.position.y, 0},
                                                      saved.rotation, &container.transform());
+    placed.SetTag(kPlacedItemTag);
     if (saved.capa) {
       engine::Transform* second =
           placed.transform().childCount() >= 2 ? placed.transform().GetChild(1) : nullptr;

@@ -10,11 +10,17 @@
 
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
+#include "game/house/rooms/room_surfaces.h"
 #include "game/items/catalogue/item.h"
 
 namespace game {
 
-SurfaceResult ApplySurface(engine::GameObject* surface, const Item* item) {
+SurfaceResult ApplySurface(engine::GameObject* surface, const Item* item,
+                           std::optional<std::int32_t> savedNumber) {
+  if (surface && savedNumber) {
+    if (auto* wall = surface->GetComponent<Wallpaper>()) wall->ID = *savedNumber;
+    if (auto* ground = surface->GetComponent<Floor>()) ground->ID = *savedNumber;
+  }
   auto* renderer = surface ? surface->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (!renderer || !item) return SurfaceResult::kKept;
   if (!item->Material) return SurfaceResult::kMaterialMissing;
@@ -27,11 +33,12 @@ RoomContentsResult RestoreRoomContents(engine::Runtime& runtime, const RestorePl
                                        const std::function<Item*(std::int32_t)>& itemOf,
                                        const RoomRestoreScene& scene, const PlaceOptions& options) {
   RoomContentsResult result;
-  const bool visited = plan.road == RestoreRoad::kVisitedRoom;
-  if (!plan.area || (!visited && plan.road != RestoreRoad::kOwnRoom)) return result;
+  const bool ownRoom = plan.road == RestoreRoad::kOwnRoom;
+  const bool visited = plan.road == RestoreRoad::kVisitedRoom || plan.road == RestoreRoad::kVisitedGarden;
+  if (!plan.area || !(ownRoom || visited || plan.road == RestoreRoad::kOwnGarden)) return result;
   const RoomLayoutKeys keys = KeysOf(*plan.area, plan.surfaces);
-  if (!visited && !(tree.is_object() && tree.contains(keys.items))) return result;
-  if (!visited) GameManager::Current().enMinijuego = false;
+  if (ownRoom && !(tree.is_object() && tree.contains(keys.items))) return result;
+  if (ownRoom) GameManager::Current().enMinijuego = false;
   auto build = [&](std::int32_t id) -> Item* {
     if (!itemOf) return nullptr;
     Item* item = itemOf(id);
@@ -42,12 +49,12 @@ RoomContentsResult RestoreRoomContents(engine::Runtime& runtime, const RestorePl
       ReadRoomItems(tree, keys, visited, [&](std::int32_t id) { return build(id) != nullptr; });
   if (scene.container) {
     PlaceOptions place = options;
-    place.ownRoom = !visited;
+    place.ownRoom = ownRoom;
     PlaceRoomItems(runtime, *scene.container, items, itemOf, place);
   }
   if (auto id = SavedSurface(tree, keys.wallpaper))
-    result.wallpaper = ApplySurface(scene.wallpaper, build(*id));
-  if (auto id = SavedSurface(tree, keys.floor)) ApplySurface(scene.floor, build(*id));
+    result.wallpaper = ApplySurface(scene.wallpaper, build(*id), *id);
+  if (auto id = SavedSurface(tree, keys.floor)) ApplySurface(scene.floor, build(*id), *id);
   result.restored = true;
   return result;
 }

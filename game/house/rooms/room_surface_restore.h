@@ -23,7 +23,10 @@ enum class SurfaceResult { kKept, kApplied, kMaterialMissing };
 
 // The surface takes the item's material. Without a surface, or for a number the catalogue lacks (no
 // item), the surface keeps its look; an item without material keeps it too and is reported missing.
-SurfaceResult ApplySurface(engine::GameObject* surface, const Item* item);
+// The surface's marker takes the saved number in every case, so the next capture writes back what
+// was stored rather than what could be shown.
+SurfaceResult ApplySurface(engine::GameObject* surface, const Item* item,
+                           std::optional<std::int32_t> savedNumber = std::nullopt);
 
 // The objects of the scene a room restore fills.
 struct RoomRestoreScene {
@@ -37,8 +40,9 @@ struct RoomContentsResult {
   SurfaceResult wallpaper = SurfaceResult::kKept;
 };
 
-// The items, wallpaper and floor of an own or a visited room from its save tree, by the plan of its
-// room number. `itemOf` builds a catalogue item on first use (none when the catalogue lacks it). The
+// The items, wallpaper and floor of an own or a visited room or garden from its save tree, by the plan
+// of its room number: height limits and worn-type bodies only in an own room, another player's save
+// read defensively. `itemOf` builds a catalogue item on first use (none when the catalogue lacks it). The
 // light and the pet steps are the caller's, in the order of its road.
 RoomContentsResult RestoreRoomContents(engine::Runtime& runtime, const RestorePlan& plan,
                                        const nlohmann::json& tree,

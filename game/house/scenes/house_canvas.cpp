@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/core/world/scene_utilities.h"
 #include "game/house/rooms/doors.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_table.h"
@@ -205,6 +206,17 @@ void BuildBaneo(engine::Transform& canvas, GetGifts& gifts) {
     });
 }
 
+// The trophy notice box the visit and the other trophy lines show.
+void BuildNotificationBox(engine::Transform& canvas) {
+  engine::GameObject& box =
+      Panel(canvas, "NotificationBox", {"ImgNotificationBox", "DescNotificationBox", "CloseButton"});
+  engine::Ref<engine::GameObject> shown = &box;
+  if (auto* close = box.transform().Find("CloseButton"))
+    OnClick(*close->gameObject().GetComponent<engine::Button>(), [shown] {
+      if (auto* b = shown.Get()) b->SetActive(false);
+    });
+}
+
 void BuildOverlays(engine::Transform& canvas, GetGifts& gifts) {
   engine::Image& dim =
       ui::MakeImage(canvas, "ImagenBloqueadora", Place::Fill(), {}, engine::Color(0, 0, 0, 0.45f));
@@ -323,6 +335,10 @@ engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& hou
   engine::Transform& root = canvas.transform();
   engine::Image& fade = ui::MakeImage(root, "FadeImg", Place::Fill(), {}, engine::Color(1, 1, 1, 0));
   fade.SetRaycastTarget(false);
+  // The start-up switches the fade in on.
+  auto& fadeIn = fade.gameObject().AddComponent<FadeImage>();
+  fadeIn.imagen = &fade;
+  fadeIn.SetEnabled(false);
   BuildHeader(root);
   BuildCornerButtons(root);
   BuildDock(root, links.navigation);
@@ -333,6 +349,7 @@ engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& hou
   BuildLockedPanel(root, links.navigation);
   BuildCookieOffer(root, links.cookieOffer);
   BuildBaneo(root, links.gifts);
+  BuildNotificationBox(root);
   return canvas;
 }
 

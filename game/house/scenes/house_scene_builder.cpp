@@ -1,11 +1,14 @@
 // One builder for every house scene: the world (backdrop, wallpaper, floor, darkness, item container,
 // the pet's place, doors), the managers, and the canvas.
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics_material_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/picture_library.h"
@@ -15,11 +18,12 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
+#include "game/garden/dirt_plot.h"
 #include "game/house/rooms/doors.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
+#include "game/house/rooms/room_surfaces.h"
 #include "game/house/rooms/room_table.h"
-#include "game/house/scenes/house_ambience.h"
 #include "game/house/scenes/house_canvas.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/house_start_up.h"
@@ -41,6 +45,8 @@ namespace {
 // Where the pet stands when the scene opens; the pet figure is made there as a child.
 constexpr engine::Vector3 kPetPlace{0, -2.6f, 0};
 constexpr int kDoorLayer = 14;
+// Worn items dropped in a room bounce a little and slide.
+constexpr float kWornFriction = 0.4f, kWornBounciness = 0.5f;
 
 engine::GameObject& Picture(engine::Scene& scene, std::string name, std::string_view sprite,
                             engine::Vector3 at, float scale, int order) {
@@ -72,6 +78,27 @@ void BuildSurfaces(engine::Scene& scene, const HouseScene& house) {
       Picture(scene, garden ? "GardenFloor" : "RoomFloor", house.floor, {0, -3.0f, 0}, 1, -40);
   wall.SetTag(!keyed ? "NotWallpaper" : garden ? "GardenWallpaper" : "Wallpaper");
   floor.SetTag(!keyed ? "NotFloor" : garden ? "GardenFloor" : "Floor");
+  if (!keyed) return;
+  // The markers the capture reads the shown surface numbers from.
+  wall.AddComponent<Wallpaper>();
+  floor.AddComponent<Floor>();
+}
+
+// The planting plots of a garden along the front of its lawn, two rows when there are ten.
+void BuildPlots(engine::Scene& scene, const HouseScene& house) {
+  const RoomArea* area = LayoutAreaOf(house.room);
+  if (!area || area->plots.empty()) return;
+  const int count = area->plots.size();
+  const int perRow = count > 5 ? (count + 1) / 2 : count;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / perRow, column = i % perRow;
+    const float x = -2.0f + 4.0f * static_cast<float>(column) / static_cast<float>(std::max(perRow - 1, 1));
+    const std::string tag = "DirtPlot" + std::to_string(area->plots.first + i);
+    engine::GameObject& plot =
+        Picture(scene, tag, "House/DirtPlot", {x, -3.55f - 0.55f * static_cast<float>(row), 0}, 1, -30 + row);
+    plot.SetTag(tag);
+    plot.AddComponent<DirtPlot>();
+  }
 }
 
 void BuildRoomContents(engine::Scene& scene) {
@@ -123,8 +150,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   ui::MakeCamera(scene, engine::Color::FromBytes(255, 240, 246));
   BuildSurfaces(scene, house);
   BuildRoomContents(scene);
+  BuildPlots(scene, house);
   if (house.room == 1) BuildCityDoor(scene);
-  scene.CreateObject("Ambience").AddComponent<HouseAmbience>().garden = Garden(house.look.kind);
 
   engine::GameObject& managers = scene.CreateObject("Managers");
   DataInicialization::scriptManager = &managers.AddComponent<ScriptManager>();
@@ -132,19 +159,18 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   ReadDataValues(values);
   auto& data = managers.AddComponent<DataInicialization>();
   data.enHabitacionLocal = house.own;
+  data.bounceMaterial = std::make_shared<engine::PhysicsMaterial2D>(kWornFriction, kWornBounciness);
   data.roomSaving = &managers.AddComponent<RoomSaving>();
   auto& inventario = managers.AddComponent<Inventario>();
   auto& startUp = managers.AddComponent<HouseStartUp>();
   startUp.SetExecutionOrder(100);  // after the pet reader binds its links
   startUp.data = &data;
-  // The player's own pet; a visited home's pet comes with the visit. It reads the save the data
-  // manager loads.
-  if (house.own || house.look.kind == HouseKind::kPetOnly) {
-    MakePetPreview(scene, kPetPlace.x, kPetPlace.y + 0.6f);
-    if (engine::GameObject* pet = scene.runtime().FindWithTag("Mascota")) MakePetLiving(*pet);
-    MakeRoomBounds(scene, kPetPlace.y - 1.1f, 2.5f);  // the floor under the pet's feet
-    startUp.petLook = &managers.AddComponent<HousePetLook>();
-  }
+  // The player's own pet, in a visited home too (the visited pet comes with the visit). It reads the
+  // save the data manager loads.
+  MakePetPreview(scene, kPetPlace.x, kPetPlace.y + 0.6f);
+  if (engine::GameObject* pet = scene.runtime().FindWithTag("Mascota")) MakePetLiving(*pet);
+  MakeRoomBounds(scene, kPetPlace.y - 1.1f, 2.5f);  // the floor under the pet's feet
+  startUp.petLook = &managers.AddComponent<HousePetLook>();
   auto& navigation = managers.AddComponent<RoomNavigation>();
   navigation.actualRoom = house.room;
   auto& gifts = managers.AddComponent<GetGifts>();

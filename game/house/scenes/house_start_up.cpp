@@ -1,29 +1,134 @@
 #include "game/house/scenes/house_start_up.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/render/picture_library.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/house/header_counters.h"
+#include "game/core/scenes/user_preferences.h"
+#include "game/core/state/data_values.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/world/scene_utilities.h"
 #include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/scenes/house_room_restore.h"
+#include "game/house/scenes/start_up_keys.h"
 #include "game/items/inventory/inventario.h"
+#include "game/online/social/get_gifts.h"
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/progress/progress_link.h"
+#include "game/shop/xray.h"
 
 namespace game {
+namespace {
+
+// Visitor rooms are restored one frame later, once the visit has put the visited save in place.
+constexpr float kVisitRestoreWait = 0.00001f;
+
+engine::Transform* CanvasChild(engine::Runtime& runtime, std::string_view path) {
+  engine::GameObject* canvas = runtime.FindWithTag("Canvas");
+  return canvas ? canvas->transform().Find(path) : nullptr;
+}
+
+template <class T>
+T* ComponentAt(engine::Transform* root, std::string_view path) {
+  engine::Transform* found = root ? root->Find(path) : nullptr;
+  return found ? found->gameObject().GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* CanvasComponent(engine::Runtime& runtime, std::string_view path) {
+  engine::GameObject* canvas = runtime.FindWithTag("Canvas");
+  return ComponentAt<T>(canvas ? &canvas->transform() : nullptr, path);
+}
+
+void SwitchDimming(engine::Runtime& runtime, bool shown) {
+  if (auto* gifts = runtime.FindObjectOfType<GetGifts>()) gifts->SwitchImagenBloqueadora(shown);
+}
+
+// The whole bag: its live list once refilled, until then the list of the loaded save.
+bool InBag(const DataInicialization& data, std::int32_t item) {
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaItems)
+    if (slot.id() == item) return true;
+  const nlohmann::json& tree = *data.itemData;
+  auto saved = tree.find("misItems");
+  if (saved == tree.end() || !saved->is_array()) return false;
+  return std::any_of(saved->begin(), saved->end(), [item](const nlohmann::json& entry) {
+    return entry.is_number_integer() && entry.get<std::int64_t>() == item;
+  });
+}
+
+}  // namespace
 
 void HouseStartUp::Start() {
+  engine::Input::SetMultiTouchEnabled(false);  // one touch at a time reaches the game
   DataInicialization* manager = data.Get();
   if (!manager || !manager->Cargar()) return;  // an unreadable save is already on its way to the title
+  SetUsername(*manager);
+  GameManager& gm = GameManager::Current();
+  gm.enJuego = true;
+  ShowNotices();
+  InvokeRepeating(
+      [world = runtime()] {
+        engine::Transform* marker =
+            CanvasChild(*world, "DockPanel/DockButtons/MailButton/IndicadorNuevoRegalo");
+        ChecaNuevosRegalos(marker ? &marker->gameObject() : nullptr, GameManager::Current());
+      },
+      kNewGiftsFirstCheck, kNewGiftsPeriod);
+  ClearPetActivity();
   LinkLiveValues(*manager);
   ShowCounters(*manager);
   if (HousePetLook* look = petLook.Get()) DrawPet(*manager, *look);
-  // A visitor room is restored from its friend's save, not from the player's own.
-  if (auto* navigation = runtime()->FindObjectOfType<RoomNavigation>())
-    PosicionaItemsRoom(*runtime(), *this, *manager, runtime()->FindObjectOfType<Inventario>(),
-                       navigation->actualRoom);
+  ApplyGardenKeys(*manager, *manager->itemData, gm);
+  if (engine::GameObject* canvas = runtime()->FindWithTag("Canvas"))
+    LevelNames(*canvas, CanvasComponent<engine::Text>(*runtime(), "PanelPetInfo/Rank"));
+  if (auto* xray = runtime()->FindObjectOfType<XRay>()) {
+    xray->savedTree = *manager->itemData;  // the piece checks read the save loaded here
+    if (gm.nuevoIngreso) Invoke([this] { GreetAfterFreshEntry(); }, kGreetingDelay);
+  }
+  RestoreRoom(*manager);
+  if (runtime()->FindObjectOfType<XRay>()) UnlockKeyItems(*manager);
+  StartTimers(*manager);
+  if (auto* fade = CanvasComponent<FadeImage>(*runtime(), "FadeImg")) fade->SetEnabled(true);
+}
+
+void HouseStartUp::SetUsername(const DataInicialization& d) {
+  GameManager& gm = GameManager::Current();
+  if (!gm.username.empty()) return;
+  auto name = d.itemData->find("username");
+  if (name == d.itemData->end() || !name->is_string()) return;
+  std::string lower = name->get<std::string>();
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  gm.username = std::move(lower);
+}
+
+void HouseStartUp::ShowNotices() {
+  engine::Transform* panel = CanvasChild(*runtime(), "PanelBaneo");
+  if (!panel) return;
+  const NoticePanel notice{&panel->gameObject(), ComponentAt<engine::Text>(panel, "Titulo"),
+                           ComponentAt<engine::Text>(panel, "Descripcion")};
+  ChecaAvisosDelServidor(notice, GameManager::Current(),
+                         [world = runtime()](bool shown) { SwitchDimming(*world, shown); });
+}
+
+// What the pet was doing in the scene before is over.
+void HouseStartUp::ClearPetActivity() {
+  GameManager& gm = GameManager::Current();
+  gm.estaBanando = gm.estaSentado = gm.estaTomandoFoto = gm.estaTriste = false;
+  gm.esta_Comiendo = gm.esta_Durmiendo = gm.giftingActivado = false;
+  gm.baneraActual = nullptr;
+  gm.camaActual = nullptr;
+  gm.comidaActual = nullptr;
+  gm.sillaActual = nullptr;
 }
 
 void HouseStartUp::ShowCounters(const DataInicialization& d) {
@@ -55,20 +160,36 @@ void HouseStartUp::LinkLiveValues(DataInicialization& d) {
     };
     setGuardarJuego_ = true;
   }
-  ProgressValues& values = ProgressLink::Current().values;
-  before_ = values;
-  values = {&d.puntos,
-            &d.nivel,
-            &d.puntosMeta,
-            &d.puntosBase,
-            &DataInicialization::coins,
-            &d.premiumCoins,
-            {&d.visitas, &d.itemsComprados, &d.frutasCosechadas, &d.semillasPlantadas, &d.vecesAlimentada,
-             &d.regalosRecibidos, &d.regalosEnviados}};
+  ProgressLink& link = ProgressLink::Current();
+  before_ = link.values;
+  noticeBefore_ = link.notice;
+  levelTitleBefore_ = link.refreshLevelTitle;
+  dimmingBefore_ = link.switchDimmingOverlay;
+  link.values = {&d.puntos,
+                 &d.nivel,
+                 &d.puntosMeta,
+                 &d.puntosBase,
+                 &DataInicialization::coins,
+                 &d.premiumCoins,
+                 {&d.visitas, &d.itemsComprados, &d.frutasCosechadas, &d.semillasPlantadas, &d.vecesAlimentada,
+                  &d.regalosRecibidos, &d.regalosEnviados}};
+  if (engine::Transform* box = CanvasChild(*runtime(), "NotificationBox")) {
+    link.notice.box = &box->gameObject();
+    link.notice.text = ComponentAt<engine::Text>(box, "DescNotificationBox");
+    link.notice.image = ComponentAt<engine::Image>(box, "ImgNotificationBox");
+    link.notice.trophyIcon = engine::Pictures::SpriteOrPlaceholder("UI/TrophyBook");
+  }
+  engine::Runtime* world = runtime();
+  link.refreshLevelTitle = [world] {
+    if (engine::GameObject* canvas = world->FindWithTag("Canvas"))
+      LevelNames(*canvas, CanvasComponent<engine::Text>(*world, "PanelPetInfo/Rank"));
+  };
+  link.switchDimmingOverlay = [world](bool shown) { SwitchDimming(*world, shown); };
   linked_ = true;
 }
 
-// The pet look reads the tree the data manager loaded; no second read of the stored save.
+// The pet look reads the tree the data manager loaded; no second read of the stored save. The face
+// layout and the outfit come again with the room restore's pet steps.
 void HouseStartUp::DrawPet(const DataInicialization& d, HousePetLook& look) {
   look.itemData = d.itemData;
   look.Progreso = d.Progreso;
@@ -78,8 +199,74 @@ void HouseStartUp::DrawPet(const DataInicialization& d, HousePetLook& look) {
   // laid out for the camera at the middle.
   look.CargaPartesCorporales();
   look.ChecaAnatomia();
-  look.CargaRopa();
-  if (engine::GameObject* pet = runtime()->FindWithTag("Mascota")) StartFreshEntryGreeting(*pet);
+}
+
+void HouseStartUp::RestoreRoom(DataInicialization& d) {
+  auto* navigation = runtime()->FindObjectOfType<RoomNavigation>();
+  if (!navigation) return;
+  const int room = navigation->actualRoom;
+  engine::Ref<DataInicialization> ref = &d;
+  engine::Ref<HousePetLook> look = petLook;
+  auto restore = [this, ref, look, room] {
+    DataInicialization* live = ref.Get();
+    if (!live) return;
+    RoomRestoreContext context;
+    context.ownTree = live->itemData;
+    context.visitedTree = HouseLinks::visitedSave ? HouseLinks::visitedSave() : nullptr;
+    context.mainRoom = live->Progreso.mainRoom;
+    context.visitas = live->visitas;
+    context.inventario = runtime()->FindObjectOfType<Inventario>();
+    context.petLook = look.Get();
+    context.bounceMaterial = live->bounceMaterial;
+    PosicionaItemsRoom(*runtime(), *this, context, room);
+  };
+  if (RestoreWaitsForTheVisit(room)) {
+    Invoke(restore, kVisitRestoreWait);
+  } else {
+    restore();
+  }
+}
+
+void HouseStartUp::UnlockKeyItems(const DataInicialization& d) {
+  UnlockByKeyItems([&d](std::int32_t item) { return InBag(d, item); }, GameManager::Current());
+}
+
+void HouseStartUp::StartTimers(DataInicialization& d) {
+  engine::Ref<DataInicialization> ref = &d;
+  // The buy-queue delivery of rooms 1 to 35 and 120 (AgregaCompras) belongs in this same second,
+  // before the repair.
+  Invoke(
+      [ref] {
+        if (DataInicialization* live = ref.Get()) UnlockLockedRoomsBug(*live->itemData, GameManager::Current());
+      },
+      kUnlockRepairDelay);
+  Invoke(
+      [ref] {
+        if (DataInicialization* live = ref.Get()) live->Progreso.mountableID = kMountableId;
+      },
+      kMountDelay);
+  Invoke([this] { ShowSavingTip(); }, kSavingTipDelay);
+  // The help panel's own opener in the scene takes the fifth second.
+}
+
+// The account name of the new entry goes into the user preferences with the language chosen on the
+// title, then the pet greets the player (and only then answers taps).
+void HouseStartUp::GreetAfterFreshEntry() {
+  if (auto* prefs = runtime()->FindObjectOfType<UserPreferences>()) prefs->GuardaPrefs();
+  if (engine::GameObject* pet = runtime()->FindWithTag("Mascota")) {
+    StartFreshEntryGreeting(*pet);
+  } else {
+    GameManager::Current().nuevoIngreso = false;
+  }
+}
+
+void HouseStartUp::ShowSavingTip() {
+  GameManager& gm = GameManager::Current();
+  if (gm.savingTip) return;
+  auto* values = runtime()->FindObjectOfType<DataValues>();
+  if (engine::GameObject* tip = values ? values->canvasSavingTip.Get() : nullptr)
+    savingTipCanvas = &runtime()->Instantiate(*tip);
+  gm.savingTip = true;
 }
 
 // The links point into this scene's fields; nothing may read them once it is gone.
@@ -88,7 +275,11 @@ void HouseStartUp::OnDestroy() {
   if (setNivel_) HouseLinks::nivel = nullptr;
   if (setProgreso_) HouseLinks::progreso = nullptr;
   if (setGuardarJuego_) HouseLinks::guardarJuego = nullptr;
-  ProgressLink::Current().values = before_;
+  ProgressLink& link = ProgressLink::Current();
+  link.values = before_;
+  link.notice = noticeBefore_;
+  link.refreshLevelTitle = levelTitleBefore_;
+  link.switchDimmingOverlay = dimmingBefore_;
   linked_ = false;
 }
 

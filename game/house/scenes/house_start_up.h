@@ -1,15 +1,31 @@
-// The house scene's start: the one save load, the pet drawn from that same tree, and the live values
-// every other subsystem reads pointed at this scene's data manager until the scene goes.
+// The house scene's start: the one save load, the live values every other subsystem reads pointed at
+// this scene's data manager until the scene goes, the notices, the pet drawn from that same tree, the
+// keys older saves lack, the room restore by room number, the unlock repairs and the scene's timers.
 #pragma once
+
+#include <cstdint>
+#include <functional>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/progress/progress_link.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace game {
 
 class DataInicialization;
 class HousePetLook;
+
+// The scene's delayed steps, in seconds after the start-up.
+inline constexpr float kNewGiftsFirstCheck = 30, kNewGiftsPeriod = 120;
+inline constexpr float kUnlockRepairDelay = 1;  // after the buy-queue delivery of the same second
+inline constexpr float kGreetingDelay = 2;
+inline constexpr float kMountDelay = 3;
+inline constexpr float kSavingTipDelay = 4;
+inline constexpr std::int32_t kMountableId = 39880;
 
 class HouseStartUp : public engine::Behaviour {
  public:
@@ -18,15 +34,28 @@ class HouseStartUp : public engine::Behaviour {
   void OnDestroy() override;
 
   engine::Ref<DataInicialization> data;
-  engine::Ref<HousePetLook> petLook;  // none in a scene without the player's pet
+  engine::Ref<HousePetLook> petLook;                // none in a scene without the player's pet
+  engine::Ref<engine::GameObject> savingTipCanvas;  // the saving tip made at 4 s, once per run
 
  private:
+  void SetUsername(const DataInicialization& data);
+  void ShowNotices();
+  void ClearPetActivity();
   void LinkLiveValues(DataInicialization& data);
   void ShowCounters(const DataInicialization& data);
   void DrawPet(const DataInicialization& data, HousePetLook& look);
+  void RestoreRoom(DataInicialization& data);
+  void UnlockKeyItems(const DataInicialization& data);
+  void StartTimers(DataInicialization& data);
+  void GreetAfterFreshEntry();
+  void ShowSavingTip();
+
   bool linked_ = false;
   bool setNivel_ = false, setProgreso_ = false, setGuardarJuego_ = false;
   ProgressValues before_{};  // the values the link showed before this scene
+  SharedNoticeBox noticeBefore_{};
+  std::function<void()> levelTitleBefore_;
+  std::function<void(bool)> dimmingBefore_;
 };
 
 }  // namespace game

@@ -3,17 +3,12 @@
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
-#include "game/house/scenes/house_ambience.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/online/social/get_gifts.h"
 #include "game/shop/cookie_purchase_controller.h"
 
 namespace game {
 namespace {
-
-void RegisterComponents(engine::ComponentRegistry& registry) {
-  registry.Register<HouseAmbience>("HouseAmbience");
-}
 
 void RegisterManagers() {
   GetGifts::Register();
@@ -24,7 +19,6 @@ void RegisterManagers() {
 
 const GameModule& ScenesModule() {
   static constexpr GameModule module{.folder = "house/scenes",
-                                     .registerComponents = RegisterComponents,
                                      .registerManagers = RegisterManagers,
                                      .registerScenes = RegisterHouseScenes};
   return module;

@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/house/header_counters.h"
+#include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
+#include "game/core/state/save_data_json.h"
+#include "game/items/catalogue/item_db.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/support/screenshot_compare.h"
 
@@ -48,6 +56,36 @@ TEST_F(HouseScreenshotTest, RoomsAndAGardenLookAsDrawn) {
     SDL_FreeSurface(pixels);
     runtime.reset();
   }
+}
+
+// A garden as its save left it: the saved hedge and lawn, two trophies standing on the lawn and the
+// plots of garden 3.
+TEST_F(HouseScreenshotTest, AGardenRestoredFromTheSaveLooksAsDrawn) {
+  std::ifstream in(std::string(PETHOUSE_SOURCE_DIR) + "/content/items/catalogue.json");
+  std::stringstream catalogue;
+  catalogue << in.rdbuf();
+  ItemDB::Catalogue().Load(catalogue.str());
+  SAVEDATA save;
+  save.Color = 8;
+  save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
+  save.Jardin3 = true;
+  save.Room(22)->Items = {29, 31};
+  save.Room(22)->Positions = {{-1.6f, -1.2f}, {1.7f, -1.0f}};
+  *save.Wallpaper(22) = 97;
+  *save.Floor(22) = 85;
+  save.Plot(13)->Status = true;
+  GameServices::Prefs().SetString(kSaveDataKey, EncryptToHexText(WriteSaveJson(save), GameSettings::DataKey()));
+  auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
+  engine::SdlRenderBackend* sdl = backend.get();
+  ASSERT_NE(sdl, nullptr);
+  Start(std::move(backend));
+  Open("Room22");
+  runtime->RunFrames(2);
+  SDL_Surface* pixels = sdl->ReadPixels();
+  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "house_garden3_restored"));
+  SDL_FreeSurface(pixels);
+  runtime.reset();
+  ItemDB::Catalogue().Clear();
 }
 
 }  // namespace

@@ -2,7 +2,17 @@
 // registry holding its real managers and the live values every subsystem reads pointed at this scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "game/core/scenes/user_preferences.h"
+#include "game/core/scenes/user_prefs_file.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
@@ -107,6 +117,134 @@ TEST_F(HouseStartUpTest, AnUnreadableSaveGoesBackToTheTitleAndKeepsTheStoredText
   EXPECT_TRUE(ReachScene("MainTitle"));
   EXPECT_EQ(GameServices::Prefs().GetString(kSaveDataKey), "00ff");
   EXPECT_FALSE(HouseLinks::nivel);
+}
+
+// Older saves lack garden keys; each missing one clears its unlock and empties its own garden's plots,
+// and only those.
+TEST_F(HouseStartUpTest, AMissingGardenKeyEmptiesOnlyThatGardensPlots) {
+  struct Case {
+    std::vector<std::string> missing;
+    std::vector<std::pair<int, int>> emptied;  // plot ranges
+  };
+  const Case cases[] = {
+      {{"Jardin5", "Jardin6"}, {{31, 40}, {41, 50}}},
+      {{"Jardin3"}, {{11, 15}}},
+      {{"Jardin4", "Jardin7"}, {{16, 20}, {51, 55}}},
+      {{"isragun"}, {{21, 25}}},
+      {{}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing.size() ? c.missing.front() : "none");
+    SAVEDATA save;
+    save.Jardin3 = save.Jardin4 = save.Jardin5 = save.Jardin6 = save.Jardin7 = save.isragun = true;
+    for (int plot : kPlotNumbers) {
+      save.Plot(plot)->TreeID = 7;
+      save.Plot(plot)->Status = true;
+      save.Plot(plot)->frutas = {true};
+    }
+    nlohmann::json tree = nlohmann::json::parse(WriteSaveJson(save));
+    for (const std::string& key : c.missing) tree.erase(key);
+    GameServices::Prefs().SetString(kSaveDataKey, EncryptToHexText(tree.dump(), GameSettings::DataKey()));
+    Open("Room1");
+    const SAVEDATA& record = Data().Progreso;
+    for (int plot : kPlotNumbers) {
+      bool emptied = false;
+      for (auto [first, last] : c.emptied) emptied = emptied || (plot >= first && plot <= last);
+      const PlotRecord& p = *record.Plot(plot);
+      EXPECT_EQ(p.TreeID, emptied ? 0 : 7) << plot;
+      EXPECT_EQ(p.frutas, emptied ? std::vector<bool>(5, false) : std::vector<bool>{true}) << plot;
+    }
+    const GameManager& gm = GameManager::Current();
+    auto present = [&](const std::string& key) {
+      return std::find(c.missing.begin(), c.missing.end(), key) == c.missing.end();
+    };
+    EXPECT_EQ(gm.isGarden3Unlocked, present("Jardin3"));
+    EXPECT_EQ(gm.isGarden5Unlocked, present("Jardin5"));
+    EXPECT_EQ(gm.isRainbowGardenUnlocked, present("isragun"));
+    EXPECT_EQ(Data().Jardin7, present("Jardin7"));
+  }
+}
+
+TEST_F(HouseStartUpTest, KeyItemsOpenAtOnceAndTheDelayedStepsComeAtTheirSeconds) {
+  SAVEDATA save;
+  save.username = "Ana";
+  save.misItems = {590143, 592003};     // the keys of room 18 and garden 5
+  save.Room(24)->Items = {29};          // the tree house holds furniture but is locked
+  save.Room(24)->Positions = {{0, 0}};
+  StoreSave(save);
+  GameManager& gm = GameManager::Current();
+  gm.tieneRegalosEnBandeja = true;
+  Open("Room1");
+  EXPECT_EQ(gm.username, "ana");
+  EXPECT_TRUE(gm.enJuego);
+  EXPECT_TRUE(gm.isRoom18Unlocked);
+  EXPECT_TRUE(gm.isGarden5Unlocked);
+  EXPECT_FALSE(gm.isRoom19Unlocked);
+  EXPECT_FALSE(gm.isTreeHouseUnlocked);
+  runtime->RunFrames(60);  // 1 s
+  EXPECT_TRUE(gm.isTreeHouseUnlocked);
+  EXPECT_NE(Data().Progreso.mountableID, 39880);
+  runtime->RunFrames(2 * 60 + 2);  // 3 s
+  EXPECT_EQ(Data().Progreso.mountableID, 39880);
+  EXPECT_FALSE(gm.savingTip);
+  runtime->RunFrames(60);  // 4 s
+  EXPECT_TRUE(gm.savingTip);
+  engine::GameObject* marker = FindAny("IndicadorNuevoRegalo");
+  ASSERT_NE(marker, nullptr);
+  marker->SetActive(false);
+  runtime->RunFrames(26 * 60 + 4);  // 30 s
+  EXPECT_TRUE(marker->activeSelf());
+}
+
+// A language chosen on the title is stored with the new entry's account name when the pet greets.
+TEST_F(HouseStartUpTest, TheGreetingOfAFreshEntryStoresThePreferencesAndComesOnce) {
+  Start();
+  // As the set-up scene keeps it: switched off, so it routes nobody.
+  engine::GameObject& kept = runtime->CreateObject("Preferences");
+  kept.SetActive(false);
+  kept.AddComponent<UserPreferences>().SetEnabled(false);
+  kept.SetActive(true);
+  runtime->DontDestroyOnLoad(kept);
+  Lenguajes::lenguaje = "French";
+  GameManager& gm = GameManager::Current();
+  gm.username = "ana";
+  gm.nuevoIngreso = true;
+  Open("Room1");
+  runtime->RunFrames(60);
+  EXPECT_TRUE(gm.nuevoIngreso);
+  EXPECT_FALSE(UserPrefsFile::Read(GameServices::Data(), GameSettings::DataKey()));
+  runtime->RunFrames(70);
+  EXPECT_FALSE(gm.nuevoIngreso);
+  const auto stored = UserPrefsFile::Read(GameServices::Data(), GameSettings::DataKey());
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->lenguaje, "French");
+  EXPECT_EQ(stored->uname, "ana");
+  Open("Room2");  // the next room does not greet again
+  runtime->RunFrames(130);
+  EXPECT_FALSE(gm.nuevoIngreso);
+}
+
+TEST_F(HouseStartUpTest, TheHeaderShowsTheLevelTitleAndTheLastNoticeThatApplies) {
+  struct Case {
+    int level;
+    const char* title;
+  };
+  const Case cases[] = {{10, "Newbie!"}, {11, "Playful Pet"}, {100, "VIP Pet"}, {0, ""}, {101, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    SAVEDATA save;
+    save.Nivel = c.level;
+    StoreSave(save);
+    Open("Room1");
+    EXPECT_EQ(TextOf("LevelName")->text(), c.title);
+    EXPECT_EQ(TextOf("LevelNameS")->text(), c.title);
+  }
+  GameManager& gm = GameManager::Current();
+  gm.banStatus = gm.necesitaActualizar = true;
+  Open("Room2");
+  EXPECT_TRUE(FindAny("PanelBaneo")->activeSelf());
+  EXPECT_TRUE(FindAny("ImagenBloqueadora")->activeSelf());
+  EXPECT_EQ(TextOf("Titulo")->text(), CurrentLanguage::Table().getString("label_update_available"));
 }
 
 }  // namespace
