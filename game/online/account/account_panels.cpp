@@ -60,7 +60,16 @@ void BuildSettingsContent(engine::Transform& content, UserSettings& settings) {
   const engine::Ref<UserSettings> owner = RefTo(settings);
   float y = -60;
   auto next = [&y](float step) { return y -= step; };
-  settings.opcionesDeSonidoTxt = &Line(content, "OpcionesDeSonido", Place::At(0.5f, 1, 800, 80, 0, y), 46);
+  settings.usernameText = &Line(content, "UsernameText", Place::At(0.5f, 1, 820, 70, 0, y), 36);
+  settings.deviceIDText = &Line(content, "DeviceIDText", Place::At(0.5f, 1, 820, 50, 0, next(60)), 24);
+  title::LabelledButton logOut = title::PictureButton(content, "CerrarSesionButton",
+                                                      Place::At(0.5f, 1, 520, 120, 0, next(110)), "UI/ButtonBlue", 44);
+  settings.cerrarSesionTextAjustes = logOut.label;
+  settings.botonCerrarSesion = logOut.button;
+  OnClick(*logOut.button, [owner] {
+    if (owner) owner->ReproduceSonidoBoton(), owner->EstadoPanelLogOut(true);
+  });
+  settings.opcionesDeSonidoTxt = &Line(content, "OpcionesDeSonido", Place::At(0.5f, 1, 800, 80, 0, next(140)), 46);
   settings.sonidoTxt =
       &Line(content, "SonidoText", Place::At(0.5f, 1, 560, 90, -120, next(110)), 40, TextAnchor::kMiddleLeft);
   engine::Toggle& music = Switch(content, "ToggleSonido", Place::At(0.5f, 1, 100, 100, 300, y));
@@ -135,16 +144,6 @@ void BuildSettingsContent(engine::Transform& content, UserSettings& settings) {
     });
   }
 
-  title::LabelledButton logOut = title::PictureButton(content, "CerrarSesionButton",
-                                                      Place::At(0.5f, 1, 520, 120, 0, next(160)), "UI/ButtonBlue", 44);
-  settings.cerrarSesionTextAjustes = logOut.label;
-  settings.botonCerrarSesion = logOut.button;
-  OnClick(*logOut.button, [owner] {
-    if (owner) owner->ReproduceSonidoBoton(), owner->EstadoPanelLogOut(true);
-  });
-  settings.usernameText =
-      &Line(content, "UsernameText", Place::At(0.5f, 1, 820, 70, 0, next(120)), 34, TextAnchor::kMiddleCenter);
-  settings.deviceIDText = &Line(content, "DeviceIDText", Place::At(0.5f, 1, 820, 60, 0, next(70)), 26);
 }
 
 engine::GameObject& BuildSettingsWindow(engine::Transform& canvas, UserSettings& settings,
@@ -159,7 +158,7 @@ engine::GameObject& BuildSettingsWindow(engine::Transform& canvas, UserSettings&
   });
   engine::GameObject& viewport =
       ui::MakeElement(window.transform(), "Viewport", Place::At(0.5f, 0.5f, 920, 1280, 0, -40));
-  engine::GameObject& content = ui::MakeElement(viewport.transform(), "Content", Place::At(0.5f, 1, 920, 1780));
+  engine::GameObject& content = ui::MakeElement(viewport.transform(), "Content", Place::At(0.5f, 1, 920, 1900));
   content.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});
   BuildSettingsContent(content.transform(), settings);
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
@@ -250,7 +249,7 @@ void BuildBackupPanel(engine::Transform& canvas, BackupController& backup) {
 
 void BuildErrorPanel(engine::Transform& canvas, GetGifts& gifts) {
   engine::Text* header = nullptr;
-  engine::GameObject& panel = title::FramedPanel(canvas, "PanelError", {860, 640}, &header);
+  engine::GameObject& panel = title::FramedPanel(canvas, "PanelErrorConexion", {860, 640}, &header);
   auto& texts = panel.AddComponent<PanelError>();
   texts.titulo = header;
   texts.descripcion = &Line(panel.transform(), "Descripcion", Place::At(0.5f, 0.5f, 760, 300, 0, -20), 40);
