@@ -50,35 +50,41 @@ engine::Toggle& Switch(engine::Transform& parent, std::string name, const Place&
   return toggle;
 }
 
+// A panel's close mark under a name of its own, so each can be found.
+engine::Button& NamedClose(engine::Transform& panel, std::string name) {
+  engine::Button& close = title::CloseButton(panel);
+  close.gameObject().SetName(std::move(name));
+  return close;
+}
+
 template <class T>
 engine::Ref<T> RefTo(T& object) {
   return engine::Ref<T>(&object);
 }
 
-// The window's inside: headings, switches, flags, credits, links and the account lines, top to bottom.
+// The window's inside, top to bottom: the account, the switches, the flags, the credits and the links.
+// The whole of it fits the viewport (nothing clips what scrolls out).
 void BuildSettingsContent(engine::Transform& content, UserSettings& settings) {
   const engine::Ref<UserSettings> owner = RefTo(settings);
-  float y = -60;
-  auto next = [&y](float step) { return y -= step; };
-  settings.usernameText = &Line(content, "UsernameText", Place::At(0.5f, 1, 820, 70, 0, y), 36);
-  settings.deviceIDText = &Line(content, "DeviceIDText", Place::At(0.5f, 1, 820, 50, 0, next(60)), 24);
+  settings.usernameText = &Line(content, "UsernameText", Place::At(0.5f, 1, 820, 60, 0, -40), 34);
+  settings.deviceIDText = &Line(content, "DeviceIDText", Place::At(0.5f, 1, 820, 44, 0, -92), 22);
   title::LabelledButton logOut = title::PictureButton(content, "CerrarSesionButton",
-                                                      Place::At(0.5f, 1, 520, 120, 0, next(110)), "UI/ButtonBlue", 44);
+                                                      Place::At(0.5f, 1, 500, 110, 0, -180), "UI/ButtonBlue", 44);
   settings.cerrarSesionTextAjustes = logOut.label;
   settings.botonCerrarSesion = logOut.button;
   OnClick(*logOut.button, [owner] {
     if (owner) owner->ReproduceSonidoBoton(), owner->EstadoPanelLogOut(true);
   });
-  settings.opcionesDeSonidoTxt = &Line(content, "OpcionesDeSonido", Place::At(0.5f, 1, 800, 80, 0, next(140)), 46);
-  settings.sonidoTxt =
-      &Line(content, "SonidoText", Place::At(0.5f, 1, 560, 90, -120, next(110)), 40, TextAnchor::kMiddleLeft);
-  engine::Toggle& music = Switch(content, "ToggleSonido", Place::At(0.5f, 1, 100, 100, 300, y));
-  settings.sfxTxt =
-      &Line(content, "SfxText", Place::At(0.5f, 1, 560, 90, -120, next(120)), 40, TextAnchor::kMiddleLeft);
-  engine::Toggle& effects = Switch(content, "ToggleEfectos", Place::At(0.5f, 1, 100, 100, 300, y));
-  ui::MakeImage(content, "EdicionAvanzadaIcon", Place::At(0.5f, 1, 90, 90, -300, next(120)), "UI/Settings")
+
+  settings.opcionesDeSonidoTxt = &Line(content, "OpcionesDeSonido", Place::At(0.5f, 1, 800, 70, 0, -300), 44);
+  settings.sonidoTxt = &Line(content, "SonidoText", Place::At(0.5f, 1, 560, 80, -120, -390), 38, TextAnchor::kMiddleLeft);
+  settings.sfxTxt = &Line(content, "SfxText", Place::At(0.5f, 1, 560, 80, -120, -485), 38, TextAnchor::kMiddleLeft);
+  ui::MakeImage(content, "EdicionAvanzadaIcon", Place::At(0.5f, 1, 80, 80, -350, -580), "UI/Settings")
       .SetRaycastTarget(false);
-  engine::Toggle& advanced = Switch(content, "ToggleEdicionAvanzada", Place::At(0.5f, 1, 100, 100, 300, y));
+  engine::Toggle& music = Switch(content, "ToggleSonido", Place::At(0.5f, 1, 90, 90, 320, -390));
+  engine::Toggle& effects = Switch(content, "ToggleEfectos", Place::At(0.5f, 1, 90, 90, 320, -485));
+  engine::Toggle& advanced = Switch(content, "ToggleEdicionAvanzada", Place::At(0.5f, 1, 90, 90, 320, -580));
+  advanced.SetIsOnWithoutNotify(GameManager::Current().advancedEdition);
   settings.toggleSonido = &music;
   settings.toggleEfectos = &effects;
   settings.toogleEdicionAvanzada = &advanced;
@@ -92,73 +98,70 @@ void BuildSettingsContent(engine::Transform& content, UserSettings& settings) {
     if (owner) owner->EstadoEdicionAvanzada(on);
   });
 
-  settings.lenguajeTxt = &Line(content, "LenguajeText", Place::At(0.5f, 1, 800, 80, 0, next(130)), 46);
+  settings.lenguajeTxt = &Line(content, "LenguajeText", Place::At(0.5f, 1, 800, 70, 0, -690), 44);
   // Only the languages the language file holds get a flag.
   const std::pair<std::string_view, engine::Ref<engine::Image> UserSettings::*> flags[] = {
       {"Spanish", &UserSettings::imgES},           {"English", &UserSettings::imgEN},
       {"French", &UserSettings::imgJP},            {"Italiano", &UserSettings::imgIT},
       {"Indonesian", &UserSettings::imgIND},       {"Arabic", &UserSettings::imgAR},
       {"SimplifiedChinese", &UserSettings::imgRU}, {"TraditionalChinese", &UserSettings::imgCH}};
-  next(120);
   for (std::size_t i = 0; i < std::size(flags); ++i) {
     const auto& [language, field] = flags[i];
-    const float x = -300 + 200.0f * static_cast<float>(i % 4), row = y - 130.0f * static_cast<float>(i / 4);
+    const float x = -300 + 200.0f * static_cast<float>(i % 4), y = -790 - 120.0f * static_cast<float>(i / 4);
     title::LabelledButton flag = title::PictureButton(content, "Flag" + std::string(language),
-                                                      Place::At(0.5f, 1, 150, 100, x, row),
+                                                      Place::At(0.5f, 1, 150, 100, x, y),
                                                       "UI/Flags/" + std::string(language));
     settings.*field = flag.button->gameObject().GetComponent<engine::Image>();
     OnClick(*flag.button, [owner, name = std::string(language)] {
       if (owner) owner->ReproduceSonidoBoton(), owner->ActivaLenguaje(name);
     });
   }
-  next(260);
 
-  settings.creditosTxt = &Line(content, "CreditosText", Place::At(0.5f, 1, 800, 80, 0, next(100)), 46);
-  settings.programacionText = &Line(content, "ProgramacionText", Place::At(0.5f, 1, 800, 70, 0, next(90)), 36);
+  settings.creditosTxt = &Line(content, "CreditosText", Place::At(0.5f, 1, 800, 70, 0, -1020), 44);
+  settings.programacionText = &Line(content, "ProgramacionText", Place::At(0.5f, 1, 800, 56, 0, -1085), 32);
   settings.interfazDeUsuarioText =
-      &Line(content, "InterfazDeUsuarioText", Place::At(0.5f, 1, 800, 70, 0, next(80)), 36);
-  title::LabelledButton community = title::TextLink(content, "ArtistCommunityText",
-                                                    Place::At(0.5f, 1, 800, 70, 0, next(80)), 36);
+      &Line(content, "InterfazDeUsuarioText", Place::At(0.5f, 1, 800, 56, 0, -1140), 32);
+  title::LabelledButton community =
+      title::TextLink(content, "ArtistCommunityText", Place::At(0.5f, 1, 800, 56, 0, -1195), 32);
   settings.artistCommunityText = community.label;
   OnClick(*community.button, [owner] {
     if (owner) owner->GoToContirbutions();
   });
-  settings.agradecimientoText = &Line(content, "AgradecimientoText", Place::At(0.5f, 1, 800, 70, 0, next(80)), 36);
+  settings.agradecimientoText = &Line(content, "AgradecimientoText", Place::At(0.5f, 1, 800, 56, 0, -1250), 32);
 
   title::LabelledButton support =
-      title::TextLink(content, "TechSupportText", Place::At(0.5f, 1, 800, 80, 0, next(110)), 40);
+      title::TextLink(content, "TechSupportText", Place::At(0.5f, 1, 800, 66, 0, -1330), 38);
   settings.techSupportText = support.label;
   OnClick(*support.button, [owner] {
     if (owner) owner->GoToContactUS();
   });
-  next(120);
   const std::pair<const char*, const char*> social[] = {
       {"FacebookPage", "UI/Heart"}, {"FacebookGroup", "UI/Home"}, {"SpecialLink", "UI/Star"}};
   for (std::size_t i = 0; i < std::size(social); ++i) {
-    title::LabelledButton link = title::PictureButton(content, social[i].first,
-                                                      Place::At(0.5f, 1, 110, 110, -160 + 160.0f * i, y), social[i].second);
+    title::LabelledButton link = title::PictureButton(
+        content, social[i].first, Place::At(0.5f, 1, 100, 100, -150 + 150.0f * static_cast<float>(i), -1430),
+        social[i].second);
     OnClick(*link.button, [i] {
       if (i == 0) ZQFacebook::facebookpage();
       if (i == 1) ZQFacebook::facebookgroup();
       if (i == 2) ZQFacebook::speciallink(GameSettings::Get().Link("youtube"));
     });
   }
-
 }
 
 engine::GameObject& BuildSettingsWindow(engine::Transform& canvas, UserSettings& settings,
                                         BackupController& backup) {
   engine::Text* header = nullptr;
-  engine::GameObject& window = title::FramedPanel(canvas, "VentanaAjustes", {980, 1560}, &header);
+  engine::GameObject& window = title::FramedPanel(canvas, "VentanaAjustes", {1000, 1800}, &header);
   settings.ventanaAjustes = &window;
   settings.panelConfigTitle = header;
   const engine::Ref<UserSettings> owner = RefTo(settings);
-  OnClick(title::CloseButton(window.transform()), [owner] {
+  OnClick(NamedClose(window.transform(), "CerrarAjustes"), [owner] {
     if (owner) owner->ReproduceSonidoBoton(), owner->EstadoVentanaAjustes(false);
   });
   engine::GameObject& viewport =
-      ui::MakeElement(window.transform(), "Viewport", Place::At(0.5f, 0.5f, 920, 1280, 0, -40));
-  engine::GameObject& content = ui::MakeElement(viewport.transform(), "Content", Place::At(0.5f, 1, 920, 1900));
+      ui::MakeElement(window.transform(), "Viewport", Place::At(0.5f, 0.5f, 940, 1500, 0, 30));
+  engine::GameObject& content = ui::MakeElement(viewport.transform(), "Content", Place::At(0.5f, 1, 940, 1500));
   content.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});
   BuildSettingsContent(content.transform(), settings);
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
@@ -169,7 +172,7 @@ engine::GameObject& BuildSettingsWindow(engine::Transform& canvas, UserSettings&
   // The backup panel opens from the window too.
   const engine::Ref<BackupController> saver = RefTo(backup);
   title::LabelledButton open = title::PictureButton(window.transform(), "BackupButton",
-                                                    Place::At(0.5f, 0, 520, 110, 0, 90), "UI/ButtonYellow", 40);
+                                                    Place::At(0.5f, 0, 500, 100, 0, 75), "UI/ButtonYellow", 40);
   open.label->SetColor(title::kInk);
   open.label->SetText(CurrentLanguage::Table().getString("label_backup_title"));
   OnClick(*open.button, [saver] {
@@ -210,7 +213,7 @@ void BuildLogOutPanel(engine::Transform& canvas, UserSettings& settings, Account
   OnClick(*button.button, [owner] {
     if (owner) owner->Desloguear();
   });
-  OnClick(title::CloseButton(root), [owner] {
+  OnClick(NamedClose(root, "CerrarLogOut"), [owner] {
     if (owner) owner->EstadoPanelLogOut(false);
   });
 }
@@ -242,7 +245,7 @@ void BuildBackupPanel(engine::Transform& canvas, BackupController& backup) {
   OnClick(*save.button, [owner] {
     if (owner) owner->SubeArchivo();
   });
-  OnClick(title::CloseButton(root), [owner] {
+  OnClick(NamedClose(root, "CerrarBackup"), [owner] {
     if (owner) owner->EstadoPanelBackup(false);
   });
 }
@@ -254,7 +257,7 @@ void BuildErrorPanel(engine::Transform& canvas, GetGifts& gifts) {
   texts.titulo = header;
   texts.descripcion = &Line(panel.transform(), "Descripcion", Place::At(0.5f, 0.5f, 760, 300, 0, -20), 40);
   const engine::Ref<GetGifts> mailbox = RefTo(gifts);
-  OnClick(title::CloseButton(panel.transform()), [mailbox] {
+  OnClick(NamedClose(panel.transform(), "CerrarError"), [mailbox] {
     if (mailbox) mailbox->DesactivaPanelError();
   });
   gifts.panelError = &panel;
@@ -295,7 +298,7 @@ engine::GameObject& BuildSavingTip(engine::Transform& canvas) {
   tip.textoTip = &Line(card.transform(), "TextoTip", Place::At(0.5f, 1, 780, 260, 0, -170), 38);
   tip.textoTip2 = &Line(card.transform(), "TextoTip2", Place::At(0.5f, 1, 780, 220, 0, -420), 34);
   const engine::Ref<SavingTip> owner = RefTo(tip);
-  OnClick(title::CloseButton(card.transform()), [owner] {
+  OnClick(NamedClose(card.transform(), "CerrarTip"), [owner] {
     if (owner) owner->DisableCanvas();
   });
   return holder;
