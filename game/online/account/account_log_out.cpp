@@ -13,6 +13,7 @@
 #include "game/core/state/md5_sum.h"
 #include "game/online/account/account_requests.h"
 #include "game/online/account/local_wipe.h"
+#include "game/online/account/panel_texts.h"
 #include "game/online/account/user_settings.h"
 #include "game/online/social/get_gifts.h"
 
@@ -120,7 +121,7 @@ engine::Task AccountLogOut::LogOut(std::string username) {
 
 void AccountLogOut::ShowWrongPassword() {
   if (engine::Text* line = textoWrongPass.Get()) {
-    line->SetText(CurrentLanguage::Table().getString("label_pwd_no_match"));
+    line->SetText(account::Localised("label_pwd_no_match"));
     line->gameObject().SetActive(true);
   }
   if (UserSettings* settings = userSettings.Get())

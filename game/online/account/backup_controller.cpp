@@ -18,29 +18,14 @@
 #include "game/core/state/md5_sum.h"
 #include "game/core/state/script_manager.h"
 #include "game/online/account/account_requests.h"
+#include "game/online/account/panel_texts.h"
 #include "game/online/account/user_settings.h"
 #include "game/online/social/get_gifts.h"
 
 namespace game {
-namespace {
-
-std::string Localised(std::string_view key) {
-  return CurrentLanguage::Table().getString(key);
-}
-
-void Write(const engine::Ref<engine::Text>& label, std::string_view key) {
-  if (engine::Text* shown = label.Get()) shown->SetText(Localised(key));
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-bool IsArabic() {
-  return Lenguajes::lenguaje == LanguageNames::kArabic;
-}
-
-}  // namespace
+using account::Localised;
+using account::Show;
+using account::Write;
 
 BackupController::BackupController()
     : requestURL(GameSettings::PetsUrl("SavePlayerDataActual")),
@@ -62,8 +47,7 @@ void BackupController::GetPass(const std::string& pwd) {
 
 void BackupController::EstadoPanelBackup(bool estado) {
   if (estado) {
-    if (engine::Text* description = textDescription.Get())
-      ui::InicializarTextoMultilinea(*description, IsArabic(), false, !IsArabic());
+    account::LayOutForLanguage(textDescription.Get());
     Write(saveTextButton, "label_save_backup");
     Write(textDescription, "label_backup_description");
     Write(textTitle, "label_backup_title");
@@ -94,8 +78,7 @@ void BackupController::SubeArchivo() {
 void BackupController::ShowBanPanel() {
   EndBusy();
   EstadoPanelBackup(false);
-  if (engine::Text* title = tituloPanelBaneoText.Get())
-    ui::InicializarTextoMultilinea(*title, IsArabic(), false, !IsArabic());
+  account::LayOutForLanguage(tituloPanelBaneoText.Get());
   Write(tituloPanelBaneoText, "label_ups2");
   Write(descPanelBaneoText, "label_ban_description");
   if (GetGifts* gifts = getGifts.Get()) gifts->SwitchImagenBloqueadora(true);

@@ -6,20 +6,13 @@
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/online/account/auto_back_up_save_data.h"
+#include "game/online/account/panel_texts.h"
 
 namespace game {
-namespace {
-
-void Write(const engine::Ref<engine::Text>& label, std::string_view key) {
-  if (engine::Text* shown = label.Get()) shown->SetText(CurrentLanguage::Table().getString(key));
-}
-
-}  // namespace
+using account::Write;
 
 void PanelError::OnEnable() {
-  const bool arabic = Lenguajes::lenguaje == LanguageNames::kArabic;
-  if (engine::Text* description = descripcion.Get())
-    ui::InicializarTextoMultilinea(*description, arabic, false, !arabic);
+  account::LayOutForLanguage(descripcion.Get());
   Write(titulo, "label_error");
   Write(descripcion, "label_connection_error");
 }

@@ -15,31 +15,16 @@
 #include "game/core/state/script_manager.h"
 #include "game/core/world/sonidos.h"
 #include "game/online/account/account_log_out.h"
+#include "game/online/account/panel_texts.h"
 
 namespace game {
 namespace {
 
+using account::Localised;
+using account::Show;
+using account::Write;
+
 constexpr std::string_view kDateLineName = "LastSaveDate";
-
-std::string Localised(std::string_view key) {
-  return CurrentLanguage::Table().getString(key);
-}
-
-void Write(const engine::Ref<engine::Text>& label, std::string_view key) {
-  if (engine::Text* shown = label.Get()) shown->SetText(Localised(key));
-}
-
-bool IsArabic() {
-  return Lenguajes::lenguaje == LanguageNames::kArabic;
-}
-
-void LayOut(const engine::Ref<engine::Text>& label) {
-  if (engine::Text* shown = label.Get()) ui::InicializarTextoMultilinea(*shown, IsArabic(), false, !IsArabic());
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 const char* OperatingSystemName() {
 #if defined(__linux__)
@@ -86,7 +71,7 @@ void UserSettings::EstadoVentanaAjustes(bool estado) {
   LeeConfig();
   if (engine::ScrollRect* scroll = scrollRectSettings.Get()) scroll->SetVerticalNormalizedPosition(1);
   if (usernameText && deviceIDText) {
-    LayOut(usernameText);
+    account::LayOutForLanguage(usernameText.Get());
     usernameText->SetText(Localised("label_username") + ": " + GameManager::Current().username);
     deviceIDText->SetText(std::string(OperatingSystemName()) + " " + GameServices::DeviceId());
   }
@@ -194,7 +179,7 @@ void UserSettings::EstadoPanelLogOut(bool estado) {
   Show(panelLogOut, estado);
   EstadoVentanaAjustes(false);
   if (!estado) return;
-  LayOut(descPanelLogOut);
+  account::LayOutForLanguage(descPanelLogOut.Get());
   Write(TitlePanelLogOut, "label_log_out");
   Write(botonLogOut, "label_log_out");
   Write(descPanelLogOut, "label_log_out_description");
