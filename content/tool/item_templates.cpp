@@ -397,6 +397,8 @@ std::vector<std::string> LimbPieces(const CatalogueEntry& item) {
 Json BuildItemTemplate(const CatalogueEntry& item, const std::string& spritePrefix) {
   const std::string sprite = spritePrefix + item.reference;
   Json root = Node(item.reference);
+  // The room capture finds furniture by this tag; an untagged piece would vanish from the next save.
+  if (item.inventory == "decoration" || item.inventory == "decoration2") root["tag"] = "ObjetoDeJuego";
   Json& components = root["components"];
   components.push_back(Sprite(sprite, 10));
   components.push_back(Collider(1.0, 1.0));

@@ -22,10 +22,10 @@ std::string LoginRecord(const std::optional<StoredSave>& save) {
   return JoinRecord({{"petcreated:", "1"}, {"gameversion:", save->gameVersion}, {"data:", save->text}});
 }
 
-void LogIn(ServerContext& context, std::string_view clientAddress, const FormFields& fields,
+void LogIn(ServerContext& context, const Caller& caller, const FormFields& fields,
            httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("usernamePost"));
-  if (!context.loginLimiter.Allow(clientAddress, name, context.Now()))
+  if (!context.loginLimiter.Allow(caller.address, name, context.Now()))
     return SendWord(response, "Login fallido");
   const std::optional<Account> account = context.accounts.Find(name);
   if (!account) return SendWord(response, "Usuario No Existe");
@@ -38,6 +38,7 @@ void LogIn(ServerContext& context, std::string_view clientAddress, const FormFie
     return SendWord(response, "UID");
   }
   context.accounts.HoldLogin(name, device, context.Now());
+  SendSessionCookie(response, context.sessions.Open(name, device, context.Now()));
   SendEncrypted(response, context.secrets.replyPassPhrase, LoginRecord(context.saves.Find(name)));
 }
 
@@ -95,6 +96,7 @@ void SignUp(ServerContext& context, const FormFields& fields, httplib::Response&
   account.guest = IsGuestEmail(account.email, account.name, context.secrets.guestMailDomain);
   const std::optional<std::string_view> refusal = SignUpRefusal(context, fields, account);
   const std::string_view answer = refusal ? *refusal : CreateAccount(context, account);
+  if (answer == "Adelante") SendSessionCookie(response, context.sessions.Open(account.name, account.device, context.Now()));
   SendEncrypted(response, context.secrets.replyPassPhrase, "yaexiste:" + std::string(answer));
 }
 

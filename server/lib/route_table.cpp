@@ -35,7 +35,8 @@ void AddCallerFormPath(httplib::Server& http, ServerContext& context, const std:
     const std::variant<FormFields, FormRefusal> read =
         FormFields::Read(request, reader, kMaxRequestBodyBytes);
     if (const FormRefusal* refusal = std::get_if<FormRefusal>(&read)) return RefuseBody(response, *refusal);
-    handler(context, request.remote_addr, std::get<FormFields>(read), response);
+    const Caller caller{request.remote_addr, SessionIdFromCookies(request.get_header_value("Cookie"))};
+    handler(context, caller, std::get<FormFields>(read), response);
   });
   http.Get(path, RefuseMethod);
 }
@@ -44,7 +45,7 @@ void AddFormPath(httplib::Server& http, ServerContext& context, const std::strin
                  FormHandler handler) {
   AddCallerFormPath(
       http, context, path,
-      [handler = std::move(handler)](ServerContext& shared, std::string_view, const FormFields& fields,
+      [handler = std::move(handler)](ServerContext& shared, const Caller&, const FormFields& fields,
                                      httplib::Response& response) { handler(shared, fields, response); });
 }
 
@@ -58,6 +59,10 @@ void AddGetPath(httplib::Server& http, ServerContext& context, const std::string
 void SendWord(httplib::Response& response, std::string_view word) {
   response.status = 200;
   response.set_content(std::string(word), "text/plain; charset=utf-8");
+}
+
+void SendSessionCookie(httplib::Response& response, std::string_view sessionId) {
+  response.set_header("Set-Cookie", SessionCookie(sessionId));
 }
 
 void SendEncrypted(httplib::Response& response, std::string_view passPhrase, std::string_view plain) {

@@ -16,9 +16,14 @@ struct Response;
 namespace server {
 
 using FormHandler = std::function<void(ServerContext&, const FormFields&, httplib::Response&)>;
-// For paths limited per client: the caller's address comes first.
-using CallerFormHandler = std::function<void(ServerContext&, std::string_view clientAddress,
-                                             const FormFields&, httplib::Response&)>;
+// Who sent a request: its address (for the per-client limits) and its log-in session cookie.
+struct Caller {
+  std::string_view address;
+  std::string session;  // empty without the cookie
+};
+// For paths that need to know the caller.
+using CallerFormHandler =
+    std::function<void(ServerContext&, const Caller&, const FormFields&, httplib::Response&)>;
 using GetHandler = std::function<void(ServerContext&, httplib::Response&)>;
 
 // "/pets/<name>"
@@ -31,6 +36,8 @@ void AddGetPath(httplib::Server& http, ServerContext& context, const std::string
 
 // 200, text/plain in UTF-8, the body exactly as given (no newline added).
 void SendWord(httplib::Response& response, std::string_view word);
+// Hands a new log-in session to the client as its cookie.
+void SendSessionCookie(httplib::Response& response, std::string_view sessionId);
 // 200 with the EncryptedReply of the plain text under the pass phrase.
 void SendEncrypted(httplib::Response& response, std::string_view passPhrase, std::string_view plain);
 

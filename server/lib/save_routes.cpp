@@ -19,10 +19,17 @@ namespace {
 
 constexpr std::string_view kUploadFailed = "Error al escribir archivo";
 
-void Handshake(ServerContext& context, std::string_view clientAddress, const FormFields& fields,
+// A token goes only to the session of the account it names, so naming another player gets nothing.
+bool IsSessionOf(ServerContext& context, const Caller& caller, std::string_view name) {
+  const std::optional<std::string> account = context.sessions.AccountOf(caller.session, context.Now());
+  return account && *account == name;
+}
+
+void Handshake(ServerContext& context, const Caller& caller, const FormFields& fields,
                httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("username"));
-  if (!context.tokenLimiter.Allow(clientAddress, name, context.Now())) return SendWord(response, "error");
+  if (!context.tokenLimiter.Allow(caller.address, name, context.Now())) return SendWord(response, "error");
+  if (!IsSessionOf(context, caller, name)) return SendWord(response, "error");
   const std::optional<Account> account = context.accounts.Find(name);
   if (!account || account->banned) return SendWord(response, "error");
   SendEncrypted(response, context.secrets.replyPassPhrase, context.tokens.Issue(name, context.Now()));
@@ -58,8 +65,8 @@ UploadOutcome StoreUpload(ServerContext& context, const FormFields& fields, std:
   return UploadOutcome::kStored;
 }
 
-void AnswerUpload(ServerContext& context, const FormFields& fields, httplib::Response& response,
-                  std::string_view road, bool passwordEndsLogin) {
+void AnswerUpload(ServerContext& context, const Caller& caller, const FormFields& fields,
+                  httplib::Response& response, std::string_view road, bool passwordEndsLogin) {
   UploadOutcome outcome = UploadOutcome::kRefused;
   try {
     outcome = StoreUpload(context, fields, road);
@@ -68,22 +75,29 @@ void AnswerUpload(ServerContext& context, const FormFields& fields, httplib::Res
   }
   if (outcome == UploadOutcome::kWrongPassword) return SendWord(response, "PWNoMatch");
   if (outcome == UploadOutcome::kRefused) return SendWord(response, kUploadFailed);
-  if (passwordEndsLogin && fields.Has("pwd")) context.accounts.ReleaseLogin(LowerAscii(fields.Get("fname")));
+  if (passwordEndsLogin && fields.Has("pwd")) {
+    context.accounts.ReleaseLogin(LowerAscii(fields.Get("fname")));
+    context.sessions.Close(caller.session);
+  }
   SendWord(response, "OK");
 }
 
-void CoreUpload(ServerContext& context, const FormFields& fields, httplib::Response& response) {
-  AnswerUpload(context, fields, response, "SPD3Actual", true);
+void CoreUpload(ServerContext& context, const Caller& caller, const FormFields& fields,
+                httplib::Response& response) {
+  AnswerUpload(context, caller, fields, response, "SPD3Actual", true);
 }
 
-void AccountUpload(ServerContext& context, const FormFields& fields, httplib::Response& response) {
-  AnswerUpload(context, fields, response, "SavePlayerDataActual", false);
+void AccountUpload(ServerContext& context, const Caller& caller, const FormFields& fields,
+                   httplib::Response& response) {
+  AnswerUpload(context, caller, fields, response, "SavePlayerDataActual", false);
 }
 
-void LogOut(ServerContext& context, const FormFields& fields, httplib::Response& response) {
+// Only the session of the account ends its log-in; a name alone ends nobody's.
+void LogOut(ServerContext& context, const Caller& caller, const FormFields& fields, httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("username"));
-  if (!context.accounts.Exists(name)) return SendWord(response, "error");
+  if (!context.accounts.Exists(name) || !IsSessionOf(context, caller, name)) return SendWord(response, "error");
   context.accounts.ReleaseLogin(name);
+  context.sessions.Close(caller.session);
   SendWord(response, "OK");
 }
 
@@ -92,9 +106,9 @@ void LogOut(ServerContext& context, const FormFields& fields, httplib::Response&
 void AddSaveRoutes(httplib::Server& http, ServerContext& context) {
   AddCallerFormPath(http, context, PetsPath("preconfg"), Handshake);
   AddCallerFormPath(http, context, PetsPath("preconfsgu"), Handshake);
-  AddFormPath(http, context, PetsPath("SPD3Actual"), CoreUpload);
-  AddFormPath(http, context, PetsPath("SavePlayerDataActual"), AccountUpload);
-  AddFormPath(http, context, PetsPath("logout"), LogOut);
+  AddCallerFormPath(http, context, PetsPath("SPD3Actual"), CoreUpload);
+  AddCallerFormPath(http, context, PetsPath("SavePlayerDataActual"), AccountUpload);
+  AddCallerFormPath(http, context, PetsPath("logout"), LogOut);
 }
 
 }  // namespace server

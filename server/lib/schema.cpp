@@ -85,7 +85,18 @@ CREATE TABLE pet_looks (
 );
 )sql";
 
-constexpr std::string_view kSteps[] = {kFirstTables, kPetCreationTables};
+// Log-in sessions, the cookies that bind a token to the device that logged in.
+constexpr std::string_view kSessionTables = R"sql(
+CREATE TABLE sessions (
+  id TEXT PRIMARY KEY,
+  account TEXT NOT NULL REFERENCES accounts(name),
+  device TEXT NOT NULL,
+  opened_at INTEGER NOT NULL
+);
+CREATE INDEX sessions_by_account ON sessions(account);
+)sql";
+
+constexpr std::string_view kSteps[] = {kFirstTables, kPetCreationTables, kSessionTables};
 
 }  // namespace
 

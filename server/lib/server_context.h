@@ -14,6 +14,7 @@
 #include "server/lib/pet_creations.h"
 #include "server/lib/rate_limiter.h"
 #include "server/lib/saves.h"
+#include "server/lib/sessions.h"
 #include "server/lib/storage_files.h"
 #include "server/lib/tokens.h"
 
@@ -43,6 +44,7 @@ struct ServerContext {
         accounts(database),
         tokens(database),
         saves(database),
+        sessions(database),
         petCreations(database),
         deviceBans(database),
         mailbox(database),
@@ -61,6 +63,7 @@ struct ServerContext {
   AccountStore accounts;
   TokenStore tokens;
   SaveStore saves;
+  SessionStore sessions;
   PetCreationStore petCreations;
   DeviceBans deviceBans;
   Mailbox mailbox;

@@ -182,6 +182,7 @@ class PetCreationCheck : public ::testing::Test {
  protected:
   void SetUp() override { driver_.Open(); }
   void Run(const std::string& account) {
+    driver_.LogInOnDevice(account, "secret");
     game::GameManager::Current().username = account;
     auto* check = driver_.game().runtime().FindObjectOfType<game::CheckPetCreation>();
     ASSERT_NE(check, nullptr);

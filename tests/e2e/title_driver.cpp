@@ -162,6 +162,16 @@ std::string TitleDriver::SaveText(const std::string& owner, const std::string& p
   return game::EncryptToHexText(game::WriteSaveJson(record), server_.server().Context().secrets.dataKey);
 }
 
+void TitleDriver::LogInOnDevice(const std::string& name, const std::string& password) {
+  bool answered = false;
+  game::GameServices::Http().Send(
+      engine::HttpRequest::Post(server_.url() + "/pets/loginv2", {{"usernamePost", name},
+                                                                  {"passwordPost", game::Md5Sum(password)},
+                                                                  {"uid", game::GameServices::DeviceId()}}),
+      [&answered](const engine::HttpReply&) { answered = true; });
+  ASSERT_TRUE(game().RunUntil([&] { return answered; }, 10));
+}
+
 void TitleDriver::AddAccount(const std::string& name, const std::string& password,
                              std::optional<std::string> petName, const std::string& gameVersion) {
   server::NewAccount account;

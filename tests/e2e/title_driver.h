@@ -50,6 +50,9 @@ class TitleDriver {
   static std::string Label(std::string_view key);
 
   // Server accounts: an account with its password and, when given, a stored save of that pet name.
+  // Logs the device in over the game's own HTTP client, as the log-in screen would, so the session
+  // cookie the server hands out lands in the device's cookie jar.
+  void LogInOnDevice(const std::string& name, const std::string& password);
   void AddAccount(const std::string& name, const std::string& password,
                   std::optional<std::string> petName = std::nullopt,
                   const std::string& gameVersion = "102.0");

@@ -146,11 +146,13 @@ inline std::string FormBody(const std::vector<std::pair<std::string, std::string
 
 // One form post on its own connection from `from`; the reply body, or "" without a reply.
 inline std::string PostFrom(int port, const std::string& from, std::string_view path,
-                            const std::vector<std::pair<std::string, std::string>>& fields) {
+                            const std::vector<std::pair<std::string, std::string>>& fields,
+                            const std::string& cookie = {}) {
   const std::string body = FormBody(fields);
   RawConnection connection(port, from);
   std::string head = FormRequestHead(path, std::to_string(body.size()));
   head.insert(head.size() - 2, "Connection: close\r\n");
+  if (!cookie.empty()) head.insert(head.size() - 2, "Cookie: " + cookie + "\r\n");
   if (!connection.Send(head + body)) return "";
   const std::string reply = connection.ReadAll();
   const std::size_t end = reply.find("\r\n\r\n");

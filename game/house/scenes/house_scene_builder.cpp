@@ -29,6 +29,7 @@
 #include "game/house/scenes/house_start_up.h"
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/inventory_panels.h"
+#include "game/online/account/account_panels.h"
 #include "game/online/social/get_gifts.h"
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
@@ -184,6 +185,10 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   BuildTrophyBook(canvas.transform());
   BuildProgressGuides(scene, canvas.transform());
   offer.imagenBloqueadora = gifts.imagenBloqueadora;
+  const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
+  BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {
+                                                      if (RoomSaving* r = rooms.Get()) r->GuardaInventariosMascota();
+                                                    }});
 }
 
 }  // namespace game

@@ -6,19 +6,16 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/online/account/account_requests.h"
+#include "game/online/account/auto_back_up_save_data.h"
 
 namespace game {
 namespace {
 
 void ShowUploadIndicator(bool shown) {
-  if (PlayerBan::imagenProcesandoSubida) PlayerBan::imagenProcesandoSubida(shown);
+  AutoBackUpSaveData::ImagenProcesandoSubida(shown);
 }
 
-engine::FormFields NameField(const std::string& username) {
-  engine::FormFields fields;
-  fields.emplace_back("username", username);
-  return fields;
-}
 
 }  // namespace
 
@@ -37,14 +34,14 @@ engine::Task PlayerBan::ChecaActualizaciones() {
 engine::Task PlayerBan::CheckBanStatus(std::string username) {
   ShowUploadIndicator(true);
   const engine::HttpReply reply =
-      co_await GameServices::Http().PostAsync(GameSettings::PetsUrl("playerstatus"), NameField(username));
+      co_await GameServices::Http().PostAsync(GameSettings::PetsUrl("playerstatus"), UsernameField(username));
   if (reply.Ok() && reply.body == "Error") GameManager::Current().banStatus = true;
   ShowUploadIndicator(false);
 }
 
 engine::Task PlayerBan::CheckDevice(std::string username, std::string uid) {
   ShowUploadIndicator(true);
-  engine::FormFields fields = NameField(username);
+  engine::FormFields fields = UsernameField(username);
   fields.emplace_back("uid", uid);
   const engine::HttpReply reply =
       co_await GameServices::Http().PostAsync(GameSettings::PetsUrl("uid"), fields);
@@ -54,7 +51,7 @@ engine::Task PlayerBan::CheckDevice(std::string username, std::string uid) {
 
 engine::Task PlayerBan::CheckMailBox(std::string username) {
   const engine::HttpReply reply =
-      co_await GameServices::Http().PostAsync(GameSettings::PetsUrl("checkmailbox"), NameField(username));
+      co_await GameServices::Http().PostAsync(GameSettings::PetsUrl("checkmailbox"), UsernameField(username));
   if (reply.Ok()) GameManager::Current().tieneRegalosEnBandeja = reply.body == "Tienes regalos nuevos";
 }
 

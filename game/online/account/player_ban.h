@@ -1,7 +1,6 @@
 // The account status checks: newer game version, banned account, account on another device, new mail.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/time/task.h"
@@ -19,9 +18,6 @@ struct PlayerBan {
   static engine::Task CheckDevice(std::string username, std::string uid);
   // tieneRegalosEnBandeja = the body is exactly "Tienes regalos nuevos".
   static engine::Task CheckMailBox(std::string username);
-
-  // Shows or hides the upload indicator around the ban and device tests (the house scenes set it).
-  static inline std::function<void(bool)> imagenProcesandoSubida;
 
   // True when `answer` read as a decimal number is greater than `own` (either not a number: 0).
   static bool IsNewerVersion(const std::string& answer, const std::string& own);

@@ -12,4 +12,9 @@ void GetGifts::SwitchImagenBloqueadora(bool _valor) {
   if (engine::GameObject* overlay = imagenBloqueadora.Get()) overlay->SetActive(_valor);
 }
 
+
+void GetGifts::DesactivaPanelError() {
+  if (engine::GameObject* panel = panelError.Get()) panel->SetActive(false);
+}
+
 }  // namespace game

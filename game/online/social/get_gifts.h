@@ -14,6 +14,8 @@ class GetGifts : public engine::Behaviour {
 
   // Shows or hides the dimming overlay.
   void SwitchImagenBloqueadora(bool _valor);
+  // The error panel's close control.
+  void DesactivaPanelError();
 
   engine::Ref<engine::GameObject> imagenBloqueadora;
   engine::Ref<engine::GameObject> imagenBloqueoGridRegalos;

@@ -134,7 +134,7 @@ TEST_F(UidRuleTest, OnAnotherDeviceIsToldTheSessionExistsUntilReleased) {
   Context().operatorSettings.SetUidRule(true);
   EXPECT_EQ(LogIn("jane", "pw", "phone-b"), "UID");
   EXPECT_THAT(Decrypt(LogIn("jane", "pw", "phone-a")), StartsWith("petcreated:0"));
-  EXPECT_EQ(Post("/pets/logout", {{"username", "jane"}}), "OK");
+  EXPECT_EQ(PostAs("jane", "/pets/logout", {{"username", "jane"}}), "OK");
   EXPECT_THAT(Decrypt(LogIn("jane", "pw", "phone-b")), StartsWith("petcreated:0"));
   EXPECT_EQ(LogIn("jane", "pw", "phone-a"), "UID");
 }

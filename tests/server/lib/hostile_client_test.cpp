@@ -106,7 +106,7 @@ class LockOutTest : public ServerFixture {
                     {{"usernamePost", "kim"}, {"passwordPost", Md5(password)}, {"uid", "device-1"}});
   }
   std::string HandshakeFrom(const std::string& from) {
-    return PostFrom(Port(), from, "/pets/preconfg", {{"username", "kim"}});
+    return PostFrom(Port(), from, "/pets/preconfg", {{"username", "kim"}}, SessionCookieOf("kim"));
   }
 };
 

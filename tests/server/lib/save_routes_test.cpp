@@ -33,7 +33,7 @@ class SaveRoutesTest : public ServerFixture {
 
 TEST_F(SaveRoutesTest, HandshakeGivesAFreshEncryptedTokenToKnownAccounts) {
   const std::string first = Token("pia");
-  const std::string second = Decrypt(Post("/pets/preconfsgu", {{"username", "PIA"}}));
+  const std::string second = Decrypt(PostAs("pia", "/pets/preconfsgu", {{"username", "PIA"}}));
   EXPECT_THAT(first, MatchesRegex("[A-Za-z0-9]{32}"));
   EXPECT_THAT(second, MatchesRegex("[A-Za-z0-9]{32}"));
   EXPECT_NE(first, second);
@@ -172,11 +172,35 @@ TEST_F(SaveRoutesTest, ASaveOfTheFullSizeIsAcceptedAndALargerBodyRefused) {
   EXPECT_EQ(StoredText(), big);
 }
 
-TEST_F(SaveRoutesTest, LogOutReleasesKnownAccountsAndRefusesOthers) {
-  EXPECT_EQ(Post("/pets/logout", {{"username", "pia"}}), "OK");
+TEST_F(SaveRoutesTest, OnlyTheAccountsOwnSessionGetsATokenOrLogsItOut) {
+  LogIn("pia", "pw");
+  ASSERT_EQ(Context().accounts.Find("pia")->loginDevice, "device-1");
+  const std::string pia = SessionCookieOf("pia");
+  const std::string quinn = SessionCookieOf("quinn");
+  ASSERT_FALSE(pia.empty());
+  const std::pair<const char*, std::string> strangers[] = {
+      {"no cookie", ""}, {"another account's session", quinn}, {"a made-up session", "phsession=madeup"}};
+  for (const auto& [who, cookie] : strangers) {
+    for (const char* path : {"/pets/preconfg", "/pets/preconfsgu", "/pets/logout"}) {
+      const httplib::Result result = RawPost(path, {{"username", "pia"}}, cookie);
+      ASSERT_TRUE(result) << who;
+      EXPECT_EQ(result->body, "error") << who << " " << path;
+    }
+  }
+  EXPECT_EQ(Context().accounts.Find("pia")->loginDevice, "device-1");
+  EXPECT_EQ(PostAs("pia", "/pets/logout", {{"username", "pia"}}), "OK");
   EXPECT_EQ(Context().accounts.Find("pia")->loginDevice, "");
+  EXPECT_EQ(PostAs("pia", "/pets/preconfg", {{"username", "pia"}}), "error") << "the session ended with it";
   EXPECT_EQ(Post("/pets/logout", {{"username", "nobody"}}), "error");
   EXPECT_EQ(Post("/pets/logout", {}), "error");
+}
+
+TEST_F(SaveRoutesTest, APasswordLogOutEndsTheSessionThatMadeIt) {
+  const std::string password = "pw";
+  ASSERT_EQ(Upload("/pets/SPD3Actual", "pia", SaveOf("pia"), &password), "OK");
+  EXPECT_EQ(PostAs("pia", "/pets/preconfg", {{"username", "pia"}}), "error");
+  LogIn("pia", "pw");
+  EXPECT_NE(PostAs("pia", "/pets/preconfg", {{"username", "pia"}}), "error");
 }
 
 }  // namespace

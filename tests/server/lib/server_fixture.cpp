@@ -1,6 +1,7 @@
 // The shared fixture of the server's HTTP tests.
 #include "server/lib/server_fixture.h"
 
+#include <cctype>
 #include <random>
 
 #include "engine/base/log.h"
@@ -50,10 +51,27 @@ void ServerFixture::TearDown() {
   server_.reset();
 }
 
-httplib::Result ServerFixture::RawPost(const std::string& path, const Fields& fields) {
+httplib::Result ServerFixture::RawPost(const std::string& path, const Fields& fields, const std::string& cookie) {
   httplib::Params params;
   for (const auto& [name, value] : fields) params.emplace(name, value);
-  return client_->Post(path, params);
+  httplib::Headers headers;
+  if (!cookie.empty()) headers.emplace("Cookie", cookie);
+  return client_->Post(path, headers, params);
+}
+
+void ServerFixture::KeepSession(const std::string& name, const httplib::Result& result) {
+  if (!result || !result->has_header("Set-Cookie")) return;
+  const std::string header = result->get_header_value("Set-Cookie");
+  std::string lower = name;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  sessions_[lower] = header.substr(0, header.find(';'));
+}
+
+std::string ServerFixture::SessionCookieOf(const std::string& name) const {
+  std::string lower = name;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto found = sessions_.find(lower);
+  return found == sessions_.end() ? std::string() : found->second;
 }
 
 httplib::Result ServerFixture::RawGet(const std::string& path) {
@@ -62,6 +80,16 @@ httplib::Result ServerFixture::RawGet(const std::string& path) {
 
 std::string ServerFixture::Post(const std::string& path, const Fields& fields) {
   httplib::Result result = RawPost(path, fields);
+  if (!result) {
+    ADD_FAILURE() << path << ": no reply";
+    return "<no reply>";
+  }
+  EXPECT_EQ(result->status, 200) << path;
+  return result->body;
+}
+
+std::string ServerFixture::PostAs(const std::string& name, const std::string& path, const Fields& fields) {
+  httplib::Result result = RawPost(path, fields, SessionCookieOf(name));
   if (!result) {
     ADD_FAILURE() << path << ": no reply";
     return "<no reply>";
@@ -91,21 +119,33 @@ std::string ServerFixture::Decrypt(const std::string& body, const std::string& p
 
 std::string ServerFixture::SignUp(const std::string& name, const std::string& password,
                                   const std::string& email, const std::string& device) {
-  const std::string body = Post("/pets/signup", {{"usernamePost", name},
-                                                 {"passwordPost", Md5(password)},
-                                                 {"emailPost", email},
-                                                 {"uDeviceID", device},
-                                                 {"date", "1/7/2025 9:05:03 PM"}});
-  return Decrypt(body);
+  const httplib::Result result = RawPost("/pets/signup", {{"usernamePost", name},
+                                                         {"passwordPost", Md5(password)},
+                                                         {"emailPost", email},
+                                                         {"uDeviceID", device},
+                                                         {"date", "1/7/2025 9:05:03 PM"}});
+  if (!result) {
+    ADD_FAILURE() << "sign-up: no reply";
+    return "<no reply>";
+  }
+  KeepSession(name, result);
+  return Decrypt(result->body);
 }
 
 std::string ServerFixture::LogIn(const std::string& name, const std::string& password,
                                  const std::string& device) {
-  return Post("/pets/loginv2", {{"usernamePost", name}, {"passwordPost", Md5(password)}, {"uid", device}});
+  const httplib::Result result =
+      RawPost("/pets/loginv2", {{"usernamePost", name}, {"passwordPost", Md5(password)}, {"uid", device}});
+  if (!result) {
+    ADD_FAILURE() << "log-in: no reply";
+    return "<no reply>";
+  }
+  KeepSession(name, result);
+  return result->body;
 }
 
 std::string ServerFixture::Token(const std::string& name) {
-  return Decrypt(Post("/pets/preconfg", {{"username", name}}));
+  return Decrypt(PostAs(name, "/pets/preconfg", {{"username", name}}));
 }
 
 std::string ServerFixture::Upload(const std::string& path, const std::string& name,
@@ -113,7 +153,7 @@ std::string ServerFixture::Upload(const std::string& path, const std::string& na
   Fields fields = {{"fname", name}, {"data", saveText}, {"gmv", "102.0"}, {"bundleVersion", "18"}};
   if (password) fields.emplace_back("pwd", Md5(*password));
   fields.emplace_back("key", Token(name));
-  return Post(path, fields);
+  return PostAs(name, path, fields);
 }
 
 std::string ServerFixture::SaveOf(const std::string& name, const std::string& extra) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -50,7 +51,9 @@ class ServerFixture : public ::testing::Test {
   // The reply body of a form post or GET; fails the test unless the status is 200.
   std::string Post(const std::string& path, const Fields& fields);
   std::string Get(const std::string& path);
-  httplib::Result RawPost(const std::string& path, const Fields& fields);
+  // Post() with the session cookie of that account's last sign-up or log-in.
+  std::string PostAs(const std::string& name, const std::string& path, const Fields& fields);
+  httplib::Result RawPost(const std::string& path, const Fields& fields, const std::string& cookie = {});
   httplib::Result RawGet(const std::string& path);
   std::string Decrypt(const std::string& body, const std::string& phrase = kTestSecrets.replyPassPhrase);
 
@@ -59,11 +62,18 @@ class ServerFixture : public ::testing::Test {
                      const std::string& device = "device-1");
   std::string LogIn(const std::string& name, const std::string& password,
                     const std::string& device = "device-1");
+  // Asked with the session cookie the account's last sign-up or log-in handed out.
   std::string Token(const std::string& name);
+  // "phsession=<id>" of that session; empty before one.
+  std::string SessionCookieOf(const std::string& name) const;
   std::string Upload(const std::string& path, const std::string& name, const std::string& saveText,
                      const std::string* password = nullptr);
   // The save text of a valid save of that account (Blowfish hex text of its JSON).
   std::string SaveOf(const std::string& name, const std::string& extra = "\"coins\":5");
+
+  // The session cookies handed out, by lower-case account name.
+  std::map<std::string, std::string> sessions_;
+  void KeepSession(const std::string& name, const httplib::Result& result);
 
   TempFolder data_;
   std::unique_ptr<PetHouseServer> server_;

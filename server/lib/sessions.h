@@ -1,0 +1,37 @@
+// Log-in sessions: a random cookie opened by a log-in or a sign-up, so a token is handed only to the
+// device that logged in as that account.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/lib/database.h"
+
+namespace server {
+
+inline constexpr std::string_view kSessionCookieName = "phsession";
+// The cookie outlives app restarts: a returning player enters from the device's save without a log-in.
+inline constexpr std::int64_t kSessionLifetimeSeconds = 365LL * 24 * 3600;
+
+class SessionStore {
+ public:
+  explicit SessionStore(Database& db) : db_(db) {}
+
+  // A new session of the lower-case account name; its id is the cookie's value.
+  std::string Open(std::string_view account, std::string_view device, std::int64_t now);
+  // The account of an unexpired session; none for an unknown or empty id.
+  std::optional<std::string> AccountOf(std::string_view id, std::int64_t now) const;
+  void Close(std::string_view id);
+
+ private:
+  Database& db_;
+};
+
+// The session id of a request's "Cookie" header; empty without one.
+std::string SessionIdFromCookies(std::string_view cookieHeader);
+// The "Set-Cookie" value that hands the session to the client.
+std::string SessionCookie(std::string_view id);
+
+}  // namespace server

@@ -1,0 +1,141 @@
+// A house follows its account over real HTTP: a player plays, logs out from the settings window (the
+// device is wiped) and finds the very same save on a second device; a dead server keeps every byte.
+#include <gtest/gtest.h>
+
+#include "engine/core/runtime.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
+#include "game/core/state/save_data.h"
+#include "game/core/state/save_data_json.h"
+#include "server/lib/saves.h"
+#include "tests/e2e/title_driver.h"
+
+namespace e2e {
+namespace {
+
+using game::IsShown;
+
+constexpr int kBronzeTrophy = 29, kSilverTrophy = 30, kGoldTrophy = 31, kHoodie = 16, kWater = 15;
+
+class AccountLogOutRoad : public ::testing::Test {
+ protected:
+  // Installed from the set-up scene, so the catalogue knows the furniture the rooms hold.
+  void SetUp() override {
+    ASSERT_TRUE(driver_.Launch());
+    driver_.AddAccount("ann", "secret");
+    server::StoredSave save;
+    save.text = Encrypt(Furnished());
+    save.gameVersion = "102.0";
+    save.road = "test";
+    driver_.context().saves.Store("ann", save);
+  }
+
+  game::SAVEDATA Furnished() {
+    game::SAVEDATA save;
+    save.username = "ann";
+    save.PetName = "Biscuit";
+    save.Coins = 12'500;
+    save.Puntos = 40;
+    save.Room(1)->Items = {kBronzeTrophy, kSilverTrophy};
+    save.Room(1)->Positions = {{-1.5f, 0.5f}, {2.0f, 1.0f}};
+    save.misItems = {kGoldTrophy};
+    save.miCantidadItems = {2};
+    save.miRopa = {kHoodie};
+    save.miCantidadRopa = {1};
+    save.miComida = {kWater};
+    save.miCantidadComida = {4};
+    return save;
+  }
+  std::string Encrypt(const game::SAVEDATA& save) {
+    return game::EncryptToHexText(game::WriteSaveJson(save), driver_.context().secrets.dataKey);
+  }
+  game::SAVEDATA Read(const std::string& text) {
+    return game::ReadSaveRecord(
+        game::ReadSaveTree(game::DecryptFromHexText(text, game::GameSettings::DataKey())));
+  }
+
+  void LogIn() {
+    driver_.Press("ContinueButton");
+    driver_.Type(*driver_.title().LoginPanel, "UsernameField", "ann");
+    driver_.Type(*driver_.title().LoginPanel, "PasswordField", "secret");
+    driver_.Press("LoginButton", driver_.title().LoginPanel.Get());
+    ASSERT_TRUE(driver_.WaitForScene("Room1", 30));
+    driver_.game().RunFor(1);
+  }
+  // What a player earns in a few minutes of play.
+  void Play() {
+    game::DataInicialization::coins += 750;
+    auto* data = driver_.game().runtime().FindObjectOfType<game::DataInicialization>();
+    ASSERT_NE(data, nullptr);
+    data->puntos += 25;
+    // The house start-up stores the user preferences on a fresh entry; a file the wipe must take.
+    if (!PrefsFileThere()) game::GameServices::Data().WriteText("/Data/GameUserPrefs.json", "stored prefs");
+  }
+  void LogOut() {
+    game::GameManager::Current().canLogOut = true;  // the content's version record allows it
+    driver_.Press("SettingsButton");
+    driver_.Press("CerrarSesionButton");
+    engine::GameObject* panel = driver_.game().runtime().Find("Canvas/PanelLogOut");
+    ASSERT_NE(panel, nullptr);
+    driver_.Type(*panel, "PasswordField", "secret");
+    driver_.Press("BotonLogOut", panel);
+  }
+  std::string DeviceSave() { return game::GameServices::Prefs().GetString("SaveData"); }
+  bool PrefsFileThere() { return game::GameServices::Data().Exists("/Data/GameUserPrefs.json"); }
+
+  TitleDriver driver_{"logout"};
+};
+
+TEST_F(AccountLogOutRoad, TheHouseFollowsTheAccountToASecondDeviceByteForByte) {
+  LogIn();
+  Play();
+  LogOut();
+  ASSERT_TRUE(driver_.WaitForScene("MainTitle", 30));
+  EXPECT_TRUE(DeviceSave().empty());
+  EXPECT_FALSE(PrefsFileThere());
+  const auto stored = driver_.context().saves.Find("ann");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->road, "SPD3Actual with password");
+  const game::SAVEDATA uploaded = Read(stored->text);
+  EXPECT_EQ(uploaded.Coins, 12'500 + 750);
+  EXPECT_EQ(uploaded.Puntos, 40 + 25);
+  EXPECT_EQ(uploaded.PetName, "Biscuit");
+  EXPECT_EQ(uploaded.Room(1)->Items, (std::vector<int>{kBronzeTrophy, kSilverTrophy}));
+  EXPECT_EQ(uploaded.misItems, (std::vector<int>{kGoldTrophy}));
+  EXPECT_EQ(uploaded.miCantidadItems, (std::vector<int>{2}));
+  EXPECT_EQ(uploaded.miRopa, (std::vector<int>{kHoodie}));
+  EXPECT_EQ(uploaded.miCantidadComida, (std::vector<int>{4}));
+
+  driver_.OpenOnNewDevice();
+  LogIn();
+  EXPECT_EQ(DeviceSave(), stored->text) << "the second device holds the uploaded record byte for byte";
+  EXPECT_EQ(game::DataInicialization::coins, 12'500 + 750);
+}
+
+TEST_F(AccountLogOutRoad, ADeadServerDuringTheLogOutKeepsEveryByteAndShowsTheError) {
+  LogIn();
+  Play();
+  driver_.server().Stop();
+  LogOut();
+  ASSERT_TRUE(driver_.game().RunUntil(
+      [&] {
+        engine::GameObject* error = driver_.game().runtime().Find("Canvas/PanelErrorConexion");
+        return error && error->activeInHierarchy();
+      },
+      30));
+  EXPECT_EQ(driver_.game().ActiveScene(), "Room1");
+  EXPECT_TRUE(PrefsFileThere());
+  EXPECT_FALSE(DeviceSave().empty());
+  EXPECT_EQ(DeviceSave(), game::GameManager::Current().playerData);
+  EXPECT_EQ(Read(DeviceSave()).Coins, 12'500 + 750) << "the save made at the press is kept";
+  driver_.server().Restart();
+  const auto stored = driver_.context().saves.Find("ann");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(Read(stored->text).Coins, 12'500) << "nothing reached the server";
+}
+
+}  // namespace
+}  // namespace e2e
