@@ -171,8 +171,8 @@ void HouseStartUp::LinkLiveValues(DataInicialization& d) {
                  &d.puntosBase,
                  &DataInicialization::coins,
                  &d.premiumCoins,
-                 {&d.visitas, &d.itemsComprados, &d.frutasCosechadas, &d.semillasPlantadas, &d.vecesAlimentada,
-                  &d.regalosRecibidos, &d.regalosEnviados}};
+                 {&d.visitas, &d.itemsComprados, &d.frutasCosechadas, &d.semillasPlantadas,
+                  &d.vecesAlimentada, &d.regalosRecibidos, &d.regalosEnviados}};
   if (engine::Transform* box = CanvasChild(*runtime(), "NotificationBox")) {
     link.notice.box = &box->gameObject();
     link.notice.text = ComponentAt<engine::Text>(box, "DescNotificationBox");
@@ -237,7 +237,8 @@ void HouseStartUp::StartTimers(DataInicialization& d) {
   // before the repair.
   Invoke(
       [ref] {
-        if (DataInicialization* live = ref.Get()) UnlockLockedRoomsBug(*live->itemData, GameManager::Current());
+        if (DataInicialization* live = ref.Get())
+          UnlockLockedRoomsBug(*live->itemData, GameManager::Current());
       },
       kUnlockRepairDelay);
   Invoke(
@@ -264,8 +265,10 @@ void HouseStartUp::ShowSavingTip() {
   GameManager& gm = GameManager::Current();
   if (gm.savingTip) return;
   auto* values = runtime()->FindObjectOfType<DataValues>();
-  if (engine::GameObject* tip = values ? values->canvasSavingTip.Get() : nullptr)
-    savingTipCanvas = &runtime()->Instantiate(*tip);
+  if (engine::GameObject* tip = values ? values->canvasSavingTip.Get() : nullptr) {
+    tip->SetActive(true);
+    savingTipCanvas = tip;
+  }
   gm.savingTip = true;
 }
 

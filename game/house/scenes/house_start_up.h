@@ -35,7 +35,7 @@ class HouseStartUp : public engine::Behaviour {
 
   engine::Ref<DataInicialization> data;
   engine::Ref<HousePetLook> petLook;                // none in a scene without the player's pet
-  engine::Ref<engine::GameObject> savingTipCanvas;  // the saving tip made at 4 s, once per run
+  engine::Ref<engine::GameObject> savingTipCanvas;  // the saving tip shown at 4 s, once per run
 
  private:
   void SetUsername(const DataInicialization& data);

@@ -13,6 +13,7 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
+#include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/world/scene_utilities.h"
@@ -41,8 +42,8 @@ engine::Text& Line(engine::Transform& parent, std::string name, const Place& pla
 engine::Toggle& Switch(engine::Transform& parent, std::string name, const Place& place) {
   engine::Image& back = ui::MakeImage(parent, std::move(name), place, "UI/ButtonRound");
   engine::Image& check =
-      ui::MakeImage(back.transform(), "Check", Place::At(0.5f, 0.5f, place.size.x * 0.7f, place.size.y * 0.7f),
-                    "UI/Toggle");
+      ui::MakeImage(back.transform(), "Check",
+                    Place::At(0.5f, 0.5f, place.size.x * 0.7f, place.size.y * 0.7f), "UI/Toggle");
   check.SetRaycastTarget(false);
   auto& toggle = back.gameObject().AddComponent<engine::Toggle>();
   toggle.SetTargetGraphic(&back);
@@ -68,8 +69,8 @@ void BuildSettingsContent(engine::Transform& content, UserSettings& settings) {
   const engine::Ref<UserSettings> owner = RefTo(settings);
   settings.usernameText = &Line(content, "UsernameText", Place::At(0.5f, 1, 820, 60, 0, -40), 34);
   settings.deviceIDText = &Line(content, "DeviceIDText", Place::At(0.5f, 1, 820, 44, 0, -92), 22);
-  title::LabelledButton logOut = title::PictureButton(content, "CerrarSesionButton",
-                                                      Place::At(0.5f, 1, 500, 110, 0, -180), "UI/ButtonBlue", 44);
+  title::LabelledButton logOut = title::PictureButton(
+      content, "CerrarSesionButton", Place::At(0.5f, 1, 500, 110, 0, -180), "UI/ButtonBlue", 44);
   settings.cerrarSesionTextAjustes = logOut.label;
   settings.botonCerrarSesion = logOut.button;
   OnClick(*logOut.button, [owner] {
@@ -77,8 +78,10 @@ void BuildSettingsContent(engine::Transform& content, UserSettings& settings) {
   });
 
   settings.opcionesDeSonidoTxt = &Line(content, "OpcionesDeSonido", Place::At(0.5f, 1, 800, 70, 0, -300), 44);
-  settings.sonidoTxt = &Line(content, "SonidoText", Place::At(0.5f, 1, 560, 80, -120, -390), 38, TextAnchor::kMiddleLeft);
-  settings.sfxTxt = &Line(content, "SfxText", Place::At(0.5f, 1, 560, 80, -120, -485), 38, TextAnchor::kMiddleLeft);
+  settings.sonidoTxt =
+      &Line(content, "SonidoText", Place::At(0.5f, 1, 560, 80, -120, -390), 38, TextAnchor::kMiddleLeft);
+  settings.sfxTxt =
+      &Line(content, "SfxText", Place::At(0.5f, 1, 560, 80, -120, -485), 38, TextAnchor::kMiddleLeft);
   ui::MakeImage(content, "EdicionAvanzadaIcon", Place::At(0.5f, 1, 80, 80, -350, -580), "UI/Settings")
       .SetRaycastTarget(false);
   engine::Toggle& music = Switch(content, "ToggleSonido", Place::At(0.5f, 1, 90, 90, 320, -390));
@@ -101,16 +104,20 @@ void BuildSettingsContent(engine::Transform& content, UserSettings& settings) {
   settings.lenguajeTxt = &Line(content, "LenguajeText", Place::At(0.5f, 1, 800, 70, 0, -690), 44);
   // Only the languages the language file holds get a flag.
   const std::pair<std::string_view, engine::Ref<engine::Image> UserSettings::*> flags[] = {
-      {"Spanish", &UserSettings::imgES},           {"English", &UserSettings::imgEN},
-      {"French", &UserSettings::imgJP},            {"Italiano", &UserSettings::imgIT},
-      {"Indonesian", &UserSettings::imgIND},       {"Arabic", &UserSettings::imgAR},
-      {"SimplifiedChinese", &UserSettings::imgRU}, {"TraditionalChinese", &UserSettings::imgCH}};
+      {"Spanish", &UserSettings::imgES},
+      {"English", &UserSettings::imgEN},
+      {"French", &UserSettings::imgJP},
+      {"Italiano", &UserSettings::imgIT},
+      {"Indonesian", &UserSettings::imgIND},
+      {"Arabic", &UserSettings::imgAR},
+      {"SimplifiedChinese", &UserSettings::imgRU},
+      {"TraditionalChinese", &UserSettings::imgCH}};
   for (std::size_t i = 0; i < std::size(flags); ++i) {
     const auto& [language, field] = flags[i];
     const float x = -300 + 200.0f * static_cast<float>(i % 4), y = -790 - 120.0f * static_cast<float>(i / 4);
-    title::LabelledButton flag = title::PictureButton(content, "Flag" + std::string(language),
-                                                      Place::At(0.5f, 1, 150, 100, x, y),
-                                                      "UI/Flags/" + std::string(language));
+    title::LabelledButton flag =
+        title::PictureButton(content, "Flag" + std::string(language), Place::At(0.5f, 1, 150, 100, x, y),
+                             "UI/Flags/" + std::string(language));
     settings.*field = flag.button->gameObject().GetComponent<engine::Image>();
     OnClick(*flag.button, [owner, name = std::string(language)] {
       if (owner) owner->ReproduceSonidoBoton(), owner->ActivaLenguaje(name);
@@ -127,7 +134,8 @@ void BuildSettingsContent(engine::Transform& content, UserSettings& settings) {
   OnClick(*community.button, [owner] {
     if (owner) owner->GoToContirbutions();
   });
-  settings.agradecimientoText = &Line(content, "AgradecimientoText", Place::At(0.5f, 1, 800, 56, 0, -1250), 32);
+  settings.agradecimientoText =
+      &Line(content, "AgradecimientoText", Place::At(0.5f, 1, 800, 56, 0, -1250), 32);
 
   title::LabelledButton support =
       title::TextLink(content, "TechSupportText", Place::At(0.5f, 1, 800, 66, 0, -1330), 38);
@@ -161,7 +169,8 @@ engine::GameObject& BuildSettingsWindow(engine::Transform& canvas, UserSettings&
   });
   engine::GameObject& viewport =
       ui::MakeElement(window.transform(), "Viewport", Place::At(0.5f, 0.5f, 940, 1500, 0, 30));
-  engine::GameObject& content = ui::MakeElement(viewport.transform(), "Content", Place::At(0.5f, 1, 940, 1500));
+  engine::GameObject& content =
+      ui::MakeElement(viewport.transform(), "Content", Place::At(0.5f, 1, 940, 1500));
   content.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});
   BuildSettingsContent(content.transform(), settings);
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
@@ -171,8 +180,8 @@ engine::GameObject& BuildSettingsWindow(engine::Transform& canvas, UserSettings&
   settings.scrollRectSettings = &scroll;
   // The backup panel opens from the window too.
   const engine::Ref<BackupController> saver = RefTo(backup);
-  title::LabelledButton open = title::PictureButton(window.transform(), "BackupButton",
-                                                    Place::At(0.5f, 0, 500, 100, 0, 75), "UI/ButtonYellow", 40);
+  title::LabelledButton open = title::PictureButton(
+      window.transform(), "BackupButton", Place::At(0.5f, 0, 500, 100, 0, 75), "UI/ButtonYellow", 40);
   open.label->SetColor(title::kInk);
   open.label->SetText(CurrentLanguage::Table().getString("label_backup_title"));
   OnClick(*open.button, [saver] {
@@ -183,7 +192,8 @@ engine::GameObject& BuildSettingsWindow(engine::Transform& canvas, UserSettings&
 
 engine::InputField& PasswordField(engine::Transform& panel, const Place& place,
                                   std::function<void(const std::string&)> keep) {
-  engine::InputField& field = title::EntryField(panel, "PasswordField", place, engine::InputField::ContentType::kPassword);
+  engine::InputField& field =
+      title::EntryField(panel, "PasswordField", place, engine::InputField::ContentType::kPassword);
   field.onEndEdit().AddListener(keep);
   field.onValueChanged().AddListener(std::move(keep));
   return field;
@@ -238,8 +248,8 @@ void BuildBackupPanel(engine::Transform& canvas, BackupController& backup) {
   loading.SetRaycastTarget(false);
   loading.gameObject().SetActive(false);
   backup.loadingImg = &loading.gameObject();
-  title::LabelledButton save =
-      title::PictureButton(root, "SaveBackupButton", Place::At(0.5f, 0, 520, 120, 0, 125), "UI/ButtonBlue", 44);
+  title::LabelledButton save = title::PictureButton(
+      root, "SaveBackupButton", Place::At(0.5f, 0, 520, 120, 0, 125), "UI/ButtonBlue", 44);
   backup.saveBackupButton = save.button;
   backup.saveTextButton = save.label;
   OnClick(*save.button, [owner] {
@@ -270,29 +280,12 @@ void BuildUploadIndicator(engine::Transform& canvas) {
   indicator.gameObject().AddComponent<ProcesandoSubidaGO>();
 }
 
-// The core's once-per-run tip, a few seconds into the first house scene.
-class SavingTipOnce : public engine::Behaviour {
- public:
-  void Start() override {
-    if (GameManager::Current().savingTip) return;
-    Invoke(
-        [this] {
-          if (GameManager::Current().savingTip || !canvas) return;
-          BuildSavingTip(*canvas);
-          GameManager::Current().savingTip = true;
-        },
-        kSavingTipDelaySeconds);
-  }
-  engine::Ref<engine::Transform> canvas;
-};
-
 }  // namespace
 
 engine::GameObject& BuildSavingTip(engine::Transform& canvas) {
   engine::GameObject& holder = ui::MakeElement(canvas, "CanvasSavingTip", Place::Fill());
   ui::MakeImage(holder.transform(), "Dim", Place::Fill(), {}, title::kDim);
-  engine::Image& card =
-      ui::MakeImage(holder.transform(), "Tip", Place::At(0.5f, 0.5f, 880, 760), "UI/Panel");
+  engine::Image& card = ui::MakeImage(holder.transform(), "Tip", Place::At(0.5f, 0.5f, 880, 760), "UI/Panel");
   auto& tip = holder.AddComponent<SavingTip>();
   tip.canvas = &holder;
   tip.textoTip = &Line(card.transform(), "TextoTip", Place::At(0.5f, 1, 780, 260, 0, -170), 38);
@@ -304,12 +297,16 @@ engine::GameObject& BuildSavingTip(engine::Transform& canvas) {
   return holder;
 }
 
-void BuildAccountPanels(engine::Transform& canvas, engine::GameObject& managers, const AccountPanelLinks& links) {
+void BuildAccountPanels(engine::Transform& canvas, engine::GameObject& managers,
+                        const AccountPanelLinks& links) {
   auto& settings = managers.AddComponent<UserSettings>();
   auto& steps = managers.AddComponent<AccountLogOut>();
   auto& backup = managers.AddComponent<BackupController>();
   managers.AddComponent<AutoBackUpSaveData>();
-  managers.AddComponent<SavingTipOnce>().canvas = &canvas;
+  // Hidden until the house start-up shows it, once per run.
+  engine::GameObject& savingTip = BuildSavingTip(canvas);
+  savingTip.SetActive(false);
+  if (auto* values = managers.GetComponent<DataValues>()) values->canvasSavingTip = &savingTip;
   steps.data = &links.data;
   steps.userSettings = &settings;
   steps.getGifts = &links.gifts;
@@ -321,10 +318,12 @@ void BuildAccountPanels(engine::Transform& canvas, engine::GameObject& managers,
 
   // The shared overlay says when a panel covers the room.
   if (engine::Transform* dim = canvas.Find("ImagenBloqueadora"))
-    if (!dim->gameObject().GetComponent<ImagenBloqueadora>()) dim->gameObject().AddComponent<ImagenBloqueadora>();
+    if (!dim->gameObject().GetComponent<ImagenBloqueadora>())
+      dim->gameObject().AddComponent<ImagenBloqueadora>();
   if (engine::Transform* ban = canvas.Find("PanelBaneo")) {
     backup.panelBaneo = &ban->gameObject();
-    if (engine::Transform* t = ban->Find("Titulo")) backup.tituloPanelBaneoText = t->gameObject().GetComponent<engine::Text>();
+    if (engine::Transform* t = ban->Find("Titulo"))
+      backup.tituloPanelBaneoText = t->gameObject().GetComponent<engine::Text>();
     if (engine::Transform* d = ban->Find("Descripcion"))
       backup.descPanelBaneoText = d->gameObject().GetComponent<engine::Text>();
   }

@@ -35,6 +35,5 @@ class ProcesandoSubidaGO : public engine::Behaviour {
 };
 
 // Seconds after a house scene starts before the saving tip shows, once per run of the game.
-inline constexpr float kSavingTipDelaySeconds = 4;
 
 }  // namespace game

@@ -64,8 +64,9 @@ TEST_F(AccountPanelsTest, AFlagTintsItselfAndDimsTheOthersAndTheTextsFollowTheLa
   UserSettings& settings = Settings();
   EXPECT_EQ(Lenguajes::lenguaje, "French");
   EXPECT_EQ(settings.imgJP->color(), settings.lengActivo);
-  for (engine::Image* other : {settings.imgES.Get(), settings.imgEN.Get(), settings.imgRU.Get(), settings.imgCH.Get(),
-                               settings.imgAR.Get(), settings.imgIND.Get(), settings.imgIT.Get()})
+  for (engine::Image* other :
+       {settings.imgES.Get(), settings.imgEN.Get(), settings.imgRU.Get(), settings.imgCH.Get(),
+        settings.imgAR.Get(), settings.imgIND.Get(), settings.imgIT.Get()})
     EXPECT_EQ(other->color(), settings.lengInactivo);
   EXPECT_EQ(settings.sonidoTxt->text(), CurrentLanguage::Table().getString("label_sound"));
   EXPECT_NE(settings.sonidoTxt->text(), "Music");
@@ -107,7 +108,8 @@ TEST_F(AccountPanelsTest, TheLogOutPanelKeepsOneDateLineWhereverItIsOpenedFrom) 
   auto* line = FindAny("PanelLogOut")->transform().Find("LastSaveDate");
   const engine::Vector2 at = line->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
   EXPECT_EQ(at, engine::Vector2(-260, -214));
-  EXPECT_EQ(TextOf("DescPanelLogOut")->text(), CurrentLanguage::Table().getString("label_log_out_description"));
+  EXPECT_EQ(TextOf("DescPanelLogOut")->text(),
+            CurrentLanguage::Table().getString("label_log_out_description"));
   EXPECT_FALSE(IsShownNamed("VentanaAjustes"));
 }
 
@@ -150,7 +152,8 @@ TEST_F(AccountPanelsTest, ABackupSendsTheDigestShowsNowAndStoresTheDate) {
 
   Tap("CerrarBackup");
   OpenBackup();
-  EXPECT_THAT(DateLineOf("PanelBackup"), MatchesRegex("Last Save Date: \n[0-9]{2}/[A-Z][a-z]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}"));
+  EXPECT_THAT(DateLineOf("PanelBackup"),
+              MatchesRegex("Last Save Date: \n[0-9]{2}/[A-Z][a-z]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}"));
   // The date went into the stored save with the second save.
   Open("Room1");
   OpenBackup();
@@ -189,7 +192,8 @@ TEST_F(AccountPanelsTest, TheErrorPanelBringsBackItsOwnTextsEachTimeItShows) {
   engine::GameObject* panel = Gifts().panelError.Get();
   ASSERT_NE(panel, nullptr);
   panel->SetActive(true);
-  engine::Text* description = panel->transform().Find("Descripcion")->gameObject().GetComponent<engine::Text>();
+  engine::Text* description =
+      panel->transform().Find("Descripcion")->gameObject().GetComponent<engine::Text>();
   description->SetText("neighbour away");
   Tap("CerrarError");
   EXPECT_FALSE(panel->activeSelf());
@@ -211,9 +215,9 @@ TEST_F(AccountPanelsTest, TheOverlaySaysWhenThePlayerIsBusyWithAPanel) {
 TEST_F(AccountPanelsTest, TheSavingTipShowsOnceARunFourSecondsIn) {
   OpenRoom();
   RunGameSeconds(3.5);
-  EXPECT_EQ(FindAny("CanvasSavingTip"), nullptr);
+  EXPECT_FALSE(IsShownNamed("CanvasSavingTip"));
   RunGameSeconds(1);
-  ASSERT_NE(FindAny("CanvasSavingTip"), nullptr);
+  ASSERT_TRUE(IsShownNamed("CanvasSavingTip"));
   EXPECT_EQ(TextOf("TextoTip")->text(), CurrentLanguage::Table().getString("label_saving_tip_one"));
   EXPECT_TRUE(GameManager::Current().savingTip);
   Tap("CerrarTip");
@@ -221,7 +225,7 @@ TEST_F(AccountPanelsTest, TheSavingTipShowsOnceARunFourSecondsIn) {
   EXPECT_EQ(FindAny("CanvasSavingTip"), nullptr);
   Open("Room1");
   RunGameSeconds(6);
-  EXPECT_EQ(FindAny("CanvasSavingTip"), nullptr);
+  EXPECT_FALSE(IsShownNamed("CanvasSavingTip"));
 }
 
 class SettingsScreenshotTest : public AccountPanelsTest {
