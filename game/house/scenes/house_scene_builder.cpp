@@ -15,6 +15,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/editor/room_editor_scene.h"
 #include "game/house/rooms/doors.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
@@ -156,6 +157,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   BuildLevelUpPanel(scene, canvas.transform());
   BuildTrophyBook(canvas.transform());
   offer.imagenBloqueadora = gifts.imagenBloqueadora;
+  BuildRoomEditor(scene, canvas.transform(), managers, gifts);
 }
 
 }  // namespace game
