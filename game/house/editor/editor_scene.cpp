@@ -52,7 +52,10 @@ engine::GameObject* CanvasChild(std::string_view name) {
 }
 
 void EditButtonsDuringDrag(bool dragging) {
-  if (engine::GameObject* cancel = CanvasChild("CancelInvButton")) {
+  // The edit mode's frame holds the cancel button while a mode is open.
+  engine::GameObject* cancel = CanvasChild("EditionMode/CancelInvButton");
+  if (!cancel) cancel = CanvasChild("CancelInvButton");
+  if (cancel) {
     if (auto* button = cancel->GetComponent<engine::Button>()) button->SetInteractable(!dragging);
   }
   if (engine::GameObject* settings = CanvasChild("SettingsButton")) settings->SetActive(!dragging);

@@ -48,6 +48,7 @@ void ItemDataCare::Start() {
   for (const auto& particles : {parti_burbujas, parti_corazon}) {
     if (engine::ParticleSystem* system = particles.Get()) system->SetSortingOrder(60);
   }
+  if (!botonCancel) botonCancel = CanvasChild("EditionMode/CancelInvButton");
   if (!botonCancel) botonCancel = CanvasChild("CancelInvButton");
   if (!PetAnimator) {
     if (engine::GameObject* pet = runtime()->FindWithTag("Mascota"))

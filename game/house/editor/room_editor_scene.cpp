@@ -108,8 +108,12 @@ engine::ParticleSystem& CareParticles(engine::Scene& scene, const std::string& n
   return particles;
 }
 
-void BuildCarePanel(engine::Scene& scene, Transform& canvas) {
-  GameObject& panel = ui::MakePanel(canvas, "PetCarePanel", Place::At(1, 0, 290, 150, -150, 700));
+// The tools stand on the pantry's panel, above its slots, so the care mode shows them with it.
+GameObject& BuildCareTools(engine::Scene& scene, Transform& canvas) {
+  Transform* pantry = canvas.Find("Food Inventory Panel");
+  GameObject& panel =
+      pantry ? ui::MakePanel(*pantry, "PetCarePanel", Place::At(1, 1, 290, 150, -150, 320), "UI/Panel", false)
+             : ui::MakePanel(canvas, "PetCarePanel", Place::At(1, 0, 290, 150, -150, 700));
   engine::ParticleSystem& hearts = CareParticles(scene, "HeartParticles", "UI/Heart");
   engine::ParticleSystem& bubbles = CareParticles(scene, "BubbleParticles", "UI/Soap");
   const std::pair<const char*, const char*> tools[] = {{"manita", "UI/PettingHand"}, {"jabon", "UI/Soap"}};
@@ -126,6 +130,7 @@ void BuildCarePanel(engine::Scene& scene, Transform& canvas) {
     tool.parti_burbujas = &bubbles;
     x += 140;
   }
+  return panel;
 }
 
 }  // namespace
@@ -139,17 +144,19 @@ void ResetHandOverForHouseStart() {
   gm.giftingActivado = false;
 }
 
-void BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObject& managers, GetGifts& gifts) {
+RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObject& managers,
+                                GetGifts& gifts) {
   ResetHandOverForHouseStart();
   GameObject& movers = scene.CreateObject("EditorMovers");
-  movers.AddComponent<DragDropScript>();
+  auto& roomItems = movers.AddComponent<DragDropScript>();
   auto& food = movers.AddComponent<DragDropFood>();
   auto& selling = managers.AddComponent<Selling>();
   auto& gifting = managers.AddComponent<Gifting>();
   BuildZones(canvas, selling);
-  BuildCarePanel(scene, canvas);
+  GameObject& tools = BuildCareTools(scene, canvas);
   BuildSellPanels(canvas, selling, gifts);
   BuildNotices(canvas, gifts, food, gifting);
+  return {roomItems, food, tools};
 }
 
 }  // namespace game

@@ -132,6 +132,7 @@ void EditorSlotDrags::Drag(SlotHandle& handle, const engine::PointerEventData& d
 void EditorSlotDrags::StepInBar(SlotHandle& handle, engine::Vector2 pointer) {
   salioDelInventario = false;
   engine::Ref<SlotHandle> self(&handle);
+  const bool pantry = IsPantry(handle);
   const MoverFields mover = MoverOf(handle);
   if (mover.getTarget) {
     if (engine::GameObject* held = mover.getTarget->Get()) {
@@ -143,8 +144,8 @@ void EditorSlotDrags::StepInBar(SlotHandle& handle, engine::Vector2 pointer) {
       AddBack(handle, id);
     }
   }
-  if (!self) return;  // the refreshed page made this slot anew
-  if (IsPantry(handle)) {
+  if (!self) return;  // the refreshed page made this slot anew; the drag ends with the old handle
+  if (pantry) {
     if (!GOparent) {
       engine::Transform* slot = handle.transform().parent();
       GOparent = slot ? &slot->gameObject() : nullptr;

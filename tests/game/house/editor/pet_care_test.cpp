@@ -95,6 +95,30 @@ TEST_F(PetCareTest, FoodPulledBackToTheBarReturnsOnceAndFoodLetGoInTheRoomLiesTh
   EXPECT_NE(water.GetComponent<engine::Rigidbody2D>(), nullptr) << "it falls into the room";
 }
 
+// The finger back on the bar while the food is out takes the food back through the pantry slot; the
+// refreshed page ends that drag, and the next one starts as any other.
+TEST_F(PetCareTest, FoodTakenBackByTheSlotLeavesNoDragRunning) {
+  engine::GameObject* handle = SlotHandleOf("Slot Food Panel", kWater);
+  ASSERT_NE(handle, nullptr);
+  const engine::Vector2 slot = ScreenOfElement(*handle), edge{ScreenW() * 0.85f, slot.y + 10};
+  Press(slot);
+  MoveTo({slot.x + 20, slot.y});
+  MoveTo(edge);
+  MoveTo({edge.x, BarLine() + 40});
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kWater), 2);
+  MoveTo(edge);
+  Release(edge);
+  runtime->RunFrames(2);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kWater), 3);
+  EXPECT_FALSE(GameManager::Current().estaArrastrando);
+  EXPECT_FALSE(DataInicialization::scriptManager->dragDropFoodScript->getTarget);
+  const int before = RoomItems().childCount();
+  CarryFood(kWater, {{edge.x, ScreenH() * 0.6f}, {edge.x - 10, ScreenH() * 0.6f}});
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kWater), 2);
+  runtime->RunFrames(10);
+  EXPECT_EQ(RoomItems().childCount(), before + 1);
+}
+
 TEST_F(PetCareTest, TheHandAndTheSoapRaiseLoveAndHygieneAndPayAPointEveryThirtyFourSteps) {
   struct Case {
     const char* tool;
