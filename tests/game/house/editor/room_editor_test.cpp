@@ -20,6 +20,7 @@
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 #include "game/online/social/get_gifts.h"
+#include "game/online/social/gifting.h"
 #include "game/shop/selling.h"
 #include "tests/game/house/editor/editor_fixture.h"
 
@@ -192,40 +193,67 @@ TEST_F(RoomEditorTest, WallItemsAreRefusedInGardensAndGoBackWithTheirText) {
   EXPECT_TRUE(kept);
 }
 
-TEST_F(RoomEditorTest, TheBarsRegisterSellsWhatMaySellAndRefusesTheRest) {
+// A slot dropped on the bar's register or gift box opens the sale or the gift flow for what may be sold
+// or given, and the refusal for the rest; a drop between them only puts the slot back.
+TEST_F(RoomEditorTest, TheBarsZonesSellAndGiveWhatMayBeSoldOrGivenAndRefuseTheRest) {
   StoreSave(Furnished());
   OpenRoom("Room1");
   OpenBag();
   auto* selling = DataInicialization::scriptManager->selling.Get();
+  auto* gifting = DataInicialization::scriptManager->gifting.Get();
   ASSERT_NE(selling, nullptr);
+  ASSERT_NE(gifting, nullptr);
+  enum class Zone { kRegister, kGift, kBetween };
   struct Case {
     int id;
-    bool sells;
-  } cases[] = {{kMintTable, true}, {kBronzeTrophy, false}};
+    Zone zone;
+    const char* refusal;  // none: the sale or the gift flow opens (or nothing, between the zones)
+  } cases[] = {{kMintTable, Zone::kRegister, nullptr},
+               {kBronzeTrophy, Zone::kRegister, "label_cant_sell_item"},
+               {kMintTable, Zone::kGift, nullptr},
+               {kBronzeTrophy, Zone::kGift, "label_cant_send_item"},
+               {kMintTable, Zone::kBetween, nullptr}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
+    SCOPED_TRACE(testing::Message() << c.id << " zone " << static_cast<int>(c.zone));
+    GameManager::Current().giftingActivado = false;
     engine::GameObject* handle = SlotHandleOf("Slot Panel", c.id);
     ASSERT_NE(handle, nullptr);
     const engine::Vector2 slot = ScreenOfElement(*handle);
-    const engine::Vector2 till{ScreenW() / 16.3f - 4, slot.y};
+    const float x = c.zone == Zone::kRegister ? ScreenW() / 16.3f - 4
+                    : c.zone == Zone::kGift   ? ScreenW() / 1.065f + 4
+                                              : ScreenW() / 2;
+    const engine::Vector2 drop{x, slot.y};
+    engine::GameObject* zone =
+        (c.zone == Zone::kGift ? selling->giftingBoxes[0] : selling->registerCashMachine[0]).Get();
     Press(slot);
-    MoveTo({slot.x - 20, slot.y});
-    MoveTo(till);
-    EXPECT_FLOAT_EQ(selling->registerCashMachine[0]->transform().localScale().x, 1.14f);
-    Release(till);
+    MoveTo({slot.x + 20, slot.y});
+    MoveTo(drop);
+    EXPECT_FLOAT_EQ(zone->transform().localScale().x, c.zone == Zone::kBetween ? 1 : 1.14f);
+    Release(drop);
     runtime->RunFrames(2);
-    EXPECT_EQ(selling->PanelVender->activeSelf(), c.sells);
-    EXPECT_EQ(selling->PanelNoPuedeVender->activeSelf(), !c.sells);
-    EXPECT_FLOAT_EQ(selling->registerCashMachine[0]->transform().localScale().x, 1);
-    if (c.sells) {
+    EXPECT_FLOAT_EQ(zone->transform().localScale().x, 1);
+    EXPECT_EQ(selling->PanelNoPuedeVender->activeSelf(), c.refusal != nullptr);
+    if (c.refusal) {
+      EXPECT_EQ(selling->ProhibidoVenderText->text(), CurrentLanguage::Table().getString(c.refusal));
+    }
+    const bool opens = !c.refusal && c.zone != Zone::kBetween;
+    EXPECT_EQ(selling->PanelVender->activeSelf(), opens && c.zone == Zone::kRegister);
+    EXPECT_EQ(GameManager::Current().giftingActivado, opens && c.zone == Zone::kGift);
+    if (opens && c.zone == Zone::kRegister) {
       EXPECT_EQ(selling->tipoInventarioAExtraer, "inventario");
       EXPECT_EQ(selling->cantidadMaxima, 2);
       EXPECT_EQ(selling->cantidadASumar, ItemDB::Catalogue().InitDatabaseItem(kMintTable)->Cost / 3);
-    } else {
-      EXPECT_EQ(selling->ProhibidoVenderText->text(), "This item can't be sold.");
     }
-    selling->PanelVender->SetActive(false);
-    selling->PanelNoPuedeVender->SetActive(false);
+    if (opens && c.zone == Zone::kGift) {
+      EXPECT_EQ(gifting->itemAEnviar2, kMintTable);
+      EXPECT_EQ(gifting->cantidadMaximaRegalar, 2);
+      EXPECT_EQ(gifting->contenido, "");
+    }
+    EXPECT_EQ(handle->transform().parent()->gameObject().name(), "Slot(Clone)")
+        << "the slot is back in its place";
+    for (auto* panel :
+         {selling->PanelVender.Get(), selling->PanelNoPuedeVender.Get(), gifting->panelCantidad.Get()})
+      panel->SetActive(false);
     DataInicialization::scriptManager->getGifts->SwitchImagenBloqueadora(false);
     EXPECT_EQ(Quantity(Inventario::nuevaListaItems, c.id), c.id == kMintTable ? 2 : 1);
   }
