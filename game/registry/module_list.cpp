@@ -14,14 +14,15 @@ const GameModule& LookModule();
 const GameModule& WearablesModule();
 const GameModule& RoomsModule();
 const GameModule& ScenesModule();
+const GameModule& EditorModule();
 const GameModule& ProgressModule();
 const GameModule& LifeModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),    &WorldModule(), &ItemsModule(),     &InventoryModule(),
-      &AccountModule(), &LookModule(),  &WearablesModule(), &LifeModule(),
-      &CreatorModule(), &RoomsModule(), &ScenesModule(),    &ProgressModule(),
+      &CoreModule(),   &WorldModule(),     &ItemsModule(),    &InventoryModule(), &AccountModule(),
+      &LookModule(),   &WearablesModule(), &LifeModule(),     &CreatorModule(),   &RoomsModule(),
+      &ScenesModule(), &EditorModule(),    &ProgressModule(),
   };
   return modules;
 }

@@ -358,6 +358,20 @@ std::vector<PictureJob> InterfacePictures() {
   ui("UI/Coin", 64, 64, [](Painter& p) { DrawItem(p, "coin", Hex("#f5c84c"), Hex("#fff3b0")); });
   ui("UI/StarCoin", 64, 64, [](Painter& p) { p.Star(50, 52, 44, Hex("#c9b3f0")), p.Shine(40, 34, 8, 5); });
   ui("UI/CookieCoin", 64, 64, [](Painter& p) { DrawItem(p, "cookie", Hex("#e8b878"), Hex("#7a5040")); });
+  // The care tools and the bar's sell and gift zones.
+  ui("UI/PettingHand", 96, 96, [](Painter& p) {
+    const Rgb skin = Hex("#ffd9c2");
+    for (int f = 0; f < 4; ++f) p.RoundRect(22 + 15 * f, 14 + (f == 0 || f == 3 ? 8 : 0), 13, 42, 7, skin);
+    p.RoundRect(20, 40, 62, 44, 18, skin);
+    p.RoundRect(8, 46, 26, 13, 7, skin);
+    p.Heart(51, 63, 18, Hex("#f28aa5"));
+  });
+  ui("UI/Soap", 96, 96, [](Painter& p) {
+    p.RoundRect(12, 34, 76, 46, 18, Hex("#a8d8f0"));
+    p.Shine(36, 46, 14, 6);
+    p.Circle(30, 22, 10, Hex("#e8f6ff")), p.Circle(52, 16, 7, Hex("#e8f6ff")),
+        p.Circle(70, 24, 9, Hex("#e8f6ff"));
+  });
   ui("UI/Heart", 64, 64, [](Painter& p) { p.Heart(50, 52, 40, Hex("#f28aa5")); });
   ui("UI/Star", 64, 64, [](Painter& p) { p.Star(50, 52, 44, Hex("#ffd86b")); });
   ui("UI/Lock", 64, 64, [](Painter& p) {

@@ -1,3 +1,4 @@
+#include "game/core/state/object_tags.h"
 #include "game/house/rooms/room_restore.h"
 
 #include <algorithm>
@@ -20,9 +21,6 @@ namespace game {
 namespace {
 
 using nlohmann::json;
-
-// What the capture and the editor's movers know a room item by; the templates leave it to the room.
-constexpr const char* kPlacedItemTag = "ObjetoDeJuego";
 
 // A member of an {x, y} entry read from its text: a number, or a text that parses; anything else is 0.
 float Member(const json& entry, const char* name) {
@@ -150,7 +148,7 @@ void PlaceRoomItems(engine::Runtime& runtime, engine::GameObject& container,
     if (!prototype) continue;  // no template: the entry is skipped, the others stay as saved
     engine::GameObject& placed = runtime.Instantiate(*prototype, {saved.position.x, saved.position.y, 0},
                                                      saved.rotation, &container.transform());
-    placed.SetTag(kPlacedItemTag);
+    placed.SetTag(std::string(kRoomItemTag));
     if (saved.capa) {
       engine::Transform* second =
           placed.transform().childCount() >= 2 ? placed.transform().GetChild(1) : nullptr;

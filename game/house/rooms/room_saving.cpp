@@ -10,6 +10,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/state/object_tags.h"
 #include "game/core/state/script_manager.h"
 #include "game/garden/dirt_plot.h"
 #include "game/house/editor/containable_custom_item.h"
@@ -22,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kRoomItemTag = "ObjetoDeJuego";
 
 InventorySource& Source() {
   static InventorySource source = nullptr;

@@ -19,6 +19,7 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
 #include "game/garden/dirt_plot.h"
+#include "game/house/editor/room_editor_scene.h"
 #include "game/house/rooms/doors.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
@@ -185,6 +186,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   BuildTrophyBook(canvas.transform());
   BuildProgressGuides(scene, canvas.transform());
   offer.imagenBloqueadora = gifts.imagenBloqueadora;
+  BuildRoomEditor(scene, canvas.transform(), managers, gifts);
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
   BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {
                                                       if (RoomSaving* r = rooms.Get()) r->GuardaInventariosMascota();

@@ -5,18 +5,44 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/pointer_event.h"
 #include "game/items/catalogue/item.h"
 
 namespace game {
 
 class Inventario;
+class SlotHandle;
 
 enum class InventoryKind { kBag, kCloset, kPantry };
+
+// What a slot's drag does (the room editor's handles: sell, give, or pull a unit into the room). Until
+// one is installed the slots take no drags.
+class SlotDragRoad {
+ public:
+  virtual ~SlotDragRoad() = default;
+  virtual void BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) = 0;
+  virtual void Drag(SlotHandle& handle, const engine::PointerEventData& data) = 0;
+  virtual void EndDrag(SlotHandle& handle, const engine::PointerEventData& data) = 0;
+};
 
 class SlotHandle : public engine::Behaviour {
  public:
   Item* item = nullptr;
   int amount = 0;
+
+  static void InstallDragRoad(SlotDragRoad* road) { dragRoad_ = road; }
+  unsigned PointerEvents() const override {
+    return dragRoad_ ? engine::kBeginDrag | engine::kDrag | engine::kEndDrag : 0;
+  }
+  void OnBeginDrag(const engine::PointerEventData& data) override {
+    if (dragRoad_) dragRoad_->BeginDrag(*this, data);
+  }
+  void OnDrag(const engine::PointerEventData& data) override {
+    if (dragRoad_) dragRoad_->Drag(*this, data);
+  }
+  void OnEndDrag(const engine::PointerEventData& data) override {
+    if (dragRoad_) dragRoad_->EndDrag(*this, data);
+  }
 
   virtual InventoryKind kind() const = 0;
   // Position of the slot object among the container's slot objects plus the page's first index; -1
@@ -25,6 +51,9 @@ class SlotHandle : public engine::Behaviour {
   // Takes one unit out of the slot: lowers the amount and its label, or removes the slot with its last
   // unit (the room editor calls this when the player drops a unit into the room or onto the pet).
   void TakeOneUnit(Inventario& inventario);
+
+ private:
+  static inline SlotDragRoad* dragRoad_ = nullptr;
 };
 
 class ItemData : public SlotHandle {

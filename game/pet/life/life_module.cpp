@@ -3,6 +3,7 @@
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
+#include "game/pet/life/food.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/life_seam.h"
 #include "game/pet/life/pet_animations_manager.h"
@@ -17,6 +18,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<InteractuablePetController>("InteractuablePetController");
   registry.Register<PetShadow>("PetShadow");
   registry.Register<PawMovement>("PawMovement");
+  registry.Register<Food>("Food");
+  Food::Register();
   RegisterPetStateBehaviours();
 }
 

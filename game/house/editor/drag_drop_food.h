@@ -1,0 +1,44 @@
+// The food mover of a house scene: while the pantry is open it carries food through the room with the
+// finger (pulled out of the pantry by its slot handle, or touched where it lies), lets the food's own
+// behaviour meet the pet, and on release lets it fall into the room within the room's bounds; pulled
+// back into the inventory bar the food goes back to the pantry.
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class DragDropFood : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> getTarget;
+  bool isMouseDragging = false;
+  engine::Vector3 offsetValue;
+  unsigned FoodObjects = ~0u;
+  engine::Ref<engine::GameObject> panelMascotaComiendo;
+  engine::Ref<engine::GameObject> imagenParaPopUp;
+  engine::Ref<engine::Text> textoMascotaComiendo;
+  int id = 0;
+
+  // Switched off until the pantry mode switches it on.
+  void Start() override { SetEnabled(false); }
+  void Update() override;
+
+  engine::GameObject* ReturnClickedObject() const;
+  // The pet is eating already: the panel says so.
+  void ActivaPanelProhibidoComer();
+  void DesactivaPanelMascotaComiendo();
+
+ private:
+  void PickUp();
+  void Release();
+  void Carry(engine::GameObject& food);
+  void Settle(engine::GameObject& food);
+};
+
+}  // namespace game

@@ -1,0 +1,184 @@
+#include "game/house/editor/drag_drop_script.h"
+
+#include "engine/base/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/event_system.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/object_tags.h"
+#include "game/house/editor/bar_zones.h"
+#include "game/house/editor/containable_custom_item.h"
+#include "game/house/editor/editor_scene.h"
+#include "game/house/editor/inventory_return.h"
+#include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/inventario.h"
+
+namespace game {
+namespace {
+
+bool IsGarden(int room) {
+  return room == 10 || room == 11 || room == 22 || room == 23;
+}
+
+// A press on a selected control, or on the inventory bar's panels, is the interface's, not the room's.
+bool InterfaceSelected() {
+  engine::EventSystem* events = engine::EventSystem::current();
+  return events && (events->currentSelectedGameObject() || events->IsPointerOverUi());
+}
+
+int ItemNumber(const engine::GameObject& item) {
+  const auto* info = item.GetComponent<ObjetoInfo>();
+  return info ? info->ID : 0;
+}
+
+void Collect(std::vector<engine::Ref<engine::GameObject>>& found, engine::Transform& node) {
+  for (int i = 0; i < node.childCount(); ++i) {
+    found.emplace_back(node.GetChild(i)->gameObject());
+    Collect(found, *node.GetChild(i));
+  }
+}
+
+}  // namespace
+
+void MarkAsRoomItem(engine::GameObject& item) {
+  item.SetTag(std::string(kRoomItemTag));
+  item.SetLayer(kRoomItemLayer);
+}
+
+engine::GameObject* DragDropScript::RoomItemUnder(engine::Vector2 screen, unsigned layers) {
+  engine::Transform* container = RoomItemContainer();
+  if (!container || layers == 0) return nullptr;
+  const engine::Vector3 world = PointerWorldPoint(screen);
+  for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll({world.x, world.y}, layers)) {
+    for (engine::Transform* t = &hit->gameObject().transform(); t; t = t->parent()) {
+      if (t->parent() == container) return &t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+engine::GameObject* DragDropScript::ReturnClickedObject() const {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  return RoomItemUnder({pointer.x, pointer.y}, RoomObjects);
+}
+
+engine::GameObject* DragDropScript::ReturnClickedObjectInteractuable() const {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  return RoomItemUnder({pointer.x, pointer.y}, Interactuables);
+}
+
+void DragDropScript::Update() {
+  const GameManager& gm = GameManager::Current();
+  if (engine::Input::GetMouseButtonDown(0) && !gm.interactuandoUI) Select();
+  const bool released = engine::Input::GetMouseButtonUp(0) && !gm.interactuandoUI;
+  if (released) Release();
+  if (isMouseDragging) DragStep();
+  if (!isMouseDragging) {
+    if (engine::GameObject* item = getTarget.Get()) Place(*item);
+  }
+}
+
+void DragDropScript::Select() {
+  engine::GameObject* item = ReturnClickedObject();
+  if (!item) item = ReturnClickedObjectInteractuable();
+  getTarget = item;
+  if (!item || InterfaceSelected()) return;
+  if (engine::Transform* container = RoomItemContainer()) item->transform().SetParent(container, true);
+  MarkAsRoomItem(*item);
+  isMouseDragging = true;
+  id = ItemNumber(*item);
+  GameManager::Current().insertion.objectLayering = item;
+  offsetValue = item->transform().position() - PointerWorldPoint(engine::Input::mousePosition().xy());
+}
+
+void DragDropScript::Release() {
+  isMouseDragging = false;
+  EditButtonsDuringDrag(false);
+}
+
+void DragDropScript::DragStep() {
+  engine::GameObject* item = getTarget.Get();
+  if (!item) {
+    isMouseDragging = false;
+    return;
+  }
+  EditButtonsDuringDrag(true);
+  const engine::Vector2 pointer = engine::Input::mousePosition().xy();
+  item->transform().SetPosition(PointerWorldPoint(pointer) + offsetValue);
+  if (auto* body = item->GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(0);
+  SwitchItemColliders(*item, false);
+  if (BelowBarLine(pointer.y, static_cast<float>(engine::Screen::height()))) SendBack(*item);
+}
+
+void DragDropScript::SendBack(engine::GameObject& item) {
+  InsertionState& insertion = GameManager::Current().insertion;
+  insertion.objectLayering = nullptr;
+  HideCallFriendButton();
+  isMouseDragging = false;
+  Inventario* inventario = SceneInventory();
+  if (!inventario || !ReturnToInventory(*inventario, item, id)) {
+    // A kind the inventory has no road for stays in the room rather than being lost.
+    engine::Log::Warning("room editor: an item of a kind the inventory cannot take stays in the room");
+    return;
+  }
+  insertion.objectOverSwitchArea = false;
+  insertion.lootBoxToModify = nullptr;
+  insertion.objectToSetLootBox = nullptr;
+  getTarget = nullptr;
+  engine::Runtime::Current()->Destroy(item);
+}
+
+void DragDropScript::Place(engine::GameObject& item) {
+  const auto* info = item.GetComponent<ObjetoInfo>();
+  const int room = RoomOnShow();
+  engine::Transform& t = item.transform();
+  if (info && info->objetoDePared && IsGarden(room)) {
+    ShowNotAllowed("label_not_allowed", "label_ups");
+    Inventario* inventario = SceneInventory();
+    if (inventario && ReturnToInventory(*inventario, item, info->ID)) {
+      engine::Runtime::Current()->Destroy(item);
+      offsetValue = {};
+      getTarget = nullptr;
+      return;
+    }
+  }
+  engine::Vector3 at = t.position();
+  if (info && info->objetoDePared) at.y = WallItemY(at.y);
+  if (info && info->itemType == "fish") {
+    if (auto* body = item.GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(0);
+    t.SetRotation(engine::Quaternion::Identity());
+    if (auto* sprite = item.GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(100);
+  }
+  if (at.y > 5) at.y = 5;
+  t.SetPosition(at);
+  engine::Vector3 local = t.localPosition();
+  local.x = RoomItemBoundX(room, local.x);
+  t.SetLocalPosition(local);
+  SwitchItemColliders(item, true);
+  if (auto* body = item.GetComponent<engine::Rigidbody2D>()) {
+    body->SetGravityScale(1);
+    body->SetConstraints(engine::kFreezeRotation);
+  }
+  offsetValue = {};
+  getTarget = nullptr;
+}
+
+void DragDropScript::ChecaSiTieneItemsShelf() {
+  engine::GameObject* item = GameManager::Current().insertion.itemToDestroy.Get();
+  if (!item) return;
+  const auto* custom = item->GetComponent<ContainableCustomItem>();
+  if (custom && custom->typeOf == "shelf") ReleaseShelfItems(*item);
+}
+
+std::vector<engine::Ref<engine::GameObject>> DragDropScript::BuscaHijosDeHijos(engine::GameObject& root) {
+  std::vector<engine::Ref<engine::GameObject>> found;
+  Collect(found, root.transform());
+  return found;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+// The room item mover of a house scene: while the edit mode is on, a touch on a room item picks it up,
+// the item follows the finger, and on release it settles in the room within the room's limits; pulled
+// down into the inventory bar it goes back to the inventory by its kind. The bag's slot handle hands it
+// freshly made items in the middle of a drag.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace game {
+
+// Room items stand on this layer once the editor has moved them (the food settles there too).
+inline constexpr int kRoomItemLayer = 11;
+// The item number a mover holds after a refusal.
+inline constexpr int kNoItem = 15;
+
+class DragDropScript : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> targeteado;
+  engine::Ref<engine::GameObject> getTarget;
+  bool isMouseDragging = false;
+  engine::Vector3 offsetValue;
+  unsigned RoomObjects = ~0u;
+  unsigned Interactuables = 0;
+  int id = 0;
+  std::vector<engine::Ref<engine::GameObject>> objetosEncontrados;
+
+  // Switched off until the edit mode switches it on.
+  void Start() override { SetEnabled(false); }
+  void Update() override;
+
+  // The room item under the pointer on one of `layers`: the container's child that owns the collider
+  // hit first; none when the pointer is over no room item.
+  static engine::GameObject* RoomItemUnder(engine::Vector2 screen, unsigned layers);
+  engine::GameObject* ReturnClickedObject() const;
+  engine::GameObject* ReturnClickedObjectInteractuable() const;
+
+  // Lets a shelf's resting items fall into the room before it goes away.
+  void ChecaSiTieneItemsShelf();
+  static std::vector<engine::Ref<engine::GameObject>> BuscaHijosDeHijos(engine::GameObject& root);
+
+ private:
+  void Select();
+  void Release();
+  void DragStep();
+  void Place(engine::GameObject& item);
+  void SendBack(engine::GameObject& item);
+};
+
+// Gives a held object its room item tag and layer, so the room's capture records it.
+void MarkAsRoomItem(engine::GameObject& item);
+
+}  // namespace game

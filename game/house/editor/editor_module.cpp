@@ -1,0 +1,64 @@
+// The room editor: the slot drags of the bag and the pantry, the room item and food movers, and the
+// petting and washing tools.
+#include "engine/core/object_template.h"
+#include "game/core/game_module.h"
+#include "game/core/state/script_manager.h"
+#include "game/house/editor/drag_drop_food.h"
+#include "game/house/editor/drag_drop_script.h"
+#include "game/house/editor/editor_scene.h"
+#include "game/house/editor/item_data_care.h"
+#include "game/house/editor/slot_drag_road.h"
+#include "game/online/social/gifting.h"
+#include "game/pet/life/food.h"
+#include "game/shop/selling.h"
+
+namespace game {
+namespace {
+
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Register<DragDropScript>("DragDropScript");
+  registry.Register<DragDropFood>("DragDropFood");
+  registry.Register<ItemDataCare>("ItemDataCare");
+  registry.Register<Selling>("Selling");
+  registry.Register<Gifting>("Gifting");
+}
+
+DragDropFood* SceneFoodMover() {
+  ScriptManager* registry = SceneRegistry();
+  return registry ? registry->dragDropFoodScript.Get() : nullptr;
+}
+
+void LinkFoodToItsMover() {
+  FoodMoverLink& link = FoodMoverLink::Current();
+  link.carrying = [] {
+    DragDropFood* mover = SceneFoodMover();
+    return mover && mover->isMouseDragging;
+  };
+  link.refused = [] {
+    DragDropFood* mover = SceneFoodMover();
+    if (!mover) return;
+    if (engine::GameObject* image = mover->imagenParaPopUp.Get()) image->SetActive(true);
+    mover->ActivaPanelProhibidoComer();
+    mover->isMouseDragging = false;
+  };
+}
+
+void RegisterManagers() {
+  ScriptManager::RegisterManager("dragDropScript", &ScriptManager::dragDropScript);
+  ScriptManager::RegisterManager("dragDropFoodScript", &ScriptManager::dragDropFoodScript);
+  Selling::Register();
+  Gifting::Register();
+  SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());
+  LinkFoodToItsMover();
+}
+
+}  // namespace
+
+const GameModule& EditorModule() {
+  static constexpr GameModule module{.folder = "house/editor",
+                                     .registerComponents = RegisterComponents,
+                                     .registerManagers = RegisterManagers};
+  return module;
+}
+
+}  // namespace game

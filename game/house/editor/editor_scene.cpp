@@ -1,0 +1,98 @@
+#include "game/house/editor/editor_scene.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/shape_colliders.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "game/core/state/script_manager.h"
+#include "game/house/rooms/room_navigation.h"
+#include "game/items/inventory/inventario.h"
+
+namespace game {
+
+ScriptManager* SceneRegistry() {
+  if (ScriptManager* registry = DataInicialization::scriptManager.Get()) return registry;
+  engine::Runtime* world = engine::Runtime::Current();
+  return world ? world->FindObjectOfType<ScriptManager>() : nullptr;
+}
+
+Inventario* SceneInventory() {
+  if (ScriptManager* registry = SceneRegistry(); registry && registry->inventory)
+    return registry->inventory.Get();
+  engine::Runtime* world = engine::Runtime::Current();
+  return world ? world->FindObjectOfType<Inventario>() : nullptr;
+}
+
+engine::Transform* RoomItemContainer() {
+  if (ScriptManager* registry = SceneRegistry(); registry && registry->itemsInRoom)
+    return &registry->itemsInRoom.Get()->transform();
+  engine::Runtime* world = engine::Runtime::Current();
+  engine::GameObject* found = world ? world->FindWithTag(kRoomItemContainerTag) : nullptr;
+  return found ? &found->transform() : nullptr;
+}
+
+int RoomOnShow() {
+  ScriptManager* registry = SceneRegistry();
+  RoomNavigation* navigation = registry ? registry->roomNavigation.Get() : nullptr;
+  if (!navigation && engine::Runtime::Current())
+    navigation = engine::Runtime::Current()->FindObjectOfType<RoomNavigation>();
+  return navigation ? navigation->actualRoom : 0;
+}
+
+engine::GameObject* CanvasChild(std::string_view name) {
+  engine::Runtime* world = engine::Runtime::Current();
+  engine::GameObject* canvas = world ? world->FindWithTag("Canvas") : nullptr;
+  engine::Transform* child = canvas ? canvas->transform().Find(name) : nullptr;
+  return child ? &child->gameObject() : nullptr;
+}
+
+void EditButtonsDuringDrag(bool dragging) {
+  // The edit mode's frame holds the cancel button while a mode is open.
+  engine::GameObject* cancel = CanvasChild("EditionMode/CancelInvButton");
+  if (!cancel) cancel = CanvasChild("CancelInvButton");
+  if (cancel) {
+    if (auto* button = cancel->GetComponent<engine::Button>()) button->SetInteractable(!dragging);
+  }
+  if (engine::GameObject* settings = CanvasChild("SettingsButton")) settings->SetActive(!dragging);
+}
+
+void HideCallFriendButton() {
+  if (engine::GameObject* button = CanvasChild("callFriendButtonX")) button->SetActive(false);
+}
+
+void ShowNotAllowed(std::string_view titleKey, std::string_view textKey) {
+  engine::GameObject* panel = CanvasChild("PanelProhibidoItem");
+  if (!panel) return;
+  panel->SetActive(true);
+  const Lang& lang = CurrentLanguage::Table();
+  const auto write = [&](const char* child, std::string_view key) {
+    engine::Transform* label = panel->transform().Find(child);
+    if (auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr)
+      text->SetText(lang.getString(key));
+  };
+  write("Titulo", titleKey);
+  write("Text", textKey);
+  if (engine::GameObject* dim = CanvasChild("ImagenBloqueadoraEditor")) dim->SetActive(true);
+}
+
+void SwitchItemColliders(engine::GameObject& item, bool on) {
+  engine::Transform* collider =
+      item.transform().childCount() > 0 ? item.transform().Find("Collider") : nullptr;
+  if (!collider) return;
+  for (auto* box : collider->gameObject().GetComponents<engine::BoxCollider2D>()) box->SetEnabled(on);
+  for (int i = 0; i < collider->childCount(); ++i) {
+    engine::GameObject& resting = collider->GetChild(i)->gameObject();
+    if (auto* body = resting.GetComponent<engine::Rigidbody2D>())
+      body->SetBodyType(on ? engine::RigidbodyType2D::kDynamic : engine::RigidbodyType2D::kKinematic);
+    if (resting.transform().childCount() == 0) continue;
+    for (auto* box : resting.transform().GetChild(0)->gameObject().GetComponents<engine::BoxCollider2D>())
+      box->SetEnabled(on);
+  }
+}
+
+}  // namespace game
