@@ -16,12 +16,14 @@ const GameModule& RoomsModule();
 const GameModule& ScenesModule();
 const GameModule& ProgressModule();
 const GameModule& LifeModule();
+const GameModule& WeatherModule();
+const GameModule& CityModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),    &WorldModule(), &ItemsModule(),     &InventoryModule(),
-      &AccountModule(), &LookModule(),  &WearablesModule(), &LifeModule(),
-      &CreatorModule(), &RoomsModule(), &ScenesModule(),    &ProgressModule(),
+      &CoreModule(),   &WorldModule(),     &ItemsModule(),   &InventoryModule(), &AccountModule(),
+      &LookModule(),   &WearablesModule(), &LifeModule(),    &CreatorModule(),   &RoomsModule(),
+      &ScenesModule(), &ProgressModule(),  &WeatherModule(), &CityModule(),
   };
   return modules;
 }

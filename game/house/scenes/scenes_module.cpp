@@ -5,6 +5,8 @@
 #include "game/core/state/script_manager.h"
 #include "game/house/scenes/house_ambience.h"
 #include "game/house/scenes/house_scenes.h"
+#include "game/house/scenes/menu_tab.h"
+#include "game/house/scenes/move_camera.h"
 #include "game/online/social/get_gifts.h"
 #include "game/shop/cookie_purchase_controller.h"
 
@@ -13,6 +15,8 @@ namespace {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<HouseAmbience>("HouseAmbience");
+  registry.Register<MoveCamera>("MoveCamera");
+  registry.Register<MenuTab>("MenuTab");
 }
 
 void RegisterManagers() {
