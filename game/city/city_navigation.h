@@ -16,7 +16,7 @@ class Text;
 
 namespace game {
 
-class GameManager;
+struct GameManager;
 class NextScene;
 
 // One way out of the city, as its button's operation does it.

@@ -24,7 +24,7 @@
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
-#include "game/core/world/scene_utilities.h"
+#include "game/house/scenes/house_camera.h"
 #include "game/house/scenes/move_camera.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/weather/move_sky_left.h"
@@ -163,28 +163,6 @@ void BuildBuildingButtons(engine::Scene& scene, engine::Transform& map, CityNavi
   }
 }
 
-void HoldToPan(engine::Transform& canvas, std::string name, float anchorX, float dx, std::string_view sprite,
-               MoveCamera& camera, void (MoveCamera::*move)()) {
-  engine::Image& image =
-      ui::MakeImage(canvas, std::move(name), Place::At(anchorX, 0.5f, 120, 120, dx, 0), sprite);
-  auto& hold = image.gameObject().AddComponent<UI_HoldButton>();
-  engine::Ref<MoveCamera> controller = &camera;
-  hold.OnHold.AddListener([controller, move] {
-    if (MoveCamera* c = controller.Get()) (c->*move)();
-  });
-}
-
-void BuildPanButtons(engine::Transform& canvas, MoveCamera& camera) {
-  camera.enabledLeftButtonCam = engine::Pictures::SpriteOrPlaceholder("UI/ArrowLeft");
-  camera.enabledRightButtonCam = engine::Pictures::SpriteOrPlaceholder("UI/ArrowRight");
-  camera.disabledLeftButtonCam = engine::Pictures::SpriteOrPlaceholder("UI/ArrowLeftOff");
-  camera.disabledRightButtonCam = engine::Pictures::SpriteOrPlaceholder("UI/ArrowRightOff");
-  HoldToPan(canvas, "LeftButtonCam", 0, 80, "UI/ArrowLeft", camera, &MoveCamera::MoverCamaraIzquierda);
-  HoldToPan(canvas, "RightButtonCam", 1, -80, "UI/ArrowRight", camera, &MoveCamera::MoverCamaraDerecha);
-  camera.leftButtonCam = canvas.Find("LeftButtonCam")->gameObject().GetComponent<engine::Image>();
-  camera.rightButtonCam = canvas.Find("RightButtonCam")->gameObject().GetComponent<engine::Image>();
-}
-
 // The minigames panel: one picture button per arcade game, over a dimming screen.
 void BuildMinigamesPanel(engine::Transform& canvas, CityNavigation& city) {
   engine::Image& dim =
@@ -195,10 +173,7 @@ void BuildMinigamesPanel(engine::Transform& canvas, CityNavigation& city) {
   city.panelMinijuegos = &panel;
   city.minijuegosTitle =
       &Caption(panel.transform(), "MinijuegosTitle", Place::At(0.5f, 1, 800, 110, 0, -90), 58);
-  const std::pair<std::string_view, std::string_view> games[] = {
-      {"GoToRocketSpace", "Backgrounds/RocketSpace"}, {"GoToTiki", "Backgrounds/Jumper"},
-      {"GoToFrogTap", "Backgrounds/FrogGame"},        {"GoToRopeCut", "Backgrounds/RopeCut"},
-      {"GoToBalloonMinigame", "Backgrounds/Balloon"}, {"GoToTreasureMap", "Backgrounds/TreasureMap"}};
+  const std::span<const MinigameTile> games = MinigameTiles().first(6);  // the arcade games
   for (std::size_t i = 0; i < std::size(games); ++i) {
     const auto& [operation, picture] = games[i];
     const float x = i % 2 ? 200.0f : -200.0f, y = -300.0f - 260.0f * static_cast<float>(i / 2);
@@ -237,15 +212,21 @@ void BuildCityDock(engine::Transform& canvas, CityNavigation& city) {
 
 }  // namespace
 
+std::span<const MinigameTile> MinigameTiles() {
+  static constexpr MinigameTile kTiles[] = {
+      {"GoToRocketSpace", "Backgrounds/RocketSpace"}, {"GoToTiki", "Backgrounds/Jumper"},
+      {"GoToFrogTap", "Backgrounds/FrogGame"},        {"GoToRopeCut", "Backgrounds/RopeCut"},
+      {"GoToBalloonMinigame", "Backgrounds/Balloon"}, {"GoToTreasureMap", "Backgrounds/TreasureMap"},
+      {"GoToFishing", "Backgrounds/Fishing"}};
+  return kTiles;
+}
+
 std::string CitySceneName() {
   return ItemDB::cityPath.empty() ? std::string(scenes::kCity) : ItemDB::cityPath;
 }
 
 void BuildCityScene(engine::Scene& scene) {
-  engine::Camera& camera = ui::MakeCamera(scene, engine::Color::FromBytes(191, 230, 255));
-  auto& move = camera.gameObject().AddComponent<MoveCamera>();
-  move.cam = &camera;
-  move.SetExecutionOrder(1000);  // its clamp comes after every other late step
+  MoveCamera& move = BuildMovingCamera(scene, engine::Color::FromBytes(191, 230, 255));
   engine::GameObject& managers = scene.CreateObject("CityManager");
   auto& city = managers.AddComponent<CityNavigation>();
   auto& night = managers.AddComponent<TimeControllerCity>();
@@ -262,7 +243,7 @@ void BuildCityScene(engine::Scene& scene) {
                                      engine::Color(1, 1, 1, 0));
   map.gameObject().AddComponent<DragToPan>().controller = &move;
   BuildBuildingButtons(scene, map.transform(), city, move);
-  BuildPanButtons(canvas.transform(), move);
+  BuildCameraButtons(canvas.transform(), move);
   BuildCityDock(canvas.transform(), city);
   BuildMinigamesPanel(canvas.transform(), city);
 }

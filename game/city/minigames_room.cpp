@@ -27,11 +27,7 @@ void BuildMinigamesRoom(engine::Scene& scene) {
   ui::MakeText(band.transform(), "MinigamesTitle", Place::Fill(),
                CurrentLanguage::Table().getString("label_minigames_title"), 60)
       .SetRaycastTarget(false);
-  const std::pair<std::string_view, std::string_view> games[] = {
-      {"GoToRocketSpace", "Backgrounds/RocketSpace"}, {"GoToTiki", "Backgrounds/Jumper"},
-      {"GoToFrogTap", "Backgrounds/FrogGame"},        {"GoToRopeCut", "Backgrounds/RopeCut"},
-      {"GoToBalloonMinigame", "Backgrounds/Balloon"}, {"GoToTreasureMap", "Backgrounds/TreasureMap"},
-      {"GoToFishing", "Backgrounds/Fishing"}};
+  const std::span<const MinigameTile> games = MinigameTiles();
   for (std::size_t i = 0; i < std::size(games); ++i) {
     const auto& [operation, picture] = games[i];
     const float x = i % 2 ? 230.0f : -230.0f, y = -450.0f - 280.0f * static_cast<float>(i / 2);

@@ -36,8 +36,8 @@ engine::Image& HoldButton(engine::Transform& canvas, std::string name, float anc
 
 }  // namespace
 
-MoveCamera& BuildHouseCamera(engine::Scene& scene) {
-  engine::Camera& camera = ui::MakeCamera(scene, engine::Color::FromBytes(255, 240, 246));
+MoveCamera& BuildMovingCamera(engine::Scene& scene, engine::Color background) {
+  engine::Camera& camera = ui::MakeCamera(scene, background);
   auto& controller = camera.gameObject().AddComponent<MoveCamera>();
   controller.cam = &camera;
   controller.SetExecutionOrder(1000);  // its clamp comes after every other late step

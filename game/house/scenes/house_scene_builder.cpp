@@ -122,7 +122,7 @@ void BuildHeaderLevelBar(engine::Transform& canvas) {
 }  // namespace
 
 void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
-  MoveCamera& camera = BuildHouseCamera(scene);
+  MoveCamera& camera = BuildMovingCamera(scene, engine::Color::FromBytes(255, 240, 246));
   BuildSurfaces(scene, house);
   SpreadSurfacesOverPanRange(scene, house);
   BuildRoomContents(scene);
