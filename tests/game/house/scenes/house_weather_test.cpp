@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/house/header_counters.h"
+#include "game/pet/life/interactuable_pet_controller.h"
 #include "game/weather/weather_controller.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/support/screenshot_compare.h"
@@ -125,6 +126,9 @@ TEST_F(HouseWeatherScreenshotTest, RainInTheGardenLooksAsDrawn) {
   ASSERT_NE(sdl, nullptr);
   Start(std::move(backend));
   Open("Room11");
+  // The pet stays where it stands: the picture is about the weather.
+  if (auto* pet = runtime->FindObjectOfType<InteractuablePetController>())
+    pet->randomRange = [](int low, int) { return low; };
   engine::GameObject* canvas = runtime->FindWithTag("Canvas");
   ActualizaStatsUI(FindHeaderTexts(*canvas), {12'500, 340, 1'250, 12, 4'200, 16'900});
   runtime->RunFrames(60);  // the room's own surfaces are back from the save
