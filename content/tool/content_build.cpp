@@ -239,22 +239,53 @@ Json SceneObject(const std::string& name, const std::string& sprite, double x, d
               {"children", Json::array()}};
 }
 
+// The city scene record: the map, its trees and fountain, and one building per way out, each naming
+// the destination its button runs; the camera's limits and the night pictures come with it.
 PackageWriter CityPackage(const Pictures& pictures) {
   PackageWriter city;
-  Json objects = Json::array({SceneObject("CityMap", "CityMap", 0, 0, 0)});
+  Json objects = Json::array({SceneObject("CityMap", "CityMap", 0, 0, -100)});
   const auto& places = art::CityDestinations();
+  const std::map<std::string, std::string> operations = {{"Clothes", "GoToClothes"},
+                                                         {"Furniture", "GoToFurniture"},
+                                                         {"DIY", "GoToDIY"},
+                                                         {"Food", "GoToFood"},
+                                                         {"Magic", "GoToMagic"},
+                                                         {"Toys", "GoToToys"},
+                                                         {"Garden", "GoToGarden"},
+                                                         {"ItemBankShop", "GoToItemBank"},
+                                                         {"Stylist", "GoToStylist"},
+                                                         {"Fishing", "GoToFishing"},
+                                                         {"Minigames", "GoToMinigames"},
+                                                         {"Balloon", "GoToBalloonMinigame"},
+                                                         {"Home", "GoToHome"},
+                                                         {"TreasureMap", "GoToTreasureMap"}};
+  const std::size_t perRow = (places.size() + 1) / 2;
   for (std::size_t i = 0; i < places.size(); ++i) {
-    const double x = -8.0 + 1.3 * static_cast<double>(i);
-    objects.push_back(SceneObject(
-        "Building" + places[i], "CityBuilding/" + places[i], x, (i % 2) ? -0.6 : 0.4, 5,
-        Json::array({Json{
-            {"type", "BoxCollider2D"}, {"offset", {0, 0}}, {"size", {2.2, 2.2}}, {"isTrigger", true}}})));
+    const bool back = i < perRow;
+    const double x = -9.6 + 3.2 * static_cast<double>(back ? i : i - perRow) + (back ? 0.0 : 1.6);
+    Json building =
+        SceneObject("Building" + places[i], "CityBuilding/" + places[i], x, back ? 0.7 : -1.9, back ? 5 : 7,
+                    Json::array({Json{{"type", "CityButton"}, {"operation", operations.at(places[i])}}}));
+    building["transform"]["scale"] = {0.75, 0.75, 1};
+    objects.push_back(std::move(building));
   }
+  objects.push_back(SceneObject("Palm", "CityPalm", -11.6, -0.9, 6));
+  objects.push_back(SceneObject("FurnitureTree", "CityTree", 12.6, -0.6, 6));
+  // Two bands of clouds that drift left and wrap around.
+  objects.push_back(SceneObject("SkyBand1", "CitySkyBand", 0.0, 3.4, -90));
+  objects.push_back(SceneObject("SkyBand2", "CitySkyBand", 20.0, 3.4, -90));
+  Json fountain = SceneObject("Fountain", "CityFountain", 0.0, -2.5, 8);
+  fountain["transform"]["scale"] = {0.6, 0.6, 1};
+  objects.push_back(std::move(fountain));
   Json scene{{"name", "City"},
-             {"camera", {{"limiteCamIzquierda", -5.0}, {"limiteCamDerecha", 5.0}}},
+             {"camera", {{"limiteCamIzquierda", -9.5}, {"limiteCamDerecha", 10.5}}},
+             {"night", {{"CityMap", "CityMapNight"}, {"Palm", "CityPalmNight"}}},
+             {"sky", {{"velocidad", 0.3}, {"distanciaMaximaX", -20.0}, {"spawnPointX", 20.0}}},
              {"objects", objects}};
   city.Add(AssetInfo{"Scenes/City.scene", AssetKind::kScene, "", std::nullopt}, scene.dump(1));
-  AddSprite(city, pictures, "CityMap", "CityMap");
+  for (const char* picture :
+       {"CityMap", "CityMapNight", "CitySkyBand", "CityPalm", "CityPalmNight", "CityFountain", "CityTree"})
+    AddSprite(city, pictures, picture, picture);
   for (const std::string& place : places)
     AddSprite(city, pictures, "CityBuilding/" + place, "CityBuilding/" + place);
   return city;
@@ -286,8 +317,9 @@ void BuildContent(const BuildOptions& options) {
   const std::vector<PictureJob> banner = art::BannerPictures(), loading = art::LoadingPictures(),
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
-  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
-                    art::ProgressPictures(), art::HousePictures(), art::CreatorPictures()})
+  for (auto list :
+       {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
+        art::ProgressPictures(), art::HousePictures(), art::CreatorPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);

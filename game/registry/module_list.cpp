@@ -17,12 +17,14 @@ const GameModule& ScenesModule();
 const GameModule& EditorModule();
 const GameModule& ProgressModule();
 const GameModule& LifeModule();
+const GameModule& WeatherModule();
+const GameModule& CityModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),   &WorldModule(),     &ItemsModule(),    &InventoryModule(), &AccountModule(),
-      &LookModule(),   &WearablesModule(), &LifeModule(),     &CreatorModule(),   &RoomsModule(),
-      &ScenesModule(), &EditorModule(),    &ProgressModule(),
+      &CoreModule(),    &WorldModule(),     &ItemsModule(),    &InventoryModule(), &AccountModule(),
+      &LookModule(),    &WearablesModule(), &LifeModule(),     &CreatorModule(),   &RoomsModule(),
+      &ScenesModule(),  &EditorModule(),    &ProgressModule(), &WeatherModule(),   &CityModule(),
   };
   return modules;
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/system_locale.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
@@ -157,6 +158,23 @@ TEST_F(SetUpSceneTest, AFirstStartDownloadsEverythingAndASecondTakesItFromTheCac
   EXPECT_EQ(PackageDownloads(secondLog), 0);
   EXPECT_EQ(secondLog.Count("GET /storage/Android33/bundleversionAndroid 200"), 1);
   EXPECT_EQ(percentages_.back(), "100%");
+}
+
+// The city package as downloaded: its first scene opens as the city with its own pictures.
+TEST_F(SetUpSceneTest, TheDownloadedCityPackageOpensAsTheCity) {
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kComplete)) << itemDb_->percentage();
+  engine::Runtime& runtime = game_->runtime();
+  runtime.LoadScene(ItemDB::cityPath);
+  ASSERT_TRUE(runtime.RunUntil([&] { return runtime.ActiveScene().name() == game::scenes::kCity; }, 60));
+  runtime.RunFrames(2);
+  for (const char* name : {"CityMap", "BuildingClothes", "BuildingHome", "Palm"}) {
+    engine::GameObject* object = runtime.Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    const auto* picture = object->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_FALSE(picture->sprite()->isPlaceholder()) << name << " shows no picture of the package";
+  }
 }
 
 TEST_F(SetUpSceneTest, ARaisedDataVersionClearsTheCacheAndDownloadsAgain) {

@@ -273,6 +273,18 @@ std::vector<PictureJob> HousePictures() {
     jobs.push_back(
         Job("House/Floor" + std::to_string(n), kFloorW, kFloorH, [n](Painter& p) { Floor(p, n); }));
   }
+  // The second garden's hedge under each weather's sky: open for the sun, grey for rain, snowy.
+  const Rgb hedge = Hue(100 + (11 % 5) * 8.0, 0.45, 0.62);
+  jobs.push_back(Job("Weather/GardenSunny", kWallW, kWallH, [hedge](Painter& p) { Hedge(p, hedge, false); }));
+  jobs.push_back(Job("Weather/GardenRainy", kWallW, kWallH, [hedge](Painter& p) {
+    p.VerticalGradient(0, p.H() * 0.85, Hex("#8f9cb4"), Hex("#c9d0de"));
+    Hedge(p, Darker(hedge, 0.1), false);
+  }));
+  jobs.push_back(Job("Weather/GardenSnowy", kWallW, kWallH, [hedge](Painter& p) {
+    p.VerticalGradient(0, p.H() * 0.85, Hex("#c8d8ec"), Hex("#f4f8ff"));
+    Hedge(p, Lighter(hedge, 0.25), false);
+    for (int i = 0; i < 24; ++i) p.Ellipse(i * 36.0 + 12, p.H() * 0.8, 20, 6, kWhite);
+  }));
   jobs.push_back(Job("House/WallpaperPet", kWallW, kWallH, [](Painter& p) {
     p.Fill(Hex("#eaf2ff"));
     Pattern(p, 3, Hex("#dce8fb"));

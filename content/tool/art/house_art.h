@@ -9,7 +9,8 @@
 namespace content::art {
 
 // "House/Wallpaper<n>", "House/Floor<n>" for own areas 1 to 35, "House/WallpaperPet", "House/FloorPet",
-// "House/Darkness", "House/Door".
+// "House/Darkness", "House/Door", and the second garden's weather walls "Weather/GardenSunny",
+// "Weather/GardenRainy", "Weather/GardenSnowy".
 std::vector<PictureJob> HousePictures();
 
 }  // namespace content::art

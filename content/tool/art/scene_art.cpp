@@ -114,14 +114,14 @@ void ShopFloor(Painter& p, Rgb wall, Rgb accent, int variant) {
   p.Outline(3);
 }
 
-void Building(Painter& p, Rgb wall, Rgb roof, std::string_view sign) {
+void Building(Painter& p, Rgb wall, Rgb roof) {
   p.Shadow(50, 94, 44, 5);
   p.RoundRect(12, 36, 76, 56, 6, wall);
   p.Polygon({{6, 40}, {50, 8}, {94, 40}}, roof);
   p.RoundRect(40, 62, 20, 30, 8, Darker(wall, 0.05));
   p.RoundRect(18, 50, 16, 14, 4, Hex("#cfeeff")), p.RoundRect(66, 50, 16, 14, 4, Hex("#cfeeff"));
   p.RoundRect(24, 38, 52, 12, 5, kWhite);
-  p.Text(sign, 50, 44, 7, roof);
+  p.Heart(50, 44, 4, roof);
 }
 
 void Button(Painter& p, Rgb c) {
@@ -243,23 +243,108 @@ std::vector<PictureJob> BackgroundPictures() {
   return jobs;
 }
 
+// The city map by day or by night: sky, hills, a pavement and a road along the foot.
+void CityMap(Painter& p, bool night) {
+  const double w = p.W(), h = p.H();
+  if (night) {
+    p.VerticalGradient(0, h * 0.7, Hex("#3b3f7a"), Hex("#7a6fb0"));
+    for (int i = 0; i < 60; ++i)
+      p.Star(std::fmod(i * 211.0, w), std::fmod(i * 97.0, h * 0.45) + 12, 5 + i % 3 * 2, Hex("#fff3c0"));
+    p.Circle(w * 0.82, h * 0.14, 60, Hex("#fff6d8"));
+    p.Circle(w * 0.84, h * 0.12, 52, Hex("#5a5a98"));
+  } else {
+    p.VerticalGradient(0, h * 0.7, Hex("#bfe6ff"), Hex("#eaf8ff"));
+    p.Circle(w * 0.82, h * 0.14, 60, Hex("#ffe78a"));
+  }
+  const Rgb grass = night ? Hex("#5f8a7a") : Hex("#a8e6cf");
+  Hills(p, h * 0.52, Lighter(grass, 0.2), 0.4);
+  Hills(p, h * 0.6, grass, 1.7);
+  p.Outline(0);
+  p.RoundRect(0, h * 0.62, w, h * 0.38, 0, grass);
+  const Rgb pavement = night ? Hex("#8c86a8") : Hex("#efe4f0");
+  p.RoundRect(0, h * 0.8, w, h * 0.05, 0, pavement);
+  p.RoundRect(0, h * 0.85, w, h * 0.15, 0, night ? Hex("#5c5870") : Hex("#d8d0e0"));
+  for (int i = 0; i < 34; ++i)
+    p.RoundRect(i * 90.0 + 20, h * 0.92, 44, 8, 4, night ? Hex("#c8c0d8") : kWhite);
+  for (const double x : {0.03, 0.2, 0.37, 0.54, 0.71, 0.88})
+    p.Circle(w * x, h * 0.78, 7, night ? Hex("#c99ab0") : Hex("#f6a5c0"));
+  p.Outline(3);
+}
+
+void Palm(Painter& p, bool night) {
+  const Rgb trunk = night ? Hex("#8a6a58") : Hex("#c99a6e"), leaf = night ? Hex("#4f8a70") : Hex("#8fd18b");
+  p.Shadow(50, 96, 18, 3);
+  p.Polygon({{46, 95}, {54, 95}, {56, 40}, {48, 40}}, trunk);
+  for (const auto& [dx, dy] :
+       std::vector<std::pair<double, double>>{{-34, 6}, {34, 6}, {-24, -12}, {24, -12}})
+    p.Ellipse(52 + dx / 2, 36 + dy / 2, 22, 8, leaf);
+  p.Circle(52, 38, 6, night ? Hex("#6a4a40") : Hex("#a06a48"));
+}
+
 std::vector<PictureJob> CityPictures() {
   std::vector<PictureJob> jobs;
-  jobs.push_back(Job("CityMap", 2048, 576, [](Painter& p) {
-    Backdrop(p, {Hex("#bfe6ff"), Hex("#eaf8ff"), Hex("#a8e6cf"), Hex("#f6a5c0"), Theme::kOutdoor});
-    p.Outline(0);
-    p.RoundRect(0, p.H() * 0.78, p.W(), 40, 0, Hex("#d8d0e0"));
-    for (int i = 0; i < 24; ++i) p.RoundRect(i * 90.0 + 20, p.H() * 0.78 + 18, 44, 6, 3, kWhite);
-    p.Outline(3);
+  jobs.push_back(Job("CityMap", 3000, 1000, [](Painter& p) { CityMap(p, false); }));
+  jobs.push_back(Job("CityMapNight", 3000, 1000, [](Painter& p) { CityMap(p, true); }));
+  jobs.push_back(Job("CitySkyBand", 2000, 300, [](Painter& p) {
+    for (int i = 0; i < 5; ++i)
+      Cloud(p, p.W() * (0.08 + 0.2 * i), p.H() * (0.35 + 0.3 * (i % 2)), 1.0 + 0.2 * (i % 3));
   }));
+  jobs.push_back(Job(
+      "CityPalm", 200, 300, [](Painter& p) { Palm(p, false); }, 100));
+  jobs.push_back(Job(
+      "CityPalmNight", 200, 300, [](Painter& p) { Palm(p, true); }, 100));
+  jobs.push_back(Job(
+      "CityFountain", 240, 200, [](Painter& p) { DrawItem(p, "fountain", Hex("#a0d2f0"), Hex("#ffffff")); },
+      100));
+  jobs.push_back(Job(
+      "CityTree", 220, 300, [](Painter& p) { DrawItem(p, "tree", Hex("#8fd18b"), Hex("#c99a6e")); }, 100));
   const auto& places = CityDestinations();
   for (std::size_t i = 0; i < places.size(); ++i) {
     Rgb wall = Hue(i * 47.0, 0.5, 0.85), roof = Hue(i * 47.0 + 180, 0.55, 0.62);
-    std::string sign = places[i].substr(0, 8);
     jobs.push_back(Job(
-        "CityBuilding/" + places[i], 256, 256,
-        [wall, roof, sign](Painter& p) { Building(p, wall, roof, sign); }, 100));
+        "CityBuilding/" + places[i], 256, 256, [wall, roof](Painter& p) { Building(p, wall, roof); }, 100));
   }
+  return jobs;
+}
+
+std::vector<PictureJob> WeatherPictures() {
+  std::vector<PictureJob> jobs;
+  auto icon = [&](std::string name, std::function<void(Painter&)> draw) {
+    jobs.push_back(Job("Weather/" + name, 128, 128, std::move(draw), 100));
+  };
+  const Rgb sun = Hex("#ffd86b"), cloud = Hex("#ffffff"), rain = Hex("#7fb3f5"), ice = Hex("#a0d2f0");
+  icon("Sunny", [sun](Painter& p) {
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * 3.14159 / 4;
+      p.Line(50 + 30 * std::cos(a), 50 + 30 * std::sin(a), 50 + 44 * std::cos(a), 50 + 44 * std::sin(a), 7,
+             sun);
+    }
+    p.Circle(50, 50, 24, sun), p.Shine(42, 42, 8, 5);
+  });
+  icon("Cloudy", [cloud](Painter& p) { Cloud(p, 50, 52, 1.3), p.Outline(3), (void)cloud; });
+  icon("Rainy", [rain](Painter& p) {
+    Cloud(p, 50, 40, 1.2);
+    p.Outline(3);
+    for (int i = 0; i < 4; ++i) p.Line(28 + 14 * i, 66, 24 + 14 * i, 84, 5, rain);
+  });
+  icon("Windy", [rain](Painter& p) {
+    for (int i = 0; i < 3; ++i) {
+      p.Line(14, 32 + 18 * i, 70 - 10 * i, 32 + 18 * i, 7, Lighter(rain, 0.2));
+      p.Arc(70 - 10 * i, 24 + 18 * i, 8, -1.57, 1.57, 6, Lighter(rain, 0.2));
+    }
+  });
+  icon("Cold", [ice](Painter& p) {
+    for (int i = 0; i < 3; ++i) {
+      const double a = i * 3.14159 / 3;
+      p.Line(50 - 38 * std::cos(a), 50 - 38 * std::sin(a), 50 + 38 * std::cos(a), 50 + 38 * std::sin(a), 8,
+             ice);
+    }
+    p.Circle(50, 50, 10, kWhite);
+  });
+  jobs.push_back(Job(
+      "Weather/RainDrop", 16, 32, [rain](Painter& p) { p.Ellipse(50, 50, 30, 46, rain); }, 0));
+  jobs.push_back(Job(
+      "Weather/Snowflake", 24, 24, [](Painter& p) { p.Circle(50, 50, 44, kWhite); }, 0));
   return jobs;
 }
 
@@ -343,6 +428,14 @@ std::vector<PictureJob> InterfacePictures() {
   });
   ui("UI/ArrowLeft", 80, 80, [](Painter& p) { p.Polygon({{70, 14}, {70, 86}, {18, 50}}, Hex("#ffd86b")); });
   ui("UI/ArrowRight", 80, 80, [](Painter& p) { p.Polygon({{30, 14}, {30, 86}, {82, 50}}, Hex("#ffd86b")); });
+  ui("UI/City", 96, 96, [](Painter& p) { Building(p, Hex("#ffd0de"), Hex("#7fb3f5")); });
+  // The pan buttons' look at the end of the way.
+  ui("UI/ArrowLeftOff", 80, 80, [](Painter& p) {
+    p.Polygon({{70, 14}, {70, 86}, {18, 50}}, Hex("#c8c8d4"));
+  });
+  ui("UI/ArrowRightOff", 80, 80, [](Painter& p) {
+    p.Polygon({{30, 14}, {30, 86}, {82, 50}}, Hex("#c8c8d4"));
+  });
   ui("UI/Panel", 256, 256, [](Painter& p) {
     p.Outline(5);
     p.RoundRect(4, 4, 92, 92, 14, Hex("#fff6fa"));

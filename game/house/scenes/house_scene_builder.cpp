@@ -25,6 +25,8 @@
 #include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_surfaces.h"
 #include "game/house/rooms/room_table.h"
+#include "game/house/scenes/city_entry.h"
+#include "game/house/scenes/house_camera.h"
 #include "game/house/scenes/house_canvas.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/house_start_up.h"
@@ -40,6 +42,7 @@
 #include "game/progress/progress_panels.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/xray.h"
+#include "game/weather/weather_display.h"
 
 namespace game {
 namespace {
@@ -149,8 +152,9 @@ void BuildHeaderLevelBar(engine::Transform& canvas) {
 }  // namespace
 
 void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
-  ui::MakeCamera(scene, engine::Color::FromBytes(255, 240, 246));
+  MoveCamera& camera = BuildMovingCamera(scene, engine::Color::FromBytes(255, 240, 246));
   BuildSurfaces(scene, house);
+  SpreadSurfacesOverPanRange(scene, house);
   BuildRoomContents(scene);
   BuildPlots(scene, house);
   if (house.room == 1) BuildCityDoor(scene);
@@ -182,6 +186,9 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer});
   BuildInventoryPanels(canvas.transform(), inventario, values);
   BuildHeaderLevelBar(canvas.transform());
+  BuildCameraButtons(canvas.transform(), camera);
+  BuildCityEntry(canvas.transform(), navigation);
+  BuildWeatherDisplay(scene, canvas.transform());
   BuildLevelUpPanel(scene, canvas.transform());
   BuildTrophyBook(canvas.transform());
   BuildProgressGuides(scene, canvas.transform());

@@ -4,11 +4,18 @@
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/scenes/house_scenes.h"
+#include "game/house/scenes/menu_tab.h"
+#include "game/house/scenes/move_camera.h"
 #include "game/online/social/get_gifts.h"
 #include "game/shop/cookie_purchase_controller.h"
 
 namespace game {
 namespace {
+
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Register<MoveCamera>("MoveCamera");
+  registry.Register<MenuTab>("MenuTab");
+}
 
 void RegisterManagers() {
   GetGifts::Register();
