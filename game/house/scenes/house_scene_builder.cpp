@@ -15,6 +15,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/inventory/inventory_modes_canvas.h"
 #include "game/house/rooms/doors.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
@@ -151,7 +152,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   managers.AddComponent<XRay>();
 
   engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer});
-  BuildInventoryPanels(canvas.transform(), inventario, values);
+  const InventoryPanels panels = BuildInventoryPanels(canvas.transform(), inventario, values);
+  BuildInventoryModes(managers, canvas.transform(), inventario, panels, gifts);
   BuildHeaderLevelBar(canvas.transform());
   BuildLevelUpPanel(scene, canvas.transform());
   BuildTrophyBook(canvas.transform());

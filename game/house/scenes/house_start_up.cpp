@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/house/header_counters.h"
+#include "game/house/inventory/buy_queue_delivery.h"
 #include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/scenes/house_room_restore.h"
@@ -24,6 +25,7 @@ void HouseStartUp::Start() {
   if (auto* navigation = runtime()->FindObjectOfType<RoomNavigation>())
     PosicionaItemsRoom(*runtime(), *this, *manager, runtime()->FindObjectOfType<Inventario>(),
                        navigation->actualRoom);
+  AgregaCompras(*this, *manager);
 }
 
 void HouseStartUp::ShowCounters(const DataInicialization& d) {
