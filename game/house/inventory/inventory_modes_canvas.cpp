@@ -99,7 +99,7 @@ void BuildCameraButtons(Transform& frame, InventoryModes& modes) {
       {"ZoomOutButton", "UI/ZoomOut", [] { Zoom(kCameraStep); }, &modes.ZoomOutButton},
       {"UpButton", "UI/ArrowUp", [] { Pan(kPanStep); }, &modes.UpButton},
       {"DownButton", "UI/ArrowDown", [] { Pan(-kPanStep); }, &modes.DownButton}};
-  float y = -520;
+  float y = -760;  // under the header's column of event buttons
   for (const auto& [name, icon, action, field] : buttons) {
     engine::Button& button = IconButton(frame, name, Place::At(0, 1, 100, 100, 75, y), icon, action);
     button.gameObject().SetActive(false);
@@ -129,9 +129,9 @@ void BuildEmptying(Transform& canvas, RoomEmptying& emptying, InventoryModes& mo
       Label(panel.transform(), "Descripcion", Place::At(0.5f, 0.5f, 720, 200, 0, 10), 40);
   question.SetWrap(true);
   emptying.textoDescripcionVaciar = &question;
-  IconButton(panel.transform(), "AcceptButton", Place::At(0.5f, 0, 130, 130, 120, 110), "UI/Tick",
+  IconButton(panel.transform(), "AceptarVaciarButton", Place::At(0.5f, 0, 130, 130, 120, 110), "UI/Tick",
              Call(emptying, &RoomEmptying::AceptarVaciarInventario), "UI/ButtonGreen");
-  IconButton(panel.transform(), "CancelButton", Place::At(0.5f, 0, 130, 130, -120, 110), "",
+  IconButton(panel.transform(), "CancelarVaciarButton", Place::At(0.5f, 0, 130, 130, -120, 110), "",
              Call(emptying, &RoomEmptying::EstadoPanelVaciar, false), "UI/ButtonClose");
   emptying.vaciarDecoracionSprite = engine::Pictures::SpriteOrPlaceholder("UI/Bag");
   emptying.vaciarClothesSprite = engine::Pictures::SpriteOrPlaceholder("UI/Closet");
@@ -195,7 +195,7 @@ void BuildNotAllowed(Transform& canvas, InventoryPetServices& services) {
   engine::Text& text = Label(panel.transform(), "Descripcion", Place::At(0.5f, 0.5f, 720, 200, 0, 0), 40);
   text.SetWrap(true);
   services.descErrorProhibidoEnJardin = &text;
-  IconButton(panel.transform(), "CloseButton", Place::At(1, 1, 90, 90, -40, -40), "",
+  IconButton(panel.transform(), "CerrarProhibidoButton", Place::At(1, 1, 90, 90, -40, -40), "",
              Call(services, &InventoryPetServices::EstadoPanelProhibidoEnJardin, false), "UI/ButtonClose");
 }
 
