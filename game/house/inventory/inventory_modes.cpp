@@ -1,6 +1,7 @@
 #include "game/house/inventory/inventory_modes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
@@ -62,6 +63,7 @@ void InventoryModes::Start() {
   if (!dataInit) dataInit = runtime()->FindObjectOfType<DataInicialization>();
   // The living pet asks whether a mode is open and switches the room index button and worn colliders.
   LifeSeam& seam = LifeSeam::Current();
+  hookOwner_ = this;
   Ref<InventoryModes> self = this;
   seam.panelAbierto = [self] { return self && self->AnyPanelOpen(); };
   seam.roomIndexButton = [self](bool shown) {
@@ -81,8 +83,10 @@ void InventoryModes::Start() {
   };
 }
 
-// The hooks point into this scene; the next scene sets its own.
+// The hooks point into this scene: back to their stand-ins unless the next scene already set its own.
 void InventoryModes::OnDestroy() {
+  if (hookOwner_ != this) return;
+  hookOwner_ = nullptr;
   LifeSeam& seam = LifeSeam::Current();
   LifeSeam stand = seam;
   LifeSeam::Reset();
@@ -109,7 +113,10 @@ void InventoryModes::EaseCamera(bool& flag, float target, float speed) {
   if (!camera) return;
   const float factor = std::clamp(engine::Time::deltaTime() * speed, 0.0f, 1.0f);
   const float size = camera->orthographicSize();
-  camera->SetOrthographicSize(size + (target - size) * factor);
+  float eased = size + (target - size) * factor;
+  // A float ease stalls a few steps short of its target; within sight of it the camera is there.
+  if (std::abs(target - eased) < kZoomArrived) eased = target;
+  camera->SetOrthographicSize(eased);
   if (camera->orthographicSize() == target) flag = false;
 }
 

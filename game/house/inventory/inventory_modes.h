@@ -51,6 +51,7 @@ class InventoryModes : public engine::Behaviour {
   static constexpr float kModeViewSize = 5.7f;
   static constexpr float kZoomInSize = 5.4f;
   static constexpr float kRoomViewSize = 5.0f;
+  static constexpr float kZoomArrived = 0.001f;
 
   void Start() override;
   void Update() override;
@@ -83,6 +84,8 @@ class InventoryModes : public engine::Behaviour {
   void CloseSearchBars();
   void SaveOnClose();
   void RestoreRoomColors();
+
+  static inline const InventoryModes* hookOwner_ = nullptr;  // whose scene the living pet's hooks point at
 };
 
 }  // namespace game

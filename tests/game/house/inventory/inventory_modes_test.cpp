@@ -192,6 +192,34 @@ TEST_F(InventoryModesTest, TheNotAllowedPanelNamesWhyTheRoomRefused) {
   }
 }
 
+TEST_F(InventoryModesTest, AnEmptyBagSaysSoUntilTheFirstItemArrives) {
+  Open("Room1");
+  runtime->RunFrames(60);
+  Tap("BagButton");
+  ASSERT_TRUE(Shown("InventarioVacio"));
+  EXPECT_EQ(TextOf("InventarioVacio")->text(), "Your bag is empty. Visit the shops in town!");
+  runtime->FindObjectOfType<Inventario>()->AddItemInventory(kBronzeTrophy);
+  runtime->Step();
+  EXPECT_FALSE(Shown("InventarioVacio"));
+}
+
+// The staged edit opening eases the camera in to 5.4 and stops there; closing eases it back out.
+TEST_F(InventoryModesTest, TheStagedEditOpeningEasesTheCameraInAndClosingOut) {
+  OpenFurnishedRoom();
+  Modes().StartCoroutine(Modes().ActivaItemsInventario());
+  EXPECT_TRUE(Modes().zoomInicial);
+  runtime->RunFrames(200);
+  EXPECT_FALSE(Modes().zoomInicial);
+  EXPECT_FLOAT_EQ(ViewSize(), InventoryModes::kZoomInSize);
+  EXPECT_EQ(Modes().OpenMode(), InventoryMode::kEdit);
+  EXPECT_FALSE(Pet().enabled());
+  Tap("CancelInvButton");
+  EXPECT_TRUE(Modes().zoomFinal);
+  runtime->RunFrames(200);
+  EXPECT_FALSE(Modes().zoomFinal);
+  EXPECT_FLOAT_EQ(ViewSize(), InventoryModes::kRoomViewSize);
+}
+
 class InventoryModesScreenshotTest : public InventoryModesTest {
  protected:
   void SetUp() override {
