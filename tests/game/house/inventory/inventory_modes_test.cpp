@@ -240,7 +240,10 @@ TEST_F(InventoryModesScreenshotTest, EachModeOpenLooksAsDrawn) {
   engine::SdlRenderBackend* sdl = backend.get();
   ASSERT_NE(sdl, nullptr);
   Start(std::move(backend));
-  OpenFurnishedRoom();
+  StoreSave(Furnished());
+  Open("Room1");
+  Pet().randomRange = [](int low, int) { return low; };  // the pet stays where it stands
+  runtime->RunFrames(90);
   for (const auto& [button, reference] : cases) {
     SCOPED_TRACE(button);
     Tap(button);
