@@ -171,6 +171,27 @@ void InventoryModes::HideRoomControls() {
   Show(EstatusPanel, false);
 }
 
+void InventoryModes::ShowSettings(bool shown) {
+  if (GameObject* settings = CanvasChild("SettingsButton")) settings->SetActive(shown);
+}
+
+void InventoryModes::ShowDressingButtons() {
+  for (const Ref<GameObject>* button :
+       {&ZoomInButton, &ZoomOutButton, &UpButton, &DownButton, &LockRoomButton})
+    Show(*button, true);
+}
+
+// Page 1 of the whole list, laid out afresh.
+void InventoryModes::ShowFirstPage(InventoryKind kind) {
+  Inventario* inv = inventario.Get();
+  if (!inv) return;
+  inv->PaginationOf(kind).actualPage = 0;
+  inv->InitFilterList();
+  if (kind == InventoryKind::kBag) inv->InstanciaInventario();
+  if (kind == InventoryKind::kCloset) inv->InstanciaCloset();
+  if (kind == InventoryKind::kPantry) inv->InstanciaFood();
+}
+
 void InventoryModes::SetCameraSize(float size) {
   if (engine::Camera* camera = engine::Camera::main()) camera->SetOrthographicSize(size);
 }
@@ -197,7 +218,7 @@ void InventoryModes::ActivaInventario() {
   ShowAll(botonesUpDownInventario, true);
   Show(HidePetButton, true);
   Show(LockRoomButton, true);
-  if (GameObject* settings = CanvasChild("SettingsButton")) settings->SetActive(false);
+  ShowSettings(false);
   if (petServices) petServices->DesactivaCollidersRopa();
   Show(EditionMode, true);
   Show(RoomPanel, false);
@@ -213,24 +234,18 @@ void InventoryModes::ActivaInventario() {
   Show(inventoryEmptyBtn, true);
   CancelPet();
   if (GameObject* room = itemsInRoom.Get()) DimEditMode(*room, Colors());
-  if (Inventario* inv = inventario.Get()) {
-    inv->PaginationOf(InventoryKind::kBag).actualPage = 0;
-    inv->InitFilterList();
-    inv->InstanciaInventario();
-  }
+  ShowFirstPage(InventoryKind::kBag);
 }
 
 void InventoryModes::ActivaCloset() {
-  if (GameObject* settings = CanvasChild("SettingsButton")) settings->SetActive(false);
+  ShowSettings(false);
   zoomInicial = zoomFinal = false;
   Show(RoomIndexButton, false);
   ShowEventButtons(false);
   Show(RoomPanel, false);
   Show(DockPanel, false);
   Show(EstatusPanel, false);
-  for (const Ref<GameObject>* button :
-       {&ZoomInButton, &ZoomOutButton, &UpButton, &DownButton, &LockRoomButton})
-    Show(*button, true);
+  ShowDressingButtons();
   if (petServices) petServices->ActivaCollidersRopa();
   Show(EditionMode, true);
   Show(ClosetPanel, true);
@@ -240,15 +255,11 @@ void InventoryModes::ActivaCloset() {
   SetCameraSize(kModeViewSize);
   CancelPet();
   if (GameObject* room = itemsInRoom.Get()) DimDressingMode(*room, Colors());
-  if (Inventario* inv = inventario.Get()) {
-    inv->PaginationOf(InventoryKind::kCloset).actualPage = 0;
-    inv->InitFilterList();
-    inv->InstanciaCloset();
-  }
+  ShowFirstPage(InventoryKind::kCloset);
 }
 
 void InventoryModes::ActivaPetCareInventario() {
-  if (GameObject* settings = CanvasChild("SettingsButton")) settings->SetActive(false);
+  ShowSettings(false);
   ShowAll(botonesZoomInventario, true);
   ShowAll(botonesUpDownInventario, true);
   Show(LockRoomButton, true);
@@ -267,11 +278,7 @@ void InventoryModes::ActivaPetCareInventario() {
   EnableOnly(dragDropFood);
   SetPetController(false);
   if (GameObject* room = itemsInRoom.Get()) DimCareMode(*room, Colors());
-  if (Inventario* inv = inventario.Get()) {
-    inv->PaginationOf(InventoryKind::kPantry).actualPage = 0;
-    inv->InitFilterList();
-    inv->InstanciaFood();
-  }
+  ShowFirstPage(InventoryKind::kPantry);
 }
 
 engine::Task InventoryModes::ActivaItemsInventario() {
@@ -293,9 +300,7 @@ engine::Task InventoryModes::ActivaItemsCloset() {
   HideRoomControls();
   if (inventario) co_await ActivateSlotsOneByOne(inventario->slotClothesPanel);
   CancelPet();
-  for (const Ref<GameObject>* button :
-       {&ZoomInButton, &ZoomOutButton, &UpButton, &DownButton, &LockRoomButton})
-    Show(*button, true);
+  ShowDressingButtons();
   if (petServices) petServices->ActivaCollidersRopa();
   Show(EditionMode, true);
   Show(ClosetPanel, true);
@@ -343,7 +348,7 @@ void InventoryModes::DesctivaInventario() {
   if (pet) pet->puedeInteractuar = true;
   ShowEventButtons(true);
   CloseSearchBars();
-  if (GameObject* settings = CanvasChild("SettingsButton")) settings->SetActive(true);
+  ShowSettings(true);
   if (Inventario* inv = inventario.Get())
     for (const Ref<GameObject>* bar :
          {&inv->inventarioBarraBusqueda, &inv->closetBarraBusqueda, &inv->foodBarraBusqueda})

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/time/task.h"
 #include "game/house/inventory/mode_dimming.h"
+#include "game/items/inventory/slot_handles.h"
 
 namespace engine {
 class Text;
@@ -74,6 +75,9 @@ class InventoryModes : public engine::Behaviour {
   engine::GameObject* CanvasChild(std::string_view path) const;
   void ShowEventButtons(bool shown);
   void HideRoomControls();
+  void ShowSettings(bool shown);
+  void ShowDressingButtons();
+  void ShowFirstPage(InventoryKind kind);
   void SetCameraSize(float size);
   void EaseCamera(bool& flag, float target, float speed);
   void ShowEmptyNote(const engine::Ref<engine::GameObject>& panel, const engine::Ref<engine::Text>& note,
