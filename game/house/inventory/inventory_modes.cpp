@@ -88,10 +88,12 @@ void InventoryModes::OnDestroy() {
   if (hookOwner_ != this) return;
   hookOwner_ = nullptr;
   LifeSeam& seam = LifeSeam::Current();
-  LifeSeam stand = seam;
-  LifeSeam::Reset();
+  const LifeSeam current = seam;
+  const LifeSeamRecord record = LifeSeamRecord::Current();
+  LifeSeam::Reset();  // for the stand-ins; everything else goes back as it was
   const LifeSeam defaults = seam;
-  seam = stand;
+  seam = current;
+  LifeSeamRecord::Current() = record;
   seam.panelAbierto = defaults.panelAbierto;
   seam.roomIndexButton = defaults.roomIndexButton;
   seam.desactivaCollidersRopa = defaults.desactivaCollidersRopa;
