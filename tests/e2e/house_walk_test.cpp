@@ -40,6 +40,7 @@ class HouseWalk : public ::testing::Test {
     save.Room(1)->Positions = {{-1.5f, 0.5f}, {1.25f, 1.75f}};
     save.Room(2)->Items = {kGoldTrophy};
     save.Room(2)->Positions = {{0.5f, 2.0f}};
+    save.tutorialHecho = true;  // a returning player: the help does not open by itself
     server::StoredSave stored;
     stored.text = game::EncryptToHexText(game::WriteSaveJson(save), driver_.context().secrets.dataKey);
     stored.gameVersion = "102.0";
@@ -82,7 +83,8 @@ TEST_F(HouseWalk, AFurnishedSaveComesBackRoomByRoomAndAfterARestart) {
   driver_.title().CambiaLenguaje("French");
   LogIn("cora", "secret");
   ASSERT_TRUE(driver_.WaitForScene("Room1"));
-  driver_.game().RunFor(2.5f);  // past the greeting, which stores the preferences
+  driver_.game().RunFor(5.5f);  // past the greeting (it stores the preferences) and the saving tip
+  driver_.Tap("CerrarTip");
   const std::vector<PlacedItem> room1 = {{kBronzeTrophy, -1.5f, 0.5f}, {kSilverTrophy, 1.25f, 1.75f}};
   EXPECT_EQ(RoomItems(), room1);
   engine::GameObject* pet = driver_.game().runtime().FindWithTag("Mascota");

@@ -100,6 +100,7 @@ void TitleDriver::Tap(std::string_view element, engine::GameObject* root) {
   ASSERT_NE(root, nullptr);
   engine::GameObject* object = FindChild(*root, element);
   ASSERT_NE(object, nullptr) << element;
+  ASSERT_TRUE(object->activeInHierarchy()) << element << " is not shown";
   game_->runtime().Step();  // laid out and drawn once
   const auto corners = object->GetComponent<engine::RectTransform>()->WorldCorners();
   const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};

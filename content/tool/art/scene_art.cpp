@@ -480,6 +480,48 @@ std::vector<PictureJob> InterfacePictures() {
     p.RoundRect(22, 44, 56, 44, 6, Hex("#fff3d6"));
     p.Polygon({{12, 48}, {50, 12}, {88, 48}}, Hex("#f07a7a"));
   });
+  // The inventory modes: the mode icons, the camera buttons, the room emptying, the needs.
+  ui("UI/Bag", 96, 96, [](Painter& p) {
+    p.Arc(50, 36, 16, M_PI, 2 * M_PI, 7, Hex("#b98a62"));
+    p.RoundRect(18, 34, 64, 54, 14, Hex("#f5c84c")), p.Shine(36, 50, 10, 6);
+  });
+  ui("UI/Closet", 96, 96, [](Painter& p) {
+    p.Arc(50, 22, 8, M_PI, 2.2 * M_PI, 5, Hex("#8a7a94"));
+    p.Polygon({{50, 30}, {12, 62}, {88, 62}}, Hex("#f6a5c0"));
+    p.RoundRect(22, 58, 56, 28, 8, Hex("#f6a5c0"));
+  });
+  ui("UI/Bowl", 96, 96, [](Painter& p) {
+    p.Circle(38, 44, 14, Hex("#f07a7a")), p.Circle(60, 42, 12, Hex("#8fd18b"));
+    p.Polygon({{12, 50}, {88, 50}, {70, 84}, {30, 84}}, Hex("#7fb3f5"));
+  });
+  ui("UI/Trash", 80, 80, [](Painter& p) {
+    p.RoundRect(20, 16, 60, 12, 5, Hex("#8a7a94"));
+    p.Polygon({{24, 30}, {76, 30}, {70, 88}, {30, 88}}, Hex("#c8c8d4"));
+    for (double x : {38.0, 50.0, 62.0}) p.Line(x, 40, x, 78, 5, kWhite);
+  });
+  for (const bool in : {true, false})
+    ui(in ? "UI/ZoomIn" : "UI/ZoomOut", 80, 80, [in](Painter& p) {
+      p.Line(62, 62, 84, 84, 12, Hex("#8a7a94"));
+      p.Circle(42, 42, 28, Hex("#7fb3f5"));
+      p.Line(28, 42, 56, 42, 8, kWhite);
+      if (in) p.Line(42, 28, 42, 56, 8, kWhite);
+    });
+  ui("UI/ArrowUp", 80, 80, [](Painter& p) { p.Polygon({{14, 70}, {86, 70}, {50, 18}}, Hex("#ffd86b")); });
+  ui("UI/ArrowDown", 80, 80, [](Painter& p) { p.Polygon({{14, 30}, {86, 30}, {50, 82}}, Hex("#ffd86b")); });
+  const std::vector<std::pair<std::string, std::string>> needs = {
+      {"UI/NeedHunger", "#f07a7a"}, {"UI/NeedHygiene", "#7fb3f5"}, {"UI/NeedHealth", "#8fd18b"}};
+  for (const auto& [name, hex] : needs)
+    ui(name, 80, 80, [kind = name, c = Hex(hex)](Painter& p) {
+      if (kind == "UI/NeedHunger")
+        p.Circle(44, 56, 30, c), p.Line(44, 28, 50, 14, 5, Hex("#8a7a94"));
+      else if (kind == "UI/NeedHygiene")
+        p.Polygon({{44, 10}, {70, 56}, {18, 56}}, c), p.Circle(44, 60, 26, c);
+      else
+        p.RoundRect(32, 16, 24, 70, 6, c), p.RoundRect(9, 39, 70, 24, 6, c);
+      p.Shine(34, 46, 8, 5);
+      p.Circle(76, 24, 18, kWhite);
+      p.Line(64, 24, 88, 24, 6, c), p.Line(76, 12, 76, 36, 6, c);
+    });
   ui("UI/Tab", 128, 64, [](Painter& p) { p.RoundRect(4, 10, 92, 100, 30, Hex("#ffd0de")); });
   ui("UI/Toggle", 96, 48,
      [](Painter& p) { p.RoundRect(4, 10, 92, 80, 40, Hex("#e0dae4")), p.Circle(28, 50, 32, kWhite); });

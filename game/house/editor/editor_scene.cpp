@@ -58,7 +58,18 @@ void EditButtonsDuringDrag(bool dragging) {
   if (cancel) {
     if (auto* button = cancel->GetComponent<engine::Button>()) button->SetInteractable(!dragging);
   }
-  if (engine::GameObject* settings = CanvasChild("SettingsButton")) settings->SetActive(!dragging);
+  // A drag hides the settings button and its end shows it again, unless it was hidden already (an
+  // open inventory mode keeps it hidden).
+  static bool hiddenByDrag = false;
+  engine::GameObject* settings = CanvasChild("SettingsButton");
+  if (!settings) return;
+  if (dragging && settings->activeSelf()) {
+    settings->SetActive(false);
+    hiddenByDrag = true;
+  } else if (!dragging && hiddenByDrag) {
+    settings->SetActive(true);
+    hiddenByDrag = false;
+  }
 }
 
 void HideCallFriendButton() {

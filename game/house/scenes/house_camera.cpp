@@ -25,7 +25,8 @@ namespace {
 engine::Image& HoldButton(engine::Transform& canvas, std::string name, float anchorX, float dx,
                           std::string_view sprite, MoveCamera& camera, void (MoveCamera::*move)()) {
   engine::Image& image =
-      ui::MakeImage(canvas, std::move(name), ui::Place::At(anchorX, 0.5f, 110, 110, dx, -60), sprite);
+      ui::MakeImage(canvas, std::move(name), ui::Place::At(anchorX, 0.5f, 110, 110, dx, -200),
+                    sprite);  // under the corner columns
   auto& hold = image.gameObject().AddComponent<UI_HoldButton>();
   engine::Ref<MoveCamera> controller = &camera;
   hold.OnHold.AddListener([controller, move] {

@@ -19,7 +19,11 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
 #include "game/garden/dirt_plot.h"
+#include "game/house/editor/drag_drop_food.h"
+#include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/room_editor_scene.h"
+#include "game/house/inventory/inventory_modes.h"
+#include "game/house/inventory/inventory_modes_canvas.h"
 #include "game/house/rooms/doors.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
@@ -184,7 +188,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   managers.AddComponent<XRay>();
 
   engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer});
-  BuildInventoryPanels(canvas.transform(), inventario, values);
+  const InventoryPanels panels = BuildInventoryPanels(canvas.transform(), inventario, values);
+  InventoryModes& modes = BuildInventoryModes(managers, canvas.transform(), inventario, panels, gifts);
   BuildHeaderLevelBar(canvas.transform());
   BuildCameraButtons(canvas.transform(), camera);
   BuildCityEntry(canvas.transform(), navigation);
@@ -193,10 +198,14 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   BuildTrophyBook(canvas.transform());
   BuildProgressGuides(scene, canvas.transform());
   offer.imagenBloqueadora = gifts.imagenBloqueadora;
-  BuildRoomEditor(scene, canvas.transform(), managers, gifts);
+  // Each mode lets only its own mover take the finger.
+  const RoomEditorParts editor = BuildRoomEditor(scene, canvas.transform(), managers, gifts);
+  modes.dragDropScript = &editor.roomItemMover;
+  modes.dragDropFood = &editor.foodMover;
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
   BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {
-                                                      if (RoomSaving* r = rooms.Get()) r->GuardaInventariosMascota();
+                                                      if (RoomSaving* r = rooms.Get())
+                                                        r->GuardaInventariosMascota();
                                                     }});
 }
 

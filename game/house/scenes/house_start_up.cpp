@@ -16,6 +16,7 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/world/scene_utilities.h"
+#include "game/house/inventory/buy_queue_delivery.h"
 #include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/scenes/house_room_restore.h"
@@ -233,8 +234,7 @@ void HouseStartUp::UnlockKeyItems(const DataInicialization& d) {
 
 void HouseStartUp::StartTimers(DataInicialization& d) {
   engine::Ref<DataInicialization> ref = &d;
-  // The buy-queue delivery of rooms 1 to 35 and 120 (AgregaCompras) belongs in this same second,
-  // before the repair.
+  AgregaCompras(*this, d);  // its own second: rooms 1 to 35 and 120, before the repair
   Invoke(
       [ref] {
         if (DataInicialization* live = ref.Get())

@@ -26,6 +26,7 @@ void RegisterManagers() {
 
 const GameModule& ScenesModule() {
   static constexpr GameModule module{.folder = "house/scenes",
+                                     .registerComponents = RegisterComponents,
                                      .registerManagers = RegisterManagers,
                                      .registerScenes = RegisterHouseScenes};
   return module;

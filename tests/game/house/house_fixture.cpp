@@ -32,6 +32,9 @@ void HouseFixture::SetUp() {
   GameSettings::Set(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")));
   GameServices::Start(root_);
   GameManager::Current().Reset();
+  // The once-a-run saving tip would lie over every tap a test makes after the fourth second; the tests
+  // of the tip itself clear this.
+  GameManager::Current().savingTip = true;
   Lenguajes::Reset();
   CurrentLanguage::Reset();
   CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");

@@ -37,7 +37,6 @@ class GuidedTour : public HouseFixture {
     newPet.Color = 8;
     newPet.Cabeza = newPet.Orejas = newPet.Ojos = newPet.Cejas = newPet.Nariz = newPet.Boca = 1;
     WriteFirstSave(newPet);
-    GameManager::Current().savingTip = true;  // seen already this run; it would cover the tour
     Open("Room1");
   }
   TutorialTobble& Tour() const { return *runtime->FindObjectOfType<TutorialTobble>(); }

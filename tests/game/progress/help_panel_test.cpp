@@ -103,7 +103,6 @@ TEST_F(HelpPanel, OnlyClosingMarksTheHelpAsSeenAndASavedMarkStopsTheAutomaticOpe
   Open("Room1");
   runtime->RunFrames(5 * 60 + 10);
   ASSERT_TRUE(Shown("PanelTutorial")) << "the help opens by itself 5 s after the start";
-  Tap("CerrarTip");  // the saving tip of the fourth second lies over it
   EXPECT_FALSE(Data().tutorialRealizado) << "showing it does not mark it";
   Tap("CerrarTutorial");
   EXPECT_TRUE(Data().tutorialRealizado);

@@ -12,8 +12,8 @@
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/user_preferences.h"
 #include "game/core/scenes/user_prefs_file.h"
-#include "game/core/state/game_manager.h"
 #include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
@@ -168,12 +168,13 @@ TEST_F(HouseStartUpTest, AMissingGardenKeyEmptiesOnlyThatGardensPlots) {
 TEST_F(HouseStartUpTest, KeyItemsOpenAtOnceAndTheDelayedStepsComeAtTheirSeconds) {
   SAVEDATA save;
   save.username = "Ana";
-  save.misItems = {590143, 592003};     // the keys of room 18 and garden 5
-  save.Room(24)->Items = {29};          // the tree house holds furniture but is locked
+  save.misItems = {590143, 592003};  // the keys of room 18 and garden 5
+  save.Room(24)->Items = {29};       // the tree house holds furniture but is locked
   save.Room(24)->Positions = {{0, 0}};
   StoreSave(save);
   GameManager& gm = GameManager::Current();
   gm.tieneRegalosEnBandeja = true;
+  gm.savingTip = false;
   Open("Room1");
   EXPECT_EQ(gm.username, "ana");
   EXPECT_TRUE(gm.enJuego);

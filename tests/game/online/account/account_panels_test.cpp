@@ -213,6 +213,7 @@ TEST_F(AccountPanelsTest, TheOverlaySaysWhenThePlayerIsBusyWithAPanel) {
 }
 
 TEST_F(AccountPanelsTest, TheSavingTipShowsOnceARunFourSecondsIn) {
+  GameManager::Current().savingTip = false;
   OpenRoom();
   RunGameSeconds(3.5);
   EXPECT_FALSE(IsShownNamed("CanvasSavingTip"));
