@@ -21,6 +21,7 @@
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/house_ambience.h"
 #include "game/house/scenes/house_canvas.h"
+#include "game/house/scenes/house_care.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/house_start_up.h"
 #include "game/items/inventory/inventario.h"
@@ -157,6 +158,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   BuildLevelUpPanel(scene, canvas.transform());
   BuildTrophyBook(canvas.transform());
   BuildProgressGuides(scene, canvas.transform());
+  BuildHouseCare(scene, managers, canvas);
   offer.imagenBloqueadora = gifts.imagenBloqueadora;
 }
 

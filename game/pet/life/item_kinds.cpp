@@ -17,6 +17,10 @@ void RegisterItemKind(std::string_view name, ItemKind kind) {
   Kinds()[std::string(name)] = std::move(kind);
 }
 
+void RegisterItemKindUnlessSet(std::string_view name, ItemKind kind) {
+  Kinds().try_emplace(std::string(name), std::move(kind));
+}
+
 void ClearItemKinds() {
   Kinds().clear();
 }

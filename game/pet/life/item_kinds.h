@@ -19,6 +19,8 @@ struct ItemKind {
 };
 
 void RegisterItemKind(std::string_view name, ItemKind kind);
+// As RegisterItemKind, but a kind already set (a test's stand-in) is kept.
+void RegisterItemKindUnlessSet(std::string_view name, ItemKind kind);
 void ClearItemKinds();
 // The component of that kind on the object; none when absent or the kind is not registered.
 engine::Behaviour* FindItemKind(const engine::GameObject& object, std::string_view name);
