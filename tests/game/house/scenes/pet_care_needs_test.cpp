@@ -321,6 +321,45 @@ TEST_F(PetCareNeeds, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
   EXPECT_EQ(bagHolds(41), 1);
 }
 
+TEST_F(PetCareNeeds, ASecondFoodGivenWhileThePetEatsGoesBackToThePantry) {
+  OpenWith(80, 50, 80);
+  Inventario::nuevaListaFood.clear();
+  FeedFrom(258);
+  runtime->Step();
+  ASSERT_TRUE(Pet().GetComponent<PetAnimationsManager>()->estaComiendo);
+  int refusals = 0;
+  FoodMoverLink::Current().refused = [&] { ++refusals; };
+  engine::GameObject& second = runtime->Instantiate(*ItemDB::Catalogue().InitDatabaseItem(259)->ObjetoRoot());
+  second.GetComponent<Food>()->SetEnabled(true);
+  engine::Ref<engine::GameObject> given = &second;
+  second.GetComponent<Food>()->OnTriggerEnter2D(*Pet().GetComponent<engine::BoxCollider2D>());
+  EXPECT_FALSE(given);
+  EXPECT_EQ(refusals, 1);
+  int units = 0;
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaFood)
+    if (slot.id() == 259) units += slot.quantity;
+  EXPECT_EQ(units, 1);
+  RunSeconds(5);
+  EXPECT_EQ(Data().hambre, 69);  // the first food only
+  FoodMoverLink::Current() = {};
+}
+
+TEST_F(PetCareNeeds, ARisingIconShownAgainKeepsItsSpeedAndHidesOnItsFirstClock) {
+  OpenWith(80, 50, 80);
+  engine::GameObject& icon = *FindAny("IconoSubiendoSalud");
+  ShowRisingIcon(icon);
+  const float start = icon.transform().position().y;
+  RunSeconds(1);
+  EXPECT_GT(icon.transform().position().y, start + 20);  // 1 + 2 + ... + 60 sixtieths
+  const float speed = icon.GetComponent<MovimientoIconoHambre>()->altura;
+  ShowRisingIcon(icon);
+  EXPECT_NEAR(icon.transform().position().y, start, 3);  // the pet sways a little
+  EXPECT_FLOAT_EQ(icon.GetComponent<MovimientoIconoHambre>()->altura, speed);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(icon.activeSelf());
+  EXPECT_FLOAT_EQ(icon.GetComponent<MovimientoIconoHambre>()->altura, 0);
+}
+
 TEST_F(PetCareNeeds, APooFoodMakesTwoDroppingsEvenWithThreeLyingAlready) {
   OpenWith(80, 50, 80);
   for (int i = 0; i < 3; ++i) Care().MakeDropping({0, -2, 0});
