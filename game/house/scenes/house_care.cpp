@@ -7,6 +7,7 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/house/header_counters.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/core/state/script_manager.h"
 #include "game/pet/life/care_manager.h"
 #include "game/pet/life/need_bars.h"
 #include "game/pet/life/need_bubbles.h"
@@ -22,31 +23,46 @@ void ShowOnCanvas(const char* name) {
   if (icon) ShowRisingIcon(icon->gameObject());
 }
 
+// The house data of the scene on show; none between house scenes.
+DataInicialization* LiveData() {
+  ScriptManager* registry = DataInicialization::scriptManager.Get();
+  return registry ? registry->dataInit.Get() : nullptr;
+}
+
+// The need of the scene on show, or the stand-in's while no house scene is.
+template <class T>
+T& Need(T DataInicialization::*need, T LifeSeamRecord::*standIn) {
+  DataInicialization* data = LiveData();
+  return data ? data->*need : LifeSeamRecord::Current().*standIn;
+}
+
 }  // namespace
 
 void HouseCareLink::Start() {
-  if (auto* data = gameObject().GetComponent<DataInicialization>()) Link(*data);
+  LinkLifeSeamToHouse();
 }
 
-void HouseCareLink::Link(DataInicialization& data) {
+// The hooks find the scene on show each time, so a scene that goes while the next one starts leaves
+// nothing pointing at it.
+void LinkLifeSeamToHouse() {
   LifeSeam& seam = LifeSeam::Current();
-  if (!linked_) before_ = seam;
-  linked_ = true;
-  engine::Ref<DataInicialization> ref = &data;
-  // A hook never outlives the scene (OnDestroy gives the old ones back), so the data is there.
-  seam.salud = [ref]() -> float& { return ref->salud; };
-  seam.hambre = [ref]() -> int& { return ref->hambre; };
-  seam.higiene = [ref]() -> float& { return ref->higiene; };
+  seam.salud = []() -> float& { return Need(&DataInicialization::salud, &LifeSeamRecord::salud); };
+  seam.hambre = []() -> int& { return Need(&DataInicialization::hambre, &LifeSeamRecord::hambre); };
+  seam.higiene = []() -> float& { return Need(&DataInicialization::higiene, &LifeSeamRecord::higiene); };
   seam.coins = []() -> int& { return DataInicialization::coins; };
-  seam.enHabitacionLocal = [ref] { return ref && ref->enHabitacionLocal; };
+  seam.enHabitacionLocal = [] {
+    DataInicialization* data = LiveData();
+    return data && data->enHabitacionLocal;
+  };
   seam.actualizaXP = [](int points) {
     if (auto* level = engine::Runtime::Current()->FindObjectOfType<LevelController>()) level->ActualizaXP(points);
   };
-  seam.actualizaStatsUI = [ref] {
+  seam.actualizaStatsUI = [] {
     engine::GameObject* canvas = engine::Runtime::Current()->FindWithTag("Canvas");
-    if (!canvas || !ref) return;
-    ActualizaStatsUI(FindHeaderTexts(*canvas), {DataInicialization::coins, ref->premiumCoins, ref->cookieCoins,
-                                                ref->nivel, ref->puntos, ref->puntosMeta});
+    DataInicialization* data = LiveData();
+    if (!canvas || !data) return;
+    ActualizaStatsUI(FindHeaderTexts(*canvas), {DataInicialization::coins, data->premiumCoins, data->cookieCoins,
+                                                data->nivel, data->puntos, data->puntosMeta});
   };
   seam.showPointsLabel = [](const std::string& text) {
     engine::GameObject* canvas = engine::Runtime::Current()->FindWithTag("Canvas");
@@ -59,12 +75,6 @@ void HouseCareLink::Link(DataInicialization& data) {
   seam.risingHygieneIcon = [] { ShowOnCanvas("IconoSubiendoHigiene"); };
   seam.risingHungerIcon = [] { ShowOnCanvas("IconoSubiendoHambre"); };
   seam.feedingTrophy = [] { TrophyAward(TrophyLine::kFeeding); };
-}
-
-void HouseCareLink::OnDestroy() {
-  if (!linked_) return;
-  LifeSeam::Current() = before_;
-  linked_ = false;
 }
 
 void BuildHouseCare(engine::Scene& scene, engine::GameObject& managers, engine::GameObject& canvas) {

@@ -1,6 +1,6 @@
 // The pet's care in a house scene: the needs manager with the droppings' container, the need bars and
-// status tag, the hunger bubble and rising icons, and the living pet's hooks pointed at this scene's
-// needs, experience, counters and trophies until the scene goes.
+// status tag, the hunger bubble and rising icons, and the living pet's hooks pointed at the needs,
+// experience, counters and trophies of the house scene on show.
 #pragma once
 
 #include "engine/core/component.h"
@@ -13,20 +13,14 @@ class Scene;
 
 namespace game {
 
-class DataInicialization;
-
-// Holds the hooks the scene pointed at itself and gives the earlier ones back when it goes.
+// Points the living pet's hooks at the house scene on show when it starts.
 class HouseCareLink : public engine::Behaviour {
  public:
-  // Links to the data manager beside it.
   void Start() override;
-  void Link(DataInicialization& data);
-  void OnDestroy() override;
-
- private:
-  LifeSeam before_;
-  bool linked_ = false;
 };
+
+// The hooks reach the needs, experience, counters, labels, icons and trophies of the scene on show.
+void LinkLifeSeamToHouse();
 
 void BuildHouseCare(engine::Scene& scene, engine::GameObject& managers, engine::GameObject& canvas);
 

@@ -25,6 +25,7 @@
 #include "game/pet/life/care_manager.h"
 #include "game/pet/life/food.h"
 #include "game/pet/life/interactuable_pet_controller.h"
+#include "game/pet/life/life_seam.h"
 #include "game/pet/life/need_bars.h"
 #include "game/pet/life/need_bubbles.h"
 #include "game/pet/life/pet_animations_manager.h"
@@ -394,6 +395,8 @@ TEST_F(PetCareNeeds, TheNeedsASceneLeavesAreTheNeedsTheNextSceneAndARestartRead)
   ASSERT_TRUE(Data().GuardarJuego());
   Open("Room2");
   runtime->RunFrames(2);
+  // The living pet's hooks reach the room on show, not the one left.
+  EXPECT_EQ(&LifeSeam::Current().hambre(), &Data().hambre);
   EXPECT_FLOAT_EQ(Data().salud, 41.5f);
   EXPECT_EQ(Data().hambre, 32);
   EXPECT_FLOAT_EQ(Data().higiene, 20);
