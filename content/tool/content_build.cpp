@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "content/tool/art/care_art.h"
 #include "content/tool/art/creator_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
@@ -319,7 +320,7 @@ void BuildContent(const BuildOptions& options) {
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
   for (auto list :
        {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
-        art::ProgressPictures(), art::HousePictures(), art::CreatorPictures()})
+        art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(), art::CarePictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);

@@ -81,6 +81,10 @@ void InventoryModes::Start() {
     if (InventoryPetServices* services = self ? self->petServices.Get() : nullptr)
       services->InstanciaIconoSubiendoHigiene();
   };
+  seam.risingHungerIcon = [self] {
+    if (InventoryPetServices* services = self ? self->petServices.Get() : nullptr)
+      services->InstanciaIconoSubiendoHambre();
+  };
 }
 
 // The hooks point into this scene: back to their stand-ins unless the next scene already set its own.
@@ -99,6 +103,7 @@ void InventoryModes::OnDestroy() {
   seam.desactivaCollidersRopa = defaults.desactivaCollidersRopa;
   seam.risingHealthIcon = defaults.risingHealthIcon;
   seam.risingHygieneIcon = defaults.risingHygieneIcon;
+  seam.risingHungerIcon = defaults.risingHungerIcon;
 }
 
 void InventoryModes::Update() {

@@ -32,21 +32,6 @@ using ui::Place;
 constexpr float kCameraStep = 0.4f, kNearestView = 3.4f, kFarthestView = 5.7f;
 constexpr float kPanStep = 0.5f, kPanLimit = 2.5f;
 
-// A need icon floats up from where it was placed and hides itself.
-class RisingIcon : public engine::Behaviour {
- public:
-  static constexpr float kLifetime = 1.2f, kRiseSpeed = 120;
-  void OnEnable() override { shown_ = 0; }
-  void Update() override {
-    shown_ += engine::Time::deltaTime();
-    transform().Translate({0, kRiseSpeed * engine::Time::deltaTime(), 0});
-    if (shown_ >= kLifetime) gameObject().SetActive(false);
-  }
-
- private:
-  float shown_ = 0;
-};
-
 engine::Button& IconButton(Transform& parent, std::string name, const Place& place, std::string_view icon,
                            std::function<void()> onClick, std::string_view back = "UI/ButtonRound") {
   engine::Image& image = ui::MakeImage(parent, std::move(name), place, back);
@@ -201,26 +186,6 @@ void BuildNotAllowed(Transform& canvas, InventoryPetServices& services) {
              Call(services, &InventoryPetServices::EstadoPanelProhibidoEnJardin, false), "UI/ButtonClose");
 }
 
-engine::Ref<engine::Image> NeedIcon(Transform& canvas, const char* name, std::string_view picture) {
-  engine::Image& icon = ui::MakeImage(canvas, name, Place::At(0.5f, 0.5f, 110, 110), picture);
-  icon.SetRaycastTarget(false);
-  icon.gameObject().AddComponent<RisingIcon>();
-  icon.gameObject().SetActive(false);
-  return &icon;
-}
-
-// The needs the care mode works on, under the pet's name.
-GameObject& BuildStatusPanel(Transform& canvas) {
-  GameObject& panel = ui::MakeElement(canvas, "EstatusPanel", Place::At(0.5f, 1, 360, 90, 0, -370));
-  float x = -120;
-  for (std::string_view icon : {"UI/NeedHunger", "UI/NeedHygiene", "UI/NeedHealth"}) {
-    ui::MakeImage(panel.transform(), std::string(icon.substr(7)), Place::At(0.5f, 0.5f, 80, 80, x, 0), icon)
-        .SetRaycastTarget(false);
-    x += 120;
-  }
-  return panel;
-}
-
 void WireDock(Transform& canvas, InventoryModes& modes) {
   const std::pair<const char*, void (InventoryModes::*)()> buttons[] = {
       {"DockPanel/DockButtons/BagButton", &InventoryModes::ActivaInventario},
@@ -259,7 +224,6 @@ InventoryModes& BuildInventoryModes(GameObject& managers, Transform& canvas, Inv
   modes.RoomPanel = &ui::MakeElement(canvas, "RoomPanel", Place::Fill());
   modes.RoomPanel->SetActive(false);
   modes.DockPanel = Found(canvas, "DockPanel");
-  modes.EstatusPanel = &BuildStatusPanel(canvas);
   modes.InventoryPanel = &panels.bag;
   modes.inventoryPanel = &panels.bag;
   modes.ClosetPanel = &panels.closet;
@@ -282,12 +246,23 @@ InventoryModes& BuildInventoryModes(GameObject& managers, Transform& canvas, Inv
 
   BuildEmptying(canvas, emptying, modes);
   BuildNotAllowed(canvas, services);
-  services.iconoHambreMas = NeedIcon(canvas, "IconoHambreMas", "UI/NeedHunger");
-  services.iconoHigieneMas = NeedIcon(canvas, "IconoHigieneMas", "UI/NeedHygiene");
-  services.iconoSaludMas = NeedIcon(canvas, "IconoSaludMas", "UI/NeedHealth");
   BuildRoomSearch(canvas, emptying, gifts, modes.LockRoomButton.Get());
   WireDock(canvas, modes);
   return modes;
+}
+
+// The need bars stand for the status panel the modes show and hide; the rising icons are the care's.
+void LinkNeedDisplays(Transform& canvas, InventoryModes& modes) {
+  modes.EstatusPanel = Found(canvas, "StatusNeeds");
+  InventoryPetServices* services = modes.petServices.Get();
+  if (!services) return;
+  const auto icon = [&canvas](std::string_view name) -> engine::Image* {
+    GameObject* found = Found(canvas, name);
+    return found ? found->GetComponent<engine::Image>() : nullptr;
+  };
+  services->iconoHambreMas = icon("IconoSubiendoHambre");
+  services->iconoHigieneMas = icon("IconoSubiendoHigiene");
+  services->iconoSaludMas = icon("IconoSubiendoSalud");
 }
 
 }  // namespace game

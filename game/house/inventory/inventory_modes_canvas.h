@@ -20,4 +20,7 @@ struct InventoryPanels;
 InventoryModes& BuildInventoryModes(engine::GameObject& managers, engine::Transform& canvas,
                                     Inventario& inventario, const InventoryPanels& panels, GetGifts& gifts);
 
+// Called once the care's need bars and rising icons are on the canvas.
+void LinkNeedDisplays(engine::Transform& canvas, InventoryModes& modes);
+
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/online/social/get_gifts.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/item_kinds.h"
+#include "game/pet/life/need_bubbles.h"
 #include "game/pet/life/pet_animations_manager.h"
 
 namespace game {
@@ -24,7 +25,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float kIconHeightAbovePet = 2.5f;
 constexpr const char* kRidingSeat = "AnimatedSeat";
 // What the freed seat is renamed to, so that a later search for the ridden seat does not find it.
 constexpr const char* kFreedSeat = "AnimatedSeatFree";
@@ -190,12 +190,7 @@ void InventoryPetServices::ShowNotAllowed(bool estado, std::string_view title) {
 }
 
 void InventoryPetServices::PlaceRisingIcon(engine::Image* icon) {
-  GameObject* pet = Pet.Get();
-  engine::Camera* camera = engine::Camera::main();
-  if (!icon || !pet || !camera) return;
-  icon->gameObject().SetActive(true);
-  const engine::Vector3 at = pet->transform().position();
-  icon->transform().SetPosition(camera->WorldToScreenPoint({at.x, at.y + kIconHeightAbovePet, at.z}));
+  if (icon) ShowRisingIcon(icon->gameObject());
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@
 #include "game/house/scenes/city_entry.h"
 #include "game/house/scenes/house_camera.h"
 #include "game/house/scenes/house_canvas.h"
+#include "game/house/scenes/house_care.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/house_start_up.h"
 #include "game/items/inventory/inventario.h"
@@ -197,6 +198,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   BuildLevelUpPanel(scene, canvas.transform());
   BuildTrophyBook(canvas.transform());
   BuildProgressGuides(scene, canvas.transform());
+  BuildHouseCare(scene, managers, canvas);
+  LinkNeedDisplays(canvas.transform(), modes);
   offer.imagenBloqueadora = gifts.imagenBloqueadora;
   // Each mode lets only its own mover take the finger.
   const RoomEditorParts editor = BuildRoomEditor(scene, canvas.transform(), managers, gifts);

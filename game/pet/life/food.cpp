@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
@@ -12,8 +13,11 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/creatures.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
+#include "game/pet/life/care_manager.h"
+#include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/item_kinds.h"
 #include "game/pet/life/life_seam.h"
 #include "game/pet/life/pet_animations_manager.h"
@@ -38,6 +42,26 @@ engine::GameObject* ColliderChild(engine::GameObject& food) {
   return child ? &child->gameObject() : nullptr;
 }
 
+constexpr int kSadLayer = 4;
+// A creature is fed once by a food, which goes 2 s after the touch.
+constexpr float kPetlingFoodSeconds = 2;
+
+void Place(engine::GameObject& pet, const char* eye, engine::Vector3 at, engine::Vector3 scale) {
+  if (engine::Transform* t = pet.transform().Find(std::string("PetFace/") + eye)) {
+    t->SetLocalPosition(at);
+    t->SetLocalScale(scale);
+  }
+}
+
+void ShowIcon(FoodEffect::Icon icon) {
+  LifeSeam& seam = LifeSeam::Current();
+  const std::function<void()>* show = icon == FoodEffect::Icon::kHealth     ? &seam.risingHealthIcon
+                                      : icon == FoodEffect::Icon::kHygiene  ? &seam.risingHygieneIcon
+                                      : icon == FoodEffect::Icon::kFullness ? &seam.risingHungerIcon
+                                                                            : nullptr;
+  if (show && *show) (*show)();
+}
+
 }  // namespace
 
 FoodMoverLink& FoodMoverLink::Current() {
@@ -55,9 +79,40 @@ void Food::Register() {
                             }});
 }
 
+FoodEffect FoodEffectOf(const Food& food, int valorHambre, int fullnessBefore) {
+  using Icon = FoodEffect::Icon;
+  const std::string& kind = food.tipoDeComida;
+  if (kind == "MagicaHigiene")
+    return {.higiene = 100, .icon = Icon::kHygiene, .label = "+15", .experience = 20};
+  if (kind == "MagicaAmor") return {.salud = 100, .icon = Icon::kHealth, .label = "+15", .experience = 20};
+  if (kind == "MagicaHambre")
+    return {.hambre = 100, .icon = Icon::kFullness, .label = "+15", .experience = 20};
+  if (kind == "MagicaRellenable")
+    return {.salud = 100, .higiene = 100, .hambre = 100, .label = "+35", .experience = 60};
+  if (kind == "Personalizable")
+    return {.salud = static_cast<float>(food.PersSalud),
+            .higiene = static_cast<float>(food.PersHigiene),
+            .hambre = food.PersHambre,
+            .label = food.PersTextExp,
+            .experience = food.PersExp};
+  if (kind == "MagicaExperiencia") return {.label = "+40", .experience = 150};
+  if (kind == "Poo") return {.label = "+10", .experience = 10, .droppings = true};
+  const PlainFoodReward reward = PlainFoodRewardFor(fullnessBefore + valorHambre);
+  return {.hambre = valorHambre,
+          .icon = Icon::kFullness,
+          .label = reward.label,
+          .experience = reward.experience,
+          .plain = true};
+}
+
 void Food::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   tipoDeComida = fields.value("tipoDeComida", tipoDeComida);
+  PersTextExp = fields.value("PersTextExp", PersTextExp);
+  PersExp = fields.value("PersExp", PersExp);
+  PersHambre = fields.value("PersHambre", PersHambre);
+  PersHigiene = fields.value("PersHigiene", PersHigiene);
+  PersSalud = fields.value("PersSalud", PersSalud);
 }
 
 void Food::Update() {
@@ -112,7 +167,9 @@ void Food::OnCollisionStay2D(const engine::Collision2D& collision) {
 }
 
 void Food::Touch(engine::GameObject& other) {
-  if (!isActiveAndEnabled() || eating_ || !other.CompareTag("Mascota")) return;
+  if (!isActiveAndEnabled() || eating_) return;
+  if (other.GetComponent<Petling>()) return FeedPetling(other);
+  if (!other.CompareTag("Mascota")) return;
   GameManager::Current().insertion.objectLayering = nullptr;
   engine::Transform* mouth = MouthOf(other);
   if (!mouth) return;
@@ -131,6 +188,40 @@ void Food::Touch(engine::GameObject& other) {
   self.SetTag("Untagged");
 }
 
+// Once per food, not on every step of the touch: the creature eats the food it was given, once.
+void Food::FeedPetling(engine::GameObject& other) {
+  if (fedPetling_) return;
+  fedPetling_ = true;
+  const auto* info = gameObject().GetComponent<ObjetoInfo>();
+  other.GetComponent<Petling>()->AlimentaCon(info ? info->valorHambre : 0);
+  engine::Runtime::Current()->Destroy(gameObject(), kPetlingFoodSeconds);
+}
+
+void Food::EatingLook(engine::GameObject* pet) {
+  if (!pet) return;
+  if (PetAnimationsManager* driver = DriverOf(*pet); driver && driver->MascotaAnimator)
+    driver->MascotaAnimator->SetLayerWeight(kSadLayer, 0);
+  Place(*pet, "PetEyeLeft", {-0.693f, -0.2182f, 0}, {1.474773f, 1.346554f, 1});
+  Place(*pet, "PetEyeRight", {0.7058f, -0.2523f, 0}, {1.541962f, 1.411439f, 1});
+}
+
+// The kind's effect, then the counters; only plain food counts toward the feeding trophies.
+void Food::Digest(DataInicialization& data, engine::GameObject* pet) {
+  const auto* info = gameObject().GetComponent<ObjetoInfo>();
+  const FoodEffect effect = FoodEffectOf(*this, info ? info->valorHambre : 0, data.hambre);
+  AddToNeeds(data, effect.salud, effect.hambre, effect.higiene);
+  if (effect.droppings && careManager && pet)
+    for (int i = 0; i < 2; ++i) careManager->MakeDropping(pet->transform().position());
+  ShowIcon(effect.icon);
+  LifeSeam& seam = LifeSeam::Current();
+  if (seam.showPointsLabel) seam.showPointsLabel(effect.label);
+  if (seam.actualizaXP) seam.actualizaXP(effect.experience);
+  if (seam.actualizaStatsUI) seam.actualizaStatsUI();
+  if (!effect.plain) return;
+  ++data.vecesAlimentada;
+  if (seam.feedingTrophy) seam.feedingTrophy();
+}
+
 engine::Task Food::SubeHambre() {
   eating_ = true;
   engine::GameObject& self = gameObject();
@@ -142,23 +233,23 @@ engine::Task Food::SubeHambre() {
   engine::GameObject* pet = engine::Runtime::Current()->FindWithTag("Mascota");
   engine::Ref<PetAnimationsManager> driver = pet ? DriverOf(*pet) : nullptr;
   if (driver) driver->estaComiendo = true;
+  EatingLook(pet);
+  if (!careManager) careManager = engine::Runtime::Current()->FindObjectOfType<CareManager>();
   co_await engine::WaitForSeconds(4);
   co_await engine::WaitForSeconds(0.5f);
-  const auto* info = self.GetComponent<ObjetoInfo>();
-  const int fullness = info ? info->valorHambre : 0;
+  // A cancel gave the food back to the room uneaten.
+  if (gm.comidaActual.Get() != &self) {
+    eating_ = false;
+    co_return;
+  }
   if (driver) driver->estaComiendo = false;
   gm.esta_Comiendo = false;
   gm.comidaActual = nullptr;
   ScriptManager* registry = DataInicialization::scriptManager.Get();
-  if (DataInicialization* data = registry ? registry->dataInit.Get() : nullptr) {
-    data->hambre += fullness;
-    ++data->vecesAlimentada;
-    const PlainFoodReward reward = PlainFoodRewardFor(data->hambre);
-    LifeSeam& seam = LifeSeam::Current();
-    if (seam.showPointsLabel) seam.showPointsLabel(reward.label);
-    if (seam.actualizaXP) seam.actualizaXP(reward.experience);
-    if (seam.actualizaStatsUI) seam.actualizaStatsUI();
-  }
+  if (DataInicialization* data = registry ? registry->dataInit.Get() : nullptr) Digest(*data, pet);
+  if (driver)
+    if (InteractuablePetController* controller = driver->interactuablePet.Get())
+      controller->estaCaminando = true;
   engine::Runtime::Current()->Destroy(self);
 }
 

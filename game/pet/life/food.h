@@ -1,16 +1,21 @@
 // A food item's own behaviour: touching the pet while it is carried it goes into the pet's mouth and is
 // eaten (a second food while the pet eats is refused back to the pantry); loose and no longer carried it
-// lies in the room again. Only plain food's effect so far; the special kinds are still to come.
+// lies in the room again. Its kind decides what eating it gives; touching the wandering creature feeds
+// that instead.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/physics/physics_material_2d.h"
 #include "engine/time/task.h"
 
 namespace game {
+
+class CareManager;
+class DataInicialization;
 
 // The food mover, as the food sees it: whether it carries something, and the refusal it shows.
 struct FoodMoverLink {
@@ -22,8 +27,15 @@ struct FoodMoverLink {
 
 class Food : public engine::Behaviour {
  public:
+  // Empty for plain food; "MagicaHigiene", "MagicaAmor", "MagicaHambre", "MagicaRellenable",
+  // "Personalizable", "MagicaExperiencia" or "Poo".
   std::string tipoDeComida;
   std::shared_ptr<engine::PhysicsMaterial2D> bouncyMaterial;
+  // What a "Personalizable" food gives.
+  std::string PersTextExp;
+  int PersExp = 0, PersHambre = 0, PersHigiene = 0, PersSalud = 0;
+  // Found when the food is first eaten; it makes a "Poo" food's droppings.
+  engine::Ref<CareManager> careManager;
 
   static void Register();
   void ReadFields(const nlohmann::json& fields) override;
@@ -39,8 +51,12 @@ class Food : public engine::Behaviour {
 
  private:
   void Touch(engine::GameObject& other);
+  void FeedPetling(engine::GameObject& other);
   void BackIntoRoom();
+  void EatingLook(engine::GameObject* pet);
+  void Digest(DataInicialization& data, engine::GameObject* pet);
   bool eating_ = false;
+  bool fedPetling_ = false;
 };
 
 // The experience and its label of a plain food, by the fullness after eating.
@@ -49,5 +65,18 @@ struct PlainFoodReward {
   const char* label;
 };
 PlainFoodReward PlainFoodRewardFor(int fullnessAfter);
+
+// What a food of a special kind gives: each need added, the rising icon, the label and the experience.
+struct FoodEffect {
+  float salud = 0, higiene = 0;
+  int hambre = 0;
+  enum class Icon { kNone, kHealth, kHygiene, kFullness } icon = Icon::kNone;
+  std::string label;
+  int experience = 0;
+  bool droppings = false;
+  bool plain = false;
+};
+// The effect by kind; a plain food's (any kind not named) reads its fullness and the need after it.
+FoodEffect FoodEffectOf(const Food& food, int valorHambre, int fullnessBefore);
 
 }  // namespace game

@@ -3,9 +3,12 @@
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
+#include "game/pet/life/care_manager.h"
 #include "game/pet/life/food.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/life_seam.h"
+#include "game/pet/life/need_bars.h"
+#include "game/pet/life/need_bubbles.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_companions.h"
 #include "game/pet/life/pet_state_behaviours.h"
@@ -20,6 +23,14 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<PawMovement>("PawMovement");
   registry.Register<Food>("Food");
   Food::Register();
+  registry.Register<CareManager>("CareManager");
+  registry.Register<Poop>("Poop");
+  registry.Register<HealthBarControlller>("HealthBarControlller");
+  registry.Register<HigieneBarController>("HigieneBarController");
+  registry.Register<HungryBarController>("HungryBarController");
+  registry.Register<HUDDescriptionTag>("HUDDescriptionTag");
+  registry.Register<HambreDialogBox>("HambreDialogBox");
+  registry.Register<MovimientoIconoHambre>("MovimientoIconoHambre");
   RegisterPetStateBehaviours();
 }
 

@@ -7,6 +7,7 @@ LifeSeam StandIns() {
   auto r = [] { return &LifeSeamRecord::Current(); };
   LifeSeam seam;
   seam.salud = [r]() -> float& { return r()->salud; };
+  seam.hambre = [r]() -> int& { return r()->hambre; };
   seam.higiene = [r]() -> float& { return r()->higiene; };
   seam.coins = [r]() -> int& { return r()->coins; };
   seam.enHabitacionLocal = [r] { return r()->ownRoom; };
@@ -16,6 +17,8 @@ LifeSeam StandIns() {
   seam.showPointsLabel = [r](const std::string& text) { r()->pointsLabel = text; };
   seam.risingHealthIcon = [r] { ++r()->healthIcons; };
   seam.risingHygieneIcon = [r] { ++r()->hygieneIcons; };
+  seam.risingHungerIcon = [r] { ++r()->hungerIcons; };
+  seam.feedingTrophy = [r] { ++r()->feedingTrophies; };
   seam.playSound = [r](const std::string& name) { r()->lastSound = name; };
   seam.stopEffects = [] {};
   seam.panelAbierto = [r] { return r()->panelOpen; };

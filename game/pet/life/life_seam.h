@@ -11,8 +11,10 @@
 namespace game {
 
 struct LifeSeam {
-  // DataInicialization.salud, .higiene, .coins, .enHabitacionLocal (stand-ins held here by default).
+  // DataInicialization.salud, .hambre, .higiene, .coins, .enHabitacionLocal (stand-ins held here by
+  // default).
   std::function<float&()> salud;
+  std::function<int&()> hambre;
   std::function<float&()> higiene;
   std::function<int&()> coins;
   std::function<bool()> enHabitacionLocal;
@@ -22,9 +24,12 @@ struct LifeSeam {
   // The "+N" labels: the sell panel's coin popup and DataInicialization.sumaPointsTextGO.
   std::function<void(const std::string&)> showCoinsLabel;
   std::function<void(const std::string&)> showPointsLabel;
-  // Inventario.InstanciaIconoSubiendoSalud / ...Higiene.
+  // Inventario.InstanciaIconoSubiendoSalud / ...Higiene / ...Hambre.
   std::function<void()> risingHealthIcon;
   std::function<void()> risingHygieneIcon;
+  std::function<void()> risingHungerIcon;
+  // TrophyAward of the feeding line, right after a plain food raised its count.
+  std::function<void()> feedingTrophy;
   // Sonidos: coin, light switch, bathing, eating; and the effects speaker stopped.
   std::function<void(const std::string&)> playSound;
   std::function<void()> stopEffects;
@@ -50,10 +55,11 @@ struct LifeSeam {
 // What the stand-ins recorded, for the stand-in room and tests.
 struct LifeSeamRecord {
   float salud = 100, higiene = 100;
+  int hambre = 100;
   int coins = 0, experience = 0;
   bool ownRoom = true;
   std::string coinsLabel, pointsLabel, lastSound;
-  int healthIcons = 0, hygieneIcons = 0;
+  int healthIcons = 0, hygieneIcons = 0, hungerIcons = 0, feedingTrophies = 0;
   bool panelOpen = false, roomIndexShown = true, draggingGarment = false;
   int room = 1;
   int purchaseOffered = 0;

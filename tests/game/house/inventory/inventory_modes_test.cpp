@@ -99,7 +99,7 @@ TEST_F(InventoryModesTest, EachModeOpensFromTheDockAndClosingPutsTheRoomBack) {
     EXPECT_FALSE(Shown("DockPanel"));
     EXPECT_FALSE(Shown("SettingsButton"));
     EXPECT_FALSE(Shown("BIY"));  // the event buttons of the first room
-    EXPECT_EQ(Shown("EstatusPanel"), c.statusShown);
+    EXPECT_EQ(Shown("StatusNeeds"), c.statusShown);
     EXPECT_EQ(Shown("ZoomInButton"), c.zoomButtons);
     EXPECT_EQ(Shown("LockRoomButton"), c.lockShown);
     EXPECT_FALSE(Pet().enabled());
@@ -120,7 +120,7 @@ TEST_F(InventoryModesTest, EachModeOpensFromTheDockAndClosingPutsTheRoomBack) {
     EXPECT_TRUE(Shown("RoomListButton"));
     EXPECT_TRUE(Shown("SettingsButton"));
     EXPECT_TRUE(Shown("BIY"));
-    EXPECT_TRUE(Shown("EstatusPanel"));
+    EXPECT_TRUE(Shown("StatusNeeds"));
     EXPECT_TRUE(Pet().enabled());
     EXPECT_TRUE(Pet().puedeInteractuar);
     EXPECT_EQ(food.color(), engine::Color::White());

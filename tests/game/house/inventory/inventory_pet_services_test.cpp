@@ -101,7 +101,7 @@ TEST_F(InventoryPetServicesTest, CancellingTakesTheFoodOutOfItsMouthAndTheContro
 
 TEST_F(InventoryPetServicesTest, ANeedIconRisesAboveThePet) {
   services->InstanciaIconoSubiendoHambre();
-  GameObject* icon = FindAny("IconoHambreMas");
+  GameObject* icon = FindAny("IconoSubiendoHambre");
   ASSERT_NE(icon, nullptr);
   EXPECT_TRUE(icon->activeSelf());
   const float placed = icon->transform().position().y;

@@ -1,0 +1,188 @@
+#include "game/pet/life/care_manager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <random>
+#include <type_traits>
+
+#include "engine/anim/animator.h"
+#include "engine/base/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/script_manager.h"
+#include "game/items/catalogue/data_tables.h"
+#include "game/items/catalogue/item_db.h"
+#include "game/pet/life/interactuable_pet_controller.h"
+#include "game/pet/life/pet_animations_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kSadLayer = 4;
+constexpr float kSadWeight = 0.9f;
+// Droppings come from this rule only while fewer than three lie in the room.
+constexpr int kDroppingsBefore = 2;
+
+// The scene's data manager, before the registry has looked it up too.
+DataInicialization* Needs() {
+  ScriptManager* registry = DataInicialization::scriptManager.Get();
+  if (DataInicialization* data = registry ? registry->dataInit.Get() : nullptr) return data;
+  return engine::Runtime::Current()->FindObjectOfType<DataInicialization>();
+}
+
+engine::GameObject* PetFigure() {
+  return engine::Runtime::Current()->FindWithTag("Mascota");
+}
+
+PetAnimationsManager* Driver() {
+  engine::GameObject* pet = PetFigure();
+  return pet ? pet->GetComponent<PetAnimationsManager>() : nullptr;
+}
+
+bool Busy(const GameManager& gm, const PetAnimationsManager* driver) {
+  return (driver && driver->estaComiendo) || gm.estaSaludandoVisita || gm.esta_Comiendo || gm.estaBanando ||
+         gm.estaSentado || gm.esta_Durmiendo;
+}
+
+// The four draws of 1..7999 that make a dropping.
+bool DroppingDraw(int value) {
+  return value == 500 || value == 1590 || value == 4900 || value == 7500;
+}
+
+}  // namespace
+
+void AddToNeeds(DataInicialization& data, float salud, int hambre, float higiene) {
+  auto raise = [](auto& need, auto by) {
+    using T = std::remove_reference_t<decltype(need)>;
+    need = by > 0 ? std::max(need, std::min<T>(need + by, kNeedFull)) : need + by;
+  };
+  raise(data.salud, salud);
+  raise(data.hambre, hambre);
+  raise(data.higiene, higiene);
+}
+
+CareManager::CareManager() {
+  randomRange = [](int low, int high) {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<int>(low, high)(engine);
+  };
+}
+
+void CareManager::Start() {
+  ReadDroppingKinds();
+  scriptManager = DataInicialization::scriptManager;
+  if (engine::GameObject* pet = PetFigure())
+    if (engine::Transform* mouth = pet->transform().Find("PetFace/PetMouth"))
+      rendererBoca = mouth->gameObject().GetComponent<engine::SpriteRenderer>();
+  if (!pooContainer) pooContainer = runtime()->FindWithTag("PooContainer");
+  InvokeRepeating([this] { RestaHealth(); }, 0, 60);
+  InvokeRepeating([this] { RestaHambre(); }, 0, 120);
+  InvokeRepeating([this] { RestaHigiene(); }, 0, 120);
+  InvokeRepeating([this] { ChecaEstadoAnimoTriste(); }, 0.5f, 0.2f);
+}
+
+// A piece that is not a number is skipped; with no kind at all the pet makes no droppings.
+void CareManager::ReadDroppingKinds() {
+  PoopTemp.clear();
+  Poop.clear();
+  const std::string& table = DataTables::Poop;
+  for (std::size_t from = 0; from <= table.size();) {
+    std::size_t comma = table.find(',', from);
+    if (comma == std::string::npos) comma = table.size();
+    PoopTemp.push_back(table.substr(from, comma - from));
+    from = comma + 1;
+  }
+  for (const std::string& piece : PoopTemp) {
+    std::size_t start = piece.find_first_not_of(" \t\r\n");
+    std::size_t end = piece.find_last_not_of(" \t\r\n");
+    int id = 0;
+    if (start == std::string::npos) continue;
+    const char* first = piece.data() + start;
+    const char* last = piece.data() + end + 1;
+    auto [stop, error] = std::from_chars(first, last, id);
+    if (error == std::errc() && stop == last)
+      Poop.push_back(id);
+    else
+      engine::Log::Warning("care: the droppings table holds \"" + piece + "\", not an item number");
+  }
+  pooRandom = Poop.empty() ? 0 : Poop[randomRange(0, static_cast<int>(Poop.size()) - 1)];
+}
+
+void CareManager::RestaHealth() {
+  if (DataInicialization* d = Needs(); d && d->salud > 1) d->salud -= 1;
+}
+void CareManager::RestaHambre() {
+  if (DataInicialization* d = Needs(); d && d->hambre > 1) d->hambre -= 1;
+}
+void CareManager::RestaHigiene() {
+  if (DataInicialization* d = Needs(); d && d->higiene > 1) d->higiene -= 1;
+}
+
+void CareManager::ChecaEstadoAnimoTriste() {
+  DataInicialization* d = Needs();
+  if (!d) return;
+  GameManager& gm = GameManager::Current();
+  const bool hungry = d->hambre < kHungryBelow && !gm.enMinijuego;
+  SadPose(hungry);
+  if (hungry && !yaSeActivoDialogoHambre) {
+    if (engine::GameObject* bubble = dialogHambreBox.Get()) bubble->SetActive(true);
+    yaSeActivoDialogoHambre = true;
+  }
+  PetAnimationsManager* driver = Driver();
+  engine::Animator* machine = driver ? driver->MascotaAnimator.Get() : nullptr;
+  const bool eating = gm.esta_Comiendo || (driver && driver->estaComiendo);
+  if (machine && machine->GetLayerWeight(kSadLayer) == 0 && !eating) {
+    gm.estaTriste = false;
+    if (engine::SpriteRenderer* mouth = rendererBoca.Get(); mouth && driver->spriteBocaActual)
+      mouth->SetSprite(driver->spriteBocaActual);
+  }
+}
+
+void CareManager::SadPose(bool hungry) {
+  GameManager& gm = GameManager::Current();
+  PetAnimationsManager* driver = Driver();
+  engine::Animator* machine = driver ? driver->MascotaAnimator.Get() : nullptr;
+  if (!hungry || Busy(gm, driver) || !gm.yaSaludo) {
+    if (machine) machine->SetLayerWeight(kSadLayer, 0);
+    return;
+  }
+  gm.estaTriste = true;
+  if (engine::SpriteRenderer* mouth = rendererBoca.Get(); mouth && driver && driver->bocaTriste)
+    mouth->SetSprite(driver->bocaTriste);
+  engine::GameObject* pet = PetFigure();
+  engine::Transform* hands = pet ? pet->transform().Find("PetTop/PetHandsObject") : nullptr;
+  if (hands && hands->childCount() > 0)
+    if (auto* controller = pet->GetComponent<InteractuablePetController>()) controller->SueltaJugueteManos();
+  if (machine) machine->SetLayerWeight(kSadLayer, kSadWeight);
+}
+
+void CareManager::Update() {
+  DataInicialization* d = Needs();
+  if (!d || d->higiene >= 10 || d->hambre <= 90 || GameManager::Current().enMinijuego ||
+      !d->enHabitacionLocal)
+    return;
+  if (!DroppingDraw(randomRange(1, 7999))) return;
+  engine::GameObject* container = pooContainer.Get();
+  engine::GameObject* pet = PetFigure();
+  if (container && pet && container->transform().childCount() <= kDroppingsBefore)
+    MakeDropping(pet->transform().position());
+}
+
+engine::GameObject* CareManager::MakeDropping(engine::Vector3 where) {
+  engine::GameObject* container = pooContainer.Get();
+  const Item* item = pooRandom ? ItemDB::Catalogue().InitDatabaseItem(pooRandom) : nullptr;
+  const engine::GameObject* original = item ? item->ObjetoRoot() : nullptr;
+  if (!original || !container) return nullptr;
+  return &runtime()->Instantiate(*original, where, engine::Quaternion::Identity(), &container->transform());
+}
+
+void Poop::OnEnable() {
+  engine::GameObject* container = runtime()->FindWithTag("PooContainer");
+  if (container && transform().parent() != &container->transform())
+    transform().SetParent(&container->transform(), true);
+}
+
+}  // namespace game
