@@ -21,6 +21,7 @@
 #include "game/progress/help_panel.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/support/screenshot_compare.h"
+#include "tests/support/small_screen.h"
 
 namespace game {
 namespace {
@@ -152,17 +153,8 @@ TEST_F(HelpPanel, InArabicOnlyTheDressingAndPlantingTextsAreLaidOutFromTheRight)
     EXPECT_EQ(alignment(other), engine::TextAnchor::kMiddleCenter) << other;
 }
 
-class GuidePictures : public HouseFixture {
+class GuidePictures : public engine::testing::OnSmallScreen<HouseFixture> {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    engine::Screen::SetSize(270, 480);
-    HouseFixture::SetUp();
-  }
-  void TearDown() override {
-    HouseFixture::TearDown();
-    engine::Screen::SetSize(540, 960);
-  }
   void OpenDrawn(const SAVEDATA* save = nullptr) {
     if (save)
       GameServices::Prefs().SetString(kSaveDataKey,

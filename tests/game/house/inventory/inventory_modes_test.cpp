@@ -21,6 +21,7 @@
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "tests/game/house/inventory/inventory_house_fixture.h"
 #include "tests/support/screenshot_compare.h"
+#include "tests/support/small_screen.h"
 
 namespace game {
 namespace {
@@ -221,18 +222,7 @@ TEST_F(InventoryModesTest, TheStagedEditOpeningEasesTheCameraInAndClosingOut) {
   EXPECT_FLOAT_EQ(ViewSize(), InventoryModes::kRoomViewSize);
 }
 
-class InventoryModesScreenshotTest : public InventoryModesTest {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    engine::Screen::SetSize(270, 480);
-    InventoryModesTest::SetUp();
-  }
-  void TearDown() override {
-    InventoryModesTest::TearDown();
-    engine::Screen::SetSize(540, 960);
-  }
-};
+using InventoryModesScreenshotTest = engine::testing::OnSmallScreen<InventoryModesTest>;
 
 TEST_F(InventoryModesScreenshotTest, EachModeOpenLooksAsDrawn) {
   const std::pair<const char*, const char*> cases[] = {

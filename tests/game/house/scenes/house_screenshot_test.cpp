@@ -17,22 +17,12 @@
 #include "game/items/catalogue/item_db.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/support/screenshot_compare.h"
+#include "tests/support/small_screen.h"
 
 namespace game {
 namespace {
 
-class HouseScreenshotTest : public HouseFixture {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    engine::Screen::SetSize(270, 480);
-    HouseFixture::SetUp();
-  }
-  void TearDown() override {
-    HouseFixture::TearDown();
-    engine::Screen::SetSize(540, 960);
-  }
-};
+using HouseScreenshotTest = engine::testing::OnSmallScreen<HouseFixture>;
 
 TEST_F(HouseScreenshotTest, RoomsAndAGardenLookAsDrawn) {
   const std::pair<const char*, const char*> cases[] = {{"Room1", "house_room1"},
@@ -74,7 +64,8 @@ TEST_F(HouseScreenshotTest, AGardenRestoredFromTheSaveLooksAsDrawn) {
   *save.Wallpaper(22) = 97;
   *save.Floor(22) = 85;
   save.Plot(13)->Status = true;
-  GameServices::Prefs().SetString(kSaveDataKey, EncryptToHexText(WriteSaveJson(save), GameSettings::DataKey()));
+  GameServices::Prefs().SetString(kSaveDataKey,
+                                  EncryptToHexText(WriteSaveJson(save), GameSettings::DataKey()));
   auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
   engine::SdlRenderBackend* sdl = backend.get();
   ASSERT_NE(sdl, nullptr);

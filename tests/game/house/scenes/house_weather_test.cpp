@@ -18,6 +18,7 @@
 #include "game/weather/weather_controller.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/support/screenshot_compare.h"
+#include "tests/support/small_screen.h"
 
 namespace game {
 namespace {
@@ -107,18 +108,7 @@ TEST_F(HouseWeatherTest, TheWeatherRequestEndsEmptyWithoutAnAddress) {
   EXPECT_EQ(Weather().climaOnline, "");
 }
 
-class HouseWeatherScreenshotTest : public HouseFixture {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    engine::Screen::SetSize(270, 480);
-    HouseFixture::SetUp();
-  }
-  void TearDown() override {
-    HouseFixture::TearDown();
-    engine::Screen::SetSize(540, 960);
-  }
-};
+using HouseWeatherScreenshotTest = engine::testing::OnSmallScreen<HouseFixture>;
 
 TEST_F(HouseWeatherScreenshotTest, RainInTheGardenLooksAsDrawn) {
   auto backend = engine::SdlRenderBackend::Offscreen(270, 480);

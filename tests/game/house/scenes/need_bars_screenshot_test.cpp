@@ -12,22 +12,12 @@
 #include "game/pet/life/need_bubbles.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/support/screenshot_compare.h"
+#include "tests/support/small_screen.h"
 
 namespace game {
 namespace {
 
-class NeedBarsScreenshot : public HouseFixture {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    engine::Screen::SetSize(270, 480);
-    HouseFixture::SetUp();
-  }
-  void TearDown() override {
-    HouseFixture::TearDown();
-    engine::Screen::SetSize(540, 960);
-  }
-};
+using NeedBarsScreenshot = engine::testing::OnSmallScreen<HouseFixture>;
 
 TEST_F(NeedBarsScreenshot, AHungryPetsBarsAndItsHungerBubble) {
   auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
