@@ -57,7 +57,8 @@ class HouseRun {
       : folder_(std::filesystem::temp_directory_path() /
                 ("pethouse-house-bench-" + std::to_string(::getpid()))) {
     // The development settings (the save needs its data key), with no server to reach.
-    auto settings = nlohmann::json::parse(ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json"));
+    auto settings =
+        nlohmann::json::parse(ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json"));
     settings["webServer"] = "http://127.0.0.1:9";
     game::GameSettings::Set(engine::Settings::FromJson(settings.dump()));
     game::GameServices::Start(folder_);
@@ -73,7 +74,8 @@ class HouseRun {
     engine::GameObject& kept = runtime->CreateObject("Database");
     kept.AddComponent<game::NextScene>();
     runtime->DontDestroyOnLoad(kept);
-    game::ItemDB::Catalogue().Load(ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/items/catalogue.json"));
+    game::ItemDB::Catalogue().Load(
+        ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/items/catalogue.json"));
   }
   ~HouseRun() {
     runtime.reset();
@@ -167,7 +169,8 @@ void BM_SceneStart(benchmark::State& state) {
   const int placed = run.runtime->FindWithTag("RoomItemContainer")
                          ? run.runtime->FindWithTag("RoomItemContainer")->transform().childCount()
                          : 0;
-  if (room && placed != kItems) state.SkipWithError(("the room was not restored from the save: " + std::to_string(placed)).c_str());
+  if (room && placed != kItems)
+    state.SkipWithError(("the room was not restored from the save: " + std::to_string(placed)).c_str());
 }
 BENCHMARK(BM_SceneStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

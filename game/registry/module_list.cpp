@@ -22,9 +22,9 @@ const GameModule& CityModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),    &WorldModule(),     &ItemsModule(),    &InventoryModule(), &AccountModule(),
-      &LookModule(),    &WearablesModule(), &LifeModule(),     &CreatorModule(),   &RoomsModule(),
-      &ScenesModule(),  &EditorModule(),    &ProgressModule(), &WeatherModule(),   &CityModule(),
+      &CoreModule(),   &WorldModule(),     &ItemsModule(),    &InventoryModule(), &AccountModule(),
+      &LookModule(),   &WearablesModule(), &LifeModule(),     &CreatorModule(),   &RoomsModule(),
+      &ScenesModule(), &EditorModule(),    &ProgressModule(), &WeatherModule(),   &CityModule(),
   };
   return modules;
 }

@@ -96,7 +96,8 @@ void SignUp(ServerContext& context, const FormFields& fields, httplib::Response&
   account.guest = IsGuestEmail(account.email, account.name, context.secrets.guestMailDomain);
   const std::optional<std::string_view> refusal = SignUpRefusal(context, fields, account);
   const std::string_view answer = refusal ? *refusal : CreateAccount(context, account);
-  if (answer == "Adelante") SendSessionCookie(response, context.sessions.Open(account.name, account.device, context.Now()));
+  if (answer == "Adelante")
+    SendSessionCookie(response, context.sessions.Open(account.name, account.device, context.Now()));
   SendEncrypted(response, context.secrets.replyPassPhrase, "yaexiste:" + std::string(answer));
 }
 

@@ -93,9 +93,11 @@ void AccountUpload(ServerContext& context, const Caller& caller, const FormField
 }
 
 // Only the session of the account ends its log-in; a name alone ends nobody's.
-void LogOut(ServerContext& context, const Caller& caller, const FormFields& fields, httplib::Response& response) {
+void LogOut(ServerContext& context, const Caller& caller, const FormFields& fields,
+            httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("username"));
-  if (!context.accounts.Exists(name) || !IsSessionOf(context, caller, name)) return SendWord(response, "error");
+  if (!context.accounts.Exists(name) || !IsSessionOf(context, caller, name))
+    return SendWord(response, "error");
   context.accounts.ReleaseLogin(name);
   context.sessions.Close(caller.session);
   SendWord(response, "OK");

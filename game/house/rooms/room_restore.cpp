@@ -1,5 +1,5 @@
-#include "game/core/state/object_tags.h"
 #include "game/house/rooms/room_restore.h"
+#include "game/core/state/object_tags.h"
 
 #include <algorithm>
 #include <charconv>

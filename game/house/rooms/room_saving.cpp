@@ -23,7 +23,6 @@ namespace game {
 
 namespace {
 
-
 InventorySource& Source() {
   static InventorySource source = nullptr;
   return source;

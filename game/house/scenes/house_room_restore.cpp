@@ -38,7 +38,8 @@ Item* CatalogueItem(std::int32_t id) {
 }
 
 RoomRestoreScene SceneOf(engine::Runtime& runtime, bool garden) {
-  return {runtime.FindWithTag(kRoomItemContainerTag), runtime.FindWithTag(garden ? "GardenWallpaper" : "Wallpaper"),
+  return {runtime.FindWithTag(kRoomItemContainerTag),
+          runtime.FindWithTag(garden ? "GardenWallpaper" : "Wallpaper"),
           runtime.FindWithTag(garden ? "GardenFloor" : "Floor")};
 }
 
@@ -118,8 +119,8 @@ bool RestoreWaitsForTheVisit(int room) {
   return room >= 51 && room <= 85;
 }
 
-RestoreRoad PosicionaItemsRoom(engine::Runtime& runtime, engine::Behaviour& host, const RoomRestoreContext& context,
-                               int room) {
+RestoreRoad PosicionaItemsRoom(engine::Runtime& runtime, engine::Behaviour& host,
+                               const RoomRestoreContext& context, int room) {
   engine::Log::Info("Habitacion principal: " + std::to_string(context.mainRoom));
   if (!context.ownTree) return RestoreRoad::kNothing;
   const RestorePlan plan = PlanRestore(room);

@@ -34,8 +34,8 @@ struct RoomRestoreContext {
 
 // `PosicionaItemsRoom`: sets the place flags, then runs the road of `room` (and gives it back). `host`
 // runs the delayed steps (the refills, the missing-material check) and they stop with it.
-RestoreRoad PosicionaItemsRoom(engine::Runtime& runtime, engine::Behaviour& host, const RoomRestoreContext& context,
-                               int room);
+RestoreRoad PosicionaItemsRoom(engine::Runtime& runtime, engine::Behaviour& host,
+                               const RoomRestoreContext& context, int room);
 
 // Visitor rooms wait one frame for the visit's own start step to put the visited save in place.
 bool RestoreWaitsForTheVisit(int room);

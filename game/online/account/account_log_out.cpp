@@ -71,7 +71,8 @@ engine::Task AccountLogOut::Handshake(std::string username, bool withPassword) {
       co_await GameServices::Http().PostAsync(permisoEnviarBackup, UsernameField(username));
   std::optional<std::string> token = ReadHandshakeToken(reply, password);
   if (!token) {
-    if (!reply.Ok()) engine::Log::Warning("handshake: " + std::string(engine::TransportErrorName(reply.error)));
+    if (!reply.Ok())
+      engine::Log::Warning("handshake: " + std::string(engine::TransportErrorName(reply.error)));
     co_return ClosePanelAndShowError();
   }
   if (!withPassword) {

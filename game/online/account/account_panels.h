@@ -23,7 +23,8 @@ struct AccountPanelLinks {
 
 // Adds the managers to `managers` and the panels to the canvas; the canvas's "SettingsButton" opens
 // the settings window.
-void BuildAccountPanels(engine::Transform& canvas, engine::GameObject& managers, const AccountPanelLinks& links);
+void BuildAccountPanels(engine::Transform& canvas, engine::GameObject& managers,
+                        const AccountPanelLinks& links);
 
 // The saving tip's canvas, as the core makes it once per run.
 engine::GameObject& BuildSavingTip(engine::Transform& canvas);

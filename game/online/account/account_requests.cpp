@@ -17,7 +17,8 @@ std::optional<std::string> ReadHandshakeToken(const engine::HttpReply& reply, st
   return MorvelCrypto::TryDecryptReply(reply.body, passPhrase);
 }
 
-SaveUpload SaveUpload::OfThisRun(std::optional<std::string> token, std::optional<std::string> passwordDigest) {
+SaveUpload SaveUpload::OfThisRun(std::optional<std::string> token,
+                                 std::optional<std::string> passwordDigest) {
   const GameManager& state = GameManager::Current();
   SaveUpload upload;
   upload.fname = state.username;
@@ -49,8 +50,8 @@ UploadAnswer ReadUploadAnswer(const engine::HttpReply& reply, bool passwordSent)
 
 std::string DescribeUploadReply(const engine::HttpReply& reply) {
   if (!reply.Ok()) return "transport error: " + std::string(engine::TransportErrorName(reply.error));
-  for (std::string_view word : {kUploadStoredWord, std::string_view("PWNoMatch"),
-                                std::string_view("Error al escribir archivo")})
+  for (std::string_view word :
+       {kUploadStoredWord, std::string_view("PWNoMatch"), std::string_view("Error al escribir archivo")})
     if (reply.body == word) return std::string(word);
   return "an unknown reply of " + std::to_string(reply.body.size()) + " bytes";
 }

@@ -89,12 +89,20 @@ engine::Task UploadSaveDataDB::UploadSaveDataLogOut(std::string username, std::s
 }
 
 engine::FormFields PetLookUpload::Fields() const {
-  const std::pair<const char*, const std::string*> order[] = {
-      {"hash", &_hash},         {"cabezaPost", &_cabeza},     {"bocaPost", &_boca},
-      {"ojoPost", &_ojo},       {"pestanaPost", &_pestanas},  {"cejaPost", &_cejas},
-      {"generoPost", &_genero}, {"colorPost", &_color},       {"colorCejaPost", &_colorCeja},
-      {"orejaPost", &_orejas},  {"patronPost", &_patron},     {"narizPost", &_nariz},
-      {"usernamePost", &_username}, {"nombrePost", &_nombrePet}};
+  const std::pair<const char*, const std::string*> order[] = {{"hash", &_hash},
+                                                              {"cabezaPost", &_cabeza},
+                                                              {"bocaPost", &_boca},
+                                                              {"ojoPost", &_ojo},
+                                                              {"pestanaPost", &_pestanas},
+                                                              {"cejaPost", &_cejas},
+                                                              {"generoPost", &_genero},
+                                                              {"colorPost", &_color},
+                                                              {"colorCejaPost", &_colorCeja},
+                                                              {"orejaPost", &_orejas},
+                                                              {"patronPost", &_patron},
+                                                              {"narizPost", &_nariz},
+                                                              {"usernamePost", &_username},
+                                                              {"nombrePost", &_nombrePet}};
   engine::FormFields fields;
   for (const auto& [name, value] : order) fields.emplace_back(name, *value);
   return fields;
@@ -106,7 +114,8 @@ engine::Task UploadPetDB::ActualizaMascotaDB(PetLookUpload look) {
   if (!reply.Ok()) {
     engine::Log::Warning("the pet upload failed: " + std::string(engine::TransportErrorName(reply.error)));
   } else {
-    engine::Log::Info(reply.body == "Mascota ya existe" ? "the pet look was updated" : "the pet look was added");
+    engine::Log::Info(reply.body == "Mascota ya existe" ? "the pet look was updated"
+                                                        : "the pet look was added");
   }
 }
 

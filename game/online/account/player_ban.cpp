@@ -16,7 +16,6 @@ void ShowUploadIndicator(bool shown) {
   AutoBackUpSaveData::ImagenProcesandoSubida(shown);
 }
 
-
 }  // namespace
 
 bool PlayerBan::IsNewerVersion(const std::string& answer, const std::string& own) {

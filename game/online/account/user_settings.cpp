@@ -52,9 +52,9 @@ engine::Text& PlaceLastSaveDate(engine::GameObject& panel, engine::Vector2 place
     old->gameObject().SetActive(false);
     engine::Destroy(old->gameObject());
   }
-  engine::Text& line =
-      ui::MakeText(panel.transform(), std::string(kDateLineName), ui::Place::At(0.5f, 0.5f, 420, 90, place.x, place.y),
-                   "Last Save Date: \n" + date, 30, engine::TextAnchor::kMiddleLeft);
+  engine::Text& line = ui::MakeText(panel.transform(), std::string(kDateLineName),
+                                    ui::Place::At(0.5f, 0.5f, 420, 90, place.x, place.y),
+                                    "Last Save Date: \n" + date, 30, engine::TextAnchor::kMiddleLeft);
   line.SetRaycastTarget(false);
   return line;
 }
@@ -75,14 +75,21 @@ void UserSettings::EstadoVentanaAjustes(bool estado) {
     usernameText->SetText(Localised("label_username") + ": " + GameManager::Current().username);
     deviceIDText->SetText(std::string(OperatingSystemName()) + " " + GameServices::DeviceId());
   }
-  if (engine::Button* entry = botonCerrarSesion.Get()) entry->SetInteractable(GameManager::Current().canLogOut);
+  if (engine::Button* entry = botonCerrarSesion.Get())
+    entry->SetInteractable(GameManager::Current().canLogOut);
 }
 
 engine::Image* UserSettings::FlagOf(std::string_view lenguaje) const {
   const std::pair<std::string_view, const engine::Ref<engine::Image>*> flags[] = {
-      {"Spanish", &imgES},       {"English", &imgEN},    {"SimplifiedChinese", &imgRU},
-      {"French", &imgJP},        {"TraditionalChinese", &imgCH}, {"Arabic", &imgAR},
-      {"Indonesian", &imgIND},   {"German", &imgGERM},   {"Portuguese", &imgPORT},
+      {"Spanish", &imgES},
+      {"English", &imgEN},
+      {"SimplifiedChinese", &imgRU},
+      {"French", &imgJP},
+      {"TraditionalChinese", &imgCH},
+      {"Arabic", &imgAR},
+      {"Indonesian", &imgIND},
+      {"German", &imgGERM},
+      {"Portuguese", &imgPORT},
       {"Italiano", &imgIT}};
   for (const auto& [name, flag] : flags)
     if (name == lenguaje) return flag->Get();
@@ -104,8 +111,9 @@ void UserSettings::SwicheaDescripcionesLeng(const std::string& lenguaje) {
       {&cerrarSesionTextAjustes, "label_log_out"},
       {&techSupportText, "label_tech_support"}};
   for (const auto& [label, key] : texts) Write(*label, key);
-  const std::string_view names[] = {"Spanish",    "English", "SimplifiedChinese", "French",     "TraditionalChinese",
-                                    "Arabic",     "Indonesian", "German",         "Portuguese", "Italiano"};
+  const std::string_view names[] = {
+      "Spanish",    "English", "SimplifiedChinese", "French",  "TraditionalChinese", "Arabic",
+      "Indonesian", "German",  "Portuguese",        "Italiano"};
   bool known = false;
   for (std::string_view name : names) known = known || name == lenguaje;
   if (!known) return;

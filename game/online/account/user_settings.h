@@ -33,8 +33,9 @@ class UserSettings : public engine::Behaviour {
   engine::Ref<ScriptManager> scriptManager;
   engine::Ref<engine::ScrollRect> scrollRectSettings;
   engine::Ref<engine::GameObject> ventanaAjustes;
-  engine::Ref<engine::Text> opcionesDeSonidoTxt, sonidoTxt, sfxTxt, lenguajeTxt, creditosTxt, programacionText,
-      interfazDeUsuarioText, artistCommunityText, agradecimientoText, cerrarSesionTextAjustes;
+  engine::Ref<engine::Text> opcionesDeSonidoTxt, sonidoTxt, sfxTxt, lenguajeTxt, creditosTxt,
+      programacionText, interfazDeUsuarioText, artistCommunityText, agradecimientoText,
+      cerrarSesionTextAjustes;
   engine::Ref<engine::Button> botonLogOutBtn;
   engine::Ref<engine::Image> imgES, imgEN, imgRU, imgJP, imgCH, imgAR, imgIND, imgPORT, imgGERM, imgIT;
   engine::Color lengActivo = engine::Color::White();

@@ -12,7 +12,6 @@ void GetGifts::SwitchImagenBloqueadora(bool _valor) {
   if (engine::GameObject* overlay = imagenBloqueadora.Get()) overlay->SetActive(_valor);
 }
 
-
 void GetGifts::DesactivaPanelError() {
   if (engine::GameObject* panel = panelError.Get()) panel->SetActive(false);
 }

@@ -51,7 +51,8 @@ void ServerFixture::TearDown() {
   server_.reset();
 }
 
-httplib::Result ServerFixture::RawPost(const std::string& path, const Fields& fields, const std::string& cookie) {
+httplib::Result ServerFixture::RawPost(const std::string& path, const Fields& fields,
+                                       const std::string& cookie) {
   httplib::Params params;
   for (const auto& [name, value] : fields) params.emplace(name, value);
   httplib::Headers headers;
@@ -120,10 +121,10 @@ std::string ServerFixture::Decrypt(const std::string& body, const std::string& p
 std::string ServerFixture::SignUp(const std::string& name, const std::string& password,
                                   const std::string& email, const std::string& device) {
   const httplib::Result result = RawPost("/pets/signup", {{"usernamePost", name},
-                                                         {"passwordPost", Md5(password)},
-                                                         {"emailPost", email},
-                                                         {"uDeviceID", device},
-                                                         {"date", "1/7/2025 9:05:03 PM"}});
+                                                          {"passwordPost", Md5(password)},
+                                                          {"emailPost", email},
+                                                          {"uDeviceID", device},
+                                                          {"date", "1/7/2025 9:05:03 PM"}});
   if (!result) {
     ADD_FAILURE() << "sign-up: no reply";
     return "<no reply>";

@@ -97,14 +97,22 @@ TEST_F(HouseVisitRestoreTest, EachSceneRestoresFromTheSaveItsRoomNumberNames) {
     Place place;
   };
   const Case cases[] = {
-      {"Room1", From::kOwn, Place::kIndoor},           {"Room12", From::kOwn, Place::kIndoor},
-      {"TreeHouse", From::kOwn, Place::kIndoor},       {"Room34", From::kOwn, Place::kIndoor},
-      {"Room10", From::kOwn, Place::kGarden},          {"Room22", From::kOwn, Place::kGarden},
-      {"RainbowGarden", From::kOwn, Place::kGarden},   {"Room51", From::kVisited, Place::kIndoor},
-      {"Room62", From::kVisited, Place::kIndoor},      {"TreeHouseVisitor", From::kVisited, Place::kIndoor},
-      {"Room84", From::kVisited, Place::kIndoor},      {"Room60", From::kVisited, Place::kGarden},
-      {"Garden3Visitor", From::kVisited, Place::kGarden}, {"Room85", From::kVisited, Place::kGarden},
-      {"PetCorner", From::kNone, Place::kUnchanged},   {"PetStage", From::kNone, Place::kUnchanged},
+      {"Room1", From::kOwn, Place::kIndoor},
+      {"Room12", From::kOwn, Place::kIndoor},
+      {"TreeHouse", From::kOwn, Place::kIndoor},
+      {"Room34", From::kOwn, Place::kIndoor},
+      {"Room10", From::kOwn, Place::kGarden},
+      {"Room22", From::kOwn, Place::kGarden},
+      {"RainbowGarden", From::kOwn, Place::kGarden},
+      {"Room51", From::kVisited, Place::kIndoor},
+      {"Room62", From::kVisited, Place::kIndoor},
+      {"TreeHouseVisitor", From::kVisited, Place::kIndoor},
+      {"Room84", From::kVisited, Place::kIndoor},
+      {"Room60", From::kVisited, Place::kGarden},
+      {"Garden3Visitor", From::kVisited, Place::kGarden},
+      {"Room85", From::kVisited, Place::kGarden},
+      {"PetCorner", From::kNone, Place::kUnchanged},
+      {"PetStage", From::kNone, Place::kUnchanged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -170,7 +178,9 @@ TEST_F(HouseVisitRestoreTest, AVisitedSaveIsShownAsFarAsItReadsAndNothingElse) {
       {"unknown and mistyped numbers",
        {{"room1Items", {29, 999999, "30", -4, 31}}, {"room1Positions", {at, at, at, at, at}}},
        2},
-      {"non-finite position", {{"room1Items", {29, 30}}, {"room1Positions", {{{"x", nan}, {"y", 1}}, at}}}, 1},
+      {"non-finite position",
+       {{"room1Items", {29, 30}}, {"room1Positions", {{{"x", nan}, {"y", 1}}, at}}},
+       1},
       {"mistyped siblings",
        {{"room1Items", {29}},
         {"room1Positions", {at}},
@@ -207,8 +217,8 @@ TEST_F(HouseVisitRestoreTest, AVisitedRoomStartsTheMeetingAndShowsTheVisitTrophy
     bool meeting;
     bool boxShown;
   };
-  const Case cases[] = {{"Room51", 30, true, true},  {"Room52", 80, true, true},
-                        {"Room53", 200, true, true}, {"Room54", 31, true, false},
+  const Case cases[] = {{"Room51", 30, true, true},   {"Room52", 80, true, true},
+                        {"Room53", 200, true, true},  {"Room54", 31, true, false},
                         {"Room60", 30, false, false},  // a visited garden runs neither
                         {"Room1", 30, false, false}};
   for (const Case& c : cases) {
@@ -285,8 +295,8 @@ TEST_F(HouseVisitRestoreTest, AGardenComesBackWithItsItemsSurfacesAndPlotsAndGoe
   auto* data = runtime->FindObjectOfType<DataInicialization>();
   HouseLinks::guardarJuego = nullptr;
   ASSERT_TRUE(data->GuardarJuego());
-  const SAVEDATA stored = ReadSaveRecord(
-      ReadSaveTree(DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey())));
+  const SAVEDATA stored = ReadSaveRecord(ReadSaveTree(
+      DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey())));
   EXPECT_EQ(stored.Room(22)->Items, (std::vector<std::int32_t>{kBronzeTrophy, kSilverTrophy}));
   EXPECT_EQ(*stored.Wallpaper(22), kStripesWallpaper);
   EXPECT_EQ(*stored.Floor(22), kWoodFloor);

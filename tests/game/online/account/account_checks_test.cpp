@@ -149,10 +149,9 @@ TEST_F(AccountChecksTest, ThePetUploadSendsItsFourteenFieldsUnchanged) {
   RunStep(UploadPetDB::ActualizaMascotaDB(look));
   ASSERT_EQ(pets.Count("/pets/uploadpet"), 1);
   const auto seen = pets.Seen();
-  EXPECT_THAT(seen[0].fields,
-              ElementsAre("hash", "cabezaPost", "bocaPost", "ojoPost", "pestanaPost", "cejaPost", "generoPost",
-                          "colorPost", "colorCejaPost", "orejaPost", "patronPost", "narizPost", "usernamePost",
-                          "nombrePost"));
+  EXPECT_THAT(seen[0].fields, ElementsAre("hash", "cabezaPost", "bocaPost", "ojoPost", "pestanaPost",
+                                          "cejaPost", "generoPost", "colorPost", "colorCejaPost", "orejaPost",
+                                          "patronPost", "narizPost", "usernamePost", "nombrePost"));
   EXPECT_EQ(seen[0].values.at("colorCejaPost"), "9");
   EXPECT_EQ(seen[0].values.at("nombrePost"), "Pip");
 }

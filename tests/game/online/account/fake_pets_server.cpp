@@ -16,7 +16,8 @@ SeenRequest Read(const std::string& path, std::string_view body) {
     const std::size_t eq = std::min(pair.find('='), pair.size());
     std::string name(pair.substr(0, eq));
     seen.fields.push_back(name);
-    seen.values[name] = httplib::detail::decode_url(std::string(pair.substr(std::min(eq + 1, pair.size()))), true);
+    seen.values[name] =
+        httplib::detail::decode_url(std::string(pair.substr(std::min(eq + 1, pair.size()))), true);
     body.remove_prefix(std::min(amp + 1, body.size()));
   }
   return seen;
@@ -36,7 +37,7 @@ FakePetsServer::FakePetsServer(std::string passPhrase) : passPhrase_(std::move(p
   };
   // Read through the content reader: the library caps plain form bodies far below a save's size.
   server_.Post(R"(/pets/.*)", [answer](const httplib::Request& request, httplib::Response& response,
-                                      const httplib::ContentReader& reader) {
+                                       const httplib::ContentReader& reader) {
     std::string body;
     reader([&body](const char* data, std::size_t length) {
       body.append(data, length);
