@@ -225,11 +225,19 @@ std::vector<std::string> AdventStates() {
 
 using PartsBuilder = void (*)(TemplateParts&);
 
+// Child 0 of a seat: the surface the seated pet rests on, switched on by the seating.
+Json SeatSurface() {
+  Json surface = Collider(0.8, 0.1);
+  surface["enabled"] = false;
+  return Node("Seat", Json::array({surface}), Json::array(), 0, 0.1);
+}
+
 // Every other behaviour word, with its own components and children.
 const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
     {"chair",
      [](TemplateParts& p) {
        p.Add(Json{{"type", "Chair"}, {"enabled", false}, {"AlturaSalto", -0.95}});
+       p.Child(SeatSurface());
      }},
     {"flyingchair",
      [](TemplateParts& p) {
@@ -245,11 +253,13 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      }},
     {"car",
      [](TemplateParts& p) {
+       p.Child(SeatSurface());
        p.Child(Node("Trigger", Json::array({Collider(0.6, 0.6, true), Off("Car")})));
        p.Add(Animator({"Idle", "Drive"}));
      }},
     {"piano",
      [](TemplateParts& p) {
+       p.Child(SeatSurface());
        p.Child(Node("Trigger",
                     Json::array({Collider(0.6, 0.6, true),
                                  Json{{"type", "Piano"}, {"enabled", false}, {"AlturaSalto", -0.5}}})));

@@ -1,5 +1,5 @@
-// The house rooms: the save road's house share, the room capture, the surfaces, the doors and the
-// navigation.
+// The house rooms: the save road's house share, the room capture, the surfaces, the doors, the
+// furniture the pet meets and the navigation.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/core/house/data_inicializacion.h"
@@ -7,10 +7,13 @@
 #include "game/garden/dirt_plot.h"
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/rooms/doors.h"
+#include "game/house/rooms/furniture.h"
+#include "game/house/rooms/light_reactors.h"
 #include "game/house/rooms/room_layout_copy.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_surfaces.h"
+#include "game/house/rooms/timed_furniture.h"
 #include "game/items/inventory/inventario.h"
 
 namespace game {
@@ -67,6 +70,11 @@ void RegisterComponents(engine::ComponentRegistry& components) {
   components.Register<ContainableCustomItem>("ContainableCustomItem");
   components.Register<DirtPlot>("DirtPlot");
   RegisterDoorComponents(components);
+  RegisterFurnitureComponents(components);
+  RegisterFurnitureKinds();
+  RegisterLightReactorComponents(components);
+  RegisterTimedFurnitureComponents(components);
+  RegisterTimedFurnitureKinds();
 }
 
 void RegisterManagers() {
@@ -83,7 +91,8 @@ void RegisterManagers() {
 const GameModule& RoomsModule() {
   static constexpr GameModule module{.folder = "house/rooms",
                                      .registerComponents = RegisterComponents,
-                                     .registerManagers = RegisterManagers};
+                                     .registerManagers = RegisterManagers,
+                                     .resetRun = PelucheAnimationLightOnOff::ResetRun};
   return module;
 }
 

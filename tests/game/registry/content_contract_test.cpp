@@ -29,9 +29,7 @@ using engine::assets::PackageArchive;
 // clang-format off
 const std::map<std::string, std::set<std::string>> kNotBuiltYet = {
     {"house/rooms",
-     {"AnimatedChair", "Bathtub", "Bed", "CaidaObjeto", "CalendarAdvent", "Car", "Chair", "ClickToAnimate",
-      "GlowInTheDark", "ItemAnimationLightOnOff", "ItemDayNight", "ItemStateHourly", "LightSwitch",
-      "PelucheAnimationLightOnOff", "Piano", "ShelfScript", "Toy"}},
+     {"AnimatedChair", "GlowInTheDark", "LightSwitch"}},
     {"house/editor", {"Fish", "FishTank", "LootBox", "SphereData", "WigDye"}},
     {"pet/wearables", {"EvolvingItemClothes", "GlowClothes", "HandAccessoryRemover"}},
     {"shop", {"BIYCantidad", "Bundle", "CoinBag", "CustomMachine", "MysteryBox", "PremiumBag"}},
