@@ -1,5 +1,7 @@
 #include "game/house/editor/drag_drop_script.h"
 
+#include <string>
+
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -9,10 +11,13 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/object_tags.h"
+#include "game/core/state/script_manager.h"
 #include "game/house/editor/bar_zones.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/house/editor/custom_layer.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/house/editor/inventory_return.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -93,7 +98,32 @@ void DragDropScript::Select() {
   isMouseDragging = true;
   id = ItemNumber(*item);
   GameManager::Current().insertion.objectLayering = item;
+  ShowItemTools(*item);
   offsetValue = item->transform().position() - PointerWorldPoint(engine::Input::mousePosition().xy());
+}
+
+void DragDropScript::ShowItemTools(engine::GameObject& item) {
+  ScriptManager* registry = SceneRegistry();
+  CustomLayer* tools = registry ? registry->customLayer.Get() : nullptr;
+  if (!tools) return;
+  const auto* info = item.GetComponent<ObjetoInfo>();
+  const engine::Vector3 p = item.transform().position();
+  if (engine::GameObject* scale = tools->scaleButton.Get(); scale && !(info && info->canBeScaled))
+    scale->SetActive(false);
+  if (engine::GameObject* layer = tools->panelLayer.Get()) {
+    const bool layered = info && info->canBeLayered;
+    layer->SetActive(layered);
+    if (layered) {
+      if (engine::Text* text = tools->currentItemLayerText.Get())
+        text->SetText(std::to_string(RoomItemDrawingOrder(item)));
+      const engine::Vector2 at = ScreenPointOf({p.x + 2, p.y + 2, p.z});
+      layer->transform().SetPosition({at.x, at.y, 0});
+    }
+  }
+  if (engine::GameObject* deformation = tools->panelDeformation.Get()) {
+    const engine::Vector2 at = ScreenPointOf({p.x - 3, p.y + 5, p.z});
+    deformation->transform().SetPosition({at.x, at.y, 0});
+  }
 }
 
 void DragDropScript::Release() {

@@ -44,6 +44,8 @@ class DragDropScript : public engine::Behaviour {
 
  private:
   void Select();
+  // The layer panel with the item's order next to it; the scale panel placed for when it opens.
+  void ShowItemTools(engine::GameObject& item);
   void Release();
   void DragStep();
   void Place(engine::GameObject& item);

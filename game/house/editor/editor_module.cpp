@@ -3,6 +3,7 @@
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
@@ -18,6 +19,7 @@ namespace {
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<DragDropScript>("DragDropScript");
   registry.Register<DragDropFood>("DragDropFood");
+  registry.Register<CustomLayer>("CustomLayer");
   registry.Register<ItemDataCare>("ItemDataCare");
   registry.Register<Selling>("Selling");
   registry.Register<Gifting>("Gifting");
@@ -46,6 +48,7 @@ void LinkFoodToItsMover() {
 void RegisterManagers() {
   ScriptManager::RegisterManager("dragDropScript", &ScriptManager::dragDropScript);
   ScriptManager::RegisterManager("dragDropFoodScript", &ScriptManager::dragDropFoodScript);
+  ScriptManager::RegisterManager("customLayer", &ScriptManager::customLayer);
   Selling::Register();
   Gifting::Register();
   SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());

@@ -9,9 +9,11 @@
 #include "engine/render/picture_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
+#include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/item_data_care.h"
@@ -133,6 +135,84 @@ GameObject& BuildCareTools(engine::Scene& scene, Transform& canvas) {
   return panel;
 }
 
+// A picture button that runs one of the item tools on the selected item.
+engine::Image& ToolButton(Transform& parent, const std::string& name, const Place& place,
+                          std::string_view sprite, CustomLayer& tools, void (CustomLayer::*operation)()) {
+  engine::Image& image = ui::MakeImage(parent, name, place, sprite);
+  auto& button = image.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&image);
+  engine::Ref<CustomLayer> self(&tools);
+  button.onClick().AddListener([self, operation] {
+    if (CustomLayer* t = self.Get()) (t->*operation)();
+  });
+  return image;
+}
+
+void BuildScalePanel(Transform& canvas, CustomLayer& tools) {
+  Transform* found = canvas.Find("PanelDeformation");
+  GameObject* deformation = found ? &found->gameObject() : nullptr;
+  if (!deformation) deformation = &ui::MakePanel(canvas, "PanelDeformation", Place::At(0.5f, 0.5f, 760, 100));
+  Transform& panel = deformation->transform();
+  if (auto* rect = panel.gameObject().GetComponent<engine::RectTransform>()) rect->SetSizeDelta({420, 260});
+  const std::pair<const char*, void (CustomLayer::*)()> presets[] = {{"ScaleX1", &CustomLayer::ScaleX1},
+                                                                     {"ScaleX15", &CustomLayer::ScaleX15},
+                                                                     {"ScaleX2", &CustomLayer::ScaleX2}};
+  const char* labels[] = {"x1", "x1.5", "x2"};
+  float x = -150;
+  for (int i = 0; i < 3; ++i) {
+    engine::Image& image = ToolButton(panel, presets[i].first, Place::At(0.5f, 1, 90, 90, x, -60),
+                                      "UI/ButtonRound", tools, presets[i].second);
+    ui::MakeText(image.transform(), "Text", Place::Fill(), labels[i], 32).SetRaycastTarget(false);
+    x += 100;
+  }
+  ToolButton(panel, "InvertButton", Place::At(0.5f, 1, 90, 90, x, -60), "UI/ArrowLeft", tools,
+             &CustomLayer::InvertScale);
+  GameObject& sliderObject = ui::MakeElement(panel, "ScaleSlider", Place::At(0.5f, 0, 360, 60, 0, 60));
+  ui::MakeImage(sliderObject.transform(), "Background", Place::Fill(), "UI/ProgressBarBack")
+      .SetRaycastTarget(false);
+  auto& slider = sliderObject.AddComponent<engine::Slider>();
+  slider.SetRange(0.5f, 2);
+  slider.SetValueWithoutNotify(1);
+  engine::Image& handle =
+      ui::MakeImage(sliderObject.transform(), "Handle", Place::At(0, 0.5f, 50, 50), "UI/ButtonRound");
+  slider.SetHandleRect(handle.gameObject().GetComponent<engine::RectTransform>());
+  sliderObject.SetTag("scalingSlider");
+  tools.sliderEscala = &slider;
+  tools.panelDeformation = deformation;
+  deformation->SetActive(false);
+}
+
+CustomLayer& BuildItemTools(Transform& canvas, GameObject& managers) {
+  auto& tools = managers.AddComponent<CustomLayer>();
+  tools.plusButton = engine::Pictures::LoadSprite("UI/ArrowUp");
+  tools.lessButton = engine::Pictures::LoadSprite("UI/ArrowDown");
+  tools.plusDisabledButton = tools.lessDisabledButton = engine::Pictures::LoadSprite("UI/Lock");
+  GameObject& layer = ui::MakePanel(canvas, "PanelLayer", Place::At(0, 0, 130, 330));
+  tools.panelLayer = &layer;
+  tools.increaseLayerImage =
+      &ToolButton(layer.transform(), "IncreaseLayer", Place::At(0.5f, 1, 100, 100, 0, -60), "UI/ArrowUp",
+                  tools, &CustomLayer::IncreaseItemLayer);
+  tools.currentItemLayerText =
+      &ui::MakeText(layer.transform(), "CurrentLayerText", Place::At(0.5f, 0.5f, 120, 80), "0", 40);
+  tools.currentItemLayerText->SetRaycastTarget(false);
+  tools.decreaseLayerImage =
+      &ToolButton(layer.transform(), "DecreaseLayer", Place::At(0.5f, 0, 100, 100, 0, 60), "UI/ArrowDown",
+                  tools, &CustomLayer::DecreaseItemLayer);
+  engine::Image& scale = ui::MakeImage(canvas, "ScaleButton", Place::At(0, 0, 100, 100), "UI/ZoomIn");
+  auto& scaleButton = scale.gameObject().AddComponent<engine::Button>();
+  scaleButton.SetTargetGraphic(&scale);
+  engine::Ref<CustomLayer> self(&tools);
+  scaleButton.onClick().AddListener([self] {
+    if (CustomLayer* t = self.Get()) {
+      if (GameObject* panel = t->panelDeformation.Get()) panel->SetActive(true);
+    }
+  });
+  tools.scaleButton = &scale.gameObject();
+  scale.gameObject().SetActive(false);
+  BuildScalePanel(canvas, tools);
+  return tools;
+}
+
 }  // namespace
 
 void ResetHandOverForHouseStart() {
@@ -156,6 +236,7 @@ RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObj
   GameObject& tools = BuildCareTools(scene, canvas);
   BuildSellPanels(canvas, selling, gifts);
   BuildNotices(canvas, gifts, food, gifting);
+  BuildItemTools(canvas, managers);
   return {roomItems, food, tools};
 }
 

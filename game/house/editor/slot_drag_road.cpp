@@ -8,6 +8,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/bar_zones.h"
+#include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
@@ -176,6 +177,8 @@ void EditorSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
   const auto* info = made.GetComponent<ObjetoInfo>();
   if (mover.getTarget)
     *mover.isMouseDragging = true, *mover.getTarget = &made, *mover.id = info ? info->ID : 0;
+  if (CustomLayer* tools = SceneRegistry() ? SceneRegistry()->customLayer.Get() : nullptr)
+    tools->ShowForNewItem(made, gm.advancedEdition);
   gm.insertion.objectLayering = &made;
   const engine::Vector3 w = PointerWorldPoint(pointer);
   made.transform().SetPosition({w.x, w.y, 10});
