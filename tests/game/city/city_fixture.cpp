@@ -28,6 +28,7 @@
 #include "game/house/rooms/house_links.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/registry/game_start.h"
+#include "tests/support/scene_taps.h"
 #include "tests/support/source_files.h"
 
 namespace game {
@@ -101,28 +102,11 @@ bool CityFixture::ReachScene(std::string_view scene, int frames) {
 }
 
 engine::GameObject* CityFixture::FindAny(std::string_view name) const {
-  engine::GameObject* found = nullptr;
-  for (engine::GameObject* top : runtime->ActiveScene().rootObjects()) {
-    top->VisitTree(true, [&](const engine::GameObject& object) {
-      if (object.name() == name) found = const_cast<engine::GameObject*>(&object);
-      return found == nullptr;
-    });
-    if (found) break;
-  }
-  return found;
+  return engine::testing::FindInActiveScene(*runtime, name);
 }
 
 void CityFixture::Tap(std::string_view element) {
-  engine::GameObject* object = FindAny(element);
-  ASSERT_NE(object, nullptr) << element;
-  ASSERT_TRUE(object->activeInHierarchy()) << element << " is not shown";
-  runtime->Step();
-  const auto corners = object->GetComponent<engine::RectTransform>()->WorldCorners();
-  const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  input->Inject([middle](engine::InputState& state) { state.PointerDown(0, middle); });
-  runtime->Step();
-  input->Inject([middle](engine::InputState& state) { state.PointerUp(0, middle); });
-  runtime->Step();
+  engine::testing::TapElement(*runtime, *input, element);
 }
 
 void CityFixture::Drag(float dx) {

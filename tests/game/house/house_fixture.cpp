@@ -20,6 +20,7 @@
 #include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/registry/game_start.h"
+#include "tests/support/scene_taps.h"
 #include "tests/support/source_files.h"
 
 namespace game {
@@ -85,15 +86,7 @@ bool HouseFixture::ReachScene(std::string_view scene, int frames) {
 }
 
 engine::GameObject* HouseFixture::FindAny(std::string_view name) const {
-  engine::GameObject* found = nullptr;
-  for (engine::GameObject* top : runtime->ActiveScene().rootObjects()) {
-    top->VisitTree(true, [&](const engine::GameObject& object) {
-      if (object.name() == name) found = const_cast<engine::GameObject*>(&object);
-      return found == nullptr;
-    });
-    if (found) break;
-  }
-  return found;
+  return engine::testing::FindInActiveScene(*runtime, name);
 }
 
 engine::Text* HouseFixture::TextOf(std::string_view name) const {
@@ -108,16 +101,7 @@ RoomNavigation& HouseFixture::Navigation() const {
 }
 
 void HouseFixture::Tap(std::string_view element) {
-  engine::GameObject* object = FindAny(element);
-  ASSERT_NE(object, nullptr) << element;
-  ASSERT_TRUE(object->activeInHierarchy()) << element << " is not shown";
-  runtime->Step();  // laid out and drawn once
-  const auto corners = object->GetComponent<engine::RectTransform>()->WorldCorners();
-  const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  input->Inject([middle](engine::InputState& state) { state.PointerDown(0, middle); });
-  runtime->Step();
-  input->Inject([middle](engine::InputState& state) { state.PointerUp(0, middle); });
-  runtime->Step();
+  engine::testing::TapElement(*runtime, *input, element);
 }
 
 }  // namespace game
