@@ -10,4 +10,6 @@ void ContainableCustomItem::ReadFields(const nlohmann::json& fields) {
   typeOf = fields.value("typeOf", typeOf);
 }
 
+void ContainableCustomItem::SetParts() {}
+
 }  // namespace game

@@ -14,6 +14,8 @@ class ContainableCustomItem : public engine::Behaviour {
   std::string typeOf;  // "shelf" for a shelf whose first child "Collider" holds the items on it
 
   void ReadFields(const nlohmann::json& fields) override;
+  // Rebuilds the object's look from `contained`.
+  void SetParts();
 };
 
 }  // namespace game
