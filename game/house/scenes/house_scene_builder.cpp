@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/picture_library.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/house/data_inicializacion.h"
@@ -35,6 +36,7 @@
 #include "game/house/scenes/house_care.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/house_start_up.h"
+#include "game/house/scenes/move_camera.h"
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/inventory_panels.h"
 #include "game/online/account/account_panels.h"
@@ -54,6 +56,16 @@ namespace {
 
 // Where the pet stands when the scene opens; the pet figure is made there as a child.
 constexpr engine::Vector3 kPetPlace{0, -2.6f, 0};
+
+// The pet starts where the camera starts: rooms whose pan range begins right of the middle would
+// otherwise open with the pet off screen.
+engine::Vector3 PetPlaceIn(const HouseScene& house) {
+  const bool tablet = EsPantallaTablet(engine::Screen::width(), engine::Screen::height());
+  const auto [left, right] = LimitsForRoom(house.room, tablet).value_or(CameraLimits{0, 0});
+  engine::Vector3 place = kPetPlace;
+  if (left <= right) place.x = std::clamp(place.x, left, right);
+  return place;
+}
 constexpr int kDoorLayer = 14;
 // Worn items dropped in a room bounce a little and slide.
 constexpr float kWornFriction = 0.4f, kWornBounciness = 0.5f;
@@ -111,13 +123,13 @@ void BuildPlots(engine::Scene& scene, const HouseScene& house) {
   }
 }
 
-void BuildRoomContents(engine::Scene& scene) {
+void BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace) {
   // The darkness shows only while the lights are off; the restore sets it per room.
   engine::GameObject& luz = Picture(scene, "Luz", "House/Darkness", {0, 0, 0}, 1, 40);
   luz.SetTag("Luz");
   luz.SetActive(false);
   scene.CreateObject("ItemsInRoom").SetTag(std::string(kRoomItemContainerTag));
-  scene.CreateObject("PetPlace").transform().SetLocalPosition(kPetPlace);
+  scene.CreateObject("PetPlace").transform().SetLocalPosition(petPlace);
 }
 
 // The way out to the city stands in the main room.
@@ -160,7 +172,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   MoveCamera& camera = BuildMovingCamera(scene, engine::Color::FromBytes(255, 240, 246));
   BuildSurfaces(scene, house);
   SpreadSurfacesOverPanRange(scene, house);
-  BuildRoomContents(scene);
+  const engine::Vector3 petPlace = PetPlaceIn(house);
+  BuildRoomContents(scene, petPlace);
   BuildPlots(scene, house);
   if (house.room == 1) BuildCityDoor(scene);
 
@@ -178,9 +191,9 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   startUp.data = &data;
   // The player's own pet, in a visited home too (the visited pet comes with the visit). It reads the
   // save the data manager loads.
-  MakePetPreview(scene, kPetPlace.x, kPetPlace.y + 0.6f);
+  MakePetPreview(scene, petPlace.x, petPlace.y + 0.6f);
   if (engine::GameObject* pet = scene.runtime().FindWithTag("Mascota")) MakePetLiving(*pet);
-  MakeRoomBounds(scene, kPetPlace.y - 1.1f, 2.5f);  // the floor under the pet's feet
+  MakeRoomBounds(scene, {petPlace.x, petPlace.y - 1.1f}, 2.5f);  // the floor under the pet's feet
   startUp.petLook = &managers.AddComponent<HousePetLook>();
   auto& navigation = managers.AddComponent<RoomNavigation>();
   navigation.actualRoom = house.room;

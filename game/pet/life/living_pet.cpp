@@ -63,10 +63,11 @@ void StartFreshEntryGreeting(engine::GameObject& figure) {
   }
 }
 
-void MakeRoomBounds(engine::Scene& scene, float floorY, float halfWidth) {
-  Wall(scene, "Suelo", "Untagged", {0, floorY - 0.5f, 0}, {4 * halfWidth, 1});
-  Wall(scene, "LimiteRoomLeft", "LimiteRoom", {-halfWidth - 0.5f, floorY + 3, 0}, {1, 8});
-  Wall(scene, "LimiteRoomRight", "LimiteRoom", {halfWidth + 0.5f, floorY + 3, 0}, {1, 8});
+void MakeRoomBounds(engine::Scene& scene, engine::Vector2 floorMiddle, float halfWidth) {
+  const float x = floorMiddle.x, floorY = floorMiddle.y;
+  Wall(scene, "Suelo", "Untagged", {x, floorY - 0.5f, 0}, {4 * halfWidth, 1});
+  Wall(scene, "LimiteRoomLeft", "LimiteRoom", {x - halfWidth - 0.5f, floorY + 3, 0}, {1, 8});
+  Wall(scene, "LimiteRoomRight", "LimiteRoom", {x + halfWidth + 0.5f, floorY + 3, 0}, {1, 8});
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ InteractuablePetController& MakePetLiving(engine::GameObject& figure);
 // greets the player (the greeting arms the pet's taps).
 void StartFreshEntryGreeting(engine::GameObject& figure);
 
-// A floor whose top is at `floorY` and two "LimiteRoom" walls at x = ±`halfWidth`.
-void MakeRoomBounds(engine::Scene& scene, float floorY, float halfWidth);
+// A floor whose top middle is `floorMiddle` and two "LimiteRoom" walls `halfWidth` to either side.
+void MakeRoomBounds(engine::Scene& scene, engine::Vector2 floorMiddle, float halfWidth);
 
 }  // namespace game

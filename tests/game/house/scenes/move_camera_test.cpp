@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -112,6 +113,19 @@ TEST_F(MoveCameraTest, TheScreenSizeAndTheRoomChooseThePanRange) {
     runtime.reset();
     Open(c.scene);
     EXPECT_EQ((CameraLimits{Camera().limiteCamIzquierda, Camera().limiteCamDerecha}), c.limits);
+  }
+}
+
+TEST_F(MoveCameraTest, APetOpensInViewInRoomsWhosePanRangeStartsRightOfTheMiddle) {
+  for (const char* scene : {"Igloo", "RainbowHeaven", "Room5"}) {
+    SCOPED_TRACE(scene);
+    runtime.reset();
+    Open(scene);
+    runtime->RunFrames(5);
+    const float pet = FindAny("PetPlace")->transform().position().x;
+    EXPECT_NEAR(pet, X(), 0.01f);
+    for (const char* wall : {"LimiteRoomLeft", "LimiteRoomRight"})
+      EXPECT_NEAR(std::abs(FindAny(wall)->transform().position().x - pet), 3.0f, 0.01f) << wall;
   }
 }
 

@@ -56,7 +56,7 @@ class LivingPetRoom : public ::testing::Test {
       ui::MakeCamera(scene);
       MakeRoomBackdrop(scene, "Backgrounds/Room");
       MakeSavedPet(scene, 0, -0.6f);
-      MakeRoomBounds(scene, -2.3f, 4.5f);
+      MakeRoomBounds(scene, {0, -2.3f}, 4.5f);
     });
     runtime_->LoadScene("LivingPetRoom");
     runtime_->RunFrames(1);
