@@ -8,6 +8,7 @@
 
 #include "content/tool/art/care_art.h"
 #include "content/tool/art/creator_art.h"
+#include "content/tool/art/editor_tools_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/pet_art.h"
@@ -318,9 +319,9 @@ void BuildContent(const BuildOptions& options) {
   const std::vector<PictureJob> banner = art::BannerPictures(), loading = art::LoadingPictures(),
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
-  for (auto list :
-       {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
-        art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(), art::CarePictures()})
+  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
+                    art::WeatherPictures(), art::ProgressPictures(), art::HousePictures(),
+                    art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);

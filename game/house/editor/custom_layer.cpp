@@ -13,6 +13,7 @@
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/bar_zones.h"
 #include "game/house/editor/editor_scene.h"
+#include "game/house/editor/radial_slider.h"
 #include "game/items/catalogue/item.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -80,6 +81,7 @@ void CustomLayer::Start() {
     slider->onValueChanged().AddListener([self](float) {
       if (CustomLayer* tools = self.Get()) tools->Escalar();
     });
+  if (!radialSlider) radialSlider = runtime()->FindObjectOfType<RadialSlider>();
 }
 
 void CustomLayer::Update() {

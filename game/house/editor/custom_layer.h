@@ -17,6 +17,8 @@ class Text;
 
 namespace game {
 
+class RadialSlider;
+
 // A room item's drawing order: child 1's sorting group when it has one, otherwise its own sprite.
 int RoomItemDrawingOrder(const engine::GameObject& item);
 void SetRoomItemDrawingOrder(engine::GameObject& item, int order);
@@ -35,6 +37,7 @@ class CustomLayer : public engine::Behaviour {
   engine::Ref<engine::GameObject> panelDeformation;
   engine::Ref<engine::GameObject> panelRotation;
   engine::Ref<engine::GameObject> panelCustomProperties;
+  engine::Ref<RadialSlider> radialSlider;
   engine::Ref<engine::Slider> sliderEscala;
 
   void Start() override;

@@ -20,6 +20,8 @@
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/house/editor/inventory_return.h"
+#include "game/house/editor/panel_properties_object.h"
+#include "game/house/editor/radial_slider.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 
@@ -79,7 +81,7 @@ engine::GameObject* DragDropScript::ReturnClickedObjectInteractuable() const {
 
 void DragDropScript::Update() {
   const GameManager& gm = GameManager::Current();
-  if (engine::Input::GetMouseButtonDown(0) && !gm.interactuandoUI) Select();
+  if (engine::Input::GetMouseButtonDown(0) && !gm.interactuandoUI && !RotationPanelShown()) Select();
   const bool released = engine::Input::GetMouseButtonUp(0) && !gm.interactuandoUI;
   if (released) Release();
   if (isMouseDragging) DragStep();
@@ -100,6 +102,7 @@ void DragDropScript::Select() {
   GameManager::Current().insertion.objectLayering = item;
   ShowItemTools(*item);
   offsetValue = item->transform().position() - PointerWorldPoint(engine::Input::mousePosition().xy());
+  if (RadialSlider* dial = SceneRotationDial()) dial->ActualizaSlider();
 }
 
 void DragDropScript::ShowItemTools(engine::GameObject& item) {
@@ -129,6 +132,13 @@ void DragDropScript::ShowItemTools(engine::GameObject& item) {
 void DragDropScript::Release() {
   isMouseDragging = false;
   EditButtonsDuringDrag(false);
+  // A tap on the panel's own buttons refreshes it itself; refreshing here in the same frame would still
+  // see a body that is being removed and show the physics as on again.
+  if (InterfaceSelected()) return;
+  if (PanelPropertiesObject* panel = ScenePropertiesPanel()) {
+    panel->UpdateCustomTool();
+    panel->CheckRotationAvailability();
+  }
 }
 
 void DragDropScript::DragStep() {
@@ -143,6 +153,7 @@ void DragDropScript::DragStep() {
   if (auto* body = item->GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(0);
   SwitchItemColliders(*item, false);
   if (BelowBarLine(pointer.y, static_cast<float>(engine::Screen::height()))) SendBack(*item);
+  if (PanelPropertiesObject* panel = ScenePropertiesPanel()) panel->UpdateCustomTool();
 }
 
 void DragDropScript::SendBack(engine::GameObject& item) {
@@ -161,6 +172,7 @@ void DragDropScript::SendBack(engine::GameObject& item) {
   insertion.objectToSetLootBox = nullptr;
   getTarget = nullptr;
   engine::Runtime::Current()->Destroy(item);
+  if (PanelPropertiesObject* panel = ScenePropertiesPanel()) panel->DesactivaPanel();
 }
 
 void DragDropScript::Place(engine::GameObject& item) {

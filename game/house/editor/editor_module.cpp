@@ -8,6 +8,8 @@
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/house/editor/item_data_care.h"
+#include "game/house/editor/panel_properties_object.h"
+#include "game/house/editor/radial_slider.h"
 #include "game/house/editor/slot_drag_road.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/life/food.h"
@@ -21,6 +23,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<DragDropFood>("DragDropFood");
   registry.Register<CustomLayer>("CustomLayer");
   registry.Register<ItemDataCare>("ItemDataCare");
+  registry.Register<PanelPropertiesObject>("PanelPropertiesObject");
+  registry.Register<RadialSlider>("RadialSlider");
   registry.Register<Selling>("Selling");
   registry.Register<Gifting>("Gifting");
 }

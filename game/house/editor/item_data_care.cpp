@@ -14,6 +14,7 @@
 #include "game/core/world/sonidos.h"
 #include "game/house/editor/bar_zones.h"
 #include "game/house/editor/editor_scene.h"
+#include "game/house/editor/panel_properties_object.h"
 #include "game/progress/level_controller.h"
 #include "game/shop/selling.h"
 
@@ -72,6 +73,7 @@ void ItemDataCare::OnBeginDrag(const engine::PointerEventData& data) {
   engine::Transform* up = parent && parent->parent() ? parent->parent()->parent() : nullptr;
   if (up) transform().SetParent(up, true);
   MoveTo(data.position, 1);
+  ClosePropertiesTools();
 }
 
 void ItemDataCare::OnDrag(const engine::PointerEventData& data) {

@@ -17,6 +17,7 @@
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/item_data_care.h"
+#include "game/house/editor/properties_panel_scene.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/shop/selling.h"
@@ -236,7 +237,7 @@ RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObj
   GameObject& tools = BuildCareTools(scene, canvas);
   BuildSellPanels(canvas, selling, gifts);
   BuildNotices(canvas, gifts, food, gifting);
-  BuildItemTools(canvas, managers);
+  BuildPropertiesPanel(canvas, BuildItemTools(canvas, managers));
   return {roomItems, food, tools};
 }
 

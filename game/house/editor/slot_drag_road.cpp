@@ -12,6 +12,7 @@
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
+#include "game/house/editor/panel_properties_object.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 #include "game/online/social/gifting.h"
@@ -104,7 +105,10 @@ EditorSlotDrags& EditorSlotDrags::Instance() {
 
 void EditorSlotDrags::BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) {
   GameManager& gm = GameManager::Current();
-  if (gm.insertion.lootBoxOpened || !IsPlain(handle)) return;
+  if (!IsPlain(handle)) return;
+  // Also while the chest panel is open.
+  ClosePropertiesTools();
+  if (gm.insertion.lootBoxOpened) return;
   gm.insertion.objectLayering = nullptr;
   if (!IsPantry(handle)) HideCallFriendButton();
   if (!handle.item || gm.estaArrastrando) return;

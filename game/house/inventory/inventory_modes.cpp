@@ -14,6 +14,7 @@
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/editor/panel_properties_object.h"
 #include "game/house/inventory/inventory_pet_services.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/items/inventory/inventario.h"
@@ -341,7 +342,7 @@ void InventoryModes::RestoreRoomColors() {
   if (!room) return;
   RestoreColors(*room, Colors());
   if (room->transform().childCount() > 0)
-    if (GameObject* properties = runtime()->Find("PanelPropertiesObject")) properties->SetActive(false);
+    if (PanelPropertiesObject* properties = ScenePropertiesPanel()) properties->DesactivaPanel();
 }
 
 void InventoryModes::DesctivaInventario() {

@@ -17,7 +17,9 @@
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
+#include "game/items/catalogue/item.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/slot_handles.h"
 #include "game/pet/life/interactuable_pet_controller.h"
@@ -145,6 +147,19 @@ int EditorFixture::Quantity(const SlotList& list, int id) const {
 
 engine::Transform& EditorFixture::RoomItems() const {
   return runtime->FindWithTag("RoomItemContainer")->transform();
+}
+
+engine::GameObject* EditorFixture::RoomItemWithId(int id) const {
+  for (int i = 0; i < RoomItems().childCount(); ++i) {
+    auto& item = RoomItems().GetChild(i)->gameObject();
+    const auto* info = item.GetComponent<ObjetoInfo>();
+    if (info && info->ID == id) return &item;
+  }
+  return nullptr;
+}
+
+engine::Vector3 EditorFixture::TemplateScale(int id) const {
+  return ItemDB::Catalogue().InitDatabaseItem(id)->ObjetoRoot()->transform().localScale();
 }
 
 DataInicialization& EditorFixture::Data() const {

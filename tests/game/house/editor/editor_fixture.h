@@ -44,6 +44,9 @@ class EditorFixture : public HouseFixture {
   engine::GameObject* SlotHandleOf(std::string_view container, int id);
   int Quantity(const SlotList& list, int id) const;
   engine::Transform& RoomItems() const;
+  // The first room item of item number `id`; none when the room holds none.
+  engine::GameObject* RoomItemWithId(int id) const;
+  engine::Vector3 TemplateScale(int id) const;
   DataInicialization& Data() const;
   Inventario& Bag() const;
   float ScreenW() const;

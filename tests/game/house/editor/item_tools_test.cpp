@@ -28,17 +28,6 @@ class ItemToolsTest : public EditorFixture {
  protected:
   CustomLayer& Tools() const { return *DataInicialization::scriptManager->customLayer.Get(); }
   engine::GameObject* Selected() const { return GameManager::Current().insertion.objectLayering.Get(); }
-  engine::Vector3 TemplateScale(int id) const {
-    return ItemDB::Catalogue().InitDatabaseItem(id)->ObjetoRoot()->transform().localScale();
-  }
-  engine::GameObject* RoomItemWithId(int id) const {
-    for (int i = 0; i < RoomItems().childCount(); ++i) {
-      auto& item = RoomItems().GetChild(i)->gameObject();
-      const auto* info = item.GetComponent<ObjetoInfo>();
-      if (info && info->ID == id) return &item;
-    }
-    return nullptr;
-  }
   // A room item drawn by its own sprite, or through a sorting group on its second child.
   engine::GameObject& OrderedItem(bool throughGroup, int order) {
     engine::GameObject& item = runtime->CreateObject("Ordered", &RoomItems());
