@@ -162,6 +162,11 @@ void PlaceRoomItems(engine::Runtime& runtime, engine::GameObject& container,
     auto* body = placed.GetComponent<engine::Rigidbody2D>();
     const bool bodyRemoved = saved.rigidbody.has_value() && !*saved.rigidbody;
     if (bodyRemoved && body) runtime.Destroy(*body);
+    // Our templates carry no body, so one the player switched on would otherwise be lost on reload.
+    if (saved.rigidbody.value_or(false) && !body) {
+      body = &placed.AddComponent<engine::Rigidbody2D>();
+      body->SetConstraints(engine::kFreezeRotation);
+    }
     if (!options.ownRoom) continue;
     auto* info = placed.GetComponent<ObjetoInfo>();
     if (info && IsWornType(info->itemType) && !bodyRemoved) {

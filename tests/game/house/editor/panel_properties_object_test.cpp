@@ -244,5 +244,23 @@ TEST_F(PropertiesPanelTest, AnItemTurnedOnTheDialAndFrozenIsStoredSoAndComesBack
   EXPECT_FALSE(restored->HasComponent<engine::Rigidbody2D>());
 }
 
+TEST_F(PropertiesPanelTest, PhysicsSwitchedOnSurvivesASaveAndReopeningTheRoom) {
+  OpenEditing();
+  engine::GameObject& table = PlaceInRoom(kMintTable, kSpot);
+  TouchItem(table);
+  Tap("PhysicsOffButton");
+  ASSERT_TRUE(table.HasComponent<engine::Rigidbody2D>());
+
+  ASSERT_TRUE(Data().GuardarJuego());
+  Open("Room3");
+  runtime->RunFrames(2);
+  engine::GameObject* restored = RoomItemWithId(kMintTable);
+  ASSERT_NE(restored, nullptr);
+  auto* body = restored->GetComponent<engine::Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::kDynamic);
+  EXPECT_TRUE(body->freezeRotation());
+}
+
 }  // namespace
 }  // namespace game
