@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
+#include "game/core/state/game_manager.h"
 #include "game/items/inventory/inventario.h"
 
 namespace game {
@@ -50,6 +51,10 @@ void SlotHandle::TakeOneUnit(Inventario& inventario) {
       inventario.DeleteFoodFromList(index);
       break;
   }
+}
+
+void ItemDataClosetCustom::SetToDrop() {
+  if (GameManager::Current().insertion.lootBoxOpened && chooseInChest) chooseInChest(*this, contained);
 }
 
 }  // namespace game
