@@ -15,6 +15,7 @@
 #include "game/house/editor/editor_scene.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/online/social/get_gifts.h"
+#include "game/pet/life/life_seam.h"
 
 namespace game {
 namespace {
@@ -45,10 +46,40 @@ GarmentContainerRoads& GarmentContainerRoads::Current() {
   return roads;
 }
 
-std::optional<GarmentText> EditorClothesDrag::CustomOf(const GameObject& garment) const {
-  const auto* custom = garment.GetComponent<ContainableCustomItem>();
-  if (!custom) return std::nullopt;
-  return GarmentText{custom->typeOf, custom->contained};
+void EditorClothesDrag::Start() {
+  DragDropClothesScript::Start();
+  linkOwner_ = this;
+  engine::Ref<EditorClothesDrag> self(this);
+  LifeSeam::Current().arrastrandoRopa = [self] { return self && self->isMouseDragging; };
+  DressingLinks& links = DressingLinks::Current();
+  links.endDrag = [self] {
+    if (self) self->isMouseDragging = false;
+  };
+  links.garmentAlreadyWorn = [self] {
+    if (!self) return;
+    self->ActivaPanelPrendaExistente();
+    if (GameObject* dim = self->ImagenBloqueoPopUp.Get()) dim->SetActive(true);
+  };
+  links.customText = [](const GameObject& garment) -> std::optional<WornCustomText> {
+    const auto* custom = garment.GetComponent<ContainableCustomItem>();
+    if (!custom) return std::nullopt;
+    return WornCustomText{custom->typeOf, custom->contained};
+  };
+  links.hideItemTools = [](bool deformationToo) {
+    CustomLayer* tools = Tools();
+    if (!tools) return;
+    Hide(tools->panelLayer);
+    Hide(tools->scaleButton);
+    if (deformationToo) Hide(tools->panelDeformation);
+  };
+}
+
+void EditorClothesDrag::OnDestroy() {
+  // A later scene's drag may have taken the links already.
+  if (linkOwner_ != this) return;
+  linkOwner_ = nullptr;
+  LifeSeam::Current().arrastrandoRopa = [] { return LifeSeamRecord::Current().draggingGarment; };
+  DressingLinks::Reset();
 }
 
 void EditorClothesDrag::ShowTools(GameObject& garment) {

@@ -31,8 +31,12 @@ struct GarmentContainerRoads {
 };
 
 class EditorClothesDrag : public DragDropClothesScript {
+ public:
+  // Connects the garments' slot behaviours and the living pet to this drag and the room editor.
+  void Start() override;
+  void OnDestroy() override;
+
  protected:
-  std::optional<GarmentText> CustomOf(const engine::GameObject& garment) const override;
   void ShowTools(engine::GameObject& garment) override;
   void FollowTools(engine::GameObject& garment) override;
   void HideTools() override;
@@ -42,6 +46,9 @@ class EditorClothesDrag : public DragDropClothesScript {
   void ForgetContainers(engine::GameObject& garment) override;
   void DropIntoGlobe() override;
   void DropIntoChest(engine::GameObject& garment) override;
+
+ private:
+  static inline const EditorClothesDrag* linkOwner_ = nullptr;
 };
 
 // The house scene's clothes drag with its garment-already-worn panel; the dressing mode switches it.

@@ -113,12 +113,25 @@ void DragDropClothesScript::Update() {
 
 GameObject* DragDropClothesScript::ReturnClickedObject() const {
   const engine::Vector3 world = WorldPointOf(Pointer());
+  // Of overlapping garments (a top over trousers) the one drawn in front is the one pressed.
+  GameObject* pressed = nullptr;
+  int front = 0;
   for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll({world.x, world.y}, ClothObjects)) {
     for (Transform* t = &hit->gameObject().transform(); t; t = t->parent()) {
-      if (t->gameObject().GetComponent<PetWearable>()) return &t->gameObject();
+      GameObject& garment = t->gameObject();
+      if (!garment.GetComponent<PetWearable>()) continue;
+      const auto* sprite = garment.GetComponent<engine::SpriteRenderer>();
+      const int order = sprite ? sprite->sortingOrder() : 0;
+      if (!pressed || order > front) pressed = &garment, front = order;
+      break;
     }
   }
-  return nullptr;
+  return pressed;
+}
+
+std::optional<WornCustomText> DragDropClothesScript::CustomOf(const GameObject& garment) const {
+  const auto& customText = DressingLinks::Current().customText;
+  return customText ? customText(garment) : std::nullopt;
 }
 
 std::string DragDropClothesScript::KindOf(const GameObject& garment) const {
@@ -130,9 +143,9 @@ void DragDropClothesScript::Press() {
   GameObject* target = ReturnClickedObject();
   getTarget = target;
   if (!target) return;
-  // A press on the interface is the interface's: the garment only settles where it is.
+  // While a control is selected the press is the interface's: the garment only settles where it is.
   const engine::EventSystem* events = engine::EventSystem::current();
-  if (events && (events->currentSelectedGameObject() || events->IsPointerOverUi())) return;
+  if (events && events->currentSelectedGameObject()) return;
   isMouseDragging = true;
   const auto* info = target->GetComponent<ObjetoInfo>();
   id = info ? info->ID : 0;
@@ -184,7 +197,7 @@ void DragDropClothesScript::Prepare(GameObject& garment, std::string_view kind) 
   if (kind == "topLongSleeve") SetPairOrder(garment, 1, kCarriedOrder + 1);
   if (kind == "longPants") SetPairOrder(garment, 1, kCarriedOrder - 1);
   if (kind == "hat") {
-    const std::optional<GarmentText> custom = CustomOf(garment);
+    const std::optional<WornCustomText> custom = CustomOf(garment);
     if (custom && custom->typeOf == "customSnowglobe") SetGlobeOrder(garment, kCarriedGlobeOrder);
   }
   if (kind == "handAccessory") {
@@ -201,7 +214,7 @@ void DragDropClothesScript::Settle(GameObject& garment) {
   if (kind == "wig") SetOrder(garment, 9), ShowChild(garment, "Collider", true);
   if (kind == "hat" || kind == "tail") SetOrder(garment, 5), EnableChildCollider(garment);
   if (kind == "hat") {
-    const std::optional<GarmentText> custom = CustomOf(garment);
+    const std::optional<WornCustomText> custom = CustomOf(garment);
     if (custom && custom->typeOf == "customSnowglobe") SetGlobeOrder(garment, 6);
   }
   if (kind == "topLongSleeve" || kind == "topShortSleeve")
@@ -231,7 +244,7 @@ void DragDropClothesScript::SendBackToCloset(GameObject& garment) {
   ScriptManager* registry = scriptManager.Get();
   Inventario* closet = registry ? registry->inventory.Get() : nullptr;
   if (!closet) closet = runtime()->FindObjectOfType<Inventario>();
-  const std::optional<GarmentText> custom = CustomOf(garment);
+  const std::optional<WornCustomText> custom = CustomOf(garment);
   if (closet && custom && custom->typeOf == custom_kind::kCustomWig) {
     closet->AddItemCustomWig(id, custom->contained, custom->typeOf, true);
   } else if (closet && custom && custom->typeOf == custom_kind::kCustomShirt) {

@@ -13,6 +13,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/pet/wearables/dressing_links.h"
 
 namespace engine {
 class Text;
@@ -21,12 +22,6 @@ class Text;
 namespace game {
 
 class ScriptManager;
-
-// The kind and content text of a custom garment (custom shirt, custom wig, snow-globe hat).
-struct GarmentText {
-  std::string typeOf;
-  std::string contained;
-};
 
 class DragDropClothesScript : public engine::Behaviour {
  public:
@@ -52,7 +47,8 @@ class DragDropClothesScript : public engine::Behaviour {
   static engine::Vector3 KeepInRoom(int room, engine::Vector3 at);
 
  protected:
-  virtual std::optional<GarmentText> CustomOf(const engine::GameObject&) const { return std::nullopt; }
+  // A custom garment's kind and content text (through the dressing links); none for a plain one.
+  std::optional<WornCustomText> CustomOf(const engine::GameObject& garment) const;
   // The layer panel and the scale button next to a pressed garment, as its kind allows.
   virtual void ShowTools(engine::GameObject&) {}
   virtual void FollowTools(engine::GameObject&) {}
