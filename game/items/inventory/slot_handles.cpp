@@ -4,7 +4,6 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
-#include "game/core/state/game_manager.h"
 #include "game/items/inventory/inventario.h"
 
 namespace game {
@@ -51,10 +50,6 @@ void SlotHandle::TakeOneUnit(Inventario& inventario) {
       inventario.DeleteFoodFromList(index);
       break;
   }
-}
-
-void ItemDataClosetCustom::SetToDrop() {
-  if (GameManager::Current().insertion.lootBoxOpened && chooseInChest) chooseInChest(*this, contained);
 }
 
 }  // namespace game

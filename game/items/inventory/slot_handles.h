@@ -2,7 +2,6 @@
 // text, and the slot's index in its panel's filtered copy, read from the slot object's position.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -34,9 +33,6 @@ class SlotHandle : public engine::Behaviour {
   static void InstallDragRoad(SlotDragRoad* road) { dragRoad_ = road; }
   // The closet's slots hand their garments to the clothes drag, so they take a road of their own.
   static void InstallClosetDragRoad(SlotDragRoad* road) { closetDragRoad_ = road; }
-  // Choosing a slot in the open custom chest panel (the handle and its content text); the chest panel
-  // installs it.
-  static inline std::function<void(SlotHandle&, const std::string& contained)> chooseInChest;
 
   unsigned PointerEvents() const override {
     return Road() ? engine::kBeginDrag | engine::kDrag | engine::kEndDrag : 0;
@@ -87,8 +83,6 @@ class ItemDataClosetCustom : public SlotHandle {
  public:
   std::string contained;
   InventoryKind kind() const override { return InventoryKind::kCloset; }
-  // Chooses this custom shirt or wig in the open custom chest panel (its entries carry this handle).
-  void SetToDrop();
 
  protected:
   SlotDragRoad* Road() const override { return closetDragRoad_; }

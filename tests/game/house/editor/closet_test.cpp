@@ -33,7 +33,8 @@ namespace game {
 namespace {
 
 constexpr int kHoodie = 16, kDenim = 82, kRedShoes = 93, kCrown = 36460, kFlameWings = 34863;
-constexpr int kTobbleShirt = 38332, kMagicHatGlobe = 30335;
+constexpr int kTobbleShirt = 38332, kMagicHatGlobe = 30335, kFlowerDress = 86, kGoldenHat = 37983;
+constexpr int kBlondWig = 34901;
 constexpr const char* kShirtText = "|type:customShirt|t:Hi";
 
 // The garments of the "2" inventories come from the built clothes package, as after a download; the
@@ -81,9 +82,9 @@ class ClosetTest : public EditorFixture {
   static SAVEDATA Dressed() {
     SAVEDATA save = Furnished();
     save.tutorialHecho = true;
-    save.miRopa = {kHoodie, kCrown, kFlameWings, kTobbleShirt, kDenim};
-    save.miCantidadRopa = {2, 1, 1, 1, 1};
-    save.containedClothes = {"", "", "", kShirtText, ""};
+    save.miRopa = {kHoodie, kCrown, kFlameWings, kTobbleShirt, kDenim, kFlowerDress, kGoldenHat};
+    save.miCantidadRopa = {2, 1, 1, 1, 1, 1, 1};
+    save.containedClothes = {"", "", "", kShirtText, "", "", ""};
     return save;
   }
   void OpenCloset(const SAVEDATA& save) {
@@ -91,6 +92,14 @@ class ClosetTest : public EditorFixture {
     OpenRoom("Room1");
     Tap("ClosetButton");
     runtime->RunFrames(3);
+  }
+  // The closet of Dressed() with one more custom garment, first, so that the page on show holds it.
+  void OpenClosetWith(int id, const char* contained) {
+    SAVEDATA save = Dressed();
+    save.miRopa.insert(save.miRopa.begin(), id);
+    save.miCantidadRopa.insert(save.miCantidadRopa.begin(), 1);
+    save.containedClothes.insert(save.containedClothes.begin(), contained);
+    OpenCloset(save);
   }
   DragDropClothesScript& Clothes() const {
     return *DataInicialization::scriptManager->dragDropClothesScript.Get();
@@ -218,29 +227,28 @@ TEST_F(ClosetTest, TheRegisterOffersEveryGarmentWithAPictureMadeForItsKind) {
     int id;
     int unitValue;  // coins: a third of the cost, or 80 a cost unit for star-coin garments
     engine::Ref<engine::Image> Selling::*shown;
+    engine::Ref<engine::Image> Selling::*hidden;
   };
-  const Picture pictures[] = {{kFlameWings, 150 * 80, &Selling::alaIzquierda},
-                              {kDenim, 110 / 3, &Selling::pantsDerecho},
-                              {kCrown, 120 / 3, &Selling::iconoItemAVender}};
+  const Picture pictures[] = {{kFlameWings, 150 * 80, &Selling::alaIzquierda, &Selling::topCamisa},
+                              {kDenim, 110 / 3, &Selling::pantsDerecho, &Selling::alaIzquierda},
+                              {kFlowerDress, 130 / 3, &Selling::mangaIzquierda, &Selling::pantsDerecho},
+                              {kGoldenHat, 0, &Selling::iconoItemAVender, &Selling::mangaIzquierda},
+                              {kCrown, 120 / 3, &Selling::iconoItemAVender, &Selling::topCamisa}};
   for (const Picture& c : pictures) {
     Sale().PanelVender->SetActive(false);
     const engine::Vector2 slot = SlotOf(c.id);
     Drag({slot, {slot.x - 20, slot.y}, register_});
-    EXPECT_TRUE(Sale().PanelVender->activeSelf()) << c.id;
+    EXPECT_TRUE(Sale().PanelVender->activeSelf()) << c.id;  // also the hat the catalogue keeps from sale
     EXPECT_EQ(Sale().cantidadASumar, c.unitValue) << c.id;
     EXPECT_TRUE((Sale().*c.shown)->enabled()) << c.id;
-    EXPECT_FALSE(Sale().topCamisa->enabled()) << c.id;
+    EXPECT_FALSE((Sale().*c.hidden)->enabled()) << c.id;
   }
-  // Both wings stand at the left wing's height; the plain icon takes the template's icon size.
+  // The plain icon takes the template's icon size.
   EXPECT_FLOAT_EQ(size(*Sale().iconoItemAVender.Get()).x, 160);
 }
 
 TEST_F(ClosetTest, CustomGarmentsAreGivenOnlyWithTheTicketAndCarryTheirText) {
-  SAVEDATA save = Dressed();
-  save.miRopa.push_back(kMagicHatGlobe);
-  save.miCantidadRopa.push_back(1);
-  save.containedClothes.push_back("|type:customSnowglobe|idE:590000|cn:x");
-  OpenCloset(save);
+  OpenClosetWith(kMagicHatGlobe, "|type:customSnowglobe|idE:590000|cn:x");
   Gifting& gifting = *DataInicialization::scriptManager->gifting.Get();
   const engine::Vector2 giftBox{ScreenW() - ScreenW() / 60, BarLine() / 2};
   const engine::Vector2 shirt = SlotOf(kTobbleShirt);
@@ -327,6 +335,32 @@ TEST_F(ClosetTest, AWornGarmentPickedOffThePetTakesBackItsLimbPieces) {
   EXPECT_NEAR(pants.transform().GetChild(2)->localScale().x, -0.39f, 1e-5f);
   Release({pantsAt.x - 150, pantsAt.y + 150});
   runtime->RunFrames(2);
+}
+
+TEST_F(ClosetTest, AFullRoomRefusesPlainGarmentsAndCustomShirtsButNotACustomWig) {
+  OpenClosetWith(kBlondWig, "|type:customWig|b1:#AA8A4C|b2:#D4B66C|c1:#AA8A4C|c2:#D4B66C");
+  // Room 1 takes 200 items: at 201 when the drag begins the room is full.
+  while (RoomItems().childCount() < 201) runtime->CreateObject("Filler", &RoomItems());
+  struct Case {
+    int id;
+    bool placed;
+  };
+  const Case cases[] = {{kHoodie, false}, {kTobbleShirt, false}, {kBlondWig, true}};
+  for (const Case& c : cases) {
+    const int before = InCloset(c.id);
+    const int inRoom = RoomItems().childCount();
+    CarryUp(c.id, RoomPoint());
+    Release(RoomPoint());
+    runtime->RunFrames(2);
+    EXPECT_EQ(InCloset(c.id), c.placed ? before - 1 : before) << c.id;
+    EXPECT_EQ(RoomItems().childCount(), c.placed ? inRoom + 1 : inRoom) << c.id;
+    EXPECT_EQ(FindAny("PanelProhibidoItem")->activeSelf(), !c.placed) << c.id;
+    FindAny("PanelProhibidoItem")->SetActive(false);
+  }
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes)
+    if (slot.id() == kTobbleShirt) {
+      EXPECT_EQ(slot.contained, kShirtText);
+    }
 }
 
 TEST(ClothesDragBounds, AGarmentLetGoOutsideTheRoomLiesAtItsEdge) {
