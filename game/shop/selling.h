@@ -39,6 +39,10 @@ class Selling : public engine::Behaviour {
   engine::Ref<engine::GameObject> PanelVender, PanelNoPuedeVender, ImagenBloqueadora;
   engine::Ref<engine::Text> cantidadAVenderText, nombreDelItemAVender, ProhibidoVenderText;
   engine::Ref<engine::Image> iconoItemAVender, IconoItemProhibido;
+  // A garment on sale drawn from its shop picture: the two wings, the two trouser legs, the top with its
+  // two sleeves, the two shoes; each shown only for its kind.
+  engine::Ref<engine::Image> alaDerecha, alaIzquierda, pantsDerecho, pantsIzquierdo, topCamisa;
+  engine::Ref<engine::Image> mangaDerecha, mangaIzquierda, zapatoDerecho, zapatoIzquierdo;
 
   // Opens the sell panel on the fields as filled.
   void ShowSellPanel();

@@ -3,6 +3,7 @@
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/editor/closet_slot_drags.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
@@ -13,6 +14,7 @@
 #include "game/house/editor/slot_drag_road.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/life/food.h"
+#include "game/pet/wearables/drag_drop_clothes_script.h"
 #include "game/shop/selling.h"
 
 namespace game {
@@ -52,10 +54,12 @@ void LinkFoodToItsMover() {
 void RegisterManagers() {
   ScriptManager::RegisterManager("dragDropScript", &ScriptManager::dragDropScript);
   ScriptManager::RegisterManager("dragDropFoodScript", &ScriptManager::dragDropFoodScript);
+  ScriptManager::RegisterManager("dragDropClothesScript", &ScriptManager::dragDropClothesScript);
   ScriptManager::RegisterManager("customLayer", &ScriptManager::customLayer);
   Selling::Register();
   Gifting::Register();
   SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());
+  SlotHandle::InstallClosetDragRoad(&ClosetSlotDrags::Instance());
   LinkFoodToItsMover();
 }
 

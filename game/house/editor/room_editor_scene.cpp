@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
+#include "game/house/editor/closet_slot_drags.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
@@ -73,6 +74,7 @@ void BuildSellPanels(Transform& canvas, Selling& selling, GetGifts& gifts) {
   selling.iconoItemAVender =
       &ui::MakeImage(sell.transform(), "IconoItem", Place::At(0.5f, 0.5f, 160, 160, 0, -10));
   selling.cantidadAVenderText = &PanelText(sell, "Cantidad", -140);
+  BuildGarmentSalePictures(sell, selling);
   GameObject& refusal = ClosablePanel(canvas, "PanelNoPuedeVender", gifts);
   selling.PanelNoPuedeVender = &refusal;
   selling.ProhibidoVenderText = &PanelText(refusal, "ProhibidoVenderText", 110);
@@ -237,6 +239,7 @@ RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObj
   GameObject& tools = BuildCareTools(scene, canvas);
   BuildSellPanels(canvas, selling, gifts);
   BuildNotices(canvas, gifts, food, gifting);
+  BuildItemNeededPanel(canvas, gifting, gifts);
   BuildPropertiesPanel(canvas, BuildItemTools(canvas, managers));
   return {roomItems, food, tools};
 }

@@ -70,17 +70,6 @@ void AddBack(const SlotHandle& handle, int id) {
     inventario->AddItemInventory(id);
 }
 
-void CountRoomItems() {
-  InsertionState& insertion = GameManager::Current().insertion;
-  engine::Transform* container = RoomItemContainer();
-  insertion.itemCounter = container ? container->childCount() : 0;
-  insertion.itemAnimatedCounter = 0;
-  for (int i = 0; container && i < container->childCount(); ++i) {
-    if (container->GetChild(i)->gameObject().GetComponent<engine::Animator>())
-      ++insertion.itemAnimatedCounter;
-  }
-}
-
 void FollowPointer(SlotHandle& handle, engine::GameObject* panel, engine::Vector2 pointer) {
   if (panel) handle.transform().SetParent(&panel->transform(), true);
   handle.transform().SetPosition({pointer.x, pointer.y, 0});
@@ -93,6 +82,17 @@ const ObjetoInfo* TemplateInfo(const SlotHandle& handle) {
 }
 
 }  // namespace
+
+void CountRoomItems() {
+  InsertionState& insertion = GameManager::Current().insertion;
+  engine::Transform* container = RoomItemContainer();
+  insertion.itemCounter = container ? container->childCount() : 0;
+  insertion.itemAnimatedCounter = 0;
+  for (int i = 0; container && i < container->childCount(); ++i) {
+    if (container->GetChild(i)->gameObject().GetComponent<engine::Animator>())
+      ++insertion.itemAnimatedCounter;
+  }
+}
 
 int UnitSaleValue(int cost, bool starCoins, int starRate) {
   return starCoins ? cost * starRate : cost / 3;

@@ -28,6 +28,9 @@ class EditorSlotDrags final : public SlotDragRoad {
   void BackToSlot(SlotHandle& handle);
 };
 
+// The room's item counts a drag out of the bar is held to, taken when the drag begins.
+void CountRoomItems();
+
 // What a sale offers a unit: star-coin items at `starRate` coins per cost, the others a third of it.
 int UnitSaleValue(int cost, bool starCoins, int starRate);
 

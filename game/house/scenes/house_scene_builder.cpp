@@ -22,6 +22,7 @@
 #include "game/garden/dirt_plot.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
+#include "game/house/editor/editor_clothes_drag.h"
 #include "game/house/editor/room_editor_scene.h"
 #include "game/house/inventory/inventory_modes.h"
 #include "game/house/inventory/inventory_modes_canvas.h"
@@ -218,6 +219,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   const RoomEditorParts editor = BuildRoomEditor(scene, canvas.transform(), managers, gifts);
   modes.dragDropScript = &editor.roomItemMover;
   modes.dragDropFood = &editor.foodMover;
+  modes.dragDropClothesScript = &BuildClothesDrag(scene, canvas.transform(), gifts);
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
   BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {
                                                       if (RoomSaving* r = rooms.Get())

@@ -31,17 +31,20 @@ class SlotHandle : public engine::Behaviour {
   int amount = 0;
 
   static void InstallDragRoad(SlotDragRoad* road) { dragRoad_ = road; }
+  // The closet's slots hand their garments to the clothes drag, so they take a road of their own.
+  static void InstallClosetDragRoad(SlotDragRoad* road) { closetDragRoad_ = road; }
+
   unsigned PointerEvents() const override {
-    return dragRoad_ ? engine::kBeginDrag | engine::kDrag | engine::kEndDrag : 0;
+    return Road() ? engine::kBeginDrag | engine::kDrag | engine::kEndDrag : 0;
   }
   void OnBeginDrag(const engine::PointerEventData& data) override {
-    if (dragRoad_) dragRoad_->BeginDrag(*this, data);
+    if (SlotDragRoad* road = Road()) road->BeginDrag(*this, data);
   }
   void OnDrag(const engine::PointerEventData& data) override {
-    if (dragRoad_) dragRoad_->Drag(*this, data);
+    if (SlotDragRoad* road = Road()) road->Drag(*this, data);
   }
   void OnEndDrag(const engine::PointerEventData& data) override {
-    if (dragRoad_) dragRoad_->EndDrag(*this, data);
+    if (SlotDragRoad* road = Road()) road->EndDrag(*this, data);
   }
 
   virtual InventoryKind kind() const = 0;
@@ -51,6 +54,10 @@ class SlotHandle : public engine::Behaviour {
   // Takes one unit out of the slot: lowers the amount and its label, or removes the slot with its last
   // unit (the room editor calls this when the player drops a unit into the room or onto the pet).
   void TakeOneUnit(Inventario& inventario);
+
+ protected:
+  virtual SlotDragRoad* Road() const { return dragRoad_; }
+  static inline SlotDragRoad* closetDragRoad_ = nullptr;
 
  private:
   static inline SlotDragRoad* dragRoad_ = nullptr;
@@ -68,11 +75,17 @@ class ItemDataCustom : public SlotHandle {
 class ItemDataCloset : public SlotHandle {
  public:
   InventoryKind kind() const override { return InventoryKind::kCloset; }
+
+ protected:
+  SlotDragRoad* Road() const override { return closetDragRoad_; }
 };
 class ItemDataClosetCustom : public SlotHandle {
  public:
   std::string contained;
   InventoryKind kind() const override { return InventoryKind::kCloset; }
+
+ protected:
+  SlotDragRoad* Road() const override { return closetDragRoad_; }
 };
 class ItemDataFood : public SlotHandle {
  public:

@@ -1,5 +1,8 @@
 #include "game/online/social/gifting.h"
 
+#include "engine/ui/text.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
 #include "game/core/state/script_manager.h"
 
 namespace game {
@@ -11,6 +14,21 @@ void Gifting::Register() {
 void Gifting::PreparaGifting(int itemNumber) {
   itemAEnviar2 = itemNumber;
   if (engine::GameObject* panel = panelCantidad.Get()) panel->SetActive(true);
+}
+
+void Gifting::EstadoPanelItemNeeded(bool estado) {
+  engine::GameObject* panel = panelItemNeeded.Get();
+  if (!panel) return;
+  const Lang& lang = CurrentLanguage::Table();
+  const auto write = [&](const char* child, const char* key) {
+    engine::Transform* label = panel->transform().Find(child);
+    if (auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr)
+      text->SetText(lang.getString(key));
+  };
+  write("Text", "label_ticket_needed");
+  write("BuyButton/Text", "label_buy");
+  panel->SetActive(estado);
+  if (engine::GameObject* dim = imagenBloqueadora.Get()) dim->SetActive(estado);
 }
 
 }  // namespace game

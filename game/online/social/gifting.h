@@ -23,9 +23,13 @@ class Gifting : public engine::Behaviour {
   int indexDelItem = 0;
   int itemAEnviar2 = 0;
   engine::Ref<engine::GameObject> panelCantidad;  // the quantity panel shown when the flow opens
+  // Custom items go only to players with the VIP ticket: this panel offers it, over the dimming image.
+  engine::Ref<engine::GameObject> panelItemNeeded, imagenBloqueadora;
 
   // Opens the flow for the item of the handle in GOobtenido.
   void PreparaGifting(int itemNumber);
+  // Shows or hides the item-needed panel ("label_ticket_needed", its button "label_buy").
+  void EstadoPanelItemNeeded(bool estado);
 };
 
 }  // namespace game

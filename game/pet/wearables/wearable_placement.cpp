@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/object_template.h"
+#include "game/pet/wearables/garment_measures.h"
 
 namespace game {
 
@@ -52,8 +53,7 @@ void RegisterWearablePlacements(engine::ComponentRegistry& r) {
   r.Register<LongLegRight>("LongLegRight");
   r.Register<LeftShoe>("LeftShoe");
   r.Register<RightShoe>("RightShoe");
-  for (const char* measures : {"MedidasCamisa", "MedidasPants", "MedidasZapatos", "MedidasAlas"})
-    r.Register<GarmentMeasures>(measures);
+  RegisterGarmentMeasures(r);
   r.Register<CompanionAnimal>("CompanionAnimal");
 }
 

@@ -51,9 +51,6 @@ class LongLegRight : public WearablePiece {};
 class LeftShoe : public WearablePiece {};
 class RightShoe : public WearablePiece {};
 
-// A garment's measures for the dressing screen's icons; the outfit restore does not read them.
-class GarmentMeasures : public engine::Behaviour {};
-
 // A hand accessory that brings a creature: the name of the creature's template.
 class CompanionAnimal : public engine::Behaviour {
  public:
