@@ -835,4 +835,36 @@ void DrawLimbPiece(Painter& p, std::string_view piece, Rgb main, Rgb accent) {
   }
 }
 
+void DrawCustomPiece(Painter& p, std::string_view piece) {
+  // Drawn pale, so the sprite colour of each part is the colour that shows.
+  const Rgb pale = Hex("#f4f4f4");
+  if (piece == "mask") {
+    p.Outline(0);
+    p.Circle(50, 50, 32, kWhite);
+  } else if (piece == "wig1") {
+    p.Blob({{16, 24}, {50, 8}, {84, 24}, {78, 40}, {50, 30}, {22, 40}}, pale);
+  } else if (piece == "wig2") {
+    p.Blob({{16, 28}, {34, 26}, {30, 58}, {20, 66}, {10, 46}}, pale);
+  } else if (piece == "wig3") {
+    p.Blob({{84, 28}, {66, 26}, {70, 58}, {80, 66}, {90, 46}}, pale);
+  } else if (piece == "wig4") {
+    p.Ellipse(50, 24, 14, 7, pale);
+  } else if (piece == "wig5") {
+    p.Blob({{50, 8}, {84, 22}, {92, 60}, {80, 90}, {66, 60}, {50, 40}, {34, 60}, {20, 90}, {8, 60}, {16, 22}},
+           pale);
+  } else if (piece == "wig6") {
+    p.Blob(
+        {{50, 14}, {78, 26}, {84, 58}, {76, 78}, {64, 56}, {50, 40}, {36, 56}, {24, 78}, {16, 58}, {22, 26}},
+        pale);
+  } else if (piece == "wig7") {
+    p.Blob({{50, 16}, {72, 26}, {76, 48}, {62, 42}, {50, 34}, {38, 42}, {24, 48}, {28, 26}}, pale);
+  } else if (piece == "wig8") {
+    p.Blob({{50, 12}, {64, 18}, {60, 28}, {50, 24}, {40, 28}, {36, 18}}, pale);
+  } else if (piece == "wig9") {
+    p.Outline(0);
+    p.Ellipse(36, 20, 9, 4, kWhite);
+    p.Ellipse(72, 46, 4, 8, kWhite);
+  }
+}
+
 }  // namespace content::art

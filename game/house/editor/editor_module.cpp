@@ -3,6 +3,7 @@
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
@@ -11,6 +12,7 @@
 #include "game/house/editor/slot_drag_road.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/life/food.h"
+#include "game/pet/look/outfit_restore.h"
 #include "game/shop/selling.h"
 
 namespace game {
@@ -23,6 +25,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ItemDataCare>("ItemDataCare");
   registry.Register<Selling>("Selling");
   registry.Register<Gifting>("Gifting");
+  registry.Register<SphereData>("SphereData");
 }
 
 DragDropFood* SceneFoodMover() {
@@ -45,6 +48,17 @@ void LinkFoodToItsMover() {
   };
 }
 
+// Worn custom shirts, hats and wigs are drawn by the same painter as room items.
+void PaintWornCustomPieces() {
+  InstallCustomPiecePainter([](engine::GameObject& piece, const std::string& text) {
+    auto* custom = piece.GetComponent<ContainableCustomItem>();
+    if (!custom) return false;
+    custom->contained = text;
+    custom->SetParts();
+    return true;
+  });
+}
+
 void RegisterManagers() {
   ScriptManager::RegisterManager("dragDropScript", &ScriptManager::dragDropScript);
   ScriptManager::RegisterManager("dragDropFoodScript", &ScriptManager::dragDropFoodScript);
@@ -53,6 +67,7 @@ void RegisterManagers() {
   Gifting::Register();
   SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());
   LinkFoodToItsMover();
+  PaintWornCustomPieces();
 }
 
 }  // namespace
