@@ -454,7 +454,8 @@ Json FishPlaces() {
   for (int i = 0; i < 4; ++i)
     places.push_back(Scaled(
         Node("Lugar" + std::to_string(i + 1), Json::array(), Json::array(), spots[i][0], spots[i][1]), 0.45));
-  return Node("Objeto", Json::array(), std::move(places));
+  // The group draws the fish over the tank's glass whatever their own order.
+  return GroupedParts("Objeto", 11, std::move(places));
 }
 
 // The nine dyeable parts: four front locks (c1 to c4), four back layers (b1 to b4), the shine (c5).
@@ -509,14 +510,14 @@ void AddCustomLayout(const CatalogueEntry& item, const std::string& sprite, Json
         Node("DyeArea", Json::array({Collider(0.9, 0.9, true)}), Json::array(), 0, 0, "wigArea"));
   } else if (kind == "customShirt") {
     // Child 0 (the collider) carries the print: its canvas, then the label.
-    Json print = PrintCanvas(70, 24, 80, Json::array({PrintLabel("Texto", "Tobble", 14, "#d0506f")}));
-    print["transform"]["position"] = {0, 0.02, 0};
+    Json print = PrintCanvas(64, 22, 80, Json::array({PrintLabel("Texto", "Tobble", 16, "#d0506f")}));
+    print["transform"]["position"] = {0, 0.2, 0};
     children[0]["children"].push_back(std::move(print));
   } else if (kind == "customDisplay") {
     children = Json::array(
         {Node("Collider", Json::array({Collider(0.9, 0.5, true)})),
          Node("Pantalla", Json::array(),
-              Json::array({PrintCanvas(70, 30, 12, Json::array({PrintLabel("Texto", "", 16, "#fff6a8")}))}),
+              Json::array({PrintCanvas(88, 36, 12, Json::array({PrintLabel("Texto", "", 13, "#fff6a8")}))}),
               0, 0.12)});
   } else if (kind == "customLootBox") {
     children = Json::array(

@@ -338,6 +338,15 @@ const std::map<std::string_view, Recipe, std::less<>>& Recipes() {
          p.Circle(66, 30, 4, kWhite), p.Circle(72, 22, 3, kWhite);
          p.Line(26, 78, 24, 60, 4, Hex("#8fd18b")), p.Line(30, 78, 34, 64, 4, Hex("#8fd18b"));
        }},
+      {"glasstank",  // a tank that shows the fish put into it
+       [](Painter& p, Rgb a, Rgb b) {
+         Ground(p, 40);
+         p.RoundRect(10, 18, 80, 66, 10, Mix(kGlass, a, 0.25));
+         p.RoundRect(10, 78, 80, 10, 4, b);
+         p.Circle(66, 30, 4, kWhite), p.Circle(72, 22, 3, kWhite);
+         p.Line(26, 78, 24, 60, 4, Hex("#8fd18b")), p.Line(30, 78, 34, 64, 4, Hex("#8fd18b"));
+         p.Shine(28, 30, 8, 4, 0.4);
+       }},
       {"globe",
        [](Painter& p, Rgb a, Rgb b) {
          p.RoundRect(22, 72, 56, 16, 6, b);

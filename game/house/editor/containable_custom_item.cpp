@@ -69,7 +69,6 @@ GameObject* DirectChildNamed(GameObject& object, std::string_view name) {
 engine::GameObject* TemplateOfNumber(std::string_view text) {
   const std::optional<int> id = engine::text::ParseInt(text);
   if (!id || text.find_first_not_of("0123456789") != std::string_view::npos) return nullptr;
-  if (!ItemDB::Catalogue().ChecaSiExisteEnDatabase(*id)) return nullptr;
   Item* item = ItemDB::Catalogue().InitDatabaseItem(*id);
   return item ? item->ObjetoRoot() : nullptr;
 }

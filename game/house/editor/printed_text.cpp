@@ -1,6 +1,7 @@
 #include "game/house/editor/printed_text.h"
 
 #include "engine/text/text_case.h"
+#include "engine/text/utf8.h"
 #include "game/core/state/game_settings.h"
 
 namespace game {
@@ -18,7 +19,10 @@ bool HoldsBlockedWord(std::string_view text) {
 }
 
 std::string PrintedText(std::string_view text) {
-  return HoldsBlockedWord(text) ? std::string(kBlockedPrintName) : std::string(text);
+  if (HoldsBlockedWord(text)) return std::string(kBlockedPrintName);
+  std::u32string letters = engine::text::DecodeUtf8(text);
+  if (letters.size() > kMaxShownPrintLetters) letters.resize(kMaxShownPrintLetters);
+  return engine::text::EncodeUtf8(letters);
 }
 
 }  // namespace game

@@ -208,14 +208,6 @@ void DressWig(const Context& c, Worn w) {
   if (parts) SetOrder(parts->gameObject(), 68);
 }
 
-}  // namespace
-
-void InstallCustomPiecePainter(CustomPiecePainter painter) {
-  PiecePainter() = std::move(painter);
-}
-
-namespace {
-
 void MakeCompanion(const Context& c, Worn w) {
   const auto* companion = w.piece.GetComponent<CompanionAnimal>();
   auto& game = GameManager::Current();
@@ -299,6 +291,10 @@ void DressPetFromSave(GameObject& figure, const nlohmann::json& tree, const Outf
   }
   if (!Has(tree, "Tail")) progreso.Tail = -1;
   if (!Has(tree, "AccesorioMano")) progreso.AccesorioMano = -1;
+}
+
+void InstallCustomPiecePainter(CustomPiecePainter painter) {
+  PiecePainter() = std::move(painter);
 }
 
 }  // namespace game
