@@ -131,6 +131,9 @@ void AddItemPictures(const std::vector<CatalogueEntry>& items, Pictures& picture
       pictures.Add(ItemJob(
           "item/" + item.reference + "_" + piece,
           [piece, a, b](art::Painter& p) { art::DrawLimbPiece(p, piece, a, b); }, 64));
+    for (const std::string& piece : CustomPieces(item))
+      pictures.Add(ItemJob("item/" + item.reference + "_" + piece,
+                           [piece](art::Painter& p) { art::DrawCustomPiece(p, piece); }));
     if (!item.material.empty()) pictures.Add(ItemJob("surface/" + item.material, SurfaceRecipe(item), 256));
     if (item.look.value("behaviour", "") == "companion")
       pictures.Add(ItemJob("item/Creatura" + item.reference,
@@ -185,6 +188,10 @@ void AddItemAssets(const CatalogueEntry& item, const Pictures& pictures, const I
   AddSprite(*sinks.templates, pictures, "item/" + item.reference, base + item.reference,
             file(base + item.reference, ".png"));
   for (const std::string& piece : LimbPieces(item)) {
+    const std::string name = base + item.reference + "_" + piece;
+    AddSprite(*sinks.templates, pictures, "item/" + item.reference + "_" + piece, name, file(name, ".png"));
+  }
+  for (const std::string& piece : CustomPieces(item)) {
     const std::string name = base + item.reference + "_" + piece;
     AddSprite(*sinks.templates, pictures, "item/" + item.reference + "_" + piece, name, file(name, ".png"));
   }

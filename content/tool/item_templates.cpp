@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "content/tool/art/painter.h"
+
 namespace content {
 namespace {
 
@@ -311,15 +313,9 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      [](TemplateParts& p) {
        p.Add(Json{{"type", "LootBox"}, {"contenido", Json::array()}});
      }},
-    {"globe",
-     [](TemplateParts& p) {
-       p.Add(Json{{"type", "SphereData"}, {"idE", "na"}, {"cn", "na"}});
-       p.Child(Node("Esfera", Json::array({Collider(0.6, 0.6, true)}), Json::array(), 0, 0.12));
-     }},
     {"fishtank",
      [](TemplateParts& p) {
-       p.Add(Json{{"type", "FishTank"}, {"maxFish", 5}});
-       p.Child(Node("SwimArea", Json::array({Collider(0.8, 0.5, true)})));
+       p.Add(Json{{"type", "FishTank"}, {"maxFish", 4}});
      }},
     {"wigdye",
      [](TemplateParts& p) {
@@ -388,7 +384,169 @@ void AddBehaviour(const CatalogueEntry& item, const std::string& sprite, Json& r
   }
 }
 
+// ---- Custom items: the child layouts the painter draws into ----
+
+Json Scaled(Json node, double scale) {
+  node["transform"]["scale"] = {scale, scale, 1};
+  return node;
+}
+
+// A part without a picture of its own: the painter gives it one from the content text.
+Json Part(const std::string& name, double x, double y, double scale, int order) {
+  return Scaled(Node(name, Json::array({Json{{"type", "SpriteRenderer"}, {"sortingOrder", order}}}),
+                     Json::array(), x, y),
+                scale);
+}
+
+// A world-space canvas one unit to a hundred canvas units, holding text labels.
+Json PrintCanvas(double width, double height, int order, Json labels) {
+  Json canvas =
+      Node("Canvas",
+           Json::array({Json{{"type", "RectTransform"}, {"sizeDelta", {width, height}}},
+                        Json{{"type", "Canvas"}, {"renderMode", "WorldSpace"}, {"sortingOrder", order}}}),
+           std::move(labels));
+  return Scaled(std::move(canvas), 0.01);
+}
+
+Json PrintLabel(const std::string& name, const std::string& text, int size, const std::string& colour,
+                double dx = 0, double dy = 0) {
+  const art::Rgb c = art::Hex(colour);
+  return Node(name, Json::array({Json{{"type", "RectTransform"},
+                                      {"anchorMin", {0, 0}},
+                                      {"anchorMax", {1, 1}},
+                                      {"sizeDelta", {0, 0}},
+                                      {"anchoredPosition", {dx, dy}}},
+                                 Json{{"type", "Text"},
+                                      {"text", text},
+                                      {"fontSize", size},
+                                      {"alignment", "MiddleCenter"},
+                                      {"richText", false},
+                                      {"color", {c.r, c.g, c.b, 1}}}}));
+}
+
+Json GroupedParts(const std::string& name, int order, Json parts) {
+  return Node(name, Json::array({Json{{"type", "SortingGroup"}, {"sortingOrder", order}}}), std::move(parts));
+}
+
+// Room figure parts under child 1 (tail, body, head, left hair, top hair, right hair, eyes, accessory,
+// ears), placed over one another like the plush pictures of the bag.
+Json PonyParts() {
+  return GroupedParts("Objeto", 10,
+                      Json::array({Part("Tail", -0.36, -0.14, 0.55, -3), Part("Body", 0, -0.2, 0.8, -1),
+                                   Part("Head", 0.1, 0.16, 0.62, 1), Part("LeftHair", -0.08, 0.22, 0.5, 3),
+                                   Part("TopHair", 0.1, 0.42, 0.42, 4), Part("RightHair", 0.3, 0.22, 0.42, 5),
+                                   Part("Eyes", 0.12, 0.14, 0.4, 2), Part("Accessory", 0.3, 0.42, 0.28, 6),
+                                   Part("Ears", 0.02, 0.44, 0.4, 0)}));
+}
+
+// Body, head accessory, middle-body accessory, hand accessory, eyes, mouth.
+Json BunnyParts() {
+  return GroupedParts(
+      "Objeto", 10,
+      Json::array({Part("Body", 0, -0.05, 0.95, 0), Part("HeadAccessory", 0.02, 0.42, 0.32, 4),
+                   Part("MiddleAccessory", 0, -0.2, 0.3, 3), Part("HandAccessory", 0.3, -0.12, 0.24, 5),
+                   Part("Eyes", 0, 0.12, 0.38, 1), Part("Mouth", 0, -0.02, 0.26, 2)}));
+}
+
+Json FishPlaces() {
+  Json places = Json::array();
+  const double spots[][2] = {{-0.22, 0.12}, {0.2, 0.2}, {-0.1, -0.12}, {0.24, -0.08}};
+  for (int i = 0; i < 4; ++i)
+    places.push_back(Scaled(
+        Node("Lugar" + std::to_string(i + 1), Json::array(), Json::array(), spots[i][0], spots[i][1]), 0.45));
+  // The group draws the fish over the tank's glass whatever their own order.
+  return GroupedParts("Objeto", 11, std::move(places));
+}
+
+// The nine dyeable parts: four front locks (c1 to c4), four back layers (b1 to b4), the shine (c5).
+Json WigParts(const std::string& sprite) {
+  Json parts = Json::array();
+  const int orders[] = {14, 15, 16, 17, 10, 11, 12, 13, 18};
+  for (int k = 0; k < 9; ++k) {
+    Json renderer = Sprite(sprite + "_wig" + std::to_string(k + 1), orders[k]);
+    parts.push_back(Node("Parte" + std::to_string(k + 1), Json::array({renderer})));
+  }
+  return Node("Peluca",
+              Json::array({Json{{"type", "SortingGroup"}, {"sortingOrder", 10}, {"enabled", true}}}),
+              std::move(parts));
+}
+
+Json GlobeGlass(const std::string& sprite, bool hat) {
+  Json area = Collider(0.6, 0.6, true);
+  Json mask{{"type", "SpriteMask"}, {"sprite", sprite + "_mask"}, {"alphaCutoff", 0.5}};
+  return Node("Esfera", Json::array({area, mask}), Json::array(), 0, hat ? 0.1 : 0.077, "snowglobeArea");
+}
+
+// An item's place and size inside a snow globe, when its look gives them ([sx, sy, px, py]).
+void AddSphereData(const CatalogueEntry& item, Json& root) {
+  const Json sphere = item.look.value("sphere", Json::array());
+  if (!sphere.is_array() || sphere.size() != 4) return;
+  root["components"].push_back(Json{
+      {"type", "SphereData"}, {"sx", sphere[0]}, {"sy", sphere[1]}, {"px", sphere[2]}, {"py", sphere[3]}});
+}
+
+void AddCustomLayout(const CatalogueEntry& item, const std::string& sprite, Json& root) {
+  AddSphereData(item, root);
+  const std::string kind = item.look.value("custom", "");
+  if (kind.empty()) return;
+  Json& components = root["components"];
+  Json& children = root["children"];
+  components.push_back(Json{{"type", "ContainableCustomItem"}, {"contained", ""}, {"typeOf", kind}});
+  auto hideOwnPicture = [&] { components[0]["color"] = {1, 1, 1, 0}; };
+  if (kind == "pony" || kind == "bunny") {
+    hideOwnPicture();
+    children = Json::array({Node("Collider", Json::array({Collider(0.9, 0.9, true)})),
+                            kind == "pony" ? PonyParts() : BunnyParts()});
+  } else if (kind == "fishTank") {
+    children = Json::array(
+        {Node("Collider", Json::array({Collider(0.8, 0.5, true)}), Json::array(), 0, 0.05, "FishArea"),
+         FishPlaces()});
+  } else if (kind == "customWig") {
+    hideOwnPicture();
+    for (Json& c : components)
+      if (c["type"] == "PetWig") c["isCustomWig"] = true;
+    children.push_back(WigParts(sprite));
+    children.push_back(
+        Node("DyeArea", Json::array({Collider(0.9, 0.9, true)}), Json::array(), 0, 0, "wigArea"));
+  } else if (kind == "customShirt") {
+    // Child 0 (the collider) carries the print: its canvas, then the label.
+    Json print = PrintCanvas(64, 22, 80, Json::array({PrintLabel("Texto", "Tobble", 16, "#d0506f")}));
+    print["transform"]["position"] = {0, 0.2, 0};
+    children[0]["children"].push_back(std::move(print));
+  } else if (kind == "customDisplay") {
+    children = Json::array(
+        {Node("Collider", Json::array({Collider(0.9, 0.5, true)})),
+         Node("Pantalla", Json::array(),
+              Json::array({PrintCanvas(88, 36, 12, Json::array({PrintLabel("Texto", "", 13, "#fff6a8")}))}),
+              0, 0.12)});
+  } else if (kind == "customLootBox") {
+    children = Json::array(
+        {Node("Collider", Json::array({Collider(0.9, 0.7, true)}), Json::array(), 0, 0, "LootBoxArea"),
+         Node("Tapa"),
+         Node("Nombre", Json::array(),
+              Json::array({PrintCanvas(90, 20, 12,
+                                       Json::array({PrintLabel("Sombra", "CustomChest", 13, "#5a3d2b", 1, -1),
+                                                    PrintLabel("Texto", "CustomChest", 13, "#fff3d6")}))}),
+              0, -0.18)});
+  } else if (kind == "customSnowglobe") {
+    const bool hat = item.look.value("itemType", "") == "hat";
+    if (hat) components[0]["sortingOrder"] = 5;  // under the inner item's order 6 while off the pet
+    children.push_back(GlobeGlass(sprite, hat));
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> CustomPieces(const CatalogueEntry& item) {
+  const std::string kind = item.look.value("custom", "");
+  if (kind == "customWig") {
+    std::vector<std::string> parts;
+    for (int k = 1; k <= 9; ++k) parts.push_back("wig" + std::to_string(k));
+    return parts;
+  }
+  if (kind == "customSnowglobe") return {"mask"};
+  return {};
+}
 
 std::string FertiliserTag(const std::string& plantKind) {
   if (plantKind == "flor") return "FertilizanteFlor";
@@ -422,6 +580,7 @@ Json BuildItemTemplate(const CatalogueEntry& item, const std::string& spritePref
   }
   AddWearable(item, spritePrefix, components, root["children"]);
   AddBehaviour(item, sprite, root);
+  AddCustomLayout(item, sprite, root);
   return root;
 }
 

@@ -11,6 +11,8 @@ namespace content {
 
 // Limb pieces a garment template needs pictures for ("sleeve", "leg", "shoe"), by its itemType.
 std::vector<std::string> LimbPieces(const CatalogueEntry& item);
+// The extra pictures of a custom item's template ("wig1".."wig9" for a dyeable wig, "mask" for a globe).
+std::vector<std::string> CustomPieces(const CatalogueEntry& item);
 
 // `spritePrefix` is put before every sprite name: "" inside a package (sprites of the same package),
 // "Objetos/" in the app's resources (resource paths).

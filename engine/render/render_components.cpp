@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<SpriteRenderer>("SpriteRenderer");
   registry.Register<SortingGroup>("SortingGroup");
   registry.Register<Camera>("Camera");
+  registry.Register<SpriteMask>("SpriteMask");
 }
 
 }  // namespace engine

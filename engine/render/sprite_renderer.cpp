@@ -1,12 +1,54 @@
 // Sprite quads: pivot-relative corners through the transform, colour times material colour.
 #include "engine/render/sprite_renderer.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/render/picture_library.h"
+#include "engine/render/sprite_mask.h"
 
 namespace engine {
+namespace {
+
+// The quad clipped to the mask's outline on screen, as triangles; nothing when no mask applies.
+void AddMaskedQuad(const SpriteRenderer& renderer, const RenderView& view, Frame& frame,
+                   const Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color tint,
+                   std::string label) {
+  const SpriteMask* mask = MaskFor(renderer.gameObject());
+  if (!mask) return;
+  std::vector<Vector2> outline;
+  for (const Vector3& p : mask->WorldOutline()) outline.push_back(view.WorldToScreen(p));
+  float area = 0;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    area += a.x * b.y - b.x * a.y;
+  }
+  if (area < 0) std::reverse(outline.begin(), outline.end());  // a mirrored mask turns its outline round
+  float u0 = uv.x, u1 = uv.x + uv.width, vTop = uv.y, vBottom = uv.y + uv.height;
+  if (renderer.flipX()) std::swap(u0, u1);
+  if (renderer.flipY()) std::swap(vTop, vBottom);
+  std::vector<ClipVertex> quad = {{corners[0], {u0, vBottom}},
+                                  {corners[1], {u1, vBottom}},
+                                  {corners[2], {u1, vTop}},
+                                  {corners[3], {u0, vTop}}};
+  float quadArea = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vector2 a = quad[i].position, b = quad[(i + 1) % 4].position;
+    quadArea += a.x * b.y - b.x * a.y;
+  }
+  if (quadArea < 0) std::reverse(quad.begin(), quad.end());
+  const std::vector<ClipVertex> inside = ClipConvex(quad, outline);
+  std::vector<DrawVertex> triangles;
+  for (std::size_t i = 1; i + 1 < inside.size(); ++i) {
+    for (const ClipVertex* v : {&inside[0], &inside[i], &inside[i + 1]})
+      triangles.push_back({v->position, v->uv});
+  }
+  frame.AddTriangles(texture, triangles, tint, &renderer, std::move(label));
+}
+
+}  // namespace
 
 std::array<Vector3, 4> SpriteRenderer::WorldCorners() const {
   const Transform& t = transform();
@@ -31,15 +73,21 @@ void SpriteRenderer::Emit(const RenderView& view, Frame& frame) {
   for (int i = 0; i < 4; ++i) screen[i] = view.WorldToScreen(corners[i]);
   // A material with a texture of its own paints that texture over the sprite's place, as a surface
   // shader does.
+  const Texture* texture = sprite_->texture().get();
+  Rect uv{0, 0, 1, 1};
+  std::string label;
   if (const Texture* surface = sharedMaterial() ? sharedMaterial()->mainTexture().get() : nullptr) {
-    frame.AddQuad(surface, screen, Rect{0, 0, 1, 1}, tint, this, sharedMaterial()->name(), flipX_, flipY_);
-    return;
+    texture = surface;
+    label = sharedMaterial()->name();
+  } else {
+    const Rect r = sprite_->rect();
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    uv = Rect{r.x / w, (h - r.y - r.height) / h, r.width / w, r.height / h};
+    label = sprite_->name();
   }
-  const Texture& texture = *sprite_->texture();
-  const Rect r = sprite_->rect();
-  const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
-  const Rect uv{r.x / w, (h - r.y - r.height) / h, r.width / w, r.height / h};
-  frame.AddQuad(&texture, screen, uv, tint, this, sprite_->name(), flipX_, flipY_);
+  if (maskInteraction_ == MaskInteraction::kVisibleInsideMask)
+    return AddMaskedQuad(*this, view, frame, texture, screen, uv, tint, std::move(label));
+  frame.AddQuad(texture, screen, uv, tint, this, std::move(label), flipX_, flipY_);
 }
 
 void SpriteRenderer::ReadFields(const nlohmann::json& fields) {
@@ -54,6 +102,9 @@ void SpriteRenderer::ReadFields(const nlohmann::json& fields) {
   }
   if (auto it = fields.find("flipX"); it != fields.end() && it->is_boolean()) flipX_ = it->get<bool>();
   if (auto it = fields.find("flipY"); it != fields.end() && it->is_boolean()) flipY_ = it->get<bool>();
+  if (auto it = fields.find("maskInteraction"); it != fields.end() && it->is_string())
+    maskInteraction_ =
+        *it == "visibleInsideMask" ? MaskInteraction::kVisibleInsideMask : MaskInteraction::kNone;
 }
 
 }  // namespace engine

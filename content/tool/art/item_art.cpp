@@ -338,6 +338,15 @@ const std::map<std::string_view, Recipe, std::less<>>& Recipes() {
          p.Circle(66, 30, 4, kWhite), p.Circle(72, 22, 3, kWhite);
          p.Line(26, 78, 24, 60, 4, Hex("#8fd18b")), p.Line(30, 78, 34, 64, 4, Hex("#8fd18b"));
        }},
+      {"glasstank",  // a tank that shows the fish put into it
+       [](Painter& p, Rgb a, Rgb b) {
+         Ground(p, 40);
+         p.RoundRect(10, 18, 80, 66, 10, Mix(kGlass, a, 0.25));
+         p.RoundRect(10, 78, 80, 10, 4, b);
+         p.Circle(66, 30, 4, kWhite), p.Circle(72, 22, 3, kWhite);
+         p.Line(26, 78, 24, 60, 4, Hex("#8fd18b")), p.Line(30, 78, 34, 64, 4, Hex("#8fd18b"));
+         p.Shine(28, 30, 8, 4, 0.4);
+       }},
       {"globe",
        [](Painter& p, Rgb a, Rgb b) {
          p.RoundRect(22, 72, 56, 16, 6, b);
@@ -832,6 +841,38 @@ void DrawLimbPiece(Painter& p, std::string_view piece, Rgb main, Rgb accent) {
   } else {
     p.Blob({{14, 50}, {40, 34}, {62, 48}, {88, 60}, {86, 80}, {14, 80}}, main);
     p.RoundRect(10, 76, 80, 10, 5, accent);
+  }
+}
+
+void DrawCustomPiece(Painter& p, std::string_view piece) {
+  // Drawn pale, so the sprite colour of each part is the colour that shows.
+  const Rgb pale = Hex("#f4f4f4");
+  if (piece == "mask") {
+    p.Outline(0);
+    p.Circle(50, 50, 32, kWhite);
+  } else if (piece == "wig1") {
+    p.Blob({{16, 24}, {50, 8}, {84, 24}, {78, 40}, {50, 30}, {22, 40}}, pale);
+  } else if (piece == "wig2") {
+    p.Blob({{16, 28}, {34, 26}, {30, 58}, {20, 66}, {10, 46}}, pale);
+  } else if (piece == "wig3") {
+    p.Blob({{84, 28}, {66, 26}, {70, 58}, {80, 66}, {90, 46}}, pale);
+  } else if (piece == "wig4") {
+    p.Ellipse(50, 24, 14, 7, pale);
+  } else if (piece == "wig5") {
+    p.Blob({{50, 8}, {84, 22}, {92, 60}, {80, 90}, {66, 60}, {50, 40}, {34, 60}, {20, 90}, {8, 60}, {16, 22}},
+           pale);
+  } else if (piece == "wig6") {
+    p.Blob(
+        {{50, 14}, {78, 26}, {84, 58}, {76, 78}, {64, 56}, {50, 40}, {36, 56}, {24, 78}, {16, 58}, {22, 26}},
+        pale);
+  } else if (piece == "wig7") {
+    p.Blob({{50, 16}, {72, 26}, {76, 48}, {62, 42}, {50, 34}, {38, 42}, {24, 48}, {28, 26}}, pale);
+  } else if (piece == "wig8") {
+    p.Blob({{50, 12}, {64, 18}, {60, 28}, {50, 24}, {40, 28}, {36, 18}}, pale);
+  } else if (piece == "wig9") {
+    p.Outline(0);
+    p.Ellipse(36, 20, 9, 4, kWhite);
+    p.Ellipse(72, 46, 4, 8, kWhite);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/closet_slot_drags.h"
+#include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
@@ -15,6 +16,7 @@
 #include "game/online/social/gifting.h"
 #include "game/pet/life/food.h"
 #include "game/pet/wearables/drag_drop_clothes_script.h"
+#include "game/pet/look/outfit_restore.h"
 #include "game/shop/selling.h"
 
 namespace game {
@@ -29,6 +31,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<RadialSlider>("RadialSlider");
   registry.Register<Selling>("Selling");
   registry.Register<Gifting>("Gifting");
+  registry.Register<SphereData>("SphereData");
 }
 
 DragDropFood* SceneFoodMover() {
@@ -51,6 +54,17 @@ void LinkFoodToItsMover() {
   };
 }
 
+// Worn custom shirts, hats and wigs are drawn by the same painter as room items.
+void PaintWornCustomPieces() {
+  InstallCustomPiecePainter([](engine::GameObject& piece, const std::string& text) {
+    auto* custom = piece.GetComponent<ContainableCustomItem>();
+    if (!custom) return false;
+    custom->contained = text;
+    custom->SetParts();
+    return true;
+  });
+}
+
 void RegisterManagers() {
   ScriptManager::RegisterManager("dragDropScript", &ScriptManager::dragDropScript);
   ScriptManager::RegisterManager("dragDropFoodScript", &ScriptManager::dragDropFoodScript);
@@ -61,6 +75,7 @@ void RegisterManagers() {
   SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());
   SlotHandle::InstallClosetDragRoad(&ClosetSlotDrags::Instance());
   LinkFoodToItsMover();
+  PaintWornCustomPieces();
 }
 
 }  // namespace

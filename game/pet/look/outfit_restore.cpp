@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/world/creatures.h"
@@ -71,6 +72,18 @@ void TagPieces(GameObject& piece, int first) {
       p->tagMascota = "Mascota";
 }
 
+CustomPiecePainter& PiecePainter() {
+  static CustomPiecePainter painter;
+  return painter;
+}
+
+// The saved custom text of the slot (or its default) painted onto the piece; false when the save lacks
+// the key or the piece is not custom.
+bool PaintCustom(GameObject& piece, const nlohmann::json& tree, const char* key) {
+  if (!Has(tree, key) || !PiecePainter()) return false;
+  return PiecePainter()(piece, CustomOutfitText(key, &tree.at(key)));
+}
+
 struct Worn {
   GameObject& piece;
   PetWearable* place;  // the garment's placement data; none when its template lacks it
@@ -101,11 +114,12 @@ void DressMask(const Context& c, Worn w) {
   RaiseChildrenOfSecondChild(w.piece, 60);
 }
 
-void DressTop(const Context&, Worn w) {
+void DressTop(const Context& c, Worn w) {
   if (w.place)
     Place(w.piece, w.place->posicionX, w.place->posicionY), Size(w.piece, w.place->escalaX, w.place->escalaY);
   SetOrder(w.piece, 77);
   TagPieces(w.piece, 1);
+  PaintCustom(w.piece, c.tree, "configPetShirt");
 }
 
 void DressPants(const Context&, Worn w) {
@@ -120,12 +134,21 @@ void DressGlasses(const Context& c, Worn w) {
   RemoveBody(w.piece);
 }
 
-void DressHat(const Context&, Worn w) {
+void DressHat(const Context& c, Worn w) {
   if (PetWearable* p = w.place) {
     Place(w.piece, p->posicionX, p->posicionY);
     Size(w.piece, p->escalaX, p->escalaY);
     Turn(w.piece, p->rotacion);
     SetOrder(w.piece, p->orderInLayerOverPet + 62);
+  }
+  if (PaintCustom(w.piece, c.tree, "configPetHat")) {
+    engine::Transform* glass = w.piece.transform().Find("Esfera");
+    if (glass && glass->childCount() > 0) {
+      GameObject& inner = glass->GetChild(0)->gameObject();
+      auto* group = inner.GetComponent<engine::SortingGroup>();
+      if (!group) group = &inner.AddComponent<engine::SortingGroup>();
+      group->SetSortingOrder((w.place ? w.place->orderInLayerOverPet : 0) + 63);
+    }
   }
   RemoveBody(w.piece);
   if (GameObject* collider = ColliderChild(w.piece)) {
@@ -175,7 +198,14 @@ void DressWig(const Context& c, Worn w) {
   RemoveBody(w.piece);
   SwitchOffColliderChild(w.piece);
   SetOrder(w.piece, 90);
-  if (w.piece.transform().childCount() > 1) SetOrder(w.piece.transform().GetChild(1)->gameObject(), 68);
+  engine::Transform* parts = w.piece.transform().childCount() > 1 ? w.piece.transform().GetChild(1) : nullptr;
+  if (parts && PaintCustom(w.piece, c.tree, "configPetWig")) {
+    static constexpr int kPartOrders[] = {90, 91, 92, 93, 65, 66, 67, 68, 94};
+    for (int k = 0; k < 9 && k < parts->childCount(); ++k)
+      SetOrder(parts->GetChild(k)->gameObject(), kPartOrders[k]);
+    if (auto* group = parts->gameObject().GetComponent<engine::SortingGroup>()) group->SetEnabled(false);
+  }
+  if (parts) SetOrder(parts->gameObject(), 68);
 }
 
 void MakeCompanion(const Context& c, Worn w) {
@@ -261,6 +291,10 @@ void DressPetFromSave(GameObject& figure, const nlohmann::json& tree, const Outf
   }
   if (!Has(tree, "Tail")) progreso.Tail = -1;
   if (!Has(tree, "AccesorioMano")) progreso.AccesorioMano = -1;
+}
+
+void InstallCustomPiecePainter(CustomPiecePainter painter) {
+  PiecePainter() = std::move(painter);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // into the save record.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ namespace game {
 // The built-in content text of a custom shirt ("configPetShirt"), hat ("configPetHat") or wig
 // ("configPetWig") when the stored one is null or empty.
 std::string CustomOutfitText(std::string_view key, const nlohmann::json* stored);
+
+// Paints a worn custom shirt, hat or wig from its content text; false when the piece is no custom item.
+// The room editor's painter installs it (none: custom pieces keep their template look).
+using CustomPiecePainter = std::function<bool(engine::GameObject& piece, const std::string& text)>;
+void InstallCustomPiecePainter(CustomPiecePainter painter);
 
 struct OutfitFlags {
   bool Anatomy2 = false;
