@@ -233,12 +233,13 @@ Json SeatSurface() {
   return Node("Seat", Json::array({surface}), Json::array(), 0, 0.1);
 }
 
-// A wallpaper or floor item: its box waits switched off for the drop, and a body of its own lets it meet
-// the room's surfaces, which stand still. The material it gives is the catalogue's for its number.
+// A wallpaper or floor item: its box, small so that it meets the surface under the finger, waits switched
+// off for the drop, and a body of its own lets it meet the room's surfaces, which stand still. The
+// material it gives is the catalogue's for its number.
 void AddSurfaceController(TemplateParts& p, const char* controller, const char* materialKey,
                           const char* numberKey) {
   for (Json& component : p.root["components"])
-    if (component["type"] == "BoxCollider2D") component["enabled"] = false;
+    if (component["type"] == "BoxCollider2D") component["enabled"] = false, component["size"] = {0.2, 0.2};
   p.Add(
       Json{{"type", "Rigidbody2D"}, {"bodyType", "Dynamic"}, {"gravityScale", 0}, {"freezeRotation", true}});
   const std::string material = p.prefix.empty() ? p.item.material : p.prefix + "Material/" + p.item.material;

@@ -211,6 +211,31 @@ TEST_F(SurfaceControllersTest, TheSameWallpaperAgainLeavesTheBagAsItWasAndAFloor
   EXPECT_FALSE(NotAllowedPanel().activeSelf());
 }
 
+TEST_F(SurfaceControllersTest, ARoomFloorInAGardenGoesBackToTheBag) {
+  SAVEDATA save = Furnished();
+  save.misItems.push_back(kHoneyWood);
+  save.miCantidadItems.push_back(1);
+  StoreSave(save);
+  OpenRoom("Room22");
+  OpenBag();
+  engine::GameObject& lawn = *runtime->FindWithTag("GardenFloor");
+  const int shown = lawn.GetComponent<Floor>()->ID;
+  struct Case {
+    const char* over;
+    engine::Vector3 at;
+    bool panel;
+  } cases[] = {{"the garden's floor", {1, -1.6f, 0}, true}, {"the garden's wall", {1, 2.5f, 0}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.over);
+    ASSERT_GT(ScreenOfWorld(c.at).y, BarLine());
+    DragFromBag(kHoneyWood, c.at);
+    EXPECT_EQ(InBag(kHoneyWood), 1);
+    EXPECT_EQ(lawn.GetComponent<Floor>()->ID, shown);
+    EXPECT_EQ(NotAllowedPanel().activeSelf(), c.panel);
+    NotAllowedPanel().SetActive(false);
+  }
+}
+
 using SurfaceScreenshotTest = engine::testing::OnSmallScreen<SurfaceControllersTest>;
 
 TEST_F(SurfaceScreenshotTest, TheMainRoomWithItsNewWallpaper) {
