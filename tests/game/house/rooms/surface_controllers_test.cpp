@@ -147,22 +147,45 @@ TEST_F(SurfaceControllersTest, EachSurfaceItemAppliesToItsOwnTagAndRefusesTheOth
   }
 }
 
-TEST_F(SurfaceControllersTest, AnItemReactsOnlyOnceTheEditorLetsGoAndASurfaceOfNoItemGivesNothingBack) {
+TEST_F(SurfaceControllersTest, AnItemReactsOnlyOnceTheEditorLetsGo) {
   OpenRoom("Room1");
-  engine::GameObject& surface = Surface("Wallpaper", 0);  // a new save's first rooms show no item
+  engine::GameObject& surface = Surface("Wallpaper", kSoftDots);
   Mover().isMouseDragging = true;
   engine::Ref<engine::GameObject> item =
       &DroppedItem(Kind::kWallpaper, kSunnyStripes, std::make_shared<engine::Material>("Sunny"));
   runtime->RunFrames(6);
   EXPECT_TRUE(item) << "while a drag is on the item meets nothing";
-  EXPECT_EQ(surface.GetComponent<Wallpaper>()->ID, 0);
-
-  const std::size_t slots = Inventario::nuevaListaItems.size();
+  EXPECT_EQ(surface.GetComponent<Wallpaper>()->ID, kSoftDots);
   Mover().isMouseDragging = false;
   runtime->RunFrames(4);
   EXPECT_FALSE(item);
   EXPECT_EQ(surface.GetComponent<Wallpaper>()->ID, kSunnyStripes);
-  EXPECT_EQ(Inventario::nuevaListaItems.size(), slots) << "no slot for the number 0";
+}
+
+// A surface that shows no catalogue item (0 in a new save's first rooms, or a number from elsewhere) gives
+// the bag nothing, and an item whose material is missing leaves the look as it was.
+TEST_F(SurfaceControllersTest, WhatASurfaceCannotGiveBackOrShowStaysOut) {
+  OpenRoom("Room1");
+  const auto painted = std::make_shared<engine::Material>("Sunny");
+  struct Case {
+    int shown;
+    std::shared_ptr<engine::Material> material;
+  } cases[] = {{0, painted}, {999'999, painted}, {kSoftDots, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    engine::GameObject& surface = Surface("Wallpaper", c.shown);
+    const auto look = std::make_shared<engine::Material>("Before");
+    surface.GetComponent<engine::SpriteRenderer>()->SetSharedMaterial(look);
+    const std::size_t slots = Inventario::nuevaListaItems.size();
+    DroppedItem(Kind::kWallpaper, kSunnyStripes, c.material);
+    runtime->RunFrames(4);
+    EXPECT_EQ(surface.GetComponent<Wallpaper>()->ID, kSunnyStripes);
+    EXPECT_EQ(Inventario::nuevaListaItems.size(), c.shown == kSoftDots ? slots + 1 : slots);
+    EXPECT_EQ(surface.GetComponent<engine::SpriteRenderer>()->sharedMaterial(),
+              c.material ? c.material : look);
+    runtime->Destroy(surface);
+    runtime->RunFrames(1);
+  }
 }
 
 TEST_F(SurfaceControllersTest, AWallpaperDraggedOntoTheWallChangesItAndTheSaveKeepsIt) {
