@@ -159,6 +159,7 @@ std::vector<std::string> Days(int count, const std::string& month) {
 struct TemplateParts {
   const CatalogueEntry& item;
   const std::string& sprite;
+  const std::string& prefix;  // where the item's assets are named: "" in packages, "Objetos/" in resources
   Json& root;
 
   void Add(Json component) { root["components"].push_back(std::move(component)); }
@@ -232,6 +233,19 @@ Json SeatSurface() {
   Json surface = Collider(0.8, 0.1);
   surface["enabled"] = false;
   return Node("Seat", Json::array({surface}), Json::array(), 0, 0.1);
+}
+
+// A wallpaper or floor item: its box, small so that it meets the surface under the finger, waits switched
+// off for the drop, and a body of its own lets it meet the room's surfaces, which stand still. The
+// material it gives is the catalogue's for its number.
+void AddSurfaceController(TemplateParts& p, const char* controller, const char* materialKey,
+                          const char* numberKey) {
+  for (Json& component : p.root["components"])
+    if (component["type"] == "BoxCollider2D") component["enabled"] = false, component["size"] = {0.2, 0.2};
+  p.Add(
+      Json{{"type", "Rigidbody2D"}, {"bodyType", "Dynamic"}, {"gravityScale", 0}, {"freezeRotation", true}});
+  const std::string material = p.prefix.empty() ? p.item.material : p.prefix + "Material/" + p.item.material;
+  p.Add(Json{{"type", controller}, {materialKey, material}, {numberKey, p.item.id}});
 }
 
 // Every other behaviour word, with its own components and children.
@@ -367,11 +381,28 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      [](TemplateParts& p) {
        p.Add(Json{{"type", "BIYCantidad"}, {"cantidad", 1}});
      }},
+    {"wallpaper",
+     [](TemplateParts& p) {
+       AddSurfaceController(p, "WallpaperController", "wallpaperBaseMaterial", "wallpaperMaterialID");
+     }},
+    {"floor",
+     [](TemplateParts& p) {
+       AddSurfaceController(p, "FloorController", "floorBaseMaterial", "floorMaterialID");
+     }},
+    {"gardenwallpaper",
+     [](TemplateParts& p) {
+       AddSurfaceController(p, "GardenWallpaperController", "wallpaperBaseMaterial", "wallpaperMaterialID");
+     }},
+    {"gardenfloor",
+     [](TemplateParts& p) {
+       AddSurfaceController(p, "GardenFloorController", "floorBaseMaterial", "floorMaterialID");
+     }},
 };
 
 // The behaviour word of the look: room behaviours, containers, garden and prize objects.
-void AddBehaviour(const CatalogueEntry& item, const std::string& sprite, Json& root) {
-  TemplateParts parts{item, sprite, root};
+void AddBehaviour(const CatalogueEntry& item, const std::string& sprite, const std::string& prefix,
+                  Json& root) {
+  TemplateParts parts{item, sprite, prefix, root};
   const std::string word = parts.Look("behaviour");
   if (auto simple = kSwitchedOffComponents.find(word); simple != kSwitchedOffComponents.end()) {
     parts.Add(Off(simple->second));
@@ -579,7 +610,7 @@ Json BuildItemTemplate(const CatalogueEntry& item, const std::string& spritePref
     root["children"].push_back(Node("Collider", Json::array({Collider(0.6, 0.6, true)})));
   }
   AddWearable(item, spritePrefix, components, root["children"]);
-  AddBehaviour(item, sprite, root);
+  AddBehaviour(item, sprite, spritePrefix, root);
   AddCustomLayout(item, sprite, root);
   return root;
 }

@@ -13,6 +13,7 @@
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_surfaces.h"
+#include "game/house/rooms/surface_controllers.h"
 #include "game/house/rooms/timed_furniture.h"
 #include "game/items/inventory/inventario.h"
 
@@ -75,6 +76,7 @@ void RegisterComponents(engine::ComponentRegistry& components) {
   RegisterLightReactorComponents(components);
   RegisterTimedFurnitureComponents(components);
   RegisterTimedFurnitureKinds();
+  RegisterSurfaceControllers(components);
 }
 
 void RegisterManagers() {

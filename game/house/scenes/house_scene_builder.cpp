@@ -13,6 +13,7 @@
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/house/data_inicializacion.h"
@@ -68,6 +69,7 @@ engine::Vector3 PetPlaceIn(const HouseScene& house) {
   return place;
 }
 constexpr int kDoorLayer = 14;
+constexpr float kSurfaceDepth = 20;
 // Worn items dropped in a room bounce a little and slide.
 constexpr float kWornFriction = 0.4f, kWornBounciness = 0.5f;
 
@@ -92,6 +94,22 @@ bool HasSurfaceKeys(const HouseScene& house) {
   return area && area->slot != 0;
 }
 
+// A dropped wallpaper or floor item learns by this area which surface it was let go over. The surfaces
+// stand behind everything else, so a touch finds the room's items and the pet before them.
+void SurfaceArea(engine::GameObject& surface) {
+  engine::Vector3 at = surface.transform().localPosition();
+  at.z = kSurfaceDepth;
+  surface.transform().SetLocalPosition(at);
+  auto& area = surface.AddComponent<engine::BoxCollider2D>();
+  if (auto* renderer = surface.GetComponent<engine::SpriteRenderer>(); renderer && renderer->sprite()) {
+    const engine::Sprite& picture = *renderer->sprite();
+    area.SetSize(picture.size());
+    area.SetOffset(
+        {(0.5f - picture.pivot().x) * picture.size().x, (0.5f - picture.pivot().y) * picture.size().y});
+  }
+  area.SetIsTrigger(true);
+}
+
 void BuildSurfaces(engine::Scene& scene, const HouseScene& house) {
   Picture(scene, "Fondo", house.look.background, {0, 0, 0}, 1.9f, -100);
   const bool garden = Garden(house.look.kind), keyed = HasSurfaceKeys(house);
@@ -101,6 +119,8 @@ void BuildSurfaces(engine::Scene& scene, const HouseScene& house) {
       Picture(scene, garden ? "GardenFloor" : "RoomFloor", house.floor, {0, -3.0f, 0}, 1, -40);
   wall.SetTag(!keyed ? "NotWallpaper" : garden ? "GardenWallpaper" : "Wallpaper");
   floor.SetTag(!keyed ? "NotFloor" : garden ? "GardenFloor" : "Floor");
+  SurfaceArea(wall);
+  SurfaceArea(floor);
   if (!keyed) return;
   // The markers the capture reads the shown surface numbers from.
   wall.AddComponent<Wallpaper>();

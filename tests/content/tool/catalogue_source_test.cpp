@@ -149,6 +149,8 @@ TEST_F(CatalogueTest, CoversEveryKindTheGameTellsApart) {
                         "seed",        "fertilizer",     "tree",
                         "biy"})
     EXPECT_TRUE(behaviours.count(b)) << b;
+  for (const char* b : {"wallpaper", "floor", "gardenwallpaper", "gardenfloor"})
+    EXPECT_TRUE(behaviours.count(b)) << b;
   for (const auto* set : {&currencies, &sold, &gifted, &stacked, &materials}) EXPECT_EQ(set->size(), 2u);
 }
 
