@@ -13,6 +13,7 @@
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/bar_zones.h"
 #include "game/house/editor/editor_scene.h"
+#include "game/house/editor/panel_properties_object.h"
 #include "game/house/editor/radial_slider.h"
 #include "game/items/catalogue/item.h"
 #include "game/items/catalogue/item_db.h"
@@ -101,6 +102,9 @@ void CustomLayer::FollowSelection(engine::GameObject& item) {
 }
 
 void CustomLayer::HideWhenNothingSelected() {
+  // An item can leave the room without going back through the mover (a wallpaper taken by the wall).
+  if (PanelPropertiesObject* properties = ScenePropertiesPanel(); properties && properties->Shown())
+    properties->DesactivaPanel();
   engine::GameObject* callFriend = CanvasChild("callFriendButtonX");
   if (!Active(panelLayer) && !Active(scaleButton) && !(callFriend && callFriend->activeSelf())) return;
   Show(panelLayer, false);

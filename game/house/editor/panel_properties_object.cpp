@@ -219,6 +219,11 @@ void PanelPropertiesObject::DesactivaPanel() {
   DesactivaTodo();
 }
 
+bool PanelPropertiesObject::Shown() const {
+  const auto* rect = gameObject().GetComponent<engine::RectTransform>();
+  return rect && rect->anchoredPosition() != kHiddenPlace;
+}
+
 std::vector<engine::Ref<engine::GameObject>> PanelPropertiesObject::BuscaHijosDeHijos(
     engine::GameObject& root) {
   return DragDropScript::BuscaHijosDeHijos(root);

@@ -41,6 +41,7 @@ class PanelPropertiesObject : public engine::Behaviour {
   void FixButtonsGravity();
   void DesactivaTodo();
   void DesactivaPanel();
+  bool Shown() const;  // not parked at the hidden place
   static std::vector<engine::Ref<engine::GameObject>> BuscaHijosDeHijos(engine::GameObject& root);
 
   // Where the panel waits while hidden, outside the canvas.
