@@ -25,6 +25,7 @@
 #include "game/house/inventory/inventory_modes.h"
 #include "game/house/inventory/inventory_modes_canvas.h"
 #include "game/house/rooms/doors.h"
+#include "game/house/rooms/glow_in_the_dark.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_surfaces.h"
@@ -111,13 +112,14 @@ void BuildPlots(engine::Scene& scene, const HouseScene& house) {
   }
 }
 
-void BuildRoomContents(engine::Scene& scene) {
-  // The darkness shows only while the lights are off; the restore sets it per room.
+// The room's darkness, built hidden: shown only while the lights are off; the restore sets it per room.
+engine::GameObject& BuildRoomContents(engine::Scene& scene) {
   engine::GameObject& luz = Picture(scene, "Luz", "House/Darkness", {0, 0, 0}, 1, 40);
   luz.SetTag("Luz");
   luz.SetActive(false);
   scene.CreateObject("ItemsInRoom").SetTag(std::string(kRoomItemContainerTag));
   scene.CreateObject("PetPlace").transform().SetLocalPosition(kPetPlace);
+  return luz;
 }
 
 // The way out to the city stands in the main room.
@@ -160,7 +162,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   MoveCamera& camera = BuildMovingCamera(scene, engine::Color::FromBytes(255, 240, 246));
   BuildSurfaces(scene, house);
   SpreadSurfacesOverPanRange(scene, house);
-  BuildRoomContents(scene);
+  engine::GameObject& luz = BuildRoomContents(scene);
   BuildPlots(scene, house);
   if (house.room == 1) BuildCityDoor(scene);
 
@@ -169,6 +171,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   auto& values = managers.AddComponent<DataValues>();
   ReadDataValues(values);
   auto& data = managers.AddComponent<DataInicialization>();
+  data.luz = &luz;  // hidden, it escapes the wake's search by tag
   data.enHabitacionLocal = house.own;
   data.bounceMaterial = std::make_shared<engine::PhysicsMaterial2D>(kWornFriction, kWornBounciness);
   data.roomSaving = &managers.AddComponent<RoomSaving>();
@@ -191,6 +194,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer});
   const InventoryPanels panels = BuildInventoryPanels(canvas.transform(), inventario, values);
   InventoryModes& modes = BuildInventoryModes(managers, canvas.transform(), inventario, panels, gifts);
+  modes.glows = [](const engine::GameObject& item) { return item.GetComponent<GlowInTheDark>() != nullptr; };
   BuildHeaderLevelBar(canvas.transform());
   BuildCameraButtons(canvas.transform(), camera);
   BuildCityEntry(canvas.transform(), navigation);
