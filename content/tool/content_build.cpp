@@ -138,6 +138,9 @@ void AddItemPictures(const std::vector<CatalogueEntry>& items, Pictures& picture
     if (item.look.value("behaviour", "") == "companion")
       pictures.Add(ItemJob("item/Creatura" + item.reference,
                            [a, b](art::Painter& p) { art::DrawItem(p, "creature", a, b); }));
+    if (item.look.value("behaviour", "") == "glow")
+      pictures.Add(ItemJob("item/" + item.reference + "_glow",
+                           [a, b](art::Painter& p) { art::DrawItem(p, "glowstars", a, b); }));
   }
 }
 
@@ -208,6 +211,10 @@ void AddItemAssets(const CatalogueEntry& item, const Pictures& pictures, const I
   const std::string templateName = base + item.reference;
   AddTemplate(*sinks.templates, templateName, BuildItemTemplate(item, base),
               file(templateName, ".prefab.json"));
+  if (item.look.value("behaviour", "") == "glow") {
+    const std::string glow = base + item.reference + "_glow";
+    AddSprite(*sinks.templates, pictures, "item/" + item.reference + "_glow", glow, file(glow, ".png"));
+  }
   if (item.look.value("behaviour", "") == "companion") {
     const std::string creature = base + "Creatura" + item.reference;
     AddSprite(*sinks.templates, pictures, "item/Creatura" + item.reference, creature, file(creature, ".png"));

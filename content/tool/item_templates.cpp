@@ -3,6 +3,7 @@
 #include "content/tool/item_templates.h"
 
 #include <map>
+#include <set>
 
 #include "content/tool/art/painter.h"
 
@@ -182,7 +183,6 @@ const std::map<std::string, const char*, std::less<>> kSwitchedOffComponents = {
     {"doorlava", "DoorLava"},
     {"doorrainbow", "DoorRainbow"},
     {"doorrainbowgarden", "DoorRainbowGarden"},
-    {"lightswitch", "LightSwitch"},
     {"poop", "Poop"},
     {"mysterybox", "MysteryBox"},
     {"handremover", "HandAccessoryRemover"},
@@ -248,6 +248,27 @@ void AddSurfaceController(TemplateParts& p, const char* controller, const char* 
   p.Add(Json{{"type", controller}, {materialKey, material}, {numberKey, p.item.id}});
 }
 
+// The flying chair's ride: the part that carries the pet swings it to either side and back, once.
+Json RideAnimator() {
+  const Json swing = Json::array({Json::array({0, 0}), Json::array({0.75, 16}), Json::array({1.5, 0}),
+                                  Json::array({2.25, -16}), Json::array({3, 0})});
+  const Json lift = Json::array({Json::array({0, 1}), Json::array({1.5, 1.12}), Json::array({3, 1})});
+  const Json clip{
+      {"name", "Ride"},
+      {"length", 3},
+      {"loop", false},
+      {"curves", Json::array({Json{{"path", ""}, {"property", "localEulerAngles.z"}, {"keys", swing}},
+                              Json{{"path", ""}, {"property", "localScale.x"}, {"keys", lift}},
+                              Json{{"path", ""}, {"property", "localScale.y"}, {"keys", lift}}})}};
+  const Json layer{{"name", "Base"},
+                   {"weight", 1},
+                   {"defaultState", "Ride"},
+                   {"states", Json::array({Json{{"name", "Ride"}, {"clip", clip}}})}};
+  return Json{{"type", "Animator"},
+              {"enabled", false},
+              {"controller", Json{{"parameters", Json::array()}, {"layers", Json::array({layer})}}}};
+}
+
 // Every other behaviour word, with its own components and children.
 const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
     {"chair",
@@ -257,11 +278,11 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      }},
     {"flyingchair",
      [](TemplateParts& p) {
-       p.Add(Json{{"type", "AnimatedChair"},
-                  {"enabled", false},
-                  {"AlturaSalto", -0.95},
-                  {"amplitudX", 0.15},
-                  {"velocidadX", 2.0}});
+       p.Add(Json{{"type", "AnimatedChair"}, {"enabled", false}, {"AlturaSalto", -0.95}});
+       p.Add(Json{{"type", "FlotacionItem"}, {"amplitud", 0.004}, {"velocidad", 2.0}});
+       p.Child(SeatSurface());
+       p.Child(Node("Cushion"));
+       p.Child(Node("Ride", Json::array({RideAnimator()})));
      }},
     {"bed",
      [](TemplateParts& p) {
@@ -288,11 +309,15 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      }},
     {"glow",
      [](TemplateParts& p) {
-       Json glow = Node("Glow", Json::array({Sprite(p.sprite, 12),
-                                             Json{{"type", "GlowInTheDark"},
-                                                  {"animacionmodificado", "GlowOn"},
-                                                  {"animacionnormal", "GlowOff"}},
-                                             Animator({"GlowOn", "GlowOff"})}));
+       // The glowing part (child 1's child 0) keeps its stars lit while the rest of the room greys.
+       Json stars = Node("Stars", Json::array({Sprite(p.sprite + "_glow", 12)}));
+       Json glow = Node("Glow",
+                        Json::array({Json{{"type", "GlowInTheDark"},
+                                          {"animacionmodificado", "GlowOn"},
+                                          {"animacionnormal", "GlowOff"},
+                                          {"tagMascota", "Mascota"}},
+                                     Animator({"GlowOn", "GlowOff"})}),
+                        Json::array({stars}));
        p.Child(Node("Frame"));
        p.Child(Node("Glowing", Json::array(), Json::array({glow})));
      }},
@@ -399,16 +424,30 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      }},
 };
 
+// The furniture the pet walks to and the glowing items lie on the placeable layer, where the pet's taps
+// and the light reactors look for them.
+constexpr int kPlaceableLayer = 14;
+const std::set<std::string, std::less<>> kPlaceableWords = {"toy", "bathtub", "chair", "flyingchair",
+                                                            "bed", "car",     "piano", "glow"};
+const std::set<std::string, std::less<>> kEnteredWords = {"bathtub", "chair", "flyingchair",
+                                                          "bed",     "car",   "piano"};
+
 // The behaviour word of the look: room behaviours, containers, garden and prize objects.
 void AddBehaviour(const CatalogueEntry& item, const std::string& sprite, const std::string& prefix,
                   Json& root) {
   TemplateParts parts{item, sprite, prefix, root};
   const std::string word = parts.Look("behaviour");
+  if (kPlaceableWords.count(word)) root["layer"] = kPlaceableLayer;
+  // The pet walks into the furniture it uses: its area only reports the pet, the seat surface holds it.
+  if (kEnteredWords.count(word)) root["components"][1]["isTrigger"] = true;
   if (auto simple = kSwitchedOffComponents.find(word); simple != kSwitchedOffComponents.end()) {
     parts.Add(Off(simple->second));
   } else if (auto states = kTwoStateComponents.find(word); states != kTwoStateComponents.end()) {
     const TwoStates& s = states->second;
-    parts.Add(Json{{"type", s.type}, {s.modifiedKey, s.modified}, {s.normalKey, s.normal}});
+    Json reactor{{"type", s.type}, {s.modifiedKey, s.modified}, {s.normalKey, s.normal}};
+    // A lamp is drawn over the darkness, which lies at 26 under the lamps.
+    if (std::string_view(s.type) == "ItemAnimationLightOnOff") reactor["capamodificado"] = 30;
+    parts.Add(reactor);
     parts.Add(Animator({s.modified, s.normal}));
   } else if (auto built = kBuiltBehaviours.find(word); built != kBuiltBehaviours.end()) {
     built->second(parts);

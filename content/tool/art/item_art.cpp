@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace content::art {
 namespace {
@@ -184,6 +185,12 @@ const std::map<std::string_view, Recipe, std::less<>>& Recipes() {
          p.RoundRect(32, 82, 36, 8, 4, b);
          p.Polygon({{30, 44}, {70, 44}, {62, 12}, {38, 12}}, a);
          p.Shine(44, 24, 5, 8, 0.5);
+       }},
+      {"glowstars",
+       [](Painter& p, Rgb, Rgb b) {
+         // The stars a glowing painting keeps lit in the dark, placed over its sky.
+         for (auto [x, y, r] : {std::tuple{30.0, 34.0, 7.0}, {50.0, 30.0, 5.0}, {70.0, 40.0, 6.0}, {40.0, 52.0, 4.0}})
+           p.Star(x, y, r, Lighter(b, 0.2));
        }},
       {"switch",
        [](Painter& p, Rgb a, Rgb b) {

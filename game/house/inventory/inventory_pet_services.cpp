@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,7 +11,6 @@
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
-#include "game/core/world/motions.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/online/social/get_gifts.h"
 #include "game/pet/life/interactuable_pet_controller.h"
@@ -26,8 +24,6 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* kRidingSeat = "AnimatedSeat";
-// What the freed seat is renamed to, so that a later search for the ridden seat does not find it.
-constexpr const char* kFreedSeat = "AnimatedSeatFree";
 
 GameObject* Child(GameObject& parent, std::string_view path) {
   engine::Transform* found = parent.transform().Find(path);
@@ -61,10 +57,6 @@ void SwitchHandAccessory(GameObject* holder, bool on) {
 
 bool HasChildren(GameObject* object) {
   return object && object->transform().childCount() > 0;
-}
-
-void SetBodyType(GameObject& object, engine::RigidbodyType2D type) {
-  if (auto* body = object.GetComponent<engine::Rigidbody2D>()) body->SetBodyType(type);
 }
 
 }  // namespace
@@ -125,27 +117,9 @@ void InventoryPetServices::ReleaseRidingSeat(GameObject& pet) {
       machine->SetLayerWeight(0, 1);
       machine->SetLayerWeight(1, 1);
     }
-  pet.transform().SetParent(seat->transform().parent());
-  GameObject* holder = Child(pet, "Seat(Clone)");
-  GameObject* chair = holder ? FirstChild(*holder) : nullptr;
-  // The seat bobs again where it is; its start position and bob settings belong to the seat's own
-  // component, which the room items do not carry yet.
-  if (chair) {
-    if (!chair->GetComponent<FlotacionItem>()) chair->AddComponent<FlotacionItem>();
-    seat->transform().SetParent(&chair->transform());
-  }
-  if (auto* machine = seat->GetComponent<engine::Animator>()) machine->SetEnabled(false);
-  seat->SetName(kFreedSeat);
-  if (chair) {
-    if (GameObject* room = itemsInRoom.Get()) chair->transform().SetParent(&room->transform());
-    SwitchBox(FirstChild(*chair), true);
-  }
-  SwitchBox(&pet, true);
-  if (!pet.GetComponent<engine::Rigidbody2D>()) pet.AddComponent<engine::Rigidbody2D>();
-  SetBodyType(pet, engine::RigidbodyType2D::kDynamic);
-  for (std::string_view part : {"PetTop/PivoteSentarse", "PetTop/ColliderSuelo"})
-    if (GameObject* found = Child(pet, part)) found->SetActive(true);
-  if (auto* bob = pet.GetComponent<Bobbing>()) engine::Destroy(*bob);
+  // The seat the pet rides puts the pet, its animated part and itself back.
+  if (GameObject* holder = Child(pet, "Seat(Clone)"))
+    if (GameObject* chair = FirstChild(*holder)) ReleaseItemKind(*chair, "AnimatedChair");
 }
 
 void InventoryPetServices::VerificaEstaSaludando() {

@@ -36,26 +36,12 @@ PetAnimationsManager* Driver(engine::Ref<PetAnimationsManager>& manager) {
   return manager.Get();
 }
 
-engine::Animator* PetMachine(engine::Ref<PetAnimationsManager>& manager) {
-  PetAnimationsManager* driver = Driver(manager);
-  return driver ? driver->MascotaAnimator.Get() : nullptr;
-}
-
-void SetBoxCollider(engine::GameObject& object, bool on) {
-  if (auto* box = object.GetComponent<engine::BoxCollider2D>()) box->SetEnabled(on);
-}
-
 void SetOrder(engine::GameObject& object, int order) {
   if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(order);
 }
 
-void SwitchPetController(engine::GameObject& pet, bool on) {
-  if (auto* controller = pet.GetComponent<InteractuablePetController>()) controller->SetEnabled(on);
-}
-
-void HideShadow(engine::GameObject& pet) {
-  if (engine::Transform* shadow = pet.transform().Find("PetShadow")) shadow->gameObject().SetActive(false);
-}
+using seating::PetMachine;
+using seating::SetBoxCollider;
 
 // The eyes' places and sizes for the closed-eye pose of sleep and bath.
 void CloseEyes(engine::GameObject& pet) {
@@ -90,6 +76,27 @@ void BackAmongRoomItems(engine::GameObject& item, const std::shared_ptr<engine::
 bool MeetsPet(const engine::Behaviour& furniture, const engine::GameObject& other) {
   return furniture.enabled() && other.CompareTag("Mascota");
 }
+
+namespace seating {
+
+engine::Animator* PetMachine(engine::Ref<PetAnimationsManager>& manager) {
+  PetAnimationsManager* driver = Driver(manager);
+  return driver ? driver->MascotaAnimator.Get() : nullptr;
+}
+
+void SetBoxCollider(engine::GameObject& object, bool on) {
+  if (auto* box = object.GetComponent<engine::BoxCollider2D>()) box->SetEnabled(on);
+}
+
+void SwitchPetController(engine::GameObject& pet, bool on) {
+  if (auto* controller = pet.GetComponent<InteractuablePetController>()) controller->SetEnabled(on);
+}
+
+void HideShadow(engine::GameObject& pet) {
+  if (engine::Transform* shadow = pet.transform().Find("PetShadow")) shadow->gameObject().SetActive(false);
+}
+
+}  // namespace seating
 
 // ---- contacts ----
 
@@ -128,7 +135,7 @@ void Seat::Touch(engine::GameObject& pet) {
   if (rules.itemOrder >= 0) SetOrder(item, rules.itemOrder);
   if (rules.nearOnly)
     if (auto* animation = item.GetComponent<engine::Animator>()) animation->SetEnabled(true);
-  SwitchPetController(pet, false);
+  seating::SwitchPetController(pet, false);
   if (engine::Animator* machine = PetMachine(manager)) {
     machine->SetLayerWeight(pet_anim::kSeated, 1);
     if (rules.extraLayer >= 0) machine->SetLayerWeight(rules.extraLayer, 1);
@@ -138,7 +145,7 @@ void Seat::Touch(engine::GameObject& pet) {
   if (item.transform().childCount() > 0) SetBoxCollider(item.transform().GetChild(0)->gameObject(), true);
   GameManager& gm = GameManager::Current();
   gm.estaSentado = true;
-  HideShadow(pet);
+  seating::HideShadow(pet);
   gm.sillaActual = &item;
   SetEnabled(false);
 }

@@ -10,12 +10,25 @@
 #include "engine/core/object_template.h"
 #include "engine/physics/physics_material_2d.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class PetAnimationsManager;
 
 // Contacts reach a component also while it is off: only an enabled one meets only the pet figure.
 bool MeetsPet(const engine::Behaviour& furniture, const engine::GameObject& other);
+
+// What seating furniture does to the pet figure and to its own parts.
+namespace seating {
+// The pet's state machine, through the driver found once.
+engine::Animator* PetMachine(engine::Ref<PetAnimationsManager>& manager);
+void SetBoxCollider(engine::GameObject& object, bool on);
+void SwitchPetController(engine::GameObject& pet, bool on);
+void HideShadow(engine::GameObject& pet);
+}  // namespace seating
 
 // Furniture that reacts at every physics step of a contact with the pet figure, by trigger or body.
 class PetContact : public engine::Behaviour {

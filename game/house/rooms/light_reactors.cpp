@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/rooms/glow_in_the_dark.h"
 #include "game/house/rooms/room_item_checks.h"
 
 namespace game {
@@ -20,6 +21,10 @@ void SetOrder(engine::GameObject& object, int order) {
 }
 
 }  // namespace
+
+int LuzDarkOrder(const engine::Runtime& world) {
+  return world.FindObjectOfType<GlowInTheDark>() ? kLuzOrderUnderGlow : kLuzOrderUnderLamps;
+}
 
 int PelucheAnimationLightOnOff::capamodificado = PelucheAnimationLightOnOff::kStartOrder;
 
@@ -52,7 +57,7 @@ void LightOnOffReactor::CheckState() {
 
 void LightOnOffReactor::Look(bool dark, engine::GameObject& luz) {
   if (dark) SetOrder(gameObject(), DarkOrder());
-  SetOrder(luz, dark ? kLightObjectDarkOrder : kLightObjectLightOrder);
+  SetOrder(luz, dark ? LuzDarkOrder(*runtime()) : kLuzOrderInLight);
   const std::string& state = dark ? animacionmodificado : animacionnormal;
   if (auto* machine = gameObject().GetComponent<engine::Animator>(); machine && !state.empty())
     machine->Play(state);
@@ -65,6 +70,7 @@ void LightOnOffReactor::Look(bool dark, engine::GameObject& luz) {
 void RegisterLightReactorComponents(engine::ComponentRegistry& registry) {
   registry.Register<ItemAnimationLightOnOff>("ItemAnimationLightOnOff");
   registry.Register<PelucheAnimationLightOnOff>("PelucheAnimationLightOnOff");
+  RegisterGlowInTheDark(registry);
 }
 
 }  // namespace game

@@ -9,17 +9,28 @@
 #include "engine/core/object_template.h"
 #include "engine/time/task.h"
 
+namespace engine {
+class Runtime;
+}
+
 namespace game {
 
 class ScriptManager;
+
+// The darkness object's drawing orders: in the dark under the lamps, or under the whole room while a
+// glowing item greys the room instead; in the light over everything.
+inline constexpr int kLuzOrderUnderLamps = 26;
+inline constexpr int kLuzOrderUnderGlow = -48;
+inline constexpr int kLuzOrderInLight = 209;
+// The one dark order every reactor gives the darkness object: a glowing item's while one is in the
+// scene, so lamps and glowing items never disagree from one check to the next.
+int LuzDarkOrder(const engine::Runtime& world);
 
 // The shared steps of the item and plush reactors; they differ only in where the dark order lives.
 class LightOnOffReactor : public engine::Behaviour {
  public:
   static constexpr float kFirstCheck = 0.01f;
   static constexpr float kCheckEvery = 0.03f;
-  static constexpr int kLightObjectDarkOrder = 26;
-  static constexpr int kLightObjectLightOrder = 209;
 
   void Start() override;
   void ReadFields(const nlohmann::json& fields) override;

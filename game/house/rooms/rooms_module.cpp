@@ -6,8 +6,10 @@
 #include "game/core/state/script_manager.h"
 #include "game/garden/dirt_plot.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/house/rooms/animated_chair.h"
 #include "game/house/rooms/doors.h"
 #include "game/house/rooms/furniture.h"
+#include "game/house/rooms/item_resize.h"
 #include "game/house/rooms/light_reactors.h"
 #include "game/house/rooms/room_layout_copy.h"
 #include "game/house/rooms/room_navigation.h"
@@ -73,10 +75,13 @@ void RegisterComponents(engine::ComponentRegistry& components) {
   RegisterDoorComponents(components);
   RegisterFurnitureComponents(components);
   RegisterFurnitureKinds();
+  RegisterAnimatedChair(components);
+  RegisterAnimatedChairKind();
   RegisterLightReactorComponents(components);
   RegisterTimedFurnitureComponents(components);
   RegisterTimedFurnitureKinds();
   RegisterSurfaceControllers(components);
+  RegisterItemResize(components);
 }
 
 void RegisterManagers() {

@@ -1,5 +1,8 @@
 #include "game/house/scenes/house_care.h"
 
+#include <map>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -8,6 +11,7 @@
 #include "game/core/house/header_counters.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/sonidos.h"
 #include "game/pet/life/care_manager.h"
 #include "game/pet/life/need_bars.h"
 #include "game/pet/life/need_bubbles.h"
@@ -68,6 +72,19 @@ void LinkLifeSeamToHouse() {
     ShowRisingIcon(label->gameObject());
   };
   seam.feedingTrophy = [] { TrophyAward(TrophyLine::kFeeding); };
+  seam.luz = []() -> engine::GameObject* {
+    DataInicialization* data = LiveData();
+    return data ? data->luz.Get() : nullptr;
+  };
+  seam.playSound = [](const std::string& name) {
+    static const std::map<std::string, void (Sonidos::*)(), std::less<>> kSounds = {
+        {"lightSwitch", &Sonidos::ReproduceSonidoLightSwitch},
+        {"coin", &Sonidos::ReproduceSonidoCoin},
+        {"eating", &Sonidos::ReproduceSonidoComiendo},
+        {"bathing", &Sonidos::ReproduceSonidoBanando}};
+    Sonidos* sounds = Sonidos::Find();
+    if (auto sound = kSounds.find(name); sounds && sound != kSounds.end()) (sounds->*sound->second)();
+  };
 }
 
 void BuildHouseCare(engine::Scene& scene, engine::GameObject& managers, engine::GameObject& canvas) {

@@ -28,6 +28,7 @@
 #include "game/house/inventory/inventory_modes.h"
 #include "game/house/inventory/inventory_modes_canvas.h"
 #include "game/house/rooms/doors.h"
+#include "game/house/rooms/glow_in_the_dark.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_surfaces.h"
@@ -144,13 +145,14 @@ void BuildPlots(engine::Scene& scene, const HouseScene& house) {
   }
 }
 
-void BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace) {
-  // The darkness shows only while the lights are off; the restore sets it per room.
+// The room's darkness, built hidden: shown only while the lights are off; the restore sets it per room.
+engine::GameObject& BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace) {
   engine::GameObject& luz = Picture(scene, "Luz", "House/Darkness", {0, 0, 0}, 1, 40);
   luz.SetTag("Luz");
   luz.SetActive(false);
   scene.CreateObject("ItemsInRoom").SetTag(std::string(kRoomItemContainerTag));
   scene.CreateObject("PetPlace").transform().SetLocalPosition(petPlace);
+  return luz;
 }
 
 // The way out to the city stands in the main room.
@@ -194,7 +196,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   BuildSurfaces(scene, house);
   SpreadSurfacesOverPanRange(scene, house);
   const engine::Vector3 petPlace = PetPlaceIn(house);
-  BuildRoomContents(scene, petPlace);
+  engine::GameObject& luz = BuildRoomContents(scene, petPlace);
   BuildPlots(scene, house);
   if (house.room == 1) BuildCityDoor(scene);
 
@@ -203,6 +205,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   auto& values = managers.AddComponent<DataValues>();
   ReadDataValues(values);
   auto& data = managers.AddComponent<DataInicialization>();
+  data.luz = &luz;  // hidden, it escapes the wake's search by tag
   data.enHabitacionLocal = house.own;
   data.bounceMaterial = std::make_shared<engine::PhysicsMaterial2D>(kWornFriction, kWornBounciness);
   data.roomSaving = &managers.AddComponent<RoomSaving>();
@@ -225,6 +228,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer});
   const InventoryPanels panels = BuildInventoryPanels(canvas.transform(), inventario, values);
   InventoryModes& modes = BuildInventoryModes(managers, canvas.transform(), inventario, panels, gifts);
+  modes.glows = [](const engine::GameObject& item) { return item.GetComponent<GlowInTheDark>() != nullptr; };
   BuildHeaderLevelBar(canvas.transform());
   BuildCameraButtons(canvas.transform(), camera);
   BuildCityEntry(canvas.transform(), navigation);

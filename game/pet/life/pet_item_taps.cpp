@@ -340,6 +340,10 @@ void InteractuablePetController::AnulaAccionesMascota() {
   estaCaminando = permitidoCaminar = true;
   SetEnabled(false);
   if (engine::GameObject* shadow = petShadow.Get()) shadow->SetActive(true);
+  // The flying chair the pet rides hands it back itself.
+  if (engine::GameObject* holder = Child(Pet(), "Seat(Clone)");
+      holder && holder->transform().childCount() > 0)
+    ReleaseItemKind(holder->transform().GetChild(0)->gameObject(), "AnimatedChair");
   if (engine::GameObject* mouth = Child(Pet(), "PetTop/PetFood");
       mouth && mouth->transform().childCount() > 0) {
     engine::GameObject& food = mouth->transform().GetChild(0)->gameObject();

@@ -1,5 +1,6 @@
 // Items by the device clock and by a tap: the day look from 8:00 to 19:59, the hourly state by the
-// hour's parity at the next minute's check, and a tap toggling two animations.
+// hour's parity at the next minute's check, a tap toggling two animations; and the developer's fitting
+// aid.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,12 +10,15 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/shape_colliders.h"
 #include "engine/platform/local_clock.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/world/sonidos.h"
+#include "game/house/rooms/item_resize.h"
 #include "game/house/rooms/timed_furniture.h"
 #include "tests/game/house/house_fixture.h"
 
@@ -180,6 +184,38 @@ TEST_F(TimedFurnitureTest, TwoTapsReturnAnItemToItsMainAnimation) {
     EXPECT_EQ(State(machine), look);
   }
   EXPECT_FALSE(tap.Activado);
+}
+
+// The developer's A key fits an item to its holder by the smallest side ratio of their colliders.
+class ItemResizeTest : public HouseFixture {};
+
+TEST_F(ItemResizeTest, TheAKeyScalesAnItemByTheSmallestRatioOfItsColliderToItsHolders) {
+  Open("Room1");  // the game's components registered
+#ifdef NDEBUG
+  EXPECT_FALSE(engine::ComponentRegistry::Global().Has("ItemResize")) << "a developer aid only";
+#else
+  EXPECT_TRUE(engine::ComponentRegistry::Global().Has("ItemResize"));
+  struct Case {
+    engine::Vector2 own;
+    float scale;
+  } cases[] = {{{1, 1}, 2}, {{1, 0.5f}, 4}, {{4, 4}, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.own.x) + " x " + std::to_string(c.own.y));
+    auto& holder = runtime->CreateObject("Globe");
+    holder.AddComponent<engine::BoxCollider2D>().SetSize({2, 2});
+    auto& item = runtime->CreateObject("Fish", &holder.transform());
+    item.AddComponent<engine::BoxCollider2D>().SetSize(c.own);
+    item.AddComponent<ItemResize>();
+    runtime->RunFrames(1);
+    input->Inject([](engine::InputState& state) { state.KeyDown(engine::KeyCode::kA); });
+    runtime->Step();
+    EXPECT_FLOAT_EQ(item.transform().localScale().x, c.scale);
+    EXPECT_FLOAT_EQ(item.transform().localScale().y, c.scale);
+    runtime->Destroy(holder);
+    input->Inject([](engine::InputState& state) { state.KeyUp(engine::KeyCode::kA); });
+    runtime->Step();
+  }
+#endif
 }
 
 }  // namespace
