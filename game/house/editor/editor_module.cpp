@@ -3,12 +3,15 @@
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/editor/custom_items_ui_controller.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
+#include "game/house/editor/fish.h"
 #include "game/house/editor/item_data_care.h"
 #include "game/house/editor/slot_drag_road.h"
+#include "game/house/editor/wig_dye.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/life/food.h"
 #include "game/shop/selling.h"
@@ -21,6 +24,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<DragDropFood>("DragDropFood");
   registry.Register<CustomLayer>("CustomLayer");
   registry.Register<ItemDataCare>("ItemDataCare");
+  registry.Register<Fish>("Fish");
+  registry.Register<FishTank>("FishTank");
+  registry.Register<WigDye>("WigDye");
+  registry.Register<CustomItemsUIController>("CustomItemsUIController");
   registry.Register<Selling>("Selling");
   registry.Register<Gifting>("Gifting");
 }
@@ -49,6 +56,7 @@ void RegisterManagers() {
   ScriptManager::RegisterManager("dragDropScript", &ScriptManager::dragDropScript);
   ScriptManager::RegisterManager("dragDropFoodScript", &ScriptManager::dragDropFoodScript);
   ScriptManager::RegisterManager("customLayer", &ScriptManager::customLayer);
+  ScriptManager::RegisterManager("customItemUIController", &ScriptManager::customItemUIController);
   Selling::Register();
   Gifting::Register();
   SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());

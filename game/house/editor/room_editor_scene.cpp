@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
+#include "game/house/editor/custom_items_ui_controller.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
@@ -237,6 +238,7 @@ RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObj
   BuildSellPanels(canvas, selling, gifts);
   BuildNotices(canvas, gifts, food, gifting);
   BuildItemTools(canvas, managers);
+  BuildInsertionPanel(canvas, managers);
   return {roomItems, food, tools};
 }
 

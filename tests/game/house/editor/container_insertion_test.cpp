@@ -1,0 +1,426 @@
+// Containers taking items in, confirmed on the insertion panel: fish into a tank's free places, a dye
+// over a custom wig's nine parts, an item into an empty snow globe; each rewrites its content text and
+// refuses what it cannot hold. The containers are laid out here as their templates lay them out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/package_archive.h"
+#include "engine/assets/package_cache.h"
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/shape_colliders.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/color_text.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/script_manager.h"
+#include "game/house/editor/containable_custom_item.h"
+#include "game/house/editor/container_contents.h"
+#include "game/house/editor/container_insertion.h"
+#include "game/house/editor/custom_items_ui_controller.h"
+#include "game/house/editor/drag_drop_food.h"
+#include "game/house/editor/drag_drop_script.h"
+#include "game/house/editor/fish.h"
+#include "game/house/editor/room_editor_scene.h"
+#include "game/house/editor/wig_dye.h"
+#include "game/items/catalogue/item_db.h"
+#include "game/items/catalogue/objeto_info.h"
+#include "game/pet/wearables/wearable_placement.h"
+#include "tests/game/house/editor/editor_fixture.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+constexpr int kBlueTang = 33100, kClownFish = 33101, kDyeStation = 30343, kWinterGlobe = 30334,
+              kRoundTank = 30332, kPony = 400000, kNotInCatalogue = 999999;
+
+class ContainerInsertionTest : public EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    LoadItemPackages();
+    StoreSave(Furnished());
+    OpenRoom("Room1");
+  }
+  void TearDown() override {
+    EditorFixture::TearDown();
+    ItemDB::bundleDecoration.reset(), ItemDB::bundleFood.reset(), ItemDB::bundleClothes.reset();
+    ItemDB::itemIcons.reset();
+  }
+  // The tanks, fish, dyes and globes come with the downloaded item packages.
+  static void LoadItemPackages() {
+    const std::filesystem::path storage =
+        std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33";
+    const auto load = [&](const char* name) {
+      auto package = std::make_shared<engine::assets::Package>(
+          name, 1, engine::assets::PackageArchive::FromFile(storage / name));
+      engine::assets::Resources::AddProvider(package);
+      return package;
+    };
+    ItemDB::bundleDecoration = load("items"), ItemDB::bundleFood = load("food");
+    ItemDB::bundleClothes = load("clothes"), ItemDB::itemIcons = load("icons");
+  }
+
+  GameObject& Child(GameObject& parent, const std::string& name) {
+    GameObject& child = runtime->CreateObject(name, &parent.transform());
+    return child;
+  }
+  GameObject& Area(GameObject& parent, const std::string& name, const char* tag, engine::Vector2 size) {
+    GameObject& area = Child(parent, name);
+    auto& box = area.AddComponent<engine::BoxCollider2D>();
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    area.SetTag(tag);
+    return area;
+  }
+  ContainableCustomItem& Custom(GameObject& item, const char* kind, std::string text) {
+    auto& custom = item.AddComponent<ContainableCustomItem>();
+    custom.typeOf = kind;
+    custom.contained = std::move(text);
+    return custom;
+  }
+  GameObject& Tank(int places, std::string text) {
+    GameObject& tank = runtime->CreateObject("RoundFishTankContainer", &RoomItems());
+    tank.AddComponent<ObjetoInfo>().ID = kRoundTank;
+    Custom(tank, "fishTank", std::move(text));
+    tank.AddComponent<FishTank>();
+    Child(tank, "Collider");
+    GameObject& holder = Child(tank, "Places");
+    for (int i = 0; i < places; ++i)
+      Child(holder, "Place" + std::to_string(i)).transform().SetLocalPosition({0.3f * i, 0, 0});
+    Area(tank, "SwimArea", "FishArea", {0.8f, 0.5f});
+    return tank;
+  }
+  GameObject& Wig(int parts, bool customWig) {
+    GameObject& wig = runtime->CreateObject("CustomBlondWig", &RoomItems());
+    wig.AddComponent<PetWig>().isCustomWig = customWig;
+    Custom(wig, "customWig", "|type:customWig|b1:#AA8A4C");
+    Child(wig, "Collider");
+    GameObject& holder = Child(wig, "Partes");
+    for (int i = 0; i < parts; ++i)
+      Child(holder, "Parte" + std::to_string(i)).AddComponent<engine::SpriteRenderer>();
+    Area(wig, "DyeArea", "wigArea", {0.9f, 0.9f});
+    return wig;
+  }
+  GameObject& Globe(const char* itemType = "") {
+    GameObject& globe = runtime->CreateObject("WinterSnowGlobe", &RoomItems());
+    auto& info = globe.AddComponent<ObjetoInfo>();
+    info.ID = kWinterGlobe;
+    info.itemType = itemType;
+    Custom(globe, "customSnowglobe", std::string(kEmptySnowglobeText));
+    Area(globe, "Esfera", "snowglobeArea", {0.6f, 0.6f});
+    return globe;
+  }
+  // One object of a catalogue item, as its template makes it.
+  GameObject& Made(int id) {
+    Item* item = ItemDB::Catalogue().InitDatabaseItem(id);
+    return runtime->Instantiate(*item->ObjetoRoot(), {0, 0, 0}, {}, &RoomItems());
+  }
+  InsertionState& Pending() { return GameManager::Current().insertion; }
+  DragDropFood& FoodMover() { return *DataInicialization::scriptManager->dragDropFoodScript.Get(); }
+  void Confirm(const char* kind) {
+    Pending().typeOfInsertion = kind;
+    FoodMover().ConfirmInsertion();
+    runtime->RunFrames(1);
+  }
+  void ConfirmFish(GameObject& tank, GameObject& fish, int id) {
+    Pending().fishtankToModify = &tank;
+    Pending().fishToSetFishTank = &fish;
+    Pending().fishOverFishAreaID = id;
+    Confirm("fish");
+  }
+  GameObject* Panel() { return FindAny("PanelConfirmacionInsercion"); }
+};
+
+TEST_F(ContainerInsertionTest, FishGoIntoTheFreePlacesInTurnAndATankWithoutRoomRefuses) {
+  struct Case {
+    const char* what;
+    int places;
+    std::vector<int> taken;  // places holding something already
+    std::string text;
+    std::vector<int> fish;
+    std::string expected;
+    std::vector<int> placeOfEach;  // -1: refused, the carried fish stays
+  } cases[] = {
+      {"two fish into a new tank",
+       3,
+       {},
+       "|type:fishTank",
+       {kBlueTang, kClownFish},
+       "|type:fishTank|pez:33100|pez:33101",
+       {0, 1}},
+      {"place 0 taken", 2, {0}, "|type:fishTank", {kBlueTang}, "|type:fishTank|pez:33100", {1}},
+      {"every place taken", 1, {0}, "|type:fishTank", {kBlueTang}, "|type:fishTank", {-1}},
+      {"a gifted text already names a fish for every place",
+       2,
+       {},
+       "|type:fishTank|pez:x|pez:y",
+       {kBlueTang},
+       "|type:fishTank|pez:x|pez:y",
+       {-1}},
+      {"a number the catalogue lacks", 2, {}, "|type:fishTank", {kNotInCatalogue}, "|type:fishTank", {-1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& tank = Tank(c.places, c.text);
+    engine::Transform& places = *tank.transform().GetChild(1);
+    for (int taken : c.taken) Child(places.GetChild(taken)->gameObject(), "Rock");
+    for (std::size_t k = 0; k < c.fish.size(); ++k) {
+      GameObject& carried = Made(c.fish[k] == kNotInCatalogue ? kBlueTang : c.fish[k]);
+      engine::Ref<GameObject> kept = &carried;
+      ConfirmFish(tank, carried, c.fish[k]);
+      const int place = c.placeOfEach[k];
+      EXPECT_EQ(!kept, place >= 0) << "the carried fish is used up only when it went in";
+      if (kept) runtime->Destroy(*kept.Get());
+      if (place < 0) continue;
+      ASSERT_EQ(places.GetChild(place)->childCount(), 1);
+      GameObject& swimmer = places.GetChild(place)->GetChild(0)->gameObject();
+      EXPECT_EQ(swimmer.GetComponent<ObjetoInfo>()->ID, c.fish[k]);
+      EXPECT_EQ(swimmer.GetComponent<engine::Rigidbody2D>(), nullptr);
+      EXPECT_FALSE(swimmer.GetComponent<engine::BoxCollider2D>()->enabled());
+      EXPECT_EQ(swimmer.tag(), "Untagged");
+      EXPECT_EQ(swimmer.layer(), 9);
+      EXPECT_EQ(swimmer.GetComponent<engine::SpriteRenderer>()->sortingOrder(), -38);
+      EXPECT_NEAR(swimmer.transform().localScale().x, 1 / 1.5f, 1e-5);
+      EXPECT_FALSE(Pending().fishtankToModify);
+      EXPECT_EQ(Pending().fishOverFishAreaID, kNoItem);
+    }
+    EXPECT_EQ(tank.GetComponent<ContainableCustomItem>()->contained, c.expected);
+    EXPECT_EQ(DragDropFood::CheckSlotsFishtank(tank), TankHasRoom(tank));
+    runtime->Destroy(tank);
+    runtime->RunFrames(1);
+  }
+}
+
+TEST_F(ContainerInsertionTest, ADyeColoursTheNinePartsAndWritesTheEightDigitWigText) {
+  const char* blond[] = {"#AA8A4C", "#D4B66C", "#F5E6A4", "#FCF6D4", "#AA8A4C",
+                         "#D4B66C", "#F5E6A4", "#FCF6D4", "#FFFFFF"};
+  struct Case {
+    const char* what;
+    int parts;
+    bool dyed;
+  } cases[] = {{"nine parts", 9, true}, {"a wig without parts", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& wig = Wig(c.parts, true);
+    GameObject& dye = Made(kDyeStation);
+    auto& colours = *dye.GetComponent<WigDye>();
+    colours.coloresHex.assign(std::begin(blond), std::end(blond));
+    colours.Start();
+    engine::Ref<GameObject> kept = &dye;
+    Pending().wigToModify = &wig;
+    Pending().wigDyeToDestroy = &dye;
+    Pending().colorsToSet = colours.colores;
+    Confirm("wigDye");
+    EXPECT_EQ(wig.GetComponent<ContainableCustomItem>()->contained,
+              c.dyed ? "|type:customWig|b1:#AA8A4CFF|b2:#D4B66CFF|b3:#F5E6A4FF|b4:#FCF6D4FF|c1:#AA8A4CFF|"
+                       "c2:#D4B66CFF|c3:#F5E6A4FF|c4:#FCF6D4FF|c5:#FFFFFFFF"
+                     : "|type:customWig|b1:#AA8A4C");
+    EXPECT_EQ(!kept, c.dyed) << "the dye is used up only when it dyed";
+    for (int k = 0; k < c.parts; ++k) {
+      const auto* sprite =
+          wig.transform().GetChild(1)->GetChild(k)->gameObject().GetComponent<engine::SpriteRenderer>();
+      EXPECT_EQ(engine::text::ToColor32(sprite->color()), *engine::text::ParseHtmlColor(blond[k])) << k;
+    }
+    EXPECT_FALSE(Panel()->activeSelf()) << "the panel closes either way";
+  }
+}
+
+TEST_F(ContainerInsertionTest, ADyeOverAWigThatIsNotCustomOpensNothingAndABadColourTextKeepsThatColour) {
+  GameObject& wig = Wig(9, false);
+  GameObject& dye = Made(kDyeStation);
+  Pending().wigDyeOverArea = true;
+  Pending().wigToModify = &wig;
+  Pending().wigDyeToDestroy = &dye;
+  Pending().typeOfInsertion = "";
+  OpenWigDyeConfirmation();
+  EXPECT_FALSE(Panel()->activeSelf());
+  EXPECT_EQ(Pending().typeOfInsertion, "");
+
+  auto& colours = *dye.GetComponent<WigDye>();
+  colours.colores.assign(9, engine::Color::White());
+  colours.coloresHex = {"#112233", "blue", "#12345", "", "#FF000080"};
+  colours.Start();
+  EXPECT_EQ(engine::text::ToColor32(colours.colores[0]), (engine::text::Color32{0x11, 0x22, 0x33, 255}));
+  for (int k : {1, 2, 3, 5, 8}) EXPECT_EQ(colours.colores[k], engine::Color::White()) << k;
+  EXPECT_EQ(engine::text::ToColor32(colours.colores[4]), (engine::text::Color32{255, 0, 0, 0x80}));
+}
+
+TEST_F(ContainerInsertionTest, AnItemGoesIntoAnEmptyGlobeWithItsNumberAndItsOwnText) {
+  struct Case {
+    const char* what;
+    int id;
+    const char* innerKind;  // none: a plain item
+    std::string innerText;
+    const char* globeType;
+    std::string expected;  // empty: refused
+  } cases[] = {
+      {"a plain item", kBronzeTrophy, nullptr, "", "", "|type:customSnowglobe|idE:29|cn:na"},
+      {"a pony keeps its whole text", kPony, "pony", "|type:pony|c:1|b:2", "",
+       "|type:customSnowglobe|idE:400000|cn:|type:pony|c:1|b:2"},
+      {"into a snow-globe hat", kBronzeTrophy, nullptr, "", "hat", "|type:customSnowglobe|idE:29|cn:na"},
+      {"a globe hat holding a globe", kBronzeTrophy, "customSnowglobe",
+       "|type:customSnowglobe|idE:30335|cn:|type:customSnowglobe|idE:29|cn:na", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& globe = Globe(c.globeType);
+    GameObject& item = Made(c.id);
+    if (c.innerKind) Custom(item, c.innerKind, c.innerText);
+    Pending().sphereToModify = &globe;
+    Pending().itemToDestroy = &item;
+    Confirm("snowglobe");
+    engine::Transform& glass = *globe.transform().Find("Esfera");
+    const std::string& text = globe.GetComponent<ContainableCustomItem>()->contained;
+    if (c.expected.empty()) {
+      EXPECT_EQ(text, kEmptySnowglobeText);
+      EXPECT_EQ(glass.childCount(), 0);
+      EXPECT_EQ(glass.gameObject().tag(), "snowglobeArea");
+      runtime->Destroy(item);
+      runtime->Destroy(globe);
+      runtime->RunFrames(1);
+      continue;
+    }
+    EXPECT_EQ(text, c.expected);
+    ASSERT_EQ(glass.childCount(), 1);
+    EXPECT_EQ(&glass.GetChild(0)->gameObject(), &item);
+    // A filled globe is no drop target; its inner item is a decoration.
+    EXPECT_EQ(glass.gameObject().tag(), "Untagged");
+    EXPECT_EQ(glass.gameObject().GetComponent<engine::BoxCollider2D>(), nullptr);
+    EXPECT_EQ(item.GetComponent<ObjetoInfo>(), nullptr);
+    EXPECT_EQ(item.GetComponent<engine::BoxCollider2D>(), nullptr);
+    EXPECT_NE(item.GetComponent<engine::SpriteRenderer>(), nullptr);
+    EXPECT_EQ(item.transform().Find("Collider"), nullptr);
+    EXPECT_EQ(item.tag(), "Untagged");
+    EXPECT_EQ(item.layer(), 8);
+    EXPECT_NEAR(item.transform().localPosition().x, 0, 1e-5);
+    // Fitted by its relatively smaller side: a 1 x 1 box in a 0.6 x 0.6 glass.
+    EXPECT_NEAR(item.transform().localScale().x, 0.6f, 1e-4);
+    const auto* group = item.GetComponent<engine::SortingGroup>();
+    if (std::string(c.globeType) == "hat") {
+      ASSERT_NE(group, nullptr);
+      EXPECT_EQ(group->sortingOrder(), 6);
+    }
+
+    // A second item finds the globe full.
+    GameObject& second = Made(kBronzeTrophy);
+    Pending().itemToDestroy = &second;
+    Confirm("snowglobe");
+    EXPECT_EQ(globe.GetComponent<ContainableCustomItem>()->contained, c.expected);
+    EXPECT_EQ(glass.childCount(), 1);
+    runtime->Destroy(second);
+    runtime->Destroy(globe);
+    runtime->RunFrames(1);
+  }
+}
+
+TEST_F(ContainerInsertionTest, AConfirmationWithNothingPendingKeepsThePanelOpen) {
+  CustomItemsUIController& controller = *DataInicialization::scriptManager->customItemUIController.Get();
+  controller.EstadoPanelInsercion(true);
+  runtime->RunFrames(1);
+  EXPECT_TRUE(GameManager::Current().interactuandoUI) << "the overlay holds the movers off";
+  Pending().typeOfInsertion = "";
+  Tap("ConfirmButton");
+  EXPECT_TRUE(Panel()->activeSelf());
+  Pending().typeOfInsertion = "rocket";
+  Tap("ConfirmButton");
+  EXPECT_TRUE(Panel()->activeSelf());
+  Tap("CancelButton");
+  EXPECT_FALSE(Panel()->activeSelf());
+  EXPECT_FALSE(GameManager::Current().interactuandoUI);
+}
+
+// Whatever the pending values point at, a confirmation changes nothing it cannot and never crashes.
+TEST_F(ContainerInsertionTest, BrokenContainersAndStaleValuesAreRefusedQuietly) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    const char* kind;
+  } cases[] = {
+      {"no tank", [] {}, "fish"},
+      {"a tank destroyed since",
+       [this] {
+         GameObject& tank = Tank(2, "|type:fishTank");
+         Pending().fishtankToModify = &tank;
+         runtime->Destroy(tank);
+       },
+       "fish"},
+      {"a tank without places", [this] { Pending().fishtankToModify = &Tank(0, "|type:fishTank"); }, "fish"},
+      {"an object with a swimming area but no tank",
+       [this] {
+         GameObject& box = runtime->CreateObject("Box", &RoomItems());
+         Child(box, "A"), Child(box, "B").AddComponent<ContainableCustomItem>();
+         Pending().fishtankToModify = &box;
+       },
+       "fish"},
+      {"no wig", [] {}, "wigDye"},
+      {"a wig without its part holder",
+       [this] {
+         GameObject& wig = runtime->CreateObject("Wig", &RoomItems());
+         wig.AddComponent<PetWig>().isCustomWig = true;
+         Custom(wig, "customWig", "|type:customWig");
+         Pending().wigToModify = &wig;
+         Pending().colorsToSet = std::vector<engine::Color>(9, engine::Color::Black());
+       },
+       "wigDye"},
+      {"three colours only",
+       [this] {
+         Pending().wigToModify = &Wig(9, true);
+         Pending().colorsToSet = std::vector<engine::Color>(3, engine::Color::Black());
+       },
+       "wigDye"},
+      {"no globe", [] {}, "snowglobe"},
+      {"a globe without its glass",
+       [this] {
+         GameObject& globe = runtime->CreateObject("Globe", &RoomItems());
+         Custom(globe, "customSnowglobe", std::string(kEmptySnowglobeText));
+         Pending().sphereToModify = &globe;
+         Pending().itemToDestroy = &Made(kBronzeTrophy);
+       },
+       "snowglobe"},
+      {"the globe into itself",
+       [this] {
+         GameObject& globe = Globe();
+         Pending().sphereToModify = &globe;
+         Pending().itemToDestroy = &globe;
+       },
+       "snowglobe"},
+      {"an item the catalogue lacks",
+       [this] {
+         GameObject& item = Made(kBronzeTrophy);
+         item.GetComponent<ObjetoInfo>()->ID = kNotInCatalogue;
+         Pending().sphereToModify = &Globe();
+         Pending().itemToDestroy = &item;
+       },
+       "snowglobe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetHandOverForHouseStart();
+    c.arrange();
+    runtime->RunFrames(1);
+    const int before = RoomItems().childCount();
+    Confirm(c.kind);
+    EXPECT_EQ(RoomItems().childCount(), before) << "nothing was used up";
+    for (int i = 0; i < RoomItems().childCount(); ++i) {
+      auto* custom = RoomItems().GetChild(i)->gameObject().GetComponent<ContainableCustomItem>();
+      if (!custom) continue;
+      EXPECT_EQ(custom->contained.find("|pez:"), std::string::npos);
+      EXPECT_EQ(custom->contained.find("FF|"), std::string::npos);
+      EXPECT_EQ(custom->contained.find("idE:29"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
