@@ -57,7 +57,7 @@ CustomItemsUIController& BuildInsertionPanel(engine::Transform& canvas, engine::
       ui::MakePanel(canvas, "PanelConfirmacionInsercion", Place::At(0.5f, 0.5f, 820, 640));
   engine::Transform& root = panel.transform();
   controller.panelConfirmacionInsercion = &panel;
-  controller.mensaje = &ui::MakeText(root, "Mensaje", Place::At(0.5f, 1, 720, 140, 0, -110), "", 44);
+  controller.mensaje = &ui::MakeText(root, "MensajeInsercion", Place::At(0.5f, 1, 720, 140, 0, -110), "", 44);
   controller.mensaje->SetRaycastTarget(false);
   controller.iconoObjetoInsertar =
       &ui::MakeImage(root, "IconoObjetoInsertar", Place::At(0.5f, 0.5f, 90, 90, -190, 10));

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,19 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/color_text.h"
+#include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
+#include "game/core/state/save_data_json.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/container_contents.h"
@@ -33,6 +42,7 @@
 #include "game/house/editor/wig_dye.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/inventario.h"
 #include "game/pet/wearables/wearable_placement.h"
 #include "tests/game/house/editor/editor_fixture.h"
 
@@ -420,6 +430,72 @@ TEST_F(ContainerInsertionTest, BrokenContainersAndStaleValuesAreRefusedQuietly) 
       EXPECT_EQ(custom->contained.find("idE:29"), std::string::npos);
     }
   }
+}
+
+// As a player: a fish carried out of the pantry and let go over a tank standing in the room asks first;
+// confirmed, it swims in the tank's first place, and the saved room keeps the tank's new text.
+TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndTheSavedRoomKeepsIt) {
+  SAVEDATA save = Furnished();
+  save.miComida.push_back(kBlueTang);
+  save.miCantidadComida.push_back(2);
+  StoreSave(save);
+  Inventario::ResetRun();
+  GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
+      GameManager::Current().foodCargado = false;
+  OpenRoom("Room3");
+  GameObject& tank = Tank(4, std::string(kNewFishTankText));
+  tank.SetTag("ObjetoDeJuego");
+  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
+  const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({over.x, over.y, 0});
+  tank.transform().SetPosition({world.x, world.y, 0});
+  OpenPantry();
+
+  const auto carry = [&](std::initializer_list<engine::Vector2> path) {
+    GameObject* handle = SlotHandleOf("Slot Food Panel", kBlueTang);
+    ASSERT_NE(handle, nullptr);
+    const engine::Vector2 slot = ScreenOfElement(*handle);
+    Press(slot);
+    MoveTo({slot.x + 20, slot.y});
+    MoveTo({slot.x + 20, BarLine() + 60});
+    for (const engine::Vector2& p : path) MoveTo(p, 4);
+    Release(*(path.end() - 1));
+    runtime->RunFrames(2);
+  };
+  // Carried over the tank and away again, the fish asks nothing when it is let go.
+  const engine::Vector2 away{ScreenW() * 0.8f, ScreenH() * 0.55f};
+  carry({{over.x + 30, over.y}, over, away});
+  EXPECT_FALSE(Panel()->activeSelf());
+  EXPECT_FALSE(Pending().fishtankToModify);
+  EXPECT_EQ(Pending().fishOverFishAreaID, kNoItem);
+
+  carry({{over.x + 30, over.y}, over});
+  ASSERT_TRUE(Panel()->activeSelf());
+  EXPECT_EQ(Pending().typeOfInsertion, "fish");
+  EXPECT_EQ(TextOf("MensajeInsercion")->text(), CurrentLanguage::Table().getString("label_insert_item"));
+  Tap("ConfirmButton");
+  runtime->RunFrames(2);
+
+  EXPECT_FALSE(Panel()->activeSelf());
+  EXPECT_EQ(tank.GetComponent<ContainableCustomItem>()->contained, "|type:fishTank|pez:33100");
+  engine::Transform& places = *tank.transform().GetChild(1);
+  ASSERT_EQ(places.GetChild(0)->childCount(), 1);
+  EXPECT_EQ(places.GetChild(1)->childCount(), 0);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kBlueTang), 0);
+  int fishInRoom = 0;
+  for (int i = 0; i < RoomItems().childCount(); ++i) {
+    const auto* info = RoomItems().GetChild(i)->gameObject().GetComponent<ObjetoInfo>();
+    if (info && info->ID == kBlueTang) ++fishInRoom;
+  }
+  EXPECT_EQ(fishInRoom, 1) << "the fish let go away from the tank lies in the room, the other is used up";
+
+  ASSERT_TRUE(Data().GuardarJuego());
+  const SAVEDATA stored = ReadSaveJson(
+      DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey()));
+  const RoomLists& room = *stored.Room(3);
+  bool kept = false;
+  for (std::size_t i = 0; i < room.Items.size() && i < room.Containable.size(); ++i)
+    kept |= room.Items[i] == kRoundTank && room.Containable[i] == "|type:fishTank|pez:33100";
+  EXPECT_TRUE(kept) << "the saved room holds the tank with its fish";
 }
 
 }  // namespace
