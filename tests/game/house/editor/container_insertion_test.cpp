@@ -498,5 +498,56 @@ TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndTheSaved
   EXPECT_TRUE(kept) << "the saved room holds the tank with its fish";
 }
 
+// As a player: the dye pulled out of the bag and let go over a custom wig lying in the room asks first;
+// confirmed, the nine parts take the dye's colours, the dye is used up and the saved room keeps the text.
+TEST_F(ContainerInsertionTest, ADyeLetGoOverACustomWigDyesItOnceConfirmedAndTheSavedRoomKeepsIt) {
+  SAVEDATA save = Furnished();
+  save.misItems.push_back(kDyeStation);
+  save.miCantidadItems.push_back(1);
+  StoreSave(save);
+  Inventario::ResetRun();
+  GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
+      GameManager::Current().foodCargado = false;
+  OpenRoom("Room3");
+  GameObject& wig = Wig(9, true);
+  wig.SetTag("ObjetoDeJuego");
+  wig.AddComponent<ObjetoInfo>().ID = 34901;
+  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
+  const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({over.x, over.y, 0});
+  wig.transform().SetPosition({world.x, world.y, 0});
+  OpenBag();
+
+  GameObject* handle = SlotHandleOf("Slot Panel", kDyeStation);
+  ASSERT_NE(handle, nullptr);
+  const engine::Vector2 slot = ScreenOfElement(*handle);
+  Drag({slot, {slot.x, slot.y + 20}, {slot.x, BarLine() + 60}, {over.x + 30, over.y}, over}, 4);
+  ASSERT_TRUE(Panel()->activeSelf());
+  EXPECT_EQ(Pending().typeOfInsertion, "wigDye");
+  Tap("ConfirmButton");
+  runtime->RunFrames(2);
+
+  EXPECT_FALSE(Panel()->activeSelf());
+  const std::string dyed =
+      "|type:customWig|b1:#7FD1C7FF|b2:#7FB3F5FF|b3:#A98BE0FF|b4:#B98A62FF|c1:#F28AA5FF|c2:#FFB56BFF|"
+      "c3:#FFE78AFF|c4:#8FD18BFF|c5:#FDFDFDFF";
+  EXPECT_EQ(wig.GetComponent<ContainableCustomItem>()->contained, dyed);
+  const auto* first =
+      wig.transform().GetChild(1)->GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(engine::text::ToColor32(first->color()), *engine::text::ParseHtmlColor("#F28AA5"));
+  for (int i = 0; i < RoomItems().childCount(); ++i) {
+    const auto* info = RoomItems().GetChild(i)->gameObject().GetComponent<ObjetoInfo>();
+    EXPECT_FALSE(info && info->ID == kDyeStation) << "the dye is used up";
+  }
+
+  ASSERT_TRUE(Data().GuardarJuego());
+  const SAVEDATA stored = ReadSaveJson(
+      DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey()));
+  const RoomLists& room = *stored.Room(3);
+  bool kept = false;
+  for (std::size_t i = 0; i < room.Items.size() && i < room.Containable.size(); ++i)
+    kept |= room.Items[i] == 34901 && room.Containable[i] == dyed;
+  EXPECT_TRUE(kept) << "the saved room holds the wig with its colours";
+}
+
 }  // namespace
 }  // namespace game
