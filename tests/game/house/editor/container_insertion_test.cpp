@@ -1,7 +1,10 @@
 // Containers taking items in, confirmed on the insertion panel: fish into a tank's free places, a dye
 // over a custom wig's nine parts, an item into an empty snow globe; each rewrites its content text and
 // refuses what it cannot hold. The containers are laid out here as their templates lay them out.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +21,8 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sdl_render_backend.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/color_text.h"
@@ -45,6 +50,7 @@
 #include "game/items/inventory/inventario.h"
 #include "game/pet/wearables/wearable_placement.h"
 #include "tests/game/house/editor/editor_fixture.h"
+#include "tests/support/screenshot_compare.h"
 
 namespace game {
 namespace {
@@ -60,8 +66,11 @@ class ContainerInsertionTest : public EditorFixture {
     EditorFixture::SetUp();
     LoadItemPackages();
     StoreSave(Furnished());
+    Begin();
     OpenRoom("Room1");
   }
+  // Starts the run before the room opens, for a fixture that draws.
+  virtual void Begin() {}
   void TearDown() override {
     EditorFixture::TearDown();
     ItemDB::bundleDecoration.reset(), ItemDB::bundleFood.reset(), ItemDB::bundleClothes.reset();
@@ -150,6 +159,31 @@ class ContainerInsertionTest : public EditorFixture {
     Confirm("fish");
   }
   GameObject* Panel() { return FindAny("PanelConfirmacionInsercion"); }
+
+  // Room 3 opened afresh from `save`.
+  void OpenRoom3With(const SAVEDATA& save) {
+    StoreSave(save);
+    Inventario::ResetRun();
+    GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
+        GameManager::Current().foodCargado = false;
+    OpenRoom("Room3");
+  }
+  // A container standing in the room under the screen point `over`.
+  static void StandUnder(GameObject& container, engine::Vector2 over) {
+    container.SetTag("ObjetoDeJuego");
+    const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({over.x, over.y, 0});
+    container.transform().SetPosition({world.x, world.y, 0});
+  }
+  // After a save: whether the stored room 3 holds item `id` with content text `text`.
+  bool SavedRoomHolds(int id, const std::string& text) {
+    EXPECT_TRUE(Data().GuardarJuego());
+    const SAVEDATA stored = ReadSaveJson(
+        DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey()));
+    const RoomLists& room = *stored.Room(3);
+    for (std::size_t i = 0; i < room.Items.size() && i < room.Containable.size(); ++i)
+      if (room.Items[i] == id && room.Containable[i] == text) return true;
+    return false;
+  }
 };
 
 TEST_F(ContainerInsertionTest, FishGoIntoTheFreePlacesInTurnAndATankWithoutRoomRefuses) {
@@ -438,16 +472,10 @@ TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndTheSaved
   SAVEDATA save = Furnished();
   save.miComida.push_back(kBlueTang);
   save.miCantidadComida.push_back(2);
-  StoreSave(save);
-  Inventario::ResetRun();
-  GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
-      GameManager::Current().foodCargado = false;
-  OpenRoom("Room3");
+  OpenRoom3With(save);
   GameObject& tank = Tank(4, std::string(kNewFishTankText));
-  tank.SetTag("ObjetoDeJuego");
   const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
-  const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({over.x, over.y, 0});
-  tank.transform().SetPosition({world.x, world.y, 0});
+  StandUnder(tank, over);
   OpenPantry();
 
   const auto carry = [&](std::initializer_list<engine::Vector2> path) {
@@ -488,14 +516,8 @@ TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndTheSaved
   }
   EXPECT_EQ(fishInRoom, 1) << "the fish let go away from the tank lies in the room, the other is used up";
 
-  ASSERT_TRUE(Data().GuardarJuego());
-  const SAVEDATA stored = ReadSaveJson(
-      DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey()));
-  const RoomLists& room = *stored.Room(3);
-  bool kept = false;
-  for (std::size_t i = 0; i < room.Items.size() && i < room.Containable.size(); ++i)
-    kept |= room.Items[i] == kRoundTank && room.Containable[i] == "|type:fishTank|pez:33100";
-  EXPECT_TRUE(kept) << "the saved room holds the tank with its fish";
+  EXPECT_TRUE(SavedRoomHolds(kRoundTank, "|type:fishTank|pez:33100"))
+      << "the saved room holds the tank with its fish";
 }
 
 // As a player: the dye pulled out of the bag and let go over a custom wig lying in the room asks first;
@@ -504,17 +526,11 @@ TEST_F(ContainerInsertionTest, ADyeLetGoOverACustomWigDyesItOnceConfirmedAndTheS
   SAVEDATA save = Furnished();
   save.misItems.push_back(kDyeStation);
   save.miCantidadItems.push_back(1);
-  StoreSave(save);
-  Inventario::ResetRun();
-  GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
-      GameManager::Current().foodCargado = false;
-  OpenRoom("Room3");
+  OpenRoom3With(save);
   GameObject& wig = Wig(9, true);
-  wig.SetTag("ObjetoDeJuego");
   wig.AddComponent<ObjetoInfo>().ID = 34901;
   const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
-  const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({over.x, over.y, 0});
-  wig.transform().SetPosition({world.x, world.y, 0});
+  StandUnder(wig, over);
   OpenBag();
 
   GameObject* handle = SlotHandleOf("Slot Panel", kDyeStation);
@@ -539,14 +555,50 @@ TEST_F(ContainerInsertionTest, ADyeLetGoOverACustomWigDyesItOnceConfirmedAndTheS
     EXPECT_FALSE(info && info->ID == kDyeStation) << "the dye is used up";
   }
 
-  ASSERT_TRUE(Data().GuardarJuego());
-  const SAVEDATA stored = ReadSaveJson(
-      DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey()));
-  const RoomLists& room = *stored.Room(3);
-  bool kept = false;
-  for (std::size_t i = 0; i < room.Items.size() && i < room.Containable.size(); ++i)
-    kept |= room.Items[i] == 34901 && room.Containable[i] == dyed;
-  EXPECT_TRUE(kept) << "the saved room holds the wig with its colours";
+  EXPECT_TRUE(SavedRoomHolds(34901, dyed)) << "the saved room holds the wig with its colours";
+}
+
+class ContainerInsertionScreenshotTest : public ContainerInsertionTest {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::Screen::SetSize(270, 480);
+    ContainerInsertionTest::SetUp();
+  }
+  void Begin() override {
+    auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
+    sdl_ = backend.get();
+    ASSERT_NE(sdl_, nullptr);
+    Start(std::move(backend));
+  }
+  void TearDown() override {
+    ContainerInsertionTest::TearDown();
+    engine::Screen::SetSize(540, 960);
+  }
+  engine::SdlRenderBackend* sdl_ = nullptr;
+};
+
+// The question as the player sees it: the fish beside the tank it would go into, over the dimmed room.
+TEST_F(ContainerInsertionScreenshotTest, TheConfirmationShowsTheFishBesideItsTank) {
+  SAVEDATA save = Furnished();
+  save.miComida.push_back(kBlueTang);
+  save.miCantidadComida.push_back(1);
+  OpenRoom3With(save);
+  GameObject& tank = Tank(4, std::string(kNewFishTankText));
+  Item* tankItem = ItemDB::Catalogue().InitDatabaseItem(kRoundTank);
+  ASSERT_NE(tankItem, nullptr);
+  tank.AddComponent<engine::SpriteRenderer>().SetSprite(tankItem->SpritePet);
+  tank.GetComponent<ObjetoInfo>()->spriteItem = tankItem->SpriteItem;
+  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
+  StandUnder(tank, over);
+  OpenPantry();
+  GameObject* handle = SlotHandleOf("Slot Food Panel", kBlueTang);
+  ASSERT_NE(handle, nullptr);
+  const engine::Vector2 slot = ScreenOfElement(*handle);
+  Drag({slot, {slot.x + 10, slot.y}, {slot.x + 10, BarLine() + 30}, {over.x + 15, over.y}, over}, 4);
+  ASSERT_TRUE(Panel()->activeSelf());
+  runtime->RunFrames(1);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl_, "insertion_fish_confirmation"));
 }
 
 }  // namespace
