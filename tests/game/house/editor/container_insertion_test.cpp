@@ -60,6 +60,30 @@ using engine::GameObject;
 constexpr int kBlueTang = 33100, kClownFish = 33101, kDyeStation = 30343, kWinterGlobe = 30334,
               kRoundTank = 30332, kPony = 400000, kNotInCatalogue = 999999;
 
+// Stands in for the chest switch's globe half, which the movers put on the item they pick up: while the
+// room item mover drags, its item over a globe's area is handed over as that switch hands it.
+class GlobeAreaStandIn : public engine::Behaviour {
+ public:
+  void OnTriggerEnter2D(engine::Collider2D& other) override { Over(other); }
+  void OnTriggerStay2D(engine::Collider2D& other) override { Over(other); }
+  void OnTriggerExit2D(engine::Collider2D&) override {
+    if (!Dragging()) return;
+    InsertionState& insertion = GameManager::Current().insertion;
+    insertion.itemOverSphere = false;
+    insertion.sphereToModify = insertion.itemToDestroy = nullptr;
+  }
+
+ private:
+  static bool Dragging() { return DataInicialization::scriptManager->dragDropScript->isMouseDragging; }
+  void Over(engine::Collider2D& other) {
+    if (!other.CompareTag("snowglobeArea") || !Dragging()) return;
+    InsertionState& insertion = GameManager::Current().insertion;
+    insertion.itemOverSphere = true;
+    insertion.sphereToModify = &other.transform().parent()->gameObject();
+    insertion.itemToDestroy = &gameObject();
+  }
+};
+
 class ContainerInsertionTest : public EditorFixture {
  protected:
   void SetUp() override {
@@ -556,6 +580,49 @@ TEST_F(ContainerInsertionTest, ADyeLetGoOverACustomWigDyesItOnceConfirmedAndTheS
   }
 
   EXPECT_TRUE(SavedRoomHolds(34901, dyed)) << "the saved room holds the wig with its colours";
+}
+
+// As a player: a hat lying in the room, picked up and let go over an empty snow globe, asks first;
+// confirmed, it sits inside the glass, is no room item any more, and the saved room keeps the globe's text.
+TEST_F(ContainerInsertionTest, AHatLetGoOverAGlobeGoesInsideOnceConfirmedAndTheSavedRoomKeepsIt) {
+  constexpr int kCrownHat = 36460;
+  SAVEDATA save = Furnished();
+  const engine::Vector2 lying{ScreenW() * 0.75f, ScreenH() * 0.55f};
+  const engine::Vector3 at = engine::Camera::main()->ScreenToWorldPoint({lying.x, lying.y, 0});
+  save.Room(3)->Items = {kCrownHat};
+  save.Room(3)->Positions = {{at.x, at.y}};
+  OpenRoom3With(save);
+  GameObject* hat = nullptr;
+  for (int i = 0; i < RoomItems().childCount(); ++i) {
+    GameObject& item = RoomItems().GetChild(i)->gameObject();
+    if (item.GetComponent<ObjetoInfo>() && item.GetComponent<ObjetoInfo>()->ID == kCrownHat) hat = &item;
+  }
+  ASSERT_NE(hat, nullptr);
+  ASSERT_NE(hat->GetComponent<engine::Rigidbody2D>(), nullptr) << "a garment in a room has a body";
+  hat->AddComponent<GlobeAreaStandIn>();
+  GameObject& globe = Globe();
+  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
+  StandUnder(globe, over);
+  OpenBag();
+
+  const engine::Vector2 from = ScreenOfWorld(hat->transform().position());
+  Drag({from, {from.x - 20, from.y}, {over.x + 30, over.y}, over}, 4);
+  ASSERT_TRUE(Panel()->activeSelf());
+  EXPECT_EQ(Pending().typeOfInsertion, "snowglobe");
+  Tap("ConfirmButton");
+  runtime->RunFrames(2);
+
+  EXPECT_FALSE(Panel()->activeSelf());
+  const std::string filled = "|type:customSnowglobe|idE:36460|cn:na";
+  EXPECT_EQ(globe.GetComponent<ContainableCustomItem>()->contained, filled);
+  engine::Transform& glass = *globe.transform().Find("Esfera");
+  ASSERT_EQ(glass.childCount(), 1);
+  EXPECT_EQ(&glass.GetChild(0)->gameObject(), hat);
+  EXPECT_EQ(hat->GetComponent<engine::SpriteRenderer>()->sortingOrder(), 30);
+  EXPECT_TRUE(SavedRoomHolds(kWinterGlobe, filled));
+  const SAVEDATA stored = ReadSaveJson(
+      DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey()));
+  for (std::int32_t id : stored.Room(3)->Items) EXPECT_NE(id, kCrownHat) << "the hat is the globe's now";
 }
 
 class ContainerInsertionScreenshotTest : public ContainerInsertionTest {
