@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/package_archive.h"
@@ -198,11 +199,26 @@ class ContainerInsertionTest : public EditorFixture {
     const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({over.x, over.y, 0});
     container.transform().SetPosition({world.x, world.y, 0});
   }
+  // Pulls one unit of `id` out of an inventory bar's slot panel, carries it through `path` and lets go.
+  void PullOut(std::string_view slots, int id, std::initializer_list<engine::Vector2> path) {
+    GameObject* handle = SlotHandleOf(slots, id);
+    ASSERT_NE(handle, nullptr) << id;
+    const engine::Vector2 slot = ScreenOfElement(*handle);
+    Press(slot);
+    MoveTo({slot.x + 20, slot.y});
+    MoveTo({slot.x + 20, BarLine() + 60});
+    for (const engine::Vector2& p : path) MoveTo(p, 4);
+    Release(*(path.end() - 1));
+    runtime->RunFrames(2);
+  }
+  static SAVEDATA StoredSave() {
+    return ReadSaveJson(
+        DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey()));
+  }
   // After a save: whether the stored room 3 holds item `id` with content text `text`.
   bool SavedRoomHolds(int id, const std::string& text) {
     EXPECT_TRUE(Data().GuardarJuego());
-    const SAVEDATA stored = ReadSaveJson(
-        DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey()));
+    const SAVEDATA stored = StoredSave();
     const RoomLists& room = *stored.Room(3);
     for (std::size_t i = 0; i < room.Items.size() && i < room.Containable.size(); ++i)
       if (room.Items[i] == id && room.Containable[i] == text) return true;
@@ -502,25 +518,14 @@ TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndTheSaved
   StandUnder(tank, over);
   OpenPantry();
 
-  const auto carry = [&](std::initializer_list<engine::Vector2> path) {
-    GameObject* handle = SlotHandleOf("Slot Food Panel", kBlueTang);
-    ASSERT_NE(handle, nullptr);
-    const engine::Vector2 slot = ScreenOfElement(*handle);
-    Press(slot);
-    MoveTo({slot.x + 20, slot.y});
-    MoveTo({slot.x + 20, BarLine() + 60});
-    for (const engine::Vector2& p : path) MoveTo(p, 4);
-    Release(*(path.end() - 1));
-    runtime->RunFrames(2);
-  };
   // Carried over the tank and away again, the fish asks nothing when it is let go.
   const engine::Vector2 away{ScreenW() * 0.8f, ScreenH() * 0.55f};
-  carry({{over.x + 30, over.y}, over, away});
+  PullOut("Slot Food Panel", kBlueTang, {{over.x + 30, over.y}, over, away});
   EXPECT_FALSE(Panel()->activeSelf());
   EXPECT_FALSE(Pending().fishtankToModify);
   EXPECT_EQ(Pending().fishOverFishAreaID, kNoItem);
 
-  carry({{over.x + 30, over.y}, over});
+  PullOut("Slot Food Panel", kBlueTang, {{over.x + 30, over.y}, over});
   ASSERT_TRUE(Panel()->activeSelf());
   EXPECT_EQ(Pending().typeOfInsertion, "fish");
   EXPECT_EQ(TextOf("MensajeInsercion")->text(), CurrentLanguage::Table().getString("label_insert_item"));
@@ -557,10 +562,7 @@ TEST_F(ContainerInsertionTest, ADyeLetGoOverACustomWigDyesItOnceConfirmedAndTheS
   StandUnder(wig, over);
   OpenBag();
 
-  GameObject* handle = SlotHandleOf("Slot Panel", kDyeStation);
-  ASSERT_NE(handle, nullptr);
-  const engine::Vector2 slot = ScreenOfElement(*handle);
-  Drag({slot, {slot.x, slot.y + 20}, {slot.x, BarLine() + 60}, {over.x + 30, over.y}, over}, 4);
+  PullOut("Slot Panel", kDyeStation, {{over.x + 30, over.y}, over});
   ASSERT_TRUE(Panel()->activeSelf());
   EXPECT_EQ(Pending().typeOfInsertion, "wigDye");
   Tap("ConfirmButton");
@@ -620,8 +622,7 @@ TEST_F(ContainerInsertionTest, AHatLetGoOverAGlobeGoesInsideOnceConfirmedAndTheS
   EXPECT_EQ(&glass.GetChild(0)->gameObject(), hat);
   EXPECT_EQ(hat->GetComponent<engine::SpriteRenderer>()->sortingOrder(), 30);
   EXPECT_TRUE(SavedRoomHolds(kWinterGlobe, filled));
-  const SAVEDATA stored = ReadSaveJson(
-      DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey()));
+  const SAVEDATA stored = StoredSave();
   for (std::int32_t id : stored.Room(3)->Items) EXPECT_NE(id, kCrownHat) << "the hat is the globe's now";
 }
 
@@ -659,10 +660,7 @@ TEST_F(ContainerInsertionScreenshotTest, TheConfirmationShowsTheFishBesideItsTan
   const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
   StandUnder(tank, over);
   OpenPantry();
-  GameObject* handle = SlotHandleOf("Slot Food Panel", kBlueTang);
-  ASSERT_NE(handle, nullptr);
-  const engine::Vector2 slot = ScreenOfElement(*handle);
-  Drag({slot, {slot.x + 10, slot.y}, {slot.x + 10, BarLine() + 30}, {over.x + 15, over.y}, over}, 4);
+  PullOut("Slot Food Panel", kBlueTang, {{over.x + 15, over.y}, over});
   ASSERT_TRUE(Panel()->activeSelf());
   runtime->RunFrames(1);
   EXPECT_TRUE(engine::testing::MatchesReference(*sdl_, "insertion_fish_confirmation"));
