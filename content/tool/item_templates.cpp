@@ -34,6 +34,12 @@ Json Collider(double w = 1.0, double h = 1.0, bool trigger = false) {
   return Json{{"type", "BoxCollider2D"}, {"offset", {0, 0}}, {"size", {w, h}}, {"isTrigger", trigger}};
 }
 
+// A dynamic body that floats until the room lets it fall.
+Json WeightlessBody() {
+  return Json{
+      {"type", "Rigidbody2D"}, {"bodyType", "Dynamic"}, {"gravityScale", 0.0}, {"freezeRotation", true}};
+}
+
 Json Animator(std::vector<std::string> states) {
   return Json{{"type", "Animator"}, {"enabled", false}, {"states", states}};
 }
@@ -358,6 +364,8 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      }},
     {"wigdye",
      [](TemplateParts& p) {
+       // Its body lets it meet a wig's dye area while it is carried.
+       p.Add(WeightlessBody());
        p.Add(Json{{"type", "WigDye"},
                   {"coloresHex",
                    {"#F28AA5", "#FFB56B", "#FFE78A", "#8FD18B", "#7FD1C7", "#7FB3F5", "#A98BE0", "#B98A62",
@@ -645,7 +653,8 @@ Json BuildItemTemplate(const CatalogueEntry& item, const std::string& spritePref
   if (type == "food" || type == "fish") {
     components.push_back(
         Json{{"type", "Food"}, {"enabled", false}, {"tipoDeComida", item.look.value("tipoDeComida", "")}});
-    if (type == "fish") components.push_back(Json{{"type", "Fish"}});
+    // A carried fish needs a body of its own to meet a tank's swimming area.
+    if (type == "fish") components.push_back(Json{{"type", "Fish"}}), components.push_back(WeightlessBody());
     root["children"].push_back(Node("Collider", Json::array({Collider(0.6, 0.6, true)})));
   }
   AddWearable(item, spritePrefix, components, root["children"]);

@@ -13,6 +13,7 @@
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
 #include "game/house/editor/bar_zones.h"
+#include "game/house/editor/container_insertion.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -86,6 +87,8 @@ void DragDropFood::PickUp() {
 void DragDropFood::Release() {
   isMouseDragging = false;
   EditButtonsDuringDrag(false);
+  OpenFishConfirmation(getTarget.Get());
+  OpenSnowglobeConfirmation(false);
 }
 
 void DragDropFood::Carry(engine::GameObject& food) {

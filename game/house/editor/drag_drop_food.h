@@ -34,6 +34,13 @@ class DragDropFood : public engine::Behaviour {
   void ActivaPanelProhibidoComer();
   void DesactivaPanelMascotaComiendo();
 
+  // The insertion confirmation's confirm control: carries out the pending insertion and closes it.
+  void ConfirmInsertion();
+  // Puts a new fish of item number `pez` into the tank's first free place.
+  static void InsertFish(engine::GameObject& pecera, int pez);
+  // Whether the tank has a free place for one more fish.
+  static bool CheckSlotsFishtank(engine::GameObject& tank);
+
  private:
   void PickUp();
   void Release();

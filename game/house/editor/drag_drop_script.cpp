@@ -17,6 +17,7 @@
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/bar_zones.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/house/editor/container_insertion.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/house/editor/inventory_return.h"
@@ -132,6 +133,8 @@ void DragDropScript::ShowItemTools(engine::GameObject& item) {
 void DragDropScript::Release() {
   isMouseDragging = false;
   EditButtonsDuringDrag(false);
+  OpenWigDyeConfirmation();
+  OpenSnowglobeConfirmation(true);
   // A tap on the panel's own buttons refreshes it itself; refreshing here in the same frame would still
   // see a body that is being removed and show the physics as on again.
   if (InterfaceSelected()) return;

@@ -42,6 +42,12 @@ class DragDropScript : public engine::Behaviour {
   void ChecaSiTieneItemsShelf();
   static std::vector<engine::Ref<engine::GameObject>> BuscaHijosDeHijos(engine::GameObject& root);
 
+  // The confirmed insertions of a dye into a custom wig and of an item into a snow globe.
+  void ApplyWigDye();
+  void InsertarItemSnowglobe();
+  // Leaves only the transform, sprite, animator and sorting group (at the end of the frame).
+  static void DestroyAllComponentSphereItem(engine::GameObject& go);
+
  private:
   void Select();
   // The layer panel with the item's order next to it; the scale panel placed for when it opens.

@@ -5,14 +5,17 @@
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/closet_slot_drags.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/house/editor/custom_items_ui_controller.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
+#include "game/house/editor/fish.h"
 #include "game/house/editor/item_data_care.h"
 #include "game/house/editor/panel_properties_object.h"
 #include "game/house/editor/radial_slider.h"
 #include "game/house/editor/slot_drag_road.h"
+#include "game/house/editor/wig_dye.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/life/food.h"
 #include "game/pet/wearables/drag_drop_clothes_script.h"
@@ -29,6 +32,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ItemDataCare>("ItemDataCare");
   registry.Register<PanelPropertiesObject>("PanelPropertiesObject");
   registry.Register<RadialSlider>("RadialSlider");
+  registry.Register<Fish>("Fish");
+  registry.Register<FishTank>("FishTank");
+  registry.Register<WigDye>("WigDye");
+  registry.Register<CustomItemsUIController>("CustomItemsUIController");
   registry.Register<Selling>("Selling");
   registry.Register<Gifting>("Gifting");
   registry.Register<SphereData>("SphereData");
@@ -70,6 +77,7 @@ void RegisterManagers() {
   ScriptManager::RegisterManager("dragDropFoodScript", &ScriptManager::dragDropFoodScript);
   ScriptManager::RegisterManager("dragDropClothesScript", &ScriptManager::dragDropClothesScript);
   ScriptManager::RegisterManager("customLayer", &ScriptManager::customLayer);
+  ScriptManager::RegisterManager("customItemUIController", &ScriptManager::customItemUIController);
   Selling::Register();
   Gifting::Register();
   SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());

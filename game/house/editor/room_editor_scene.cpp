@@ -14,6 +14,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
 #include "game/house/editor/closet_slot_drags.h"
+#include "game/house/editor/custom_items_ui_controller.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
@@ -241,6 +242,7 @@ RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObj
   BuildNotices(canvas, gifts, food, gifting);
   BuildItemNeededPanel(canvas, gifting, gifts);
   BuildPropertiesPanel(canvas, BuildItemTools(canvas, managers));
+  BuildInsertionPanel(canvas, managers);
   return {roomItems, food, tools};
 }
 

@@ -1,0 +1,670 @@
+// Containers taking items in, confirmed on the insertion panel: fish into a tank's free places, a dye
+// over a custom wig's nine parts, an item into an empty snow globe; each rewrites its content text and
+// refuses what it cannot hold. The containers are laid out here as their templates lay them out.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/package_archive.h"
+#include "engine/assets/package_cache.h"
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/shape_colliders.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sdl_render_backend.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/color_text.h"
+#include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
+#include "game/core/state/save_data_json.h"
+#include "game/core/state/script_manager.h"
+#include "game/house/editor/containable_custom_item.h"
+#include "game/house/editor/container_contents.h"
+#include "game/house/editor/container_insertion.h"
+#include "game/house/editor/custom_items_ui_controller.h"
+#include "game/house/editor/drag_drop_food.h"
+#include "game/house/editor/drag_drop_script.h"
+#include "game/house/editor/fish.h"
+#include "game/house/editor/room_editor_scene.h"
+#include "game/house/editor/wig_dye.h"
+#include "game/items/catalogue/item_db.h"
+#include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/inventario.h"
+#include "game/pet/wearables/wearable_placement.h"
+#include "tests/game/house/editor/editor_fixture.h"
+#include "tests/support/screenshot_compare.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+constexpr int kBlueTang = 33100, kClownFish = 33101, kDyeStation = 30343, kWinterGlobe = 30334,
+              kRoundTank = 30332, kPony = 400000, kNotInCatalogue = 999999;
+
+// Stands in for the chest switch's globe half, which the movers put on the item they pick up: while the
+// room item mover drags, its item over a globe's area is handed over as that switch hands it.
+class GlobeAreaStandIn : public engine::Behaviour {
+ public:
+  void OnTriggerEnter2D(engine::Collider2D& other) override { Over(other); }
+  void OnTriggerStay2D(engine::Collider2D& other) override { Over(other); }
+  void OnTriggerExit2D(engine::Collider2D&) override {
+    if (!Dragging()) return;
+    InsertionState& insertion = GameManager::Current().insertion;
+    insertion.itemOverSphere = false;
+    insertion.sphereToModify = insertion.itemToDestroy = nullptr;
+  }
+
+ private:
+  static bool Dragging() { return DataInicialization::scriptManager->dragDropScript->isMouseDragging; }
+  void Over(engine::Collider2D& other) {
+    if (!other.CompareTag("snowglobeArea") || !Dragging()) return;
+    InsertionState& insertion = GameManager::Current().insertion;
+    insertion.itemOverSphere = true;
+    insertion.sphereToModify = &other.transform().parent()->gameObject();
+    insertion.itemToDestroy = &gameObject();
+  }
+};
+
+class ContainerInsertionTest : public EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    LoadItemPackages();
+    StoreSave(Furnished());
+    Begin();
+    OpenRoom("Room1");
+  }
+  // Starts the run before the room opens, for a fixture that draws.
+  virtual void Begin() {}
+  void TearDown() override {
+    EditorFixture::TearDown();
+    ItemDB::bundleDecoration.reset(), ItemDB::bundleFood.reset(), ItemDB::bundleClothes.reset();
+    ItemDB::itemIcons.reset();
+  }
+  // The tanks, fish, dyes and globes come with the downloaded item packages.
+  static void LoadItemPackages() {
+    const std::filesystem::path storage =
+        std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33";
+    const auto load = [&](const char* name) {
+      auto package = std::make_shared<engine::assets::Package>(
+          name, 1, engine::assets::PackageArchive::FromFile(storage / name));
+      engine::assets::Resources::AddProvider(package);
+      return package;
+    };
+    ItemDB::bundleDecoration = load("items"), ItemDB::bundleFood = load("food");
+    ItemDB::bundleClothes = load("clothes"), ItemDB::itemIcons = load("icons");
+  }
+
+  GameObject& Child(GameObject& parent, const std::string& name) {
+    GameObject& child = runtime->CreateObject(name, &parent.transform());
+    return child;
+  }
+  GameObject& Area(GameObject& parent, const std::string& name, const char* tag, engine::Vector2 size) {
+    GameObject& area = Child(parent, name);
+    auto& box = area.AddComponent<engine::BoxCollider2D>();
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    area.SetTag(tag);
+    return area;
+  }
+  ContainableCustomItem& Custom(GameObject& item, const char* kind, std::string text) {
+    auto& custom = item.AddComponent<ContainableCustomItem>();
+    custom.typeOf = kind;
+    custom.contained = std::move(text);
+    return custom;
+  }
+  GameObject& Tank(int places, std::string text) {
+    GameObject& tank = runtime->CreateObject("RoundFishTankContainer", &RoomItems());
+    tank.AddComponent<ObjetoInfo>().ID = kRoundTank;
+    Custom(tank, "fishTank", std::move(text));
+    tank.AddComponent<FishTank>();
+    Child(tank, "Collider");
+    GameObject& holder = Child(tank, "Places");
+    for (int i = 0; i < places; ++i)
+      Child(holder, "Place" + std::to_string(i)).transform().SetLocalPosition({0.3f * i, 0, 0});
+    Area(tank, "SwimArea", "FishArea", {0.8f, 0.5f});
+    return tank;
+  }
+  GameObject& Wig(int parts, bool customWig) {
+    GameObject& wig = runtime->CreateObject("CustomBlondWig", &RoomItems());
+    wig.AddComponent<PetWig>().isCustomWig = customWig;
+    Custom(wig, "customWig", "|type:customWig|b1:#AA8A4C");
+    Child(wig, "Collider");
+    GameObject& holder = Child(wig, "Partes");
+    for (int i = 0; i < parts; ++i)
+      Child(holder, "Parte" + std::to_string(i)).AddComponent<engine::SpriteRenderer>();
+    Area(wig, "DyeArea", "wigArea", {0.9f, 0.9f});
+    return wig;
+  }
+  GameObject& Globe(const char* itemType = "") {
+    GameObject& globe = runtime->CreateObject("WinterSnowGlobe", &RoomItems());
+    auto& info = globe.AddComponent<ObjetoInfo>();
+    info.ID = kWinterGlobe;
+    info.itemType = itemType;
+    Custom(globe, "customSnowglobe", std::string(kEmptySnowglobeText));
+    Area(globe, "Esfera", "snowglobeArea", {0.6f, 0.6f});
+    return globe;
+  }
+  // One object of a catalogue item, as its template makes it.
+  GameObject& Made(int id) {
+    Item* item = ItemDB::Catalogue().InitDatabaseItem(id);
+    return runtime->Instantiate(*item->ObjetoRoot(), {0, 0, 0}, {}, &RoomItems());
+  }
+  InsertionState& Pending() { return GameManager::Current().insertion; }
+  DragDropFood& FoodMover() { return *DataInicialization::scriptManager->dragDropFoodScript.Get(); }
+  void Confirm(const char* kind) {
+    Pending().typeOfInsertion = kind;
+    FoodMover().ConfirmInsertion();
+    runtime->RunFrames(1);
+  }
+  void ConfirmFish(GameObject& tank, GameObject& fish, int id) {
+    Pending().fishtankToModify = &tank;
+    Pending().fishToSetFishTank = &fish;
+    Pending().fishOverFishAreaID = id;
+    Confirm("fish");
+  }
+  GameObject* Panel() { return FindAny("PanelConfirmacionInsercion"); }
+
+  // Room 3 opened afresh from `save`.
+  void OpenRoom3With(const SAVEDATA& save) {
+    StoreSave(save);
+    Inventario::ResetRun();
+    GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
+        GameManager::Current().foodCargado = false;
+    OpenRoom("Room3");
+  }
+  // A container standing in the room under the screen point `over`.
+  static void StandUnder(GameObject& container, engine::Vector2 over) {
+    container.SetTag("ObjetoDeJuego");
+    const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({over.x, over.y, 0});
+    container.transform().SetPosition({world.x, world.y, 0});
+  }
+  // Pulls one unit of `id` out of an inventory bar's slot panel, carries it through `path` and lets go.
+  void PullOut(std::string_view slots, int id, std::initializer_list<engine::Vector2> path) {
+    GameObject* handle = SlotHandleOf(slots, id);
+    ASSERT_NE(handle, nullptr) << id;
+    const engine::Vector2 slot = ScreenOfElement(*handle);
+    Press(slot);
+    MoveTo({slot.x + 20, slot.y});
+    MoveTo({slot.x + 20, BarLine() + 60});
+    for (const engine::Vector2& p : path) MoveTo(p, 4);
+    Release(*(path.end() - 1));
+    runtime->RunFrames(2);
+  }
+  static SAVEDATA StoredSave() {
+    return ReadSaveJson(
+        DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey()));
+  }
+  // After a save: whether the stored room 3 holds item `id` with content text `text`.
+  bool SavedRoomHolds(int id, const std::string& text) {
+    EXPECT_TRUE(Data().GuardarJuego());
+    const SAVEDATA stored = StoredSave();
+    const RoomLists& room = *stored.Room(3);
+    for (std::size_t i = 0; i < room.Items.size() && i < room.Containable.size(); ++i)
+      if (room.Items[i] == id && room.Containable[i] == text) return true;
+    return false;
+  }
+};
+
+TEST_F(ContainerInsertionTest, FishGoIntoTheFreePlacesInTurnAndATankWithoutRoomRefuses) {
+  struct Case {
+    const char* what;
+    int places;
+    std::vector<int> taken;  // places holding something already
+    std::string text;
+    std::vector<int> fish;
+    std::string expected;
+    std::vector<int> placeOfEach;  // -1: refused, the carried fish stays
+  } cases[] = {
+      {"two fish into a new tank",
+       3,
+       {},
+       "|type:fishTank",
+       {kBlueTang, kClownFish},
+       "|type:fishTank|pez:33100|pez:33101",
+       {0, 1}},
+      {"place 0 taken", 2, {0}, "|type:fishTank", {kBlueTang}, "|type:fishTank|pez:33100", {1}},
+      {"every place taken", 1, {0}, "|type:fishTank", {kBlueTang}, "|type:fishTank", {-1}},
+      {"a gifted text already names a fish for every place",
+       2,
+       {},
+       "|type:fishTank|pez:x|pez:y",
+       {kBlueTang},
+       "|type:fishTank|pez:x|pez:y",
+       {-1}},
+      {"a number the catalogue lacks", 2, {}, "|type:fishTank", {kNotInCatalogue}, "|type:fishTank", {-1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& tank = Tank(c.places, c.text);
+    engine::Transform& places = *tank.transform().GetChild(1);
+    for (int taken : c.taken) Child(places.GetChild(taken)->gameObject(), "Rock");
+    for (std::size_t k = 0; k < c.fish.size(); ++k) {
+      GameObject& carried = Made(c.fish[k] == kNotInCatalogue ? kBlueTang : c.fish[k]);
+      engine::Ref<GameObject> kept = &carried;
+      ConfirmFish(tank, carried, c.fish[k]);
+      const int place = c.placeOfEach[k];
+      EXPECT_EQ(!kept, place >= 0) << "the carried fish is used up only when it went in";
+      if (kept) runtime->Destroy(*kept.Get());
+      if (place < 0) continue;
+      ASSERT_EQ(places.GetChild(place)->childCount(), 1);
+      GameObject& swimmer = places.GetChild(place)->GetChild(0)->gameObject();
+      EXPECT_EQ(swimmer.GetComponent<ObjetoInfo>()->ID, c.fish[k]);
+      EXPECT_EQ(swimmer.GetComponent<engine::Rigidbody2D>(), nullptr);
+      EXPECT_FALSE(swimmer.GetComponent<engine::BoxCollider2D>()->enabled());
+      EXPECT_EQ(swimmer.tag(), "Untagged");
+      EXPECT_EQ(swimmer.layer(), 9);
+      EXPECT_EQ(swimmer.GetComponent<engine::SpriteRenderer>()->sortingOrder(), -38);
+      EXPECT_NEAR(swimmer.transform().localScale().x, 1 / 1.5f, 1e-5);
+      EXPECT_FALSE(Pending().fishtankToModify);
+      EXPECT_EQ(Pending().fishOverFishAreaID, kNoItem);
+    }
+    EXPECT_EQ(tank.GetComponent<ContainableCustomItem>()->contained, c.expected);
+    EXPECT_EQ(DragDropFood::CheckSlotsFishtank(tank), TankHasRoom(tank));
+    runtime->Destroy(tank);
+    runtime->RunFrames(1);
+  }
+}
+
+TEST_F(ContainerInsertionTest, ADyeColoursTheNinePartsAndWritesTheEightDigitWigText) {
+  const char* blond[] = {"#AA8A4C", "#D4B66C", "#F5E6A4", "#FCF6D4", "#AA8A4C",
+                         "#D4B66C", "#F5E6A4", "#FCF6D4", "#FFFFFF"};
+  struct Case {
+    const char* what;
+    int parts;
+    bool dyed;
+  } cases[] = {{"nine parts", 9, true}, {"a wig without parts", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& wig = Wig(c.parts, true);
+    GameObject& dye = Made(kDyeStation);
+    auto& colours = *dye.GetComponent<WigDye>();
+    colours.coloresHex.assign(std::begin(blond), std::end(blond));
+    colours.Start();
+    engine::Ref<GameObject> kept = &dye;
+    Pending().wigToModify = &wig;
+    Pending().wigDyeToDestroy = &dye;
+    Pending().colorsToSet = colours.colores;
+    Confirm("wigDye");
+    EXPECT_EQ(wig.GetComponent<ContainableCustomItem>()->contained,
+              c.dyed ? "|type:customWig|b1:#AA8A4CFF|b2:#D4B66CFF|b3:#F5E6A4FF|b4:#FCF6D4FF|c1:#AA8A4CFF|"
+                       "c2:#D4B66CFF|c3:#F5E6A4FF|c4:#FCF6D4FF|c5:#FFFFFFFF"
+                     : "|type:customWig|b1:#AA8A4C");
+    EXPECT_EQ(!kept, c.dyed) << "the dye is used up only when it dyed";
+    for (int k = 0; k < c.parts; ++k) {
+      const auto* sprite =
+          wig.transform().GetChild(1)->GetChild(k)->gameObject().GetComponent<engine::SpriteRenderer>();
+      EXPECT_EQ(engine::text::ToColor32(sprite->color()), *engine::text::ParseHtmlColor(blond[k])) << k;
+    }
+    EXPECT_FALSE(Panel()->activeSelf()) << "the panel closes either way";
+  }
+}
+
+TEST_F(ContainerInsertionTest, ADyeOverAWigThatIsNotCustomOpensNothingAndABadColourTextKeepsThatColour) {
+  GameObject& wig = Wig(9, false);
+  GameObject& dye = Made(kDyeStation);
+  Pending().wigDyeOverArea = true;
+  Pending().wigToModify = &wig;
+  Pending().wigDyeToDestroy = &dye;
+  Pending().typeOfInsertion = "";
+  OpenWigDyeConfirmation();
+  EXPECT_FALSE(Panel()->activeSelf());
+  EXPECT_EQ(Pending().typeOfInsertion, "");
+
+  auto& colours = *dye.GetComponent<WigDye>();
+  colours.colores.assign(9, engine::Color::White());
+  colours.coloresHex = {"#112233", "blue", "#12345", "", "#FF000080"};
+  colours.Start();
+  EXPECT_EQ(engine::text::ToColor32(colours.colores[0]), (engine::text::Color32{0x11, 0x22, 0x33, 255}));
+  for (int k : {1, 2, 3, 5, 8}) EXPECT_EQ(colours.colores[k], engine::Color::White()) << k;
+  EXPECT_EQ(engine::text::ToColor32(colours.colores[4]), (engine::text::Color32{255, 0, 0, 0x80}));
+}
+
+TEST_F(ContainerInsertionTest, AnItemGoesIntoAnEmptyGlobeWithItsNumberAndItsOwnText) {
+  struct Case {
+    const char* what;
+    int id;
+    const char* innerKind;  // none: a plain item
+    std::string innerText;
+    const char* globeType;
+    std::string expected;  // empty: refused
+  } cases[] = {
+      {"a plain item", kBronzeTrophy, nullptr, "", "", "|type:customSnowglobe|idE:29|cn:na"},
+      {"a pony keeps its whole text", kPony, "pony", "|type:pony|c:1|b:2", "",
+       "|type:customSnowglobe|idE:400000|cn:|type:pony|c:1|b:2"},
+      {"into a snow-globe hat", kBronzeTrophy, nullptr, "", "hat", "|type:customSnowglobe|idE:29|cn:na"},
+      {"a globe hat holding a globe", kBronzeTrophy, "customSnowglobe",
+       "|type:customSnowglobe|idE:30335|cn:|type:customSnowglobe|idE:29|cn:na", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& globe = Globe(c.globeType);
+    GameObject& item = Made(c.id);
+    if (c.innerKind) Custom(item, c.innerKind, c.innerText);
+    Pending().sphereToModify = &globe;
+    Pending().itemToDestroy = &item;
+    Confirm("snowglobe");
+    engine::Transform& glass = *globe.transform().Find("Esfera");
+    const std::string& text = globe.GetComponent<ContainableCustomItem>()->contained;
+    if (c.expected.empty()) {
+      EXPECT_EQ(text, kEmptySnowglobeText);
+      EXPECT_EQ(glass.childCount(), 0);
+      EXPECT_EQ(glass.gameObject().tag(), "snowglobeArea");
+      runtime->Destroy(item);
+      runtime->Destroy(globe);
+      runtime->RunFrames(1);
+      continue;
+    }
+    EXPECT_EQ(text, c.expected);
+    ASSERT_EQ(glass.childCount(), 1);
+    EXPECT_EQ(&glass.GetChild(0)->gameObject(), &item);
+    // A filled globe is no drop target; its inner item is a decoration.
+    EXPECT_EQ(glass.gameObject().tag(), "Untagged");
+    EXPECT_EQ(glass.gameObject().GetComponent<engine::BoxCollider2D>(), nullptr);
+    EXPECT_EQ(item.GetComponent<ObjetoInfo>(), nullptr);
+    EXPECT_EQ(item.GetComponent<engine::BoxCollider2D>(), nullptr);
+    EXPECT_NE(item.GetComponent<engine::SpriteRenderer>(), nullptr);
+    EXPECT_EQ(item.transform().Find("Collider"), nullptr);
+    EXPECT_EQ(item.tag(), "Untagged");
+    EXPECT_EQ(item.layer(), 8);
+    EXPECT_NEAR(item.transform().localPosition().x, 0, 1e-5);
+    // Fitted by its relatively smaller side: a 1 x 1 box in a 0.6 x 0.6 glass.
+    EXPECT_NEAR(item.transform().localScale().x, 0.6f, 1e-4);
+    const auto* group = item.GetComponent<engine::SortingGroup>();
+    if (std::string(c.globeType) == "hat") {
+      ASSERT_NE(group, nullptr);
+      EXPECT_EQ(group->sortingOrder(), 6);
+    }
+
+    // A second item finds the globe full.
+    GameObject& second = Made(kBronzeTrophy);
+    Pending().itemToDestroy = &second;
+    Confirm("snowglobe");
+    EXPECT_EQ(globe.GetComponent<ContainableCustomItem>()->contained, c.expected);
+    EXPECT_EQ(glass.childCount(), 1);
+    runtime->Destroy(second);
+    runtime->Destroy(globe);
+    runtime->RunFrames(1);
+  }
+}
+
+TEST_F(ContainerInsertionTest, AConfirmationWithNothingPendingKeepsThePanelOpen) {
+  CustomItemsUIController& controller = *DataInicialization::scriptManager->customItemUIController.Get();
+  controller.EstadoPanelInsercion(true);
+  runtime->RunFrames(1);
+  EXPECT_TRUE(GameManager::Current().interactuandoUI) << "the overlay holds the movers off";
+  Pending().typeOfInsertion = "";
+  Tap("ConfirmButton");
+  EXPECT_TRUE(Panel()->activeSelf());
+  Pending().typeOfInsertion = "rocket";
+  Tap("ConfirmButton");
+  EXPECT_TRUE(Panel()->activeSelf());
+  Tap("CancelButton");
+  EXPECT_FALSE(Panel()->activeSelf());
+  EXPECT_FALSE(GameManager::Current().interactuandoUI);
+}
+
+// Whatever the pending values point at, a confirmation changes nothing it cannot and never crashes.
+TEST_F(ContainerInsertionTest, BrokenContainersAndStaleValuesAreRefusedQuietly) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    const char* kind;
+  } cases[] = {
+      {"no tank", [] {}, "fish"},
+      {"a tank destroyed since",
+       [this] {
+         GameObject& tank = Tank(2, "|type:fishTank");
+         Pending().fishtankToModify = &tank;
+         runtime->Destroy(tank);
+       },
+       "fish"},
+      {"a tank without places", [this] { Pending().fishtankToModify = &Tank(0, "|type:fishTank"); }, "fish"},
+      {"an object with a swimming area but no tank",
+       [this] {
+         GameObject& box = runtime->CreateObject("Box", &RoomItems());
+         Child(box, "A"), Child(box, "B").AddComponent<ContainableCustomItem>();
+         Pending().fishtankToModify = &box;
+       },
+       "fish"},
+      {"no wig", [] {}, "wigDye"},
+      {"a wig without its part holder",
+       [this] {
+         GameObject& wig = runtime->CreateObject("Wig", &RoomItems());
+         wig.AddComponent<PetWig>().isCustomWig = true;
+         Custom(wig, "customWig", "|type:customWig");
+         Pending().wigToModify = &wig;
+         Pending().colorsToSet = std::vector<engine::Color>(9, engine::Color::Black());
+       },
+       "wigDye"},
+      {"three colours only",
+       [this] {
+         Pending().wigToModify = &Wig(9, true);
+         Pending().colorsToSet = std::vector<engine::Color>(3, engine::Color::Black());
+       },
+       "wigDye"},
+      {"no globe", [] {}, "snowglobe"},
+      {"a globe without its glass",
+       [this] {
+         GameObject& globe = runtime->CreateObject("Globe", &RoomItems());
+         Custom(globe, "customSnowglobe", std::string(kEmptySnowglobeText));
+         Pending().sphereToModify = &globe;
+         Pending().itemToDestroy = &Made(kBronzeTrophy);
+       },
+       "snowglobe"},
+      {"the globe into itself",
+       [this] {
+         GameObject& globe = Globe();
+         Pending().sphereToModify = &globe;
+         Pending().itemToDestroy = &globe;
+       },
+       "snowglobe"},
+      {"an item the catalogue lacks",
+       [this] {
+         GameObject& item = Made(kBronzeTrophy);
+         item.GetComponent<ObjetoInfo>()->ID = kNotInCatalogue;
+         Pending().sphereToModify = &Globe();
+         Pending().itemToDestroy = &item;
+       },
+       "snowglobe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetHandOverForHouseStart();
+    c.arrange();
+    runtime->RunFrames(1);
+    const int before = RoomItems().childCount();
+    Confirm(c.kind);
+    EXPECT_EQ(RoomItems().childCount(), before) << "nothing was used up";
+    for (int i = 0; i < RoomItems().childCount(); ++i) {
+      auto* custom = RoomItems().GetChild(i)->gameObject().GetComponent<ContainableCustomItem>();
+      if (!custom) continue;
+      EXPECT_EQ(custom->contained.find("|pez:"), std::string::npos);
+      EXPECT_EQ(custom->contained.find("FF|"), std::string::npos);
+      EXPECT_EQ(custom->contained.find("idE:29"), std::string::npos);
+    }
+  }
+}
+
+// As a player: a fish carried out of the pantry and let go over a tank standing in the room asks first;
+// confirmed, it swims in the tank's first place, and the saved room keeps the tank's new text.
+TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndTheSavedRoomKeepsIt) {
+  SAVEDATA save = Furnished();
+  save.miComida.push_back(kBlueTang);
+  save.miCantidadComida.push_back(2);
+  OpenRoom3With(save);
+  GameObject& tank = Tank(4, std::string(kNewFishTankText));
+  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
+  StandUnder(tank, over);
+  OpenPantry();
+
+  // Carried over the tank and away again, the fish asks nothing when it is let go.
+  const engine::Vector2 away{ScreenW() * 0.8f, ScreenH() * 0.55f};
+  PullOut("Slot Food Panel", kBlueTang, {{over.x + 30, over.y}, over, away});
+  EXPECT_FALSE(Panel()->activeSelf());
+  EXPECT_FALSE(Pending().fishtankToModify);
+  EXPECT_EQ(Pending().fishOverFishAreaID, kNoItem);
+
+  PullOut("Slot Food Panel", kBlueTang, {{over.x + 30, over.y}, over});
+  ASSERT_TRUE(Panel()->activeSelf());
+  EXPECT_EQ(Pending().typeOfInsertion, "fish");
+  EXPECT_EQ(TextOf("MensajeInsercion")->text(), CurrentLanguage::Table().getString("label_insert_item"));
+  Tap("ConfirmButton");
+  runtime->RunFrames(2);
+
+  EXPECT_FALSE(Panel()->activeSelf());
+  EXPECT_EQ(tank.GetComponent<ContainableCustomItem>()->contained, "|type:fishTank|pez:33100");
+  engine::Transform& places = *tank.transform().GetChild(1);
+  ASSERT_EQ(places.GetChild(0)->childCount(), 1);
+  EXPECT_EQ(places.GetChild(1)->childCount(), 0);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kBlueTang), 0);
+  int fishInRoom = 0;
+  for (int i = 0; i < RoomItems().childCount(); ++i) {
+    const auto* info = RoomItems().GetChild(i)->gameObject().GetComponent<ObjetoInfo>();
+    if (info && info->ID == kBlueTang) ++fishInRoom;
+  }
+  EXPECT_EQ(fishInRoom, 1) << "the fish let go away from the tank lies in the room, the other is used up";
+
+  EXPECT_TRUE(SavedRoomHolds(kRoundTank, "|type:fishTank|pez:33100"))
+      << "the saved room holds the tank with its fish";
+}
+
+// As a player: the dye pulled out of the bag and let go over a custom wig lying in the room asks first;
+// confirmed, the nine parts take the dye's colours, the dye is used up and the saved room keeps the text.
+TEST_F(ContainerInsertionTest, ADyeLetGoOverACustomWigDyesItOnceConfirmedAndTheSavedRoomKeepsIt) {
+  SAVEDATA save = Furnished();
+  save.misItems.push_back(kDyeStation);
+  save.miCantidadItems.push_back(1);
+  OpenRoom3With(save);
+  GameObject& wig = Wig(9, true);
+  wig.AddComponent<ObjetoInfo>().ID = 34901;
+  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
+  StandUnder(wig, over);
+  OpenBag();
+
+  PullOut("Slot Panel", kDyeStation, {{over.x + 30, over.y}, over});
+  ASSERT_TRUE(Panel()->activeSelf());
+  EXPECT_EQ(Pending().typeOfInsertion, "wigDye");
+  Tap("ConfirmButton");
+  runtime->RunFrames(2);
+
+  EXPECT_FALSE(Panel()->activeSelf());
+  const std::string dyed =
+      "|type:customWig|b1:#7FD1C7FF|b2:#7FB3F5FF|b3:#A98BE0FF|b4:#B98A62FF|c1:#F28AA5FF|c2:#FFB56BFF|"
+      "c3:#FFE78AFF|c4:#8FD18BFF|c5:#FDFDFDFF";
+  EXPECT_EQ(wig.GetComponent<ContainableCustomItem>()->contained, dyed);
+  const auto* first =
+      wig.transform().GetChild(1)->GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(engine::text::ToColor32(first->color()), *engine::text::ParseHtmlColor("#F28AA5"));
+  for (int i = 0; i < RoomItems().childCount(); ++i) {
+    const auto* info = RoomItems().GetChild(i)->gameObject().GetComponent<ObjetoInfo>();
+    EXPECT_FALSE(info && info->ID == kDyeStation) << "the dye is used up";
+  }
+
+  EXPECT_TRUE(SavedRoomHolds(34901, dyed)) << "the saved room holds the wig with its colours";
+}
+
+// As a player: a hat lying in the room, picked up and let go over an empty snow globe, asks first;
+// confirmed, it sits inside the glass, is no room item any more, and the saved room keeps the globe's text.
+TEST_F(ContainerInsertionTest, AHatLetGoOverAGlobeGoesInsideOnceConfirmedAndTheSavedRoomKeepsIt) {
+  constexpr int kCrownHat = 36460;
+  SAVEDATA save = Furnished();
+  const engine::Vector2 lying{ScreenW() * 0.75f, ScreenH() * 0.55f};
+  const engine::Vector3 at = engine::Camera::main()->ScreenToWorldPoint({lying.x, lying.y, 0});
+  save.Room(3)->Items = {kCrownHat};
+  save.Room(3)->Positions = {{at.x, at.y}};
+  OpenRoom3With(save);
+  GameObject* hat = nullptr;
+  for (int i = 0; i < RoomItems().childCount(); ++i) {
+    GameObject& item = RoomItems().GetChild(i)->gameObject();
+    if (item.GetComponent<ObjetoInfo>() && item.GetComponent<ObjetoInfo>()->ID == kCrownHat) hat = &item;
+  }
+  ASSERT_NE(hat, nullptr);
+  ASSERT_NE(hat->GetComponent<engine::Rigidbody2D>(), nullptr) << "a garment in a room has a body";
+  hat->AddComponent<GlobeAreaStandIn>();
+  GameObject& globe = Globe();
+  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
+  StandUnder(globe, over);
+  OpenBag();
+
+  const engine::Vector2 from = ScreenOfWorld(hat->transform().position());
+  Drag({from, {from.x - 20, from.y}, {over.x + 30, over.y}, over}, 4);
+  ASSERT_TRUE(Panel()->activeSelf());
+  EXPECT_EQ(Pending().typeOfInsertion, "snowglobe");
+  Tap("ConfirmButton");
+  runtime->RunFrames(2);
+
+  EXPECT_FALSE(Panel()->activeSelf());
+  const std::string filled = "|type:customSnowglobe|idE:36460|cn:na";
+  EXPECT_EQ(globe.GetComponent<ContainableCustomItem>()->contained, filled);
+  engine::Transform& glass = *globe.transform().Find("Esfera");
+  ASSERT_EQ(glass.childCount(), 1);
+  EXPECT_EQ(&glass.GetChild(0)->gameObject(), hat);
+  EXPECT_EQ(hat->GetComponent<engine::SpriteRenderer>()->sortingOrder(), 30);
+  EXPECT_TRUE(SavedRoomHolds(kWinterGlobe, filled));
+  const SAVEDATA stored = StoredSave();
+  for (std::int32_t id : stored.Room(3)->Items) EXPECT_NE(id, kCrownHat) << "the hat is the globe's now";
+}
+
+class ContainerInsertionScreenshotTest : public ContainerInsertionTest {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::Screen::SetSize(270, 480);
+    ContainerInsertionTest::SetUp();
+  }
+  void Begin() override {
+    auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
+    sdl_ = backend.get();
+    ASSERT_NE(sdl_, nullptr);
+    Start(std::move(backend));
+  }
+  void TearDown() override {
+    ContainerInsertionTest::TearDown();
+    engine::Screen::SetSize(540, 960);
+  }
+  engine::SdlRenderBackend* sdl_ = nullptr;
+};
+
+// The question as the player sees it: the fish beside the tank it would go into, over the dimmed room.
+TEST_F(ContainerInsertionScreenshotTest, TheConfirmationShowsTheFishBesideItsTank) {
+  SAVEDATA save = Furnished();
+  save.miComida.push_back(kBlueTang);
+  save.miCantidadComida.push_back(1);
+  OpenRoom3With(save);
+  GameObject& tank = Tank(4, std::string(kNewFishTankText));
+  Item* tankItem = ItemDB::Catalogue().InitDatabaseItem(kRoundTank);
+  ASSERT_NE(tankItem, nullptr);
+  tank.AddComponent<engine::SpriteRenderer>().SetSprite(tankItem->SpritePet);
+  tank.GetComponent<ObjetoInfo>()->spriteItem = tankItem->SpriteItem;
+  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
+  StandUnder(tank, over);
+  OpenPantry();
+  PullOut("Slot Food Panel", kBlueTang, {{over.x + 15, over.y}, over});
+  ASSERT_TRUE(Panel()->activeSelf());
+  runtime->RunFrames(1);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl_, "insertion_fish_confirmation"));
+}
+
+}  // namespace
+}  // namespace game
