@@ -164,6 +164,35 @@ struct TemplateParts {
   std::string Look(const char* key) const { return item.look.value(key, ""); }
 };
 
+// A world-space label of the chest's name: the canvas holds the shadow and the name.
+Json ChestNameLabels() {
+  auto label = [](const char* name, double dx, double dy, const char* colour) {
+    Json node = Node(name, Json::array({Json{{"type", "RectTransform"},
+                                             {"anchorMin", {0, 0}},
+                                             {"anchorMax", {1, 1}},
+                                             {"sizeDelta", {0, 0}},
+                                             {"anchoredPosition", {dx, dy}}},
+                                        Json{{"type", "Text"},
+                                             {"text", "CustomChest"},
+                                             {"fontSize", 28},
+                                             {"alignment", "MiddleCenter"},
+                                             {"color", Json::parse(colour)},
+                                             {"wrap", false},
+                                             {"bestFit", true},
+                                             {"minSize", 10},
+                                             {"maxSize", 28}}}));
+    return node;
+  };
+  Json labels =
+      Node("Labels",
+           Json::array({Json{{"type", "RectTransform"}, {"sizeDelta", {160, 40}}},
+                        Json{{"type", "Canvas"}, {"renderMode", "WorldSpace"}, {"sortingOrder", 12}}}),
+           Json::array({label("NameShadow", 1.5, -1.5, "[0.29, 0.23, 0.33, 0.6]"),
+                        label("Name", 0, 0, "[1, 1, 1, 1]")}));
+  labels["transform"]["scale"] = {0.01, 0.01, 1};
+  return labels;
+}
+
 Json Off(const char* type) {
   return Json{{"type", type}, {"enabled", false}};
 }
@@ -309,7 +338,14 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      }},
     {"lootbox",
      [](TemplateParts& p) {
-       p.Add(Json{{"type", "LootBox"}, {"contenido", Json::array()}});
+       p.Add(Json{{"type", "LootBox"}});
+       if (p.Look("custom") != "customLootBox") return;
+       // Child 0 the drop area the dragged items' switch looks for, 1 the lid, 2 the name plate whose
+       // child 0 holds the name's shadow and the name.
+       p.Child(
+           Node("DropArea", Json::array({Collider(1.1, 0.9, true)}), Json::array(), 0, 0.1, "LootBoxArea"));
+       p.Child(Node("Lid"));
+       p.Child(Node("NamePlate", Json::array(), Json::array({ChestNameLabels()}), 0, 0.72));
      }},
     {"globe",
      [](TemplateParts& p) {
@@ -422,6 +458,9 @@ Json BuildItemTemplate(const CatalogueEntry& item, const std::string& spritePref
   }
   AddWearable(item, spritePrefix, components, root["children"]);
   AddBehaviour(item, sprite, root);
+  // Every custom item carries its content text and kind.
+  if (const std::string custom = item.look.value("custom", ""); !custom.empty())
+    components.push_back(Json{{"type", "ContainableCustomItem"}, {"typeOf", custom}});
   return root;
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
 #include "game/house/editor/bar_zones.h"
+#include "game/house/editor/chest_insertion.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -26,12 +27,6 @@ namespace {
 bool InterfaceSelected() {
   engine::EventSystem* events = engine::EventSystem::current();
   return events && (events->currentSelectedGameObject() || events->IsPointerOverUi());
-}
-
-void ClearChest(InsertionState& insertion) {
-  insertion.objectOverSwitchArea = false;
-  insertion.lootBoxToModify = nullptr;
-  insertion.objectToSetLootBox = nullptr;
 }
 
 void ClearFish(InsertionState& insertion) {
@@ -79,6 +74,7 @@ void DragDropFood::PickUp() {
   isMouseDragging = true;
   const auto* info = food->GetComponent<ObjetoInfo>();
   id = info ? info->ID : 0;
+  ChestOnSelect(*food);
   GameManager::Current().insertion.objectLayering = food;
   offsetValue = food->transform().position() - PointerWorldPoint(engine::Input::mousePosition().xy());
 }
@@ -86,6 +82,13 @@ void DragDropFood::PickUp() {
 void DragDropFood::Release() {
   isMouseDragging = false;
   EditButtonsDuringDrag(false);
+  engine::GameObject* food = getTarget.Get();
+  if (!food) return;
+  if (DropIntoChest(*food, id) == ChestDrop::kInserted) {
+    getTarget = nullptr;
+    return;
+  }
+  RemoveChestSwitch(*food);
 }
 
 void DragDropFood::Carry(engine::GameObject& food) {
@@ -119,7 +122,7 @@ void DragDropFood::Carry(engine::GameObject& food) {
   isMouseDragging = false;
   if (Inventario* inventario = SceneInventory()) inventario->AddItemFood(id);
   ClearFish(insertion);
-  ClearChest(insertion);
+  ClearChestHandOver();
   getTarget = nullptr;
   engine::Runtime::Current()->Destroy(food);
 }

@@ -16,6 +16,7 @@
 #include "game/core/state/object_tags.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/bar_zones.h"
+#include "game/house/editor/chest_insertion.h"
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/editor_scene.h"
@@ -97,6 +98,7 @@ void DragDropScript::Select() {
   MarkAsRoomItem(*item);
   isMouseDragging = true;
   id = ItemNumber(*item);
+  ChestOnSelect(*item);
   GameManager::Current().insertion.objectLayering = item;
   ShowItemTools(*item);
   offsetValue = item->transform().position() - PointerWorldPoint(engine::Input::mousePosition().xy());
@@ -129,6 +131,13 @@ void DragDropScript::ShowItemTools(engine::GameObject& item) {
 void DragDropScript::Release() {
   isMouseDragging = false;
   EditButtonsDuringDrag(false);
+  engine::GameObject* held = getTarget.Get();
+  if (!held) return;
+  if (DropIntoChest(*held, id) == ChestDrop::kInserted) {
+    getTarget = nullptr;
+    return;
+  }
+  RemoveChestSwitch(*held);
 }
 
 void DragDropScript::DragStep() {
@@ -156,9 +165,7 @@ void DragDropScript::SendBack(engine::GameObject& item) {
     engine::Log::Warning("room editor: an item of a kind the inventory cannot take stays in the room");
     return;
   }
-  insertion.objectOverSwitchArea = false;
-  insertion.lootBoxToModify = nullptr;
-  insertion.objectToSetLootBox = nullptr;
+  ClearChestHandOver();
   getTarget = nullptr;
   engine::Runtime::Current()->Destroy(item);
 }

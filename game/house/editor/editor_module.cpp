@@ -4,10 +4,12 @@
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/custom_layer.h"
+#include "game/house/editor/custom_loot_box.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/house/editor/item_data_care.h"
+#include "game/house/editor/loot_box.h"
 #include "game/house/editor/slot_drag_road.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/life/food.h"
@@ -23,6 +25,14 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ItemDataCare>("ItemDataCare");
   registry.Register<Selling>("Selling");
   registry.Register<Gifting>("Gifting");
+  registry.Register<LootBox>("LootBox");
+  registry.Register<CustomLootBoxSwitch>("CustomLootBoxSwitch");
+  registry.Register<CustomLootBox>("CustomLootBox");
+}
+
+void ChooseInChestPanel(SlotHandle& handle) {
+  ScriptManager* registry = SceneRegistry();
+  if (CustomLootBox* panel = registry ? registry->lootBox.Get() : nullptr) panel->Choose(handle);
 }
 
 DragDropFood* SceneFoodMover() {
@@ -52,6 +62,8 @@ void RegisterManagers() {
   Selling::Register();
   Gifting::Register();
   SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());
+  CustomLootBox::Register();
+  SlotHandle::InstallChestChoice(ChooseInChestPanel);
   LinkFoodToItsMover();
 }
 

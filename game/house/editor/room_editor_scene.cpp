@@ -12,7 +12,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
+#include "game/house/editor/chest_panel_parts.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
@@ -93,6 +95,15 @@ void BuildNotices(Transform& canvas, GetGifts& gifts, DragDropFood& food, Giftin
   GameObject& quantity = ClosablePanel(canvas, "PanelCantidadRegalo", gifts);
   PanelText(quantity, "Cantidad", 0).SetText("1");
   gifting.panelCantidad = &quantity;
+  GameObject& needed = ClosablePanel(canvas, "PanelItemNeeded", gifts);
+  PanelText(needed, "Text", 60);
+  ui::ButtonParts buy = ui::MakeButton(needed.transform(), "Buy", Place::At(0.5f, 0, 300, 100, 0, 90), "",
+                                       "UI/ButtonGreen", 40);
+  engine::Ref<GameObject> shown = &needed;
+  buy.button.onClick().AddListener([shown] {
+    if (GameObject* panel = shown.Get()) panel->SetActive(false);
+  });
+  gifting.panelItemNeeded = &needed;
 }
 
 engine::ParticleSystem& CareParticles(engine::Scene& scene, const std::string& name,
@@ -237,6 +248,7 @@ RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObj
   BuildSellPanels(canvas, selling, gifts);
   BuildNotices(canvas, gifts, food, gifting);
   BuildItemTools(canvas, managers);
+  if (auto* values = managers.GetComponent<DataValues>()) BuildChestPanel(scene, canvas, managers, *values);
   return {roomItems, food, tools};
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/house/editor/containable_custom_item.h"
 #include "game/house/rooms/room_table.h"
 #include "game/items/catalogue/item.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -149,6 +150,9 @@ void PlaceRoomItems(engine::Runtime& runtime, engine::GameObject& container,
     engine::GameObject& placed = runtime.Instantiate(*prototype, {saved.position.x, saved.position.y, 0},
                                                      saved.rotation, &container.transform());
     placed.SetTag(std::string(kRoomItemTag));
+    // The custom item paints itself from its text when it starts.
+    if (auto* custom = placed.GetComponent<ContainableCustomItem>(); custom && saved.containable)
+      custom->contained = *saved.containable;
     if (saved.capa) {
       engine::Transform* second =
           placed.transform().childCount() >= 2 ? placed.transform().GetChild(1) : nullptr;

@@ -31,6 +31,12 @@ class SlotHandle : public engine::Behaviour {
   int amount = 0;
 
   static void InstallDragRoad(SlotDragRoad* road) { dragRoad_ = road; }
+  // What choosing a slot in the open chest panel does (the room editor's chest installs it).
+  static void InstallChestChoice(void (*choose)(SlotHandle&)) { chestChoice_ = choose; }
+  // Chooses this slot in the open chest panel: the panel's drop and sell buttons then act on it.
+  void SetToDrop() {
+    if (chestChoice_) chestChoice_(*this);
+  }
   unsigned PointerEvents() const override {
     return dragRoad_ ? engine::kBeginDrag | engine::kDrag | engine::kEndDrag : 0;
   }
@@ -54,6 +60,7 @@ class SlotHandle : public engine::Behaviour {
 
  private:
   static inline SlotDragRoad* dragRoad_ = nullptr;
+  static inline void (*chestChoice_)(SlotHandle&) = nullptr;
 };
 
 class ItemData : public SlotHandle {

@@ -1,6 +1,12 @@
 #include "game/online/social/gifting.h"
 
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
 #include "game/core/state/script_manager.h"
+#include "game/online/social/get_gifts.h"
 
 namespace game {
 
@@ -11,6 +17,22 @@ void Gifting::Register() {
 void Gifting::PreparaGifting(int itemNumber) {
   itemAEnviar2 = itemNumber;
   if (engine::GameObject* panel = panelCantidad.Get()) panel->SetActive(true);
+}
+
+void Gifting::EstadoPanelItemNeeded(bool estado) {
+  ScriptManager* registry = DataInicialization::scriptManager.Get();
+  if (GetGifts* gifts = registry ? registry->getGifts.Get() : nullptr) gifts->SwitchImagenBloqueadora(estado);
+  engine::GameObject* panel = panelItemNeeded.Get();
+  if (!panel) return;
+  panel->SetActive(estado);
+  const Lang& lang = CurrentLanguage::Table();
+  const auto write = [&](const char* child, std::string_view key) {
+    engine::Transform* label = panel->transform().Find(child);
+    if (auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr)
+      text->SetText(lang.getString(key));
+  };
+  write("Text", "label_ticket_needed");
+  write("Buy/Text", "label_buy");
 }
 
 }  // namespace game

@@ -23,9 +23,13 @@ class Gifting : public engine::Behaviour {
   int indexDelItem = 0;
   int itemAEnviar2 = 0;
   engine::Ref<engine::GameObject> panelCantidad;  // the quantity panel shown when the flow opens
+  // The item-needed panel: its child "Text" says the VIP ticket is needed, "Buy" offers it.
+  engine::Ref<engine::GameObject> panelItemNeeded;
 
   // Opens the flow for the item of the handle in GOobtenido.
   void PreparaGifting(int itemNumber);
+  // Shows (true) or hides the item-needed panel over the dimming overlay.
+  void EstadoPanelItemNeeded(bool estado);
 };
 
 }  // namespace game
