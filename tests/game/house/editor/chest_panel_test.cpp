@@ -272,5 +272,56 @@ TEST_F(ChestTest, AFullChestRefusesAndAnItemMovedAwayFromTheChestStaysInTheRoom)
   EXPECT_EQ(table->GetComponent<CustomLootBoxSwitch>(), nullptr);
 }
 
+TEST_F(ChestTest, APonyKeepsItsLookInAndOutOfTheChestAndAFullRoomTakesNothingOut) {
+  StoreSave(WithChest());
+  OpenRoom("Room1");
+  OpenBag();
+  engine::GameObject* chest = PullIntoRoom(kWoodenChest, {ScreenW() * 0.7f, ScreenH() * 0.5f});
+  ASSERT_NE(chest, nullptr);
+  for (int id : {kPonyPlush, kMintTable}) {
+    engine::GameObject* item = PullIntoRoom(id, {ScreenW() * 0.3f, ScreenH() * 0.55f});
+    ASSERT_NE(item, nullptr);
+    DragItemTo(*item, ScreenOfWorld(chest->transform().position()));
+  }
+  LootBox& box = *chest->GetComponent<LootBox>();
+  ASSERT_EQ(box.ids, (std::vector<int>{kPonyPlush, kMintTable}));
+  EXPECT_EQ(box.contained[0], kPonyText);
+  OpenChestPanel(*chest);
+
+  // With 301 room items nothing comes out; with 300 the unit does.
+  struct Case {
+    int roomItems;
+    bool takenOut;
+  } cases[] = {{301, false}, {300, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roomItems);
+    while (RoomItems().childCount() < c.roomItems)
+      runtime->CreateObject("Filler").transform().SetParent(&RoomItems());
+    for (int i = RoomItems().childCount() - 1; i >= 0 && RoomItems().childCount() > c.roomItems; --i) {
+      if (RoomItems().GetChild(i)->gameObject().name() != "Filler") continue;
+      RoomItems().GetChild(i)->SetParent(nullptr);
+    }
+    Panel().limiteGO->SetActive(false);
+    TapObject(*SlotOfEntry(1));
+    TapChild("DropButton");
+    runtime->RunFrames(2);
+    EXPECT_EQ(RoomItems().childCount(), c.takenOut ? c.roomItems + 1 : c.roomItems);
+    EXPECT_EQ(box.EntryCount(), c.takenOut ? 1 : 2);
+    EXPECT_EQ(Panel().limiteGO->activeSelf(), !c.takenOut);
+  }
+
+  // The pony comes out with its look, once the room has space again.
+  for (int i = RoomItems().childCount() - 1; i >= 0; --i)
+    if (RoomItems().GetChild(i)->gameObject().name() == "Filler") RoomItems().GetChild(i)->SetParent(nullptr);
+  TapObject(*SlotOfEntry(0));
+  EXPECT_EQ(Panel().itemSelectedcontained, kPonyText);
+  TapChild("DropButton");
+  runtime->RunFrames(2);
+  engine::GameObject& pony = RoomItems().GetChild(RoomItems().childCount() - 1)->gameObject();
+  EXPECT_EQ(pony.GetComponent<ObjetoInfo>()->ID, kPonyPlush);
+  EXPECT_EQ(pony.GetComponent<ContainableCustomItem>()->contained, kPonyText);
+  EXPECT_EQ(box.EntryCount(), 0);
+}
+
 }  // namespace
 }  // namespace game
