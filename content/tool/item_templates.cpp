@@ -356,7 +356,7 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      }},
     {"lootbox",
      [](TemplateParts& p) {
-       p.Add(Json{{"type", "LootBox"}, {"contenido", Json::array()}});
+       p.Add(Json{{"type", "LootBox"}});  // a custom chest's children come with its custom layout
      }},
     {"fishtank",
      [](TemplateParts& p) {

@@ -530,6 +530,23 @@ std::vector<PictureJob> InterfacePictures() {
   ui("UI/Dock", 512, 96, [](Painter& p) { p.RoundRect(2, 8, 96, 90, 30, Hex("#fff6fa")); });
   ui("UI/LevelBar", 256, 48, [](Painter& p) { p.RoundRect(2, 10, 96, 80, 40, Hex("#c9b3f0")); });
   ui("UI/AlphaSquare", 8, 8, [](Painter& p) { p.Fill(kWhite, 0.0); });
+  // The custom chest: the open button over a selected chest, the sparkle when it takes an item, and the
+  // sale confirmation's yes.
+  ui("UI/ChestOpen", 120, 120, [](Painter& p) {
+    p.Circle(50, 52, 44, Hex("#ffd86b")), p.Shine(36, 28, 14, 8);
+    p.RoundRect(26, 50, 48, 26, 5, Hex("#b98a62"));
+    p.Polygon({{24, 44}, {76, 44}, {70, 26}, {30, 26}}, Hex("#d9a978"));
+    p.RoundRect(45, 46, 10, 12, 3, Hex("#f5c84c"));
+    p.Star(50, 18, 8, kWhite);
+  });
+  ui("UI/ChestSparkle", 128, 128, [](Painter& p) {
+    p.Star(50, 50, 22, Hex("#ffe78a")), p.Star(24, 28, 10, kWhite), p.Star(78, 30, 8, Hex("#f6a5c0"));
+    p.Star(74, 76, 11, Hex("#c9b3f0")), p.Star(26, 74, 7, Hex("#a0d2f0"));
+  });
+  ui("UI/Check", 96, 96, [](Painter& p) {
+    p.Circle(50, 50, 42, Hex("#8fd18b"));
+    p.Line(30, 52, 44, 66, 10, kWhite), p.Line(44, 66, 72, 36, 10, kWhite);
+  });
   for (int s = 0; s <= 3; ++s) {
     Rgb frame = s == 1 ? Hex("#ffd86b") : s == 2 ? Hex("#c9b3f0") : s == 3 ? Hex("#8fd18b") : Hex("#e0dae4");
     ui(s ? "UI/SlotFrame" + std::to_string(s) : "UI/SlotFrameDefault", 112, 112, [frame](Painter& p) {

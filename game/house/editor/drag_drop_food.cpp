@@ -14,6 +14,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/house/editor/bar_zones.h"
 #include "game/house/editor/container_insertion.h"
+#include "game/house/editor/chest_insertion.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -27,12 +28,6 @@ namespace {
 bool InterfaceSelected() {
   engine::EventSystem* events = engine::EventSystem::current();
   return events && (events->currentSelectedGameObject() || events->IsPointerOverUi());
-}
-
-void ClearChest(InsertionState& insertion) {
-  insertion.objectOverSwitchArea = false;
-  insertion.lootBoxToModify = nullptr;
-  insertion.objectToSetLootBox = nullptr;
 }
 
 void ClearFish(InsertionState& insertion) {
@@ -80,6 +75,7 @@ void DragDropFood::PickUp() {
   isMouseDragging = true;
   const auto* info = food->GetComponent<ObjetoInfo>();
   id = info ? info->ID : 0;
+  ChestOnSelect(*food);
   GameManager::Current().insertion.objectLayering = food;
   offsetValue = food->transform().position() - PointerWorldPoint(engine::Input::mousePosition().xy());
 }
@@ -87,7 +83,13 @@ void DragDropFood::PickUp() {
 void DragDropFood::Release() {
   isMouseDragging = false;
   EditButtonsDuringDrag(false);
-  OpenFishConfirmation(getTarget.Get());
+  engine::GameObject* food = getTarget.Get();
+  if (food && DropIntoChest(*food, id) == ChestDrop::kInserted) {
+    getTarget = nullptr;
+    return;
+  }
+  if (food) RemoveChestSwitch(*food);
+  OpenFishConfirmation(food);
   OpenSnowglobeConfirmation(false);
 }
 
@@ -122,7 +124,7 @@ void DragDropFood::Carry(engine::GameObject& food) {
   isMouseDragging = false;
   if (Inventario* inventario = SceneInventory()) inventario->AddItemFood(id);
   ClearFish(insertion);
-  ClearChest(insertion);
+  ClearChestHandOver();
   getTarget = nullptr;
   engine::Runtime::Current()->Destroy(food);
 }

@@ -16,6 +16,7 @@
 #include "game/core/state/object_tags.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/bar_zones.h"
+#include "game/house/editor/chest_insertion.h"
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/container_insertion.h"
 #include "game/house/editor/custom_layer.h"
@@ -100,6 +101,7 @@ void DragDropScript::Select() {
   MarkAsRoomItem(*item);
   isMouseDragging = true;
   id = ItemNumber(*item);
+  ChestOnSelect(*item);
   GameManager::Current().insertion.objectLayering = item;
   ShowItemTools(*item);
   offsetValue = item->transform().position() - PointerWorldPoint(engine::Input::mousePosition().xy());
@@ -133,6 +135,12 @@ void DragDropScript::ShowItemTools(engine::GameObject& item) {
 void DragDropScript::Release() {
   isMouseDragging = false;
   EditButtonsDuringDrag(false);
+  engine::GameObject* held = getTarget.Get();
+  if (held && DropIntoChest(*held, id) == ChestDrop::kInserted) {
+    getTarget = nullptr;
+    return;
+  }
+  if (held) RemoveChestSwitch(*held);
   OpenWigDyeConfirmation();
   OpenSnowglobeConfirmation(true);
   // A tap on the panel's own buttons refreshes it itself; refreshing here in the same frame would still
@@ -170,9 +178,7 @@ void DragDropScript::SendBack(engine::GameObject& item) {
     engine::Log::Warning("room editor: an item of a kind the inventory cannot take stays in the room");
     return;
   }
-  insertion.objectOverSwitchArea = false;
-  insertion.lootBoxToModify = nullptr;
-  insertion.objectToSetLootBox = nullptr;
+  ClearChestHandOver();
   getTarget = nullptr;
   engine::Runtime::Current()->Destroy(item);
   if (PanelPropertiesObject* panel = ScenePropertiesPanel()) panel->DesactivaPanel();

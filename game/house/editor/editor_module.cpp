@@ -7,6 +7,7 @@
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/custom_items_ui_controller.h"
 #include "game/house/editor/custom_layer.h"
+#include "game/house/editor/custom_loot_box.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
@@ -14,6 +15,7 @@
 #include "game/house/editor/item_data_care.h"
 #include "game/house/editor/panel_properties_object.h"
 #include "game/house/editor/radial_slider.h"
+#include "game/house/editor/loot_box.h"
 #include "game/house/editor/slot_drag_road.h"
 #include "game/house/editor/wig_dye.h"
 #include "game/online/social/gifting.h"
@@ -39,6 +41,14 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<Selling>("Selling");
   registry.Register<Gifting>("Gifting");
   registry.Register<SphereData>("SphereData");
+  registry.Register<LootBox>("LootBox");
+  registry.Register<CustomLootBoxSwitch>("CustomLootBoxSwitch");
+  registry.Register<CustomLootBox>("CustomLootBox");
+}
+
+void ChooseInChestPanel(SlotHandle& handle) {
+  ScriptManager* registry = SceneRegistry();
+  if (CustomLootBox* panel = registry ? registry->lootBox.Get() : nullptr) panel->Choose(handle);
 }
 
 DragDropFood* SceneFoodMover() {
@@ -82,6 +92,8 @@ void RegisterManagers() {
   Gifting::Register();
   SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());
   SlotHandle::InstallClosetDragRoad(&ClosetSlotDrags::Instance());
+  CustomLootBox::Register();
+  SlotHandle::InstallChestChoice(ChooseInChestPanel);
   LinkFoodToItsMover();
   PaintWornCustomPieces();
 }

@@ -12,9 +12,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/house/editor/closet_slot_drags.h"
 #include "game/house/editor/custom_items_ui_controller.h"
+#include "game/house/editor/chest_panel_parts.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
@@ -243,6 +245,7 @@ RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObj
   BuildItemNeededPanel(canvas, gifting, gifts);
   BuildPropertiesPanel(canvas, BuildItemTools(canvas, managers));
   BuildInsertionPanel(canvas, managers);
+  if (auto* values = managers.GetComponent<DataValues>()) BuildChestPanel(scene, canvas, managers, *values);
   return {roomItems, food, tools};
 }
 

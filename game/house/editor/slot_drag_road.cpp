@@ -8,11 +8,14 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/bar_zones.h"
+#include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/custom_layer.h"
+#include "game/house/editor/custom_slot_drag.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/house/editor/panel_properties_object.h"
+#include "game/house/editor/inventory_return.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 #include "game/online/social/gifting.h"
@@ -26,6 +29,13 @@ bool IsPantry(const SlotHandle& handle) {
 }
 bool IsPlain(const SlotHandle& handle) {
   return dynamic_cast<const ItemData*>(&handle) || dynamic_cast<const ItemDataFood*>(&handle);
+}
+ItemDataCustom* AsCustom(SlotHandle& handle) {
+  return dynamic_cast<ItemDataCustom*>(&handle);
+}
+// The handles this road drags: the bag's plain and custom slots and the pantry's.
+bool Dragged(SlotHandle& handle) {
+  return IsPlain(handle) || AsCustom(handle);
 }
 // Element of the bar zones: the bag bar's, the closet bar's, the pantry bar's.
 int BarIndex(const SlotHandle& handle) {
@@ -81,6 +91,41 @@ const ObjetoInfo* TemplateInfo(const SlotHandle& handle) {
   return root ? root->GetComponent<ObjetoInfo>() : nullptr;
 }
 
+// Opens the gift flow for the slot; a custom slot sends its text and is found through its handle alone.
+void OfferGift(SlotHandle& handle, Gifting& gifting, Selling* selling, const std::string& content,
+               std::optional<int> index) {
+  gifting.GOobtenido = &handle.gameObject();
+  gifting.tipoInventarioAExtraer = IsPantry(handle) ? "food" : "inventario";
+  gifting.cantidadRegalar = 1;
+  gifting.cantidadMaximaRegalar = handle.amount;
+  gifting.contenido = content;
+  gifting.nombreItemRegalar = handle.item->Name;
+  if (index) gifting.indexDelItem = *index;
+  gifting.PreparaGifting(handle.item->ID);
+  if (selling && selling->ImagenBloqueadora) selling->ImagenBloqueadora->SetActive(true);
+  GameManager::Current().giftingActivado = true;
+}
+
+// Custom items are given only with the VIP ticket, and a globe only with an item that may travel.
+void GiveCustom(ItemDataCustom& handle, Gifting* gifting, Selling* selling, const ObjetoInfo* info) {
+  engine::GameObject* root = handle.item->ObjetoRoot();
+  const auto* onTemplate = root ? root->GetComponent<ContainableCustomItem>() : nullptr;
+  switch (CustomGiftRule(GameManager::Current().canSendCustomizableItems, onTemplate, handle.contained,
+                         handle.item->canBeGifted)) {
+    case CustomGift::kTicketNeeded:
+      if (gifting) gifting->EstadoPanelItemNeeded(true);
+      break;
+    case CustomGift::kRefused:
+      if (selling) selling->ShowRefusal("label_cant_send_item", info ? info->spriteItem : nullptr);
+      break;
+    case CustomGift::kOffered:
+      if (gifting) OfferGift(handle, *gifting, selling, handle.contained, std::nullopt);
+      break;
+    case CustomGift::kIgnored:
+      break;
+  }
+}
+
 }  // namespace
 
 void CountRoomItems() {
@@ -105,12 +150,12 @@ EditorSlotDrags& EditorSlotDrags::Instance() {
 
 void EditorSlotDrags::BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) {
   GameManager& gm = GameManager::Current();
-  if (!IsPlain(handle)) return;
+  if (!Dragged(handle)) return;
   // Also while the chest panel is open.
   ClosePropertiesTools();
   if (gm.insertion.lootBoxOpened) return;
   gm.insertion.objectLayering = nullptr;
-  if (!IsPantry(handle)) HideCallFriendButton();
+  if (!IsPantry(handle) && !AsCustom(handle)) HideCallFriendButton();
   if (!handle.item || gm.estaArrastrando) return;
   if (IsPantry(handle)) gm.estaArrastrando = true;
   engine::Transform* slot = handle.transform().parent();
@@ -124,7 +169,7 @@ void EditorSlotDrags::BeginDrag(SlotHandle& handle, const engine::PointerEventDa
 }
 
 void EditorSlotDrags::Drag(SlotHandle& handle, const engine::PointerEventData& data) {
-  if (GameManager::Current().insertion.lootBoxOpened || !IsPlain(handle) || !handle.item) return;
+  if (GameManager::Current().insertion.lootBoxOpened || !Dragged(handle) || !handle.item) return;
   const bool inBar =
       IsPantry(handle) ? BelowBarLine(data.position.y, Height()) : InBar(data.position.y, Height());
   if (inBar) {
@@ -145,8 +190,13 @@ void EditorSlotDrags::StepInBar(SlotHandle& handle, engine::Vector2 pointer) {
       const int id = *mover.id;
       *mover.getTarget = nullptr;
       *mover.isMouseDragging = false;
+      // A custom unit goes back by its kind, with its content text.
+      Inventario* inventario = SceneInventory();
+      if (AsCustom(handle) && inventario)
+        ReturnToInventory(*inventario, *held, id);
+      else
+        AddBack(handle, id);
       engine::Runtime::Current()->Destroy(*held);
-      AddBack(handle, id);
     }
   }
   if (!self) return;  // the refreshed page made this slot anew; the drag ends with the old handle
@@ -174,6 +224,10 @@ void EditorSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
   engine::GameObject& made = engine::Runtime::Current()->Instantiate(*original, container, false);
   MarkAsRoomItem(made);
   BackToSlot(handle);
+  ItemDataCustom* custom = AsCustom(handle);
+  const std::string contained = custom ? custom->contained : "";
+  if (custom) DressCustomRoomItem(made, contained);
+  const int fishTanks = CountFishTanks(*container);
   GameManager& gm = GameManager::Current();
   const bool pantry = IsPantry(handle);
   if (pantry) gm.estaArrastrando = false;
@@ -191,11 +245,16 @@ void EditorSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
   if (Inventario* inventario = SceneInventory()) handle.TakeOneUnit(*inventario);
   if (lastUnit) EditButtonsDuringDrag(false);
   salioDelInventario = true;
+  const int room = RoomOnShow(), items = gm.insertion.itemCounter,
+            animated = gm.insertion.itemAnimatedCounter;
   const std::optional<std::string_view> refusal =
-      RoomLimitRefusal(pantry ? LimitHandle::kOther : LimitHandle::kBag, RoomOnShow(),
-                       gm.insertion.itemCounter, gm.insertion.itemAnimatedCounter);
+      custom ? CustomRoomRefusal(ContentKind(contained), fishTanks, room, items, animated)
+             : RoomLimitRefusal(pantry ? LimitHandle::kOther : LimitHandle::kBag, room, items, animated);
   if (!refusal) return;
-  AddBack(handle, item.ID);
+  if (Inventario* inventario = SceneInventory(); inventario && custom)
+    ReturnCustomToBag(*inventario, item.ID, contained);
+  else
+    AddBack(handle, item.ID);
   ShowNotAllowed("label_not_allowed", *refusal);
   engine::Runtime::Current()->Destroy(made);
   if (mover.getTarget) *mover.isMouseDragging = false, *mover.getTarget = nullptr, *mover.id = kNoItem;
@@ -203,7 +262,7 @@ void EditorSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
 
 void EditorSlotDrags::EndDrag(SlotHandle& handle, const engine::PointerEventData& data) {
   GameManager& gm = GameManager::Current();
-  if (gm.insertion.lootBoxOpened || !IsPlain(handle)) return;
+  if (gm.insertion.lootBoxOpened || !Dragged(handle)) return;
   if (handle.item && InBar(data.position.y, Height())) Drop(handle, data.position);
   BackToSlot(handle);
   EditButtonsDuringDrag(false);
@@ -226,7 +285,7 @@ void EditorSlotDrags::Drop(SlotHandle& handle, engine::Vector2 pointer) {
       selling->cantidadASumar = info ? UnitSaleValue(info->costo, info->moneda, pantry ? 80 : 40) : 0;
       selling->cantidadAVender = 1;
       selling->cantidadMaxima = handle.amount;
-      selling->indexDelItem = index;
+      if (!AsCustom(handle)) selling->indexDelItem = index;
       if (engine::Text* name = selling->nombreDelItemAVender.Get()) name->SetText(item.Name);
       if (engine::Image* icon = selling->iconoItemAVender.Get(); icon && info)
         icon->SetSprite(info->spriteItem);
@@ -239,21 +298,15 @@ void EditorSlotDrags::Drop(SlotHandle& handle, engine::Vector2 pointer) {
   if (selling) HoverZone(selling->giftingBoxes[bar], false);
   ScriptManager* registry = SceneRegistry();
   Gifting* gifting = registry ? registry->gifting.Get() : nullptr;
+  if (ItemDataCustom* custom = AsCustom(handle)) {
+    GiveCustom(*custom, gifting, selling, info);
+    return;
+  }
   if (!pantry && !item.canBeGifted) {
     if (selling) selling->ShowRefusal("label_cant_send_item", info ? info->spriteItem : nullptr);
     return;
   }
-  if (!gifting) return;
-  gifting->GOobtenido = &handle.gameObject();
-  gifting->tipoInventarioAExtraer = pantry ? "food" : "inventario";
-  gifting->cantidadRegalar = 1;
-  gifting->cantidadMaximaRegalar = handle.amount;
-  gifting->contenido.clear();
-  gifting->nombreItemRegalar = item.Name;
-  gifting->indexDelItem = index;
-  gifting->PreparaGifting(item.ID);
-  if (selling && selling->ImagenBloqueadora) selling->ImagenBloqueadora->SetActive(true);
-  GameManager::Current().giftingActivado = true;
+  if (gifting) OfferGift(handle, *gifting, selling, "", index);
 }
 
 void EditorSlotDrags::BackToSlot(SlotHandle& handle) {

@@ -364,6 +364,7 @@ void InventoryModes::DesctivaInventario() {
   state.insertion.objectLayering = nullptr;
   // The item tools' deformation panel; the layer panel and the chest's open button come with their tools.
   if (GameObject* panel = CanvasChild("PanelDeformation")) panel->SetActive(false);
+  if (GameObject* open = CanvasChild("OpenChestButton")) open->SetActive(false);
   for (const Ref<GameObject>* button :
        {&ZoomInButton, &ZoomOutButton, &UpButton, &DownButton, &HidePetButton, &LockRoomButton})
     if (Active(*button)) Show(*button, false);

@@ -34,6 +34,12 @@ class SlotHandle : public engine::Behaviour {
   // The closet's slots hand their garments to the clothes drag, so they take a road of their own.
   static void InstallClosetDragRoad(SlotDragRoad* road) { closetDragRoad_ = road; }
 
+  // What choosing a slot in the open chest panel does (the room editor's chest installs it).
+  static void InstallChestChoice(void (*choose)(SlotHandle&)) { chestChoice_ = choose; }
+  // Chooses this slot in the open chest panel: the panel's drop and sell buttons then act on it.
+  void SetToDrop() {
+    if (chestChoice_) chestChoice_(*this);
+  }
   unsigned PointerEvents() const override {
     return Road() ? engine::kBeginDrag | engine::kDrag | engine::kEndDrag : 0;
   }
@@ -61,6 +67,7 @@ class SlotHandle : public engine::Behaviour {
 
  private:
   static inline SlotDragRoad* dragRoad_ = nullptr;
+  static inline void (*chestChoice_)(SlotHandle&) = nullptr;
 };
 
 class ItemData : public SlotHandle {

@@ -4,6 +4,7 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/script_manager.h"
+#include "game/online/social/get_gifts.h"
 
 namespace game {
 

@@ -116,6 +116,17 @@ void EditorFixture::Drag(std::initializer_list<engine::Vector2> points, int fram
   runtime->RunFrames(2);
 }
 
+engine::GameObject* EditorFixture::PullIntoRoom(int id, engine::Vector2 to) {
+  engine::GameObject* handle = SlotHandleOf("Slot Panel", id);
+  EXPECT_NE(handle, nullptr) << id;
+  if (!handle) return nullptr;
+  const int before = RoomItems().childCount();
+  const engine::Vector2 slot = ScreenOfElement(*handle);
+  Drag({slot, {slot.x, slot.y + 20}, {slot.x, BarLine() + 60}, to});
+  if (RoomItems().childCount() != before + 1) return nullptr;
+  return &RoomItems().GetChild(RoomItems().childCount() - 1)->gameObject();
+}
+
 engine::Vector2 EditorFixture::ScreenOfElement(engine::GameObject& element) {
   const auto corners = element.GetComponent<engine::RectTransform>()->WorldCorners();
   return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};

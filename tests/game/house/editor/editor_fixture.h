@@ -36,6 +36,9 @@ class EditorFixture : public HouseFixture {
   void Press(engine::Vector2 at);
   void MoveTo(engine::Vector2 at, int frames = 2);
   void Release(engine::Vector2 at);
+  // Pulls one unit of `id` from the bag up to `to` and lets go there; the object it made, none when the
+  // room did not keep it.
+  engine::GameObject* PullIntoRoom(int id, engine::Vector2 to);
 
   // Screen points: the middle of a named UI element, a world point.
   engine::Vector2 ScreenOfElement(engine::GameObject& element);

@@ -29,17 +29,6 @@ namespace {
 
 class RoomEditorTest : public EditorFixture {
  protected:
-  // Pulls one unit of `id` from the bag up to `to` and lets go there; the object it made.
-  engine::GameObject* PullIntoRoom(int id, engine::Vector2 to) {
-    engine::GameObject* handle = SlotHandleOf("Slot Panel", id);
-    EXPECT_NE(handle, nullptr) << id;
-    if (!handle) return nullptr;
-    const int before = RoomItems().childCount();
-    const engine::Vector2 slot = ScreenOfElement(*handle);
-    Drag({slot, {slot.x, slot.y + 20}, {slot.x, BarLine() + 60}, to});
-    if (RoomItems().childCount() != before + 1) return nullptr;
-    return &RoomItems().GetChild(RoomItems().childCount() - 1)->gameObject();
-  }
   // Places one unit of `id` in the room as the restore does, with a content text of `kind` when given.
   engine::GameObject& PlaceInRoom(int id, engine::Vector3 at, const char* kind = nullptr,
                                   const char* text = "") {
