@@ -31,7 +31,6 @@ const std::map<std::string, std::set<std::string>> kNotBuiltYet = {
     {"house/rooms",
      {"AnimatedChair", "GlowInTheDark", "LightSwitch"}},
     {"house/editor", {"Fish", "FishTank", "LootBox", "SphereData", "WigDye"}},
-    {"pet/wearables", {"EvolvingItemClothes", "GlowClothes", "HandAccessoryRemover"}},
     {"shop", {"BIYCantidad", "Bundle", "CoinBag", "CustomMachine", "MysteryBox", "PremiumBag"}},
     {"garden", {"BonsaiID", "TreeSeed"}},
 };
