@@ -55,15 +55,7 @@ void PetTop::KeepWorn() {
 }
 
 void PetTop::SendBack(GameObject& worn, Inventario& closet) {
-  const auto text = CustomTextOf(worn);
-  const auto* info = worn.GetComponent<ObjetoInfo>();
-  if (!info) return;
-  const std::string shirtKind = CustomShirtKind();
-  if (text && text->typeOf == shirtKind) {
-    closet.AddItemCustomShirt(info->ID, text->contained, shirtKind, false);
-  } else {
-    closet.AddItemCloset(info->ID);
-  }
+  SendBackKeepingText(worn, closet, CustomShirtKind(), &Inventario::AddItemCustomShirt);
 }
 
 void PetTop::Wear(engine::Transform& slot) {

@@ -6,6 +6,8 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
+#include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/inventario.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,18 @@ std::string CustomShirtKind() {
 std::string CustomWigKind() {
   const DataValues* values = SceneValues();
   return values ? values->typeOfCustomWig : std::string(custom_kind::kCustomWig);
+}
+
+void SendBackKeepingText(const engine::GameObject& worn, Inventario& closet, const std::string& kind,
+                         CustomClosetAdd customAdd) {
+  const auto* info = worn.GetComponent<ObjetoInfo>();
+  if (!info) return;
+  const auto text = CustomTextOf(worn);
+  if (text && text->typeOf == kind) {
+    (closet.*customAdd)(info->ID, text->contained, kind, false);
+  } else {
+    closet.AddItemCloset(info->ID);
+  }
 }
 
 engine::GameObject* ChildAt(engine::GameObject& object, int index) {

@@ -23,6 +23,14 @@ std::optional<WornCustomText> CustomTextOf(const engine::GameObject& garment);
 std::string CustomShirtKind();
 std::string CustomWigKind();
 
+class Inventario;
+
+// A worn garment going back to the closet: with its content text through `customAdd` when its custom
+// kind is `kind`, else as a plain item.
+using CustomClosetAdd = void (Inventario::*)(int, const std::string&, const std::string&, bool);
+void SendBackKeepingText(const engine::GameObject& worn, Inventario& closet, const std::string& kind,
+                         CustomClosetAdd customAdd);
+
 // The sprite order of child `index` of `object`, when it has that child and a sprite.
 void SetChildOrder(engine::GameObject& object, int index, int order);
 engine::GameObject* ChildAt(engine::GameObject& object, int index);

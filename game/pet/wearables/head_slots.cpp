@@ -52,21 +52,10 @@ void PetHat::KeepWorn() {
 }
 
 void PetHat::SendBack(GameObject& worn, Inventario& closet) {
-  const auto text = CustomTextOf(worn);
-  const auto* info = worn.GetComponent<ObjetoInfo>();
-  if (!info) return;
-  if (text && text->typeOf == kSnowGlobeHat) {
-    closet.AddItemCustomShirt(info->ID, text->contained, kSnowGlobeHat, false);
-  } else {
-    closet.AddItemCloset(info->ID);
-  }
+  SendBackKeepingText(worn, closet, kSnowGlobeHat, &Inventario::AddItemCustomShirt);
 }
 
 // ---- glasses ----
-
-void PetGlasses::LieInRoom() {
-  BecomeRoomItem(true);
-}
 
 void PetGlasses::KeepWorn() {
   SetOwnOrder(orderInLayerOverPet + 31);
@@ -184,15 +173,7 @@ void PetWig::Worn(bool untagParts) {
 }
 
 void PetWig::SendBack(GameObject& worn, Inventario& closet) {
-  const auto text = CustomTextOf(worn);
-  const auto* info = worn.GetComponent<ObjetoInfo>();
-  if (!info) return;
-  const std::string wigKind = CustomWigKind();
-  if (text && text->typeOf == wigKind) {
-    closet.AddItemCustomWig(info->ID, text->contained, wigKind, false);
-  } else {
-    closet.AddItemCloset(info->ID);
-  }
+  SendBackKeepingText(worn, closet, CustomWigKind(), &Inventario::AddItemCustomWig);
 }
 
 void PetWig::Wear(engine::Transform& slot) {

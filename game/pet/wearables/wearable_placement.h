@@ -111,8 +111,6 @@ class PetGlasses : public PetWearable {
  protected:
   const char* SlotPath() const override { return "PetHead/PetGlasses"; }
   bool NotesOlderFromOne() const override { return false; }
-  void LieInRoom() override;
-  void WhileNotLying() override {}
   void KeepWorn() override;
   void SwitchedOffWorn() override;
   void Wear(engine::Transform& slot) override;

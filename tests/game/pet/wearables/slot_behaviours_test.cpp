@@ -7,8 +7,13 @@
 #include <functional>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/core/object_template.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/object_tags.h"
 #include "game/pet/wearables/dressing_links.h"
 #include "tests/game/pet/wearables/dressing_fixture.h"
@@ -221,6 +226,52 @@ TEST_F(SlotBehavioursTest, ASnowGlobeHatGoesBackWithItsContentText) {
   for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes)
     found |= slot.item && slot.item->ID == kHat && slot.contained == text && slot.quantity == 1;
   EXPECT_TRUE(found);
+}
+
+TEST_F(SlotBehavioursTest, WingsFlapWhileWornAndHoldStillInTheRoom) {
+  OpenRoom();
+  GameObject& wings = PutOn(kWings, "PetTop/PetWings");
+  runtime->RunFrames(2);
+  auto* machine = wings.GetComponent<engine::Animator>();
+  EXPECT_TRUE(machine->enabled());
+  EXPECT_EQ(machine->GetCurrentAnimatorStateInfo(0).name, "PetWingsAnimation");
+  // Picked up and let go away from the pet.
+  wings.transform().SetParent(&runtime->Find("ItemsInRoom")->transform());
+  LifeSeamRecord::Current().draggingGarment = true;
+  wings.GetComponent<PetWings>()->SetEnabled(true);
+  wings.transform().SetPosition(pet->transform().position() + Vector3{4, 2.5f, 0});
+  runtime->Step();
+  Release();
+  EXPECT_EQ(machine->GetCurrentAnimatorStateInfo(0).name, "PetWingsStatic");
+  for (int i : {0, 1}) EXPECT_EQ(Order(wings.transform().GetChild(i)->gameObject()), -27);
+  EXPECT_EQ(wings.tag(), kRoomItemTag);
+}
+
+TEST_F(SlotBehavioursTest, AnAccessoryWithACompanionBringsOneCreatureBesideThePet) {
+  OpenRoom();
+  Item* wand = ItemDB::Catalogue().InitDatabaseItem(kWand);
+  const auto tree = nlohmann::json::parse(R"({"name":"CompanionWand","components":[{"type":"SpriteRenderer"},
+      {"type":"BoxCollider2D","isTrigger":true,"size":[1,1]},{"type":"ObjetoInfo","ID":448,"itemType":"handAccessory"},
+      {"type":"HandAccessory","orderInLayerOverPet":64},{"type":"CompanionAnimal","Creatura":"CandyHat"}]})");
+  wand->Objeto = engine::ObjectTemplate::FromJson(tree);
+  PutOn(kWand, "PetTop/PetRightArm/Acc");
+  auto creatures = [&] {
+    int count = 0;
+    runtime->ForEachLiveObject([&](GameObject& object) {
+      count += object.name() == "CandyHat(Clone)";
+      return true;
+    });
+    return count;
+  };
+  runtime->RunFrames(3);
+  GameObject* creature = GameManager::Current().companionAnimal.Get();
+  ASSERT_NE(creature, nullptr);
+  EXPECT_EQ(creatures(), 1);
+  // Carrying a hand accessory takes the creature away; it comes back while the accessory is worn.
+  engine::Destroy(*creature);
+  runtime->RunFrames(2);
+  ASSERT_NE(GameManager::Current().companionAnimal.Get(), nullptr);
+  EXPECT_EQ(creatures(), 1);
 }
 
 }  // namespace
