@@ -44,27 +44,6 @@ Json Animator(std::vector<std::string> states) {
   return Json{{"type", "Animator"}, {"enabled", false}, {"states", states}};
 }
 
-Json Placement(const std::string& slot) {
-  Json c{{"type", slot}, {"enabled", false}, {"posicionX", 0.0}, {"posicionY", 0.0}};
-  if (slot == "PetWings") return Json{{"type", slot}, {"enabled", false}, {"posicionY", 0.0}};
-  if (slot == "PetGlasses") return Json{{"type", slot}, {"enabled", false}, {"orderInLayerOverPet", 12}};
-  c["escalaX"] = 1.0;
-  c["escalaY"] = 1.0;
-  if (slot == "PetHat" || slot == "PetTail" || slot == "HandAccessory") c["rotacion"] = 0.0;
-  if (slot == "PetMask" || slot == "PetWig") c["posicionX2"] = 0.0, c["posicionY2"] = 0.0;
-  if (slot == "PetMask" || slot == "PetHat" || slot == "PetTail" || slot == "HandAccessory")
-    c["orderInLayerOverPet"] = 12;
-  if (slot == "PetWig") c["Anatomy2"] = false, c["isCustomWig"] = false;
-  return c;
-}
-
-Json Limb(const std::string& name, const std::string& behaviour, const std::string& sprite, double x,
-          double y) {
-  Json components = Json::array({Sprite(sprite, 11)});
-  if (!behaviour.empty()) components.push_back(Json{{"type", behaviour}, {"tagMascota", "Mascota"}});
-  return Node(name, components, Json::array(), x, y);
-}
-
 Json ObjetoInfo(const CatalogueEntry& item, const std::string& sprite) {
   const Json& look = item.look;
   return Json{{"type", "ObjetoInfo"},
@@ -83,8 +62,105 @@ Json ObjetoInfo(const CatalogueEntry& item, const std::string& sprite) {
               {"canBeScaled", look.value("canBeScaled", false)}};
 }
 
+// How each slot's garments sit on the pet figure: worn place and size in the slot, base drawing order.
+struct WornPlace {
+  double x, y, sx, sy;
+  int order;
+};
+const std::map<std::string, WornPlace, std::less<>> kWornPlaces = {
+    {"PetHat", {0, 0.15, 1.3, 1.3, 48}}, {"PetWig", {0, 0.05, 1.7, 1.7, 0}},
+    {"PetMask", {0, 0.2, 2.0, 1.6, 12}}, {"PetGlasses", {0, 0, 1, 1, 64}},
+    {"PetTop", {0, 0.08, 2.0, 1.6, 0}},  {"PetPants", {0, 0, 1, 1, 0}},
+    {"PetShoes", {0, 0, 1, 1, 0}},       {"PetTail", {-0.25, 0, -0.9, 0.9, 9}},
+    {"PetWings", {0, 0.15, 1, 1, 0}},    {"HandAccessory", {0.1, -0.1, 0.9, 0.9, 64}},
+};
+
+Json Placement(const std::string& slot) {
+  const WornPlace& at = kWornPlaces.at(slot);
+  if (slot == "PetWings") return Json{{"type", slot}, {"enabled", false}, {"posicionY", at.y}};
+  if (slot == "PetShoes") return Json{{"type", slot}, {"enabled", false}};
+  if (slot == "PetGlasses")
+    return Json{{"type", slot}, {"enabled", false}, {"orderInLayerOverPet", at.order}};
+  Json c{{"type", slot}, {"enabled", false}, {"posicionX", at.x}, {"posicionY", at.y}};
+  c["escalaX"] = at.sx;
+  c["escalaY"] = at.sy;
+  c["tagMascota"] = "Mascota";
+  c["bouncyMaterial"] = Json{{"friction", 0.4}, {"bounciness", 0.3}};
+  if (slot == "PetHat" || slot == "PetTail" || slot == "HandAccessory") c["rotacion"] = 0.0;
+  if (slot == "PetMask" || slot == "PetWig") c["posicionX2"] = at.x, c["posicionY2"] = at.y - 0.015;
+  if (slot == "PetMask" || slot == "PetHat" || slot == "PetTail" || slot == "HandAccessory")
+    c["orderInLayerOverPet"] = at.order;
+  if (slot == "PetWig") c["Anatomy2"] = true, c["isCustomWig"] = false;
+  return c;
+}
+
+// A limb piece: its picture and, on the limb, its place, size and turn.
+struct PiecePose {
+  double x, y, sx, sy;
+};
+const std::map<std::string, PiecePose, std::less<>> kPiecePoses = {
+    {"sleeve", {0, 0.03, 1.8, 1.1}}, {"leg", {0, 0, 2.0, 1.0}}, {"shoe", {0, -0.1, 1.0, 0.8}}};
+
+Json Limb(const std::string& name, const std::string& behaviour, const std::string& piece,
+          const std::string& sprite, double x, double y) {
+  Json components = Json::array({Sprite(sprite, 11)});
+  if (!behaviour.empty()) {
+    const PiecePose& pose = kPiecePoses.at(piece);
+    Json fields{{"type", behaviour},   {"tagMascota", "Mascota"}, {"posicionX", pose.x},
+                {"posicionY", pose.y}, {"escalaX", pose.sx},      {"escalaY", pose.sy}};
+    if (piece != "shoe") fields["rotacionZ"] = 0.0;
+    components.push_back(fields);
+  }
+  return Node(name, components, Json::array(), x, y);
+}
+
+// The solid box a garment lying in the room rests on (its own box is the trigger that finds the pet).
+Json RestingBox(double w, double h) {
+  return Node("Collider", Json::array({Collider(w, h)}));
+}
+
+// The wings flap while worn and hold still in the room.
+Json WingsAnimator() {
+  auto flap = [](const char* path, double angle) {
+    return Json{
+        {"path", path}, {"property", "localEulerAngles.z"}, {"keys", {{0, 0}, {0.3, angle}, {0.6, 0}}}};
+  };
+  Json clip{{"name", "PetWingsAnimation"},
+            {"length", 0.6},
+            {"loop", true},
+            {"curves", {flap("AlaIzq", -14), flap("AlaDer", 14)}}};
+  auto on = [](const char* from, const char* to, const char* trigger) {
+    return Json{{"from", from}, {"to", to}, {"conditions", {{{"parameter", trigger}, {"mode", "If"}}}}};
+  };
+  Json controller{
+      {"parameters",
+       {{{"name", "PetWingsAnimation"}, {"type", "Trigger"}},
+        {{"name", "PetWingsStatic"}, {"type", "Trigger"}}}},
+      {"layers",
+       {{{"name", "Wings"},
+         {"defaultState", "PetWingsStatic"},
+         {"states", {{{"name", "PetWingsStatic"}}, {{"name", "PetWingsAnimation"}, {"clip", clip}}}},
+         {"transitions",
+          {on("PetWingsStatic", "PetWingsAnimation", "PetWingsAnimation"),
+           on("PetWingsAnimation", "PetWingsStatic", "PetWingsStatic")}}}}}};
+  return Json{{"type", "Animator"}, {"enabled", false}, {"controller", controller}};
+}
+
+// The garment's own renderer draws nothing when its pieces carry the whole picture (shoes, wings).
+void HideOwnPicture(Json& components) {
+  for (Json& c : components)
+    if (c["type"] == "SpriteRenderer") c["enabled"] = false;
+}
+
+// Its own box finds the pet: a trigger.
+void MakeOwnBoxATrigger(Json& components) {
+  for (Json& c : components)
+    if (c["type"] == "BoxCollider2D") c["isTrigger"] = true;
+}
+
 // Components and children for the garment slot of an itemType.
-void AddWearable(const CatalogueEntry& item, const std::string& prefix, Json& components, Json& children) {
+void AddWearable(const CatalogueEntry& item, const std::string& prefix, Json& components, Json& children,
+                 Json& transform) {
   static const std::map<std::string, std::string> slots = {{"hat", "PetHat"},
                                                            {"wig", "PetWig"},
                                                            {"mask", "PetMask"},
@@ -100,6 +176,7 @@ void AddWearable(const CatalogueEntry& item, const std::string& prefix, Json& co
   auto slot = slots.find(type);
   if (slot == slots.end()) return;
   components.push_back(Placement(slot->second));
+  MakeOwnBoxATrigger(components);
   const std::string limb = prefix + item.reference + "_";
   if (slot->second == "PetTop") {
     const bool longSleeves = type == "topLongSleeve";
@@ -117,9 +194,11 @@ void AddWearable(const CatalogueEntry& item, const std::string& prefix, Json& co
                               {"MangaDerPosX", 50.0},
                               {"MangaDerPosY", 10.0},
                               {"escalaX", 1.0}});
-    children.push_back(Node("Collider", Json::array({Collider(0.8, 0.8, true)})));
-    children.push_back(Limb("ArmLeft", longSleeves ? "LongArmLeft" : "", limb + "sleeve", -0.45, 0.05));
-    children.push_back(Limb("ArmRight", longSleeves ? "LongArmRight" : "", limb + "sleeve", 0.45, 0.05));
+    // Child 0 holds a custom shirt's printed text.
+    children.push_back(Node("Estampado"));
+    const std::string left = longSleeves ? "LongArmLeft" : "", right = longSleeves ? "LongArmRight" : "";
+    children.push_back(Limb("ArmLeft", left, "sleeve", limb + "sleeve", -0.45, 0.05));
+    children.push_back(Limb("ArmRight", right, "sleeve", limb + "sleeve", 0.45, 0.05));
   } else if (slot->second == "PetPants") {
     components.push_back(Json{{"type", "MedidasPants"},
                               {"PantsWidth", 30.0},
@@ -128,9 +207,10 @@ void AddWearable(const CatalogueEntry& item, const std::string& prefix, Json& co
                               {"pantsIzqPosY", 0.0},
                               {"pantsDerPosX", 18.0},
                               {"pantsDerPosY", 0.0}});
-    children.push_back(Node("Collider", Json::array({Collider(0.8, 0.8, true)})));
-    children.push_back(Limb("LegLeft", "LongLegLeft", limb + "leg", -0.2, -0.1));
-    children.push_back(Limb("LegRight", "LongLegRight", limb + "leg", 0.2, -0.1));
+    // Child 0 is the hanger the pants hang from in the room.
+    children.push_back(Node("Gancho", Json::array({Sprite(limb + "hanger", 11)}), Json::array(), 0, 0.55));
+    children.push_back(Limb("LegLeft", "LongLegLeft", "leg", limb + "leg", -0.2, -0.1));
+    children.push_back(Limb("LegRight", "LongLegRight", "leg", limb + "leg", 0.2, -0.1));
   } else if (slot->second == "PetShoes") {
     components.push_back(Json{{"type", "MedidasZapatos"},
                               {"ZapatosWidth", 40.0},
@@ -139,8 +219,10 @@ void AddWearable(const CatalogueEntry& item, const std::string& prefix, Json& co
                               {"zapatoIzqPosY", 0.0},
                               {"zapatoDerPosX", 22.0},
                               {"zapatoDerPosY", 0.0}});
-    children.push_back(Limb("ShoeLeft", "LeftShoe", limb + "shoe", -0.22, 0));
-    children.push_back(Limb("ShoeRight", "RightShoe", limb + "shoe", 0.22, 0));
+    HideOwnPicture(components);
+    children.push_back(Limb("ShoeLeft", "LeftShoe", "shoe", limb + "shoe", -0.22, 0));
+    children.push_back(Limb("ShoeRight", "RightShoe", "shoe", limb + "shoe", 0.22, 0));
+    children.push_back(RestingBox(0.8, 0.4));
   } else if (slot->second == "PetWings") {
     components.push_back(Json{{"type", "MedidasAlas"},
                               {"AlasWidth", 45.0},
@@ -149,9 +231,17 @@ void AddWearable(const CatalogueEntry& item, const std::string& prefix, Json& co
                               {"alaIzqPosY", 0.0},
                               {"alaDerPosX", 30.0},
                               {"alasDerPosY", 0.0}});
-    components.push_back(Animator({"PetWingsAnimation", "PetWingsStatic"}));
-  } else if (slot->second == "PetWig") {
-    children.push_back(Node("Collider", Json::array({Collider(0.9, 0.9, true)})));
+    HideOwnPicture(components);
+    components.push_back(WingsAnimator());
+    children.push_back(Node("AlaIzq", Json::array({Sprite(limb + "wing", 11)}), Json::array(), -1.05, 0.2));
+    children.push_back(Node("AlaDer", Json::array({Sprite(limb + "wing", 11)}), Json::array(), 1.05, 0.2));
+    children[0]["transform"]["scale"] = {1.6, 1.6, 1};
+    children[1]["transform"]["scale"] = {-1.6, 1.6, 1};
+  } else if (slot->second == "PetGlasses") {
+    transform["scale"] = {1.7, 1.7, 1};
+    children.push_back(RestingBox(0.8, 0.3));
+  } else {
+    children.push_back(RestingBox(0.8, 0.6));
   }
 }
 
@@ -635,8 +725,9 @@ std::string FertiliserTag(const std::string& plantKind) {
 std::vector<std::string> LimbPieces(const CatalogueEntry& item) {
   const std::string type = item.look.value("itemType", "");
   if (type == "topLongSleeve" || type == "topShortSleeve") return {"sleeve"};
-  if (type == "longPants") return {"leg"};
+  if (type == "longPants") return {"leg", "hanger"};
   if (type == "shoes") return {"shoe"};
+  if (type == "wings") return {"wing"};
   return {};
 }
 
@@ -657,7 +748,7 @@ Json BuildItemTemplate(const CatalogueEntry& item, const std::string& spritePref
     if (type == "fish") components.push_back(Json{{"type", "Fish"}}), components.push_back(WeightlessBody());
     root["children"].push_back(Node("Collider", Json::array({Collider(0.6, 0.6, true)})));
   }
-  AddWearable(item, spritePrefix, components, root["children"]);
+  AddWearable(item, spritePrefix, components, root["children"], root["transform"]);
   AddBehaviour(item, sprite, spritePrefix, root);
   AddCustomLayout(item, sprite, root);
   return root;

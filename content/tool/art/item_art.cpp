@@ -845,6 +845,15 @@ void DrawLimbPiece(Painter& p, std::string_view piece, Rgb main, Rgb accent) {
   } else if (piece == "leg") {
     p.RoundRect(28, 6, 44, 88, 14, main);
     p.RoundRect(28, 80, 44, 12, 5, accent);
+  } else if (piece == "wing") {
+    // The left wing; the right one is its mirror.
+    p.Blob({{92, 56}, {66, 14}, {24, 10}, {8, 42}, {30, 78}, {80, 72}}, main);
+    p.Ellipse(44, 40, 14, 12, Lighter(accent, 0.3));
+    p.Shine(40, 26, 8, 4, 0.5);
+  } else if (piece == "hanger") {
+    p.Arc(50, 30, 10, -M_PI, 0.4, 5, kDark);
+    p.Polygon({{50, 40}, {90, 86}, {10, 86}}, kDark);
+    p.Polygon({{50, 48}, {80, 80}, {20, 80}}, Hex("#fff3d6"));
   } else {
     p.Blob({{14, 50}, {40, 34}, {62, 48}, {88, 60}, {86, 80}, {14, 80}}, main);
     p.RoundRect(10, 76, 80, 10, 5, accent);

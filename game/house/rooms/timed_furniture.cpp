@@ -88,25 +88,6 @@ void ItemStateHourly::CheckState() {
 
 // ---- advent calendar ----
 
-std::optional<std::chrono::sys_days> ParseCalendarDate(std::string_view text) {
-  if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
-  const auto number = [&text](std::size_t at, std::size_t count) -> std::optional<int> {
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-      if (text[i] < '0' || text[i] > '9') return std::nullopt;
-      value = value * 10 + (text[i] - '0');
-    }
-    return value;
-  };
-  const auto month = number(0, 2), day = number(3, 2), year = number(6, 4);
-  if (!month || !day || !year) return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year{*year},
-                                         std::chrono::month{static_cast<unsigned>(*month)},
-                                         std::chrono::day{static_cast<unsigned>(*day)}};
-  if (!date.ok()) return std::nullopt;
-  return std::chrono::sys_days{date};
-}
-
 void CalendarAdvent::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   for (int d = 0; d < kDoors; ++d) {
@@ -125,8 +106,7 @@ void CalendarAdvent::Start() {
 }
 
 void CalendarAdvent::GetTimeCalendar() {
-  const engine::text::LocalTime now = engine::LocalClock::LocalNow();
-  fecha2 = std::chrono::sys_days{std::chrono::floor<std::chrono::days>(now).time_since_epoch()};
+  fecha2 = LocalToday();
   // All dates are read before any look changes: one bad text changes nothing this time.
   std::array<std::chrono::sys_days, kDoors> doors;
   for (int d = 0; d < kDoors; ++d) {

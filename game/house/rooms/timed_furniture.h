@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/object_template.h"
 #include "engine/time/task.h"
+#include "game/core/world/calendar_date.h"
 
 namespace engine {
 class Animator;
@@ -52,9 +53,6 @@ class ItemStateHourly final : public engine::Behaviour {
   int hourNow = 0;
   engine::Ref<engine::Animator> itemAnimator;
 };
-
-// A "MM/dd/yyyy" date; none for any other text.
-std::optional<std::chrono::sys_days> ParseCalendarDate(std::string_view text);
 
 // One door opens on each of its dates; from the final date on it shows its final look for good.
 class CalendarAdvent final : public engine::Behaviour {

@@ -11,10 +11,9 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/state/game_manager.h"
-#include "game/core/world/creatures.h"
-#include "game/items/catalogue/item_catalogue.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/pet/look/look_values.h"
+#include "game/pet/wearables/companion_creature.h"
 #include "game/pet/wearables/wearable_placement.h"
 
 namespace game {
@@ -209,18 +208,8 @@ void DressWig(const Context& c, Worn w) {
 }
 
 void MakeCompanion(const Context& c, Worn w) {
-  const auto* companion = w.piece.GetComponent<CompanionAnimal>();
-  auto& game = GameManager::Current();
-  if (!companion || game.companionAnimal) return;
-  const auto creature = ItemAssetSource().Template(w.item.Inventory, companion->Creatura);
-  if (!creature) {
-    engine::Log::Warning("the companion creature \"" + companion->Creatura + "\" has no template");
-    return;
-  }
-  const Vector3 at = c.figure.transform().position() + Vector3{2, 2, 0};
-  GameObject& made = engine::Runtime::Current()->Instantiate(creature->root(), at, engine::Quaternion{});
-  game.companionAnimal = &made;
-  if (auto* behaviour = made.GetComponent<CreatureBehaviour>()) behaviour->mascota = &c.figure;
+  if (const auto* companion = w.piece.GetComponent<CompanionAnimal>())
+    MakeCompanionCreature(c.figure, *companion, w.item.Inventory);
 }
 
 void DressHand(const Context& c, Worn w) {

@@ -28,7 +28,6 @@ using engine::assets::PackageArchive;
 // Component kinds the content already names, by the subsystem that will build them.
 // clang-format off
 const std::map<std::string, std::set<std::string>> kNotBuiltYet = {
-    {"pet/wearables", {"EvolvingItemClothes", "GlowClothes", "HandAccessoryRemover"}},
     {"shop", {"BIYCantidad", "Bundle", "CoinBag", "CustomMachine", "MysteryBox", "PremiumBag"}},
     {"garden", {"BonsaiID", "TreeSeed"}},
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -84,30 +85,38 @@ TEST_F(OutfitRestoreTest, EachSlotHangsUnderItsAnchorWithItsPlaceAndOrder) {
          {"Zapatos", kShoes},
          {"Peluca", kWig},
          {"AccesorioMano", kWand}});
+  // The place is the template's (posicionX, posicionY) unless fixed; the order is fixed, or the
+  // template's base order plus the slot's offset.
   struct Row {
     const char* anchor;
     int item;
-    engine::Vector3 position;  // (posicionX, posicionY) of the sample garments are (0, 0)
+    std::optional<engine::Vector3> fixedPlace;
     int order;
+    bool orderOverBase;
   };
-  const int over = 12;  // orderInLayerOverPet of the sample garments
   const Row rows[] = {
-      {"PetHead/PetMask", kMask, {0, 0, 0}, over + 60},
-      {"PetTop/PetTopCloth", kTop, {0, 0, 0}, 77},
-      {"PetTop/PetPantsCloth", kPants, {0, -0.17f, 0}, 10},
-      {"PetHead/PetGlasses", kGlasses, {0.001f, -0.191f, 0}, over + 31},
-      {"PetHead/PetHat", kHat, {0, 0, 0}, over + 62},
-      {"PetTop/PetTailCloth", kTail, {0, 0, 0}, 69},
-      {"PetTop/PetWings", kWings, {-0.08f, 0, 0}, 10},
-      {"PetTop/PetShoes", kShoes, {0, -0.17f, 0}, 10},
-      {"PetHead/PetWig", kWig, {0, 0, 0}, 90},
-      {"PetTop/PetRightArm/Acc", kWand, {0, 0, 0}, over + 50},
+      {"PetHead/PetMask", kMask, {}, 60, true},
+      {"PetTop/PetTopCloth", kTop, {}, 77, false},
+      {"PetTop/PetPantsCloth", kPants, engine::Vector3{0, -0.17f, 0}, 10, false},
+      {"PetHead/PetGlasses", kGlasses, engine::Vector3{0.001f, -0.191f, 0}, 31, true},
+      {"PetHead/PetHat", kHat, {}, 62, true},
+      {"PetTop/PetTailCloth", kTail, {}, 69, false},
+      {"PetTop/PetWings", kWings, {}, 10, false},
+      {"PetTop/PetShoes", kShoes, engine::Vector3{0, -0.17f, 0}, 10, false},
+      {"PetHead/PetWig", kWig, {}, 90, false},
+      {"PetTop/PetRightArm/Acc", kWand, {}, 50, true},
   };
   for (const Row& row : rows) {
     engine::GameObject* piece = Worn(row.anchor);
     ASSERT_NE(piece, nullptr) << row.anchor;
-    EXPECT_EQ(piece->transform().localPosition(), row.position) << row.anchor;
-    EXPECT_EQ(Order(*piece), row.order) << row.anchor;
+    const auto* place =
+        ItemDB::Catalogue().InitDatabaseItem(row.item)->ObjetoRoot()->GetComponent<PetWearable>();
+    ASSERT_NE(place, nullptr) << row.anchor;
+    const bool wings = row.item == kWings;
+    const engine::Vector3 at =
+        row.fixedPlace.value_or(engine::Vector3{wings ? -0.08f : place->posicionX, place->posicionY, 0});
+    EXPECT_EQ(piece->transform().localPosition(), at) << row.anchor;
+    EXPECT_EQ(Order(*piece), row.order + (row.orderOverBase ? place->orderInLayerOverPet : 0)) << row.anchor;
     EXPECT_EQ(piece->tag(), "Untagged");
     EXPECT_EQ(piece->GetComponent<engine::Rigidbody2D>(), nullptr) << row.anchor;
     for (auto* collider : piece->GetComponentsInChildren<engine::Collider2D>(true))
@@ -152,7 +161,9 @@ TEST_F(OutfitRestoreTest, SecondLayoutPlacesOfMasksGlassesAndWigs) {
     save["Lentes"] = kGlasses;
     Dress(save);
     EXPECT_EQ(Worn("PetHead/PetGlasses")->transform().localPosition().y, c.glassesY) << c.flags.dump();
-    EXPECT_EQ(Worn("PetHead/PetMask")->transform().localPosition().y, c.maskLowered ? -0.015f : 0.0f)
+    const float maskY =
+        ItemDB::Catalogue().InitDatabaseItem(kMask)->ObjetoRoot()->GetComponent<PetWearable>()->posicionY;
+    EXPECT_EQ(Worn("PetHead/PetMask")->transform().localPosition().y, c.maskLowered ? maskY - 0.015f : maskY)
         << c.flags.dump();
   }
 }
