@@ -10,7 +10,9 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/bar_zones.h"
+#include "game/house/editor/chest_insertion.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/house/editor/container_insertion.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -40,11 +42,6 @@ void Hide(const engine::Ref<GameObject>& widget) {
 }
 
 }  // namespace
-
-GarmentContainerRoads& GarmentContainerRoads::Current() {
-  static GarmentContainerRoads roads;
-  return roads;
-}
 
 void EditorClothesDrag::Start() {
   DragDropClothesScript::Start();
@@ -128,19 +125,19 @@ int EditorClothesDrag::RoomNumber() const {
 }
 
 void EditorClothesDrag::NoteContainers(GameObject& garment) {
-  if (const auto& pressed = GarmentContainerRoads::Current().pressed) pressed(garment);
+  ChestOnSelect(garment);
 }
 
 void EditorClothesDrag::ForgetContainers(GameObject& garment) {
-  if (const auto& released = GarmentContainerRoads::Current().released) released(garment);
+  RemoveChestSwitch(garment);
 }
 
 void EditorClothesDrag::DropIntoGlobe() {
-  if (const auto& intoGlobe = GarmentContainerRoads::Current().intoGlobe) intoGlobe();
+  OpenSnowglobeConfirmation(false);
 }
 
 void EditorClothesDrag::DropIntoChest(GameObject& garment) {
-  if (const auto& intoChest = GarmentContainerRoads::Current().intoChest) intoChest(garment, id);
+  game::DropIntoChest(garment, id);
 }
 
 DragDropClothesScript& BuildClothesDrag(engine::Scene& scene, engine::Transform& canvas, GetGifts& gifts) {

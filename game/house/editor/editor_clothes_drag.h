@@ -17,19 +17,6 @@ namespace game {
 
 class GetGifts;
 
-// What the custom chest and the snow globe do with a garment the clothes drag carries.
-struct GarmentContainerRoads {
-  // A press on `garment`: the chest or globe it is becomes the one to fill, any other garment notes the
-  // containers it is carried over.
-  std::function<void(engine::GameObject& garment)> pressed;
-  std::function<void(engine::GameObject& garment)> released;
-  // Let go over the chest noted in the hand-over state (item number `id`).
-  std::function<void(engine::GameObject& garment, int id)> intoChest;
-  // Let go over the snow globe noted in the hand-over state: the insertion panel decides.
-  std::function<void()> intoGlobe;
-  static GarmentContainerRoads& Current();
-};
-
 class EditorClothesDrag : public DragDropClothesScript {
  public:
   // Connects the garments' slot behaviours and the living pet to this drag and the room editor.

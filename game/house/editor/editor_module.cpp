@@ -13,15 +13,15 @@
 #include "game/house/editor/editor_scene.h"
 #include "game/house/editor/fish.h"
 #include "game/house/editor/item_data_care.h"
+#include "game/house/editor/loot_box.h"
 #include "game/house/editor/panel_properties_object.h"
 #include "game/house/editor/radial_slider.h"
-#include "game/house/editor/loot_box.h"
 #include "game/house/editor/slot_drag_road.h"
 #include "game/house/editor/wig_dye.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/life/food.h"
-#include "game/pet/wearables/drag_drop_clothes_script.h"
 #include "game/pet/look/outfit_restore.h"
+#include "game/pet/wearables/drag_drop_clothes_script.h"
 #include "game/shop/selling.h"
 
 namespace game {

@@ -14,6 +14,7 @@
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/pet/wearables/drag_drop_clothes_script.h"
 
 namespace game {
 namespace {
@@ -63,7 +64,9 @@ bool AnyMoverDragging() {
   if (!registry) return false;
   const DragDropScript* items = registry->dragDropScript.Get();
   const DragDropFood* food = registry->dragDropFoodScript.Get();
-  return (items && items->isMouseDragging) || (food && food->isMouseDragging);
+  const DragDropClothesScript* clothes = registry->dragDropClothesScript.Get();
+  return (items && items->isMouseDragging) || (food && food->isMouseDragging) ||
+         (clothes && clothes->isMouseDragging);
 }
 
 void CustomLootBoxSwitch::FixedUpdate() {

@@ -300,12 +300,11 @@ TEST_F(ClosetTest, AWornGarmentPickedOffThePetTakesBackItsLimbPieces) {
   engine::Transform& topSlot = PetPart("PetTop/PetTopCloth").transform();
   ASSERT_EQ(topSlot.childCount(), 1);
   engine::GameObject& top = topSlot.GetChild(0)->gameObject();
-  // The sleeves and legs as the limb pieces leave them on the pet's limbs.
-  top.transform().Find("ArmLeft")->SetParent(&PetPart("PetTop/PetLeftArm").transform(), true);
-  top.transform().Find("ArmRight")->SetParent(&PetPart("PetTop/PetRightArm").transform(), true);
+  // The limb pieces have moved the sleeves and legs onto the pet's limbs.
+  EXPECT_EQ(top.transform().Find("ArmLeft"), nullptr);
+  EXPECT_EQ(top.transform().Find("ArmRight"), nullptr);
   engine::GameObject& pants = PetPart("PetTop/PetPantsCloth").transform().GetChild(0)->gameObject();
-  pants.transform().GetChild(1)->SetParent(&PetPart("PetTop/PetLeftLeg/PetPants").transform(), true);
-  pants.transform().GetChild(1)->SetParent(&PetPart("PetTop/PetRightLeg/PetPants").transform(), true);
+  EXPECT_EQ(pants.transform().childCount(), 1) << "only the hanger";
 
   const engine::Vector2 at = ScreenOfWorld(top.transform().position());
   const engine::Vector2 to{at.x + 200, at.y + 120};

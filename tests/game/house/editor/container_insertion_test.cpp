@@ -128,7 +128,8 @@ class ContainerInsertionTest : public EditorFixture {
     return area;
   }
   ContainableCustomItem& Custom(GameObject& item, const char* kind, std::string text) {
-    auto& custom = item.AddComponent<ContainableCustomItem>();
+    auto* own = item.GetComponent<ContainableCustomItem>();  // a custom template brings its own
+    auto& custom = own ? *own : item.AddComponent<ContainableCustomItem>();
     custom.typeOf = kind;
     custom.contained = std::move(text);
     return custom;

@@ -23,8 +23,10 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_settings.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/house/editor/loot_box.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/pet/wearables/wearable_placement.h"
 #include "tests/game/house/editor/editor_fixture.h"
 #include "tests/support/screenshot_compare.h"
 
@@ -91,21 +93,22 @@ GameObject* Below(GameObject& item, std::initializer_list<int> path) {
   return at ? &at->gameObject() : nullptr;
 }
 
+// What a globe holds: the first child of its glass, which a worn hat has after its resting box.
+GameObject* InGlass(GameObject& globe) {
+  engine::Transform* glass = globe.transform().Find("Esfera");
+  return glass && glass->childCount() ? &glass->GetChild(0)->gameObject() : nullptr;
+}
+
 std::string SpriteNameOf(GameObject* object) {
   const auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
   return sprite && sprite->sprite() ? sprite->sprite()->name() : "";
 }
 
 // Stands in for the container parts of other helpers' templates that are not in the game yet.
-class ContainerPartToCome : public engine::Behaviour {};
-
 class CustomItemPainterTest : public EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    for (const char* kind : {"Fish", "FishTank", "LootBox"})
-      if (!engine::ComponentRegistry::Global().Has(kind))
-        engine::ComponentRegistry::Global().Register<ContainerPartToCome>(kind);
     // The custom items come with the content packages, as the set-up scene downloads them.
     for (auto [handle, file] : {std::pair{&ItemDB::itemIcons, "icons"},
                                 {&ItemDB::bundleDecoration, "items"},
@@ -117,12 +120,8 @@ class CustomItemPainterTest : public EditorFixture {
                                                    file));
       engine::assets::Resources::AddProvider(*handle);
     }
-    ContainableCustomItem::chestReader() = [this](GameObject& chest, std::string_view text) {
-      chestReads.push_back({chest.name(), std::string(text)});
-    };
   }
   void TearDown() override {
-    ContainableCustomItem::chestReader() = nullptr;
     EditorFixture::TearDown();
     for (auto* handle :
          {&ItemDB::itemIcons, &ItemDB::bundleDecoration, &ItemDB::bundleClothes, &ItemDB::bundleFood})
@@ -155,8 +154,6 @@ class CustomItemPainterTest : public EditorFixture {
     }
     return nullptr;
   }
-
-  std::vector<std::pair<std::string, std::string>> chestReads;
 };
 
 TEST_F(CustomItemPainterTest, EachKindIsDrawnFromItsTextWhenTheRoomIsRestored) {
@@ -216,10 +213,12 @@ TEST_F(CustomItemPainterTest, EachKindIsDrawnFromItsTextWhenTheRoomIsRestored) {
          EXPECT_EQ(Below(display, {1, 0, 0})->GetComponent<engine::Text>()->text(), "Welcome home");
        }},
       {kChest,
-       [this](GameObject& chest) {
-         ASSERT_EQ(chestReads.size(), 1u) << "the entries are read once";
-         EXPECT_EQ(chestReads[0].first, chest.name());
-         EXPECT_EQ(chestReads[0].second, "|type:customLootBox|name:Toys|i:17|c:n|q:2/");
+       [](GameObject& chest) {
+         const auto* box = chest.GetComponent<LootBox>();
+         ASSERT_NE(box, nullptr);
+         EXPECT_EQ(box->ids, std::vector<int>{17}) << "the entries are read once";
+         EXPECT_EQ(box->quantity, std::vector<int>{2});
+         EXPECT_EQ(box->boxName, "Toys");
          EXPECT_TRUE(chest.GetComponent<ContainableCustomItem>()->set);
        }},
       {kGlobe,
@@ -241,7 +240,7 @@ TEST_F(CustomItemPainterTest, EachKindIsDrawnFromItsTextWhenTheRoomIsRestored) {
        }},
       {kGlobeHat,
        [](GameObject& hat) {
-         GameObject* pony = Below(hat, {0, 0});
+         GameObject* pony = InGlass(hat);
          ASSERT_TRUE(pony);
          auto* group = pony->GetComponent<engine::SortingGroup>();
          ASSERT_TRUE(group) << "an unworn hat orders its inner item itself";
@@ -275,7 +274,7 @@ TEST_F(CustomItemPainterTest, TheRoomLooksTheSameAfterASecondPaintingAndAfterSav
   runtime->RunFrames(2);
   for (const Placed& p : AllKinds())
     EXPECT_EQ(LookOf(*ItemOf(p.id)), before[p.id]) << "painted twice: " << p.id;
-  EXPECT_EQ(chestReads.size(), 1u);
+  EXPECT_EQ(ItemOf(kChest)->GetComponent<LootBox>()->EntryCount(), 1) << "the entries are read once";
 
   ASSERT_TRUE(Data().GuardarJuego());
   Open("Room3");
@@ -329,8 +328,8 @@ TEST_F(CustomItemPainterTest, HostileTextsDrawSomethingSaneAndNeverCrash) {
   EXPECT_FALSE(Below(*items[3], {0, 0}));
   EXPECT_FALSE(Below(*items[4], {0, 0}));
   EXPECT_TRUE(Below(*items[3], {0})->CompareTag("snowglobeArea")) << "an empty globe still takes an item";
-  ASSERT_TRUE(Below(*items[5], {0, 0}));
-  EXPECT_EQ(Below(*items[5], {0, 0})->name(), "GlassOfWater(Clone)");
+  ASSERT_TRUE(InGlass(*items[5]));
+  EXPECT_EQ(InGlass(*items[5])->name(), "GlassOfWater(Clone)");
   // A field that is no colour leaves the part as the template drew it.
   for (int k = 0; k < 3; ++k)
     EXPECT_EQ(Hex(Below(*items[6], {1, k})->GetComponent<engine::SpriteRenderer>()->color()), "FFFFFFFF")
@@ -375,10 +374,12 @@ TEST_F(CustomItemPainterTest, WornCustomPiecesAreDrawnAndTheHatKeepsItsReadersOr
   ASSERT_TRUE(hatSlot && hatSlot->childCount() && topSlot && topSlot->childCount() && wigSlot &&
               wigSlot->childCount());
   GameObject& hat = hatSlot->GetChild(0)->gameObject();
-  GameObject* snowman = Below(hat, {0, 0});
+  GameObject* snowman = InGlass(hat);
   ASSERT_TRUE(snowman);
   ASSERT_TRUE(snowman->GetComponent<engine::SortingGroup>());
-  EXPECT_EQ(snowman->GetComponent<engine::SortingGroup>()->sortingOrder(), 12 + 63);
+  ASSERT_TRUE(hat.GetComponent<PetHat>());
+  EXPECT_EQ(snowman->GetComponent<engine::SortingGroup>()->sortingOrder(),
+            hat.GetComponent<PetHat>()->orderInLayerOverPet + 63);
   EXPECT_EQ(Below(topSlot->GetChild(0)->gameObject(), {0, 0, 0})->GetComponent<engine::Text>()->text(),
             "Morvel");
   GameObject& wig = wigSlot->GetChild(0)->gameObject();

@@ -21,6 +21,7 @@
 #include "game/core/state/save_data_json.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/pet/life/interactuable_pet_controller.h"
 #include "tests/game/house/house_fixture.h"
 
 namespace game::testing {
@@ -91,6 +92,9 @@ class FurnishedRoom : public Base {
     GameServices::Prefs().SetString(kSaveDataKey,
                                     EncryptToHexText(WriteSaveJson(save), GameSettings::DataKey()));
     this->Open("Room1");
+    // The pet wanders by its own draws; here it keeps to the same choices every run.
+    if (auto* controller = this->runtime->template FindObjectOfType<InteractuablePetController>())
+      controller->randomRange = [](int low, int) { return low; };
   }
 
   // The player's finger down and up on a world point of the room.

@@ -12,7 +12,10 @@
 #include "game/core/scenes/scene_names.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/inventory/inventario.h"
+#include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/life_seam.h"
+#include "game/pet/wearables/drag_drop_clothes_script.h"
+#include "game/pet/wearables/dressing_links.h"
 #include "game/pet/wearables/wearable_placement.h"
 #include "game/registry/game_start.h"
 #include "tests/game/house/house_fixture.h"
@@ -42,6 +45,9 @@ class DressingFixture : public HouseFixture {
   }
   void OpenRoom() {
     Open(scenes::kRoom1);
+    // The pet wanders by its own draws; here it keeps to the same choices every run.
+    if (auto* controller = runtime->FindObjectOfType<InteractuablePetController>())
+      controller->randomRange = [](int low, int) { return low; };
     runtime->RunFrames(3);
     pet = runtime->FindWithTag("Mascota");
     ASSERT_NE(pet, nullptr);
@@ -61,8 +67,21 @@ class DressingFixture : public HouseFixture {
     EXPECT_NE(room, nullptr);
     engine::GameObject& made =
         runtime->Instantiate(*item->ObjetoRoot(), pet->transform().position() + at, {}, &room->transform());
-    LifeSeamRecord::Current().draggingGarment = true;
+    StartDrag();
     return made;
+  }
+  // The finger holds a garment: the house's clothes drag says so, or the stand-in where it has none.
+  void StartDrag() {
+    LifeSeamRecord::Current().draggingGarment = true;
+    if (auto* drag = runtime->FindObjectOfType<DragDropClothesScript>()) drag->isMouseDragging = true;
+  }
+  bool Dragging() const {
+    auto* drag = runtime->FindObjectOfType<DragDropClothesScript>();
+    return drag ? drag->isMouseDragging : LifeSeamRecord::Current().draggingGarment;
+  }
+  bool WornPanelShown() const {
+    engine::GameObject* panel = FindAny("PanelPrendaExistente");
+    return panel ? panel->activeSelf() : DressingRecord::Current().alreadyWornPanels > 0;
   }
   // Frames of the drag: the garment's behaviour switched on; while it lies under the room items it follows
   // the point `at` from the pet. True once it is worn in `slot`.
@@ -81,6 +100,7 @@ class DressingFixture : public HouseFixture {
   // The finger lets go.
   void Release() {
     LifeSeamRecord::Current().draggingGarment = false;
+    if (auto* drag = runtime->FindObjectOfType<DragDropClothesScript>()) drag->isMouseDragging = false;
     runtime->RunFrames(2);
   }
   engine::GameObject& PutOn(int id, const char* slot) {

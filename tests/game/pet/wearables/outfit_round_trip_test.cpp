@@ -38,7 +38,7 @@ TEST_F(OutfitRoundTripTest, AnOutfitPutOnIsWornAgainAfterARestart) {
   Release();
   GameObject* hat = Worn("PetHead/PetHat");
   hat->transform().SetParent(&runtime->Find("ItemsInRoom")->transform());
-  LifeSeamRecord::Current().draggingGarment = true;
+  StartDrag();
   hat->GetComponent<PetHat>()->SetEnabled(true);
   hat->transform().SetPosition(pet->transform().position() + engine::Vector3{4, 2.5f, 0});
   runtime->Step();

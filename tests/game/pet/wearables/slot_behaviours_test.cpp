@@ -103,7 +103,7 @@ TEST_F(SlotBehavioursTest, AGarmentOnAnOccupiedSlotSendsTheWornOneBackAndEndsThe
     engine::Ref<GameObject> old = &PutOn(row.worn, row.slot);
     GameObject& next = Carry(row.carried);
     ASSERT_TRUE(DragUntilWorn(next, row.slot));
-    EXPECT_FALSE(LifeSeamRecord::Current().draggingGarment) << "the swap ends the drag";
+    EXPECT_FALSE(Dragging()) << "the swap ends the drag";
     EXPECT_EQ(InCloset(row.worn), 1);
     runtime->RunFrames(2);
     EXPECT_FALSE(old);
@@ -127,7 +127,7 @@ TEST_F(SlotBehavioursTest, AGarmentTouchingThePetThatWearsItSendsNoCopyBack) {
     runtime->RunFrames(2);
     EXPECT_EQ(InCloset(id), 0);
     EXPECT_EQ(Worn(slot), &worn);
-    EXPECT_EQ(DressingRecord::Current().alreadyWornPanels, 0);
+    EXPECT_FALSE(WornPanelShown());
   }
 }
 
@@ -144,8 +144,8 @@ TEST_F(SlotBehavioursTest, AMaskStillTouchingThePetWithAMaskWornIsRefused) {
   runtime->RunFrames(1);
   EXPECT_FALSE(second);
   EXPECT_EQ(InCloset(kPatch), 1);
-  EXPECT_EQ(DressingRecord::Current().alreadyWornPanels, 1);
-  EXPECT_FALSE(LifeSeamRecord::Current().draggingGarment);
+  EXPECT_TRUE(WornPanelShown());
+  EXPECT_FALSE(Dragging());
   EXPECT_EQ(Worn("PetHead/PetMask"), &worn);
 }
 
@@ -186,7 +186,7 @@ TEST_F(SlotBehavioursTest, TakingTheHatOffLeavesItInTheRoom) {
   GameObject& hat = PutOn(kHat, "PetHead/PetHat");
   // The clothes drag picks the worn hat up and carries it off the pet.
   hat.transform().SetParent(&runtime->Find("ItemsInRoom")->transform());
-  LifeSeamRecord::Current().draggingGarment = true;
+  StartDrag();
   hat.GetComponent<PetHat>()->SetEnabled(true);
   hat.transform().SetPosition(pet->transform().position() + Vector3{4, 2.5f, 0});
   runtime->Step();
@@ -237,7 +237,7 @@ TEST_F(SlotBehavioursTest, WingsFlapWhileWornAndHoldStillInTheRoom) {
   EXPECT_EQ(machine->GetCurrentAnimatorStateInfo(0).name, "PetWingsAnimation");
   // Picked up and let go away from the pet.
   wings.transform().SetParent(&runtime->Find("ItemsInRoom")->transform());
-  LifeSeamRecord::Current().draggingGarment = true;
+  StartDrag();
   wings.GetComponent<PetWings>()->SetEnabled(true);
   wings.transform().SetPosition(pet->transform().position() + Vector3{4, 2.5f, 0});
   runtime->Step();
