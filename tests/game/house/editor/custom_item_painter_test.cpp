@@ -59,7 +59,7 @@ std::vector<Placed> AllKinds() {
           {kShirt, "|type:customShirt|t:Hello"},
           {kDisplay, "|type:customDisplay|t:Welcome home"},
           {kChest, "|type:customLootBox|name:Toys|i:17|c:n|q:2/"},
-          {kGlobe, "|type:customSnowglobe|idE:37829|cn:na"},
+          {kGlobe, "|type:customSnowglobe|idE:" + std::to_string(kSnowman) + "|cn:na"},
           {kGlobeHat, "|type:customSnowglobe|idE:400000|cn:" + kLastPony}};
 }
 
@@ -358,7 +358,7 @@ TEST_F(CustomItemPainterTest, WornCustomPiecesAreDrawnAndTheHatKeepsItsReadersOr
   SAVEDATA save = Furnished();
   save.tutorialHecho = true;
   save.Sombrero = kGlobeHat;
-  save.configPetHat = "|type:customSnowglobe|idE:37829|cn:na";
+  save.configPetHat = "|type:customSnowglobe|idE:" + std::to_string(kSnowman) + "|cn:na";
   save.Top = kShirt;
   save.configPetShirt = "|type:customShirt|t:StupidCat";
   save.Peluca = kWig;
