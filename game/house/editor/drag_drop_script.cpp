@@ -56,7 +56,6 @@ void Collect(std::vector<engine::Ref<engine::GameObject>>& found, engine::Transf
 
 void MarkAsRoomItem(engine::GameObject& item) {
   item.SetTag(std::string(kRoomItemTag));
-  item.SetLayer(kRoomItemLayer);
 }
 
 engine::GameObject* DragDropScript::RoomItemUnder(engine::Vector2 screen, unsigned layers) {

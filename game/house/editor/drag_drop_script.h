@@ -12,8 +12,6 @@
 
 namespace game {
 
-// Room items stand on this layer once the editor has moved them (the food settles there too).
-inline constexpr int kRoomItemLayer = 11;
 // The item number a mover holds after a refusal.
 inline constexpr int kNoItem = 15;
 
@@ -58,7 +56,8 @@ class DragDropScript : public engine::Behaviour {
   void SendBack(engine::GameObject& item);
 };
 
-// Gives a held object its room item tag and layer, so the room's capture records it.
+// Gives a held object its room item tag, so the room's capture records it. The template's layer stays:
+// the pet finds its furniture by it.
 void MarkAsRoomItem(engine::GameObject& item);
 
 }  // namespace game

@@ -183,6 +183,7 @@ void PanelPropertiesObject::MakeStaticItem() {
   if (item) {
     if (auto* body = item->GetComponent<engine::Rigidbody2D>(); body && !body->IsRemoved())
       engine::Runtime::Current()->Destroy(*body);
+    SetRestingBox(*item, false);
   }
   UpdateCustomTool();
   CheckRotationAvailability();
@@ -199,6 +200,7 @@ void PanelPropertiesObject::UndoStaticItem() {
     if (shape) t.SetLocalRotation(shape->transform().localRotation());
     body.SetConstraints(engine::kFreezeRotation);
     if (shape) t.SetLocalScale(shape->transform().localScale());
+    SetRestingBox(*item, true);
   }
   UpdateCustomTool();
   CheckRotationAvailability();

@@ -16,8 +16,19 @@ void HouseDoor::Start() {
   scriptManager = engine::FindObjectOfType<ScriptManager>();
 }
 
+namespace {
+
+// A pet asleep, bathing or seated may reach into a door with its body; it is not walking out.
+bool PetIsBusyInFurniture() {
+  const GameManager& gm = GameManager::Current();
+  return gm.esta_Durmiendo || gm.estaBanando || gm.estaSentado;
+}
+
+}  // namespace
+
 void HouseDoor::Pass(engine::Collider2D& other) {
   if (!enabled() || puertaUsada || other.gameObject().tag() != "Mascota") return;
+  if (PetIsBusyInFurniture()) return;
   // A pet already standing in a door that was just made touches it before the door's start.
   if (!scriptManager) scriptManager = engine::FindObjectOfType<ScriptManager>();
   ScriptManager* registry = scriptManager.Get();

@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/sorting_group.h"
@@ -269,6 +270,32 @@ void ShelfScript::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 // ---- registration ----
+
+namespace {
+
+constexpr int kPetFigureLayer = 10;
+constexpr const char* kRestingBoxName = "RestingBox";
+
+}  // namespace
+
+void SetRestingBox(engine::GameObject& item, bool withBody) {
+  engine::Transform* resting = item.transform().Find(kRestingBoxName);
+  if (!withBody) {
+    if (resting) engine::Runtime::Current()->Destroy(resting->gameObject());
+    return;
+  }
+  const auto* own = item.GetComponent<engine::BoxCollider2D>();
+  // An item with its own "Collider" child already rests on that.
+  if (resting || !own || !own->isTrigger() || item.transform().Find("Collider")) return;
+  engine::Physics2D::IgnoreLayerCollision(kPetFigureLayer, kRestingBoxLayer);
+  engine::GameObject& box = engine::Runtime::Current()->CreateObject(kRestingBoxName, &item.transform());
+  box.SetLayer(kRestingBoxLayer);
+  // Behind the item's own box, so a tap still finds the item's layer first.
+  box.transform().SetLocalPosition({0, 0, 1});
+  auto& solid = box.AddComponent<engine::BoxCollider2D>();
+  solid.SetSize(own->size());
+  solid.SetOffset(own->offset());
+}
 
 void RegisterFurnitureComponents(engine::ComponentRegistry& registry) {
   registry.Register<Chair>("Chair");

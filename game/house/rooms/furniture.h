@@ -138,6 +138,11 @@ class ShelfScript final : public engine::Behaviour {
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 };
 
+// Furniture the pet walks into has only a trigger of its own. A body given to it rests on a solid copy of
+// that box, on a layer the pet passes through; the copy goes again with the body.
+inline constexpr int kRestingBoxLayer = 15;
+void SetRestingBox(engine::GameObject& item, bool withBody);
+
 // Lets templates name the furniture and tells the pet controller how to find and release each kind.
 void RegisterFurnitureComponents(engine::ComponentRegistry& registry);
 void RegisterFurnitureKinds();

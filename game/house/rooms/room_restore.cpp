@@ -14,6 +14,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/house/rooms/furniture.h"
 #include "game/house/rooms/room_table.h"
 #include "game/items/catalogue/item.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -170,6 +171,7 @@ void PlaceRoomItems(engine::Runtime& runtime, engine::GameObject& container,
     if (saved.rigidbody.value_or(false) && !body) {
       body = &placed.AddComponent<engine::Rigidbody2D>();
       body->SetConstraints(engine::kFreezeRotation);
+      SetRestingBox(placed, true);
     }
     if (!options.ownRoom) continue;
     auto* info = placed.GetComponent<ObjetoInfo>();

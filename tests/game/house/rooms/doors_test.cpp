@@ -169,6 +169,34 @@ TEST_F(DoorsTest, OtherBodiesAndDisabledDoorsDoNothing) {
   EXPECT_EQ(runtime->ActiveScene().name(), "Room1");
 }
 
+// Asleep in a bed, in the bath or on a seat, the pet's body may reach into the city door: it stays, and
+// once free and still in the door it goes.
+TEST_F(DoorsTest, APetBusyInFurnitureOverTheCityDoorStaysUntilItIsFree) {
+  struct Busy {
+    const char* what;
+    bool GameManager::*flag;
+  };
+  for (const Busy& busy :
+       {Busy{"asleep", &GameManager::esta_Durmiendo}, Busy{"bathing", &GameManager::estaBanando},
+        Busy{"seated", &GameManager::estaSentado}}) {
+    SCOPED_TRACE(busy.what);
+    saves = 0;
+    Open("Room1");
+    GameManager::Current().*busy.flag = true;
+    const engine::Vector3 at = runtime->Find("CityDoor")->transform().position();
+    Body("Mascota", {at.x, at.y});
+    runtime->RunFrames(10);
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(runtime->Find("CityDoor")->GetComponent<Door>()->puertaUsada);
+    EXPECT_EQ(runtime->ActiveScene().name(), "Room1");
+
+    GameManager::Current().*busy.flag = false;
+    runtime->RunFrames(3);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(ReachScene("City"));
+  }
+}
+
 TEST_F(DoorsTest, AVisitingPetUsesTheDoorForItsOwnHome) {
   Open("Room52");
   PlaceDoor<DoorLava>({-1, -2});

@@ -2,6 +2,7 @@
 // content packages the build wrote, and a player's finger on the room.
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -49,6 +50,7 @@ struct PlacedItem {
   std::int32_t id;
   engine::Vector2 at;
   float scale = 1;
+  bool body = false;  // saved with a physics body switched on
 };
 
 template <class Base = HouseFixture>
@@ -88,6 +90,8 @@ class FurnishedRoom : public Base {
       save.Room(1)->Positions.push_back({p.at.x, p.at.y});
       save.Room(1)->Escalas.push_back({p.scale, p.scale});
     }
+    if (std::any_of(placed.begin(), placed.end(), [](const PlacedItem& p) { return p.body; }))
+      for (const PlacedItem& p : placed) save.Room(1)->Rigidbody.push_back(p.body);
     *save.LightOn(1) = lightsOff;
     GameServices::Prefs().SetString(kSaveDataKey,
                                     EncryptToHexText(WriteSaveJson(save), GameSettings::DataKey()));
