@@ -541,7 +541,7 @@ TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndSwimsThe
   EXPECT_FALSE(Panel()->activeSelf());
   const std::string stocked = "|type:fishTank|pez:33100";
   EXPECT_EQ(tank->GetComponent<ContainableCustomItem>()->contained, stocked);
-  const auto expectFishInPlaceZero = [this](GameObject& shown) {
+  const auto expectFishInPlaceZero = [](GameObject& shown) {
     engine::Transform& places = *shown.transform().GetChild(1);
     ASSERT_EQ(places.GetChild(0)->childCount(), 1);
     EXPECT_EQ(places.GetChild(0)->GetChild(0)->gameObject().GetComponent<ObjetoInfo>()->ID, kBlueTang);
