@@ -412,6 +412,28 @@ TEST_F(ContainerInsertionTest, AnItemGoesIntoAnEmptyGlobeWithItsNumberAndItsOwnT
   }
 }
 
+// On insertion the last child named "Objeto" leads the masking: what lies below it, and the item itself,
+// show only inside the glass; what lies below the first does not.
+TEST_F(ContainerInsertionTest, TheItemGoingIntoAGlobeIsMaskedBelowItsLastNamedChild) {
+  GameObject& globe = Globe();
+  GameObject& item = Made(kBronzeTrophy);
+  GameObject& first = Child(Child(item, "Objeto"), "Leaf");
+  GameObject& last = Child(Child(Child(item, "Objeto"), "Branch"), "Leaf");
+  for (GameObject* part : {&first, &last, &last.transform().parent()->gameObject()})
+    part->AddComponent<engine::SpriteRenderer>();
+  Pending().sphereToModify = &globe;
+  Pending().itemToDestroy = &item;
+  Confirm("snowglobe");
+  const auto masked = [](GameObject& part) {
+    return part.GetComponent<engine::SpriteRenderer>()->maskInteraction() ==
+           engine::MaskInteraction::kVisibleInsideMask;
+  };
+  EXPECT_TRUE(masked(item));
+  EXPECT_TRUE(masked(last));
+  EXPECT_TRUE(masked(last.transform().parent()->gameObject()));
+  EXPECT_FALSE(masked(first));
+}
+
 TEST_F(ContainerInsertionTest, AConfirmationWithNothingPendingKeepsThePanelOpen) {
   CustomItemsUIController& controller = *DataInicialization::scriptManager->customItemUIController.Get();
   controller.EstadoPanelInsercion(true);
