@@ -87,6 +87,12 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
   std::erase(bodies_, &body);
   body.link_->world = nullptr;
   hostsDirty_ = true;
+  // The body's memory may go before its colliders are swept: none of them may report it as theirs.
+  for (Collider2D* c : colliders_) {
+    if (c->link_->host != &body) continue;
+    c->link_->host = nullptr;
+    c->link_->hostKnown = false;
+  }
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {

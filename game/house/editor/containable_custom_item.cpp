@@ -4,7 +4,6 @@
 // globes stop at a fixed depth.
 #include "game/house/editor/containable_custom_item.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -26,6 +25,7 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager_helpers.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/editor/globe_inner_item.h"
 #include "game/house/editor/printed_text.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -42,8 +42,6 @@ constexpr int kNoItem = 15;
 constexpr int kFishOrder = -38;
 constexpr int kFishLayer = 9;
 constexpr int kGlobeItemLayer = 8;
-constexpr std::array<int, 9> kOrderThirtyItems = {36460, 37829, 37830,  38252, 39114,
-                                                  39115, 39708, 400001, 400002};
 
 GameObject* ChildAt(GameObject& object, int index) {
   Transform* child = index < object.transform().childCount() ? object.transform().GetChild(index) : nullptr;
@@ -95,24 +93,6 @@ std::vector<std::string_view> SplitAtBars(std::string_view text) {
     if (bar == std::string_view::npos) return pieces;
     start = bar + 1;
   }
-}
-
-// The inner item's width and height against the glass's, from their box colliders; none when either
-// box has no size.
-std::optional<float> FitDivisor(const GameObject& glass, const GameObject& item) {
-  const auto* glassBox = glass.GetComponent<engine::BoxCollider2D>();
-  const auto* itemBox = item.GetComponent<engine::BoxCollider2D>();
-  if (!glassBox || !itemBox) return std::nullopt;
-  const engine::Vector3 gs = glass.transform().lossyScale(), is = item.transform().lossyScale();
-  const float glassW = glassBox->size().x * std::abs(gs.x), glassH = glassBox->size().y * std::abs(gs.y);
-  const float itemW = itemBox->size().x * std::abs(is.x), itemH = itemBox->size().y * std::abs(is.y);
-  if (glassW <= 0 || glassH <= 0 || itemW <= 0 || itemH <= 0) return std::nullopt;
-  return std::min(itemW / glassW, itemH / glassH);
-}
-
-void MaskRenderer(GameObject& object) {
-  if (auto* sprite = object.GetComponent<engine::SpriteRenderer>())
-    sprite->SetMaskInteraction(engine::MaskInteraction::kVisibleInsideMask);
 }
 
 }  // namespace
@@ -227,19 +207,9 @@ void ContainableCustomItem::BuildInnerItem(GameObject& glass, int id) {
   GameObject& item = world->Instantiate(*original, &glass.transform(), false);
   RemoveBody(item);
   item.transform().SetLocalPosition({0, 0, 0});
-  if (const std::optional<float> divisor = FitDivisor(glass, item); divisor && *divisor > 0)
-    item.transform().SetLocalScale(item.transform().localScale() / *divisor);
-  const auto* info = item.GetComponent<ObjetoInfo>();
-  if ((info && info->itemType == "longPants") || engine::text::ContainsIgnoreCase(item.name(), "door"))
-    GroupOf(item).SetSortingOrder(11);
-  if (std::find(kOrderThirtyItems.begin(), kOrderThirtyItems.end(), id) != kOrderThirtyItems.end())
-    if (auto* sprite = item.GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(30);
-  struct Place {
-    float sx, sy, px, py;
-  };
-  std::optional<Place> place;
-  if (const auto* sphere = item.GetComponent<SphereData>())
-    place = Place{sphere->sx, sphere->sy, sphere->px, sphere->py};
+  FitIntoGlass(item, glass);
+  OrderInsideGlobe(item, id);
+  const std::optional<GlobePlace> place = GlobePlaceOf(item);
   DestroyAllComponentSphereItem(item);
   item.SetTag("Untagged");
   item.SetLayer(kGlobeItemLayer);
@@ -252,28 +222,15 @@ void ContainableCustomItem::BuildInnerItem(GameObject& glass, int id) {
   if (GameObject* collider = DirectChildNamed(item, "Collider")) engine::Destroy(*collider);
   glass.SetTag("Untagged");
   if (auto* area = glass.GetComponent<engine::BoxCollider2D>()) engine::Destroy(*area);
-  if (place) {
-    item.transform().SetLocalPosition({place->px, place->py, 0});
-    item.transform().SetLocalScale({place->sx, place->sy, 1});
-  }
+  if (place) PlaceInGlobe(item, *place);
 }
 
 void ContainableCustomItem::MaskInnerItem(GameObject& item) {
-  GameObject* named = nullptr;
-  for (Transform* child : item.transform().children()) {
-    const std::string& name = child->gameObject().name();
-    if (name == "Object" || name == "Objeto" || name == "Peluca") {
-      named = &child->gameObject();
-      break;
-    }
-  }
-  if (named) {
-    for (GameObject* found : BuscaHijosDeHijos(*named)) objetosEncontrados.emplace_back(found);
-    for (const auto& found : objetosEncontrados)
-      if (GameObject* object = found.Get()) MaskRenderer(*object);
-    objetosEncontrados.clear();
-  }
-  MaskRenderer(item);
+  for (GameObject* found : GlobeMaskedObjects(item, MaskedChild::kFirst))
+    objetosEncontrados.emplace_back(found);
+  for (const auto& found : objetosEncontrados)
+    if (GameObject* object = found.Get()) ShowOnlyInsideMask(*object);
+  objetosEncontrados.clear();
 }
 
 void ContainableCustomItem::OrderWornOffGlobe(GameObject& glass) {

@@ -1,9 +1,8 @@
 #include "game/house/editor/container_insertion.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -26,16 +25,13 @@
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/house/editor/fish.h"
+#include "game/house/editor/globe_inner_item.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/pet/wearables/wearable_placement.h"
 
 namespace game {
 namespace {
-
-// Items drawn in front of the glass's own picture once inside.
-constexpr std::array<int, 9> kFrontInsideGlobe = {400002, 400001, 37829, 37830, 38252,
-                                                  36460,  39115,  39114, 39708};
 
 CustomItemsUIController* Confirmation() {
   ScriptManager* registry = SceneRegistry();
@@ -89,22 +85,6 @@ engine::Transform* Glass(engine::GameObject& globe) {
   return nullptr;
 }
 
-// Width and height of an object's box as it stands in the world.
-engine::Vector2 BoxSize(const engine::GameObject& object) {
-  const auto* box = object.GetComponent<engine::BoxCollider2D>();
-  if (!box) return {};
-  const engine::Vector3 scale = object.transform().lossyScale();
-  return {std::abs(box->size().x * scale.x), std::abs(box->size().y * scale.y)};
-}
-
-// The item fills the glass by its relatively smaller side; the mask clips the rest.
-void FitIntoGlass(engine::GameObject& item, const engine::GameObject& glass) {
-  const engine::Vector2 inner = BoxSize(glass), own = BoxSize(item);
-  if (inner.x <= 0 || inner.y <= 0 || own.x <= 0 || own.y <= 0) return;
-  const float ratio = std::min(own.x / inner.x, own.y / inner.y);
-  item.transform().SetLocalScale(item.transform().localScale() / ratio);
-}
-
 void SortAsGroup(engine::GameObject& item, int order) {
   auto* group = item.GetComponent<engine::SortingGroup>();
   if (!group) group = &item.AddComponent<engine::SortingGroup>();
@@ -139,18 +119,6 @@ bool GlobeMayHold(engine::GameObject& globe, engine::GameObject& item) {
     return false;
   }
   return true;
-}
-
-void DrawInsideGlobe(engine::GameObject& globe, engine::GameObject& item, int id) {
-  const ObjetoInfo* info = InfoOf(&item);
-  if ((info && info->itemType == "longPants") ||
-      StringExtensions::Contains(item.name(), "door", StringComparison::kOrdinalIgnoreCase))
-    SortAsGroup(item, 11);
-  const ObjetoInfo* globeInfo = InfoOf(&globe);
-  if (globeInfo && globeInfo->itemType == "hat") SortAsGroup(item, 6);
-  if (std::find(kFrontInsideGlobe.begin(), kFrontInsideGlobe.end(), id) != kFrontInsideGlobe.end()) {
-    if (auto* sprite = item.GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(30);
-  }
 }
 
 }  // namespace
@@ -279,14 +247,20 @@ void DragDropScript::InsertarItemSnowglobe() {
   const int number = InfoOf(item)->ID;
   const auto* inner = item->GetComponent<ContainableCustomItem>();
   custom->contained = SnowglobeContentText(number, inner ? inner->contained : "");
-  DrawInsideGlobe(*globe, *item, number);
+  OrderInsideGlobe(*item, number);
+  const std::optional<GlobePlace> place = GlobePlaceOf(*item);  // before the strip below
   DestroyAllComponentSphereItem(*item);
   item->SetTag("Untagged");
   item->SetLayer(8);
+  for (engine::GameObject* masked : GlobeMaskedObjects(*item, MaskedChild::kLast))
+    ShowOnlyInsideMask(*masked);
   engine::Runtime& world = *engine::Runtime::Current();
   if (engine::Transform* collider = item->transform().Find("Collider")) world.Destroy(collider->gameObject());
   glass->gameObject().SetTag("Untagged");
   if (auto* area = glass->gameObject().GetComponent<engine::BoxCollider2D>()) world.Destroy(*area);
+  const ObjetoInfo* globeInfo = InfoOf(globe);
+  if (globeInfo && globeInfo->itemType == "hat") SortAsGroup(*item, 6);
+  if (place) PlaceInGlobe(*item, *place);
   custom->SetParts();
 }
 

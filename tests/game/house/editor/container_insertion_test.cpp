@@ -59,31 +59,7 @@ namespace {
 using engine::GameObject;
 
 constexpr int kBlueTang = 33100, kClownFish = 33101, kDyeStation = 30343, kWinterGlobe = 30334,
-              kRoundTank = 30332, kPony = 400000, kNotInCatalogue = 999999;
-
-// Stands in for the chest switch's globe half, which the movers put on the item they pick up: while the
-// room item mover drags, its item over a globe's area is handed over as that switch hands it.
-class GlobeAreaStandIn : public engine::Behaviour {
- public:
-  void OnTriggerEnter2D(engine::Collider2D& other) override { Over(other); }
-  void OnTriggerStay2D(engine::Collider2D& other) override { Over(other); }
-  void OnTriggerExit2D(engine::Collider2D&) override {
-    if (!Dragging()) return;
-    InsertionState& insertion = GameManager::Current().insertion;
-    insertion.itemOverSphere = false;
-    insertion.sphereToModify = insertion.itemToDestroy = nullptr;
-  }
-
- private:
-  static bool Dragging() { return DataInicialization::scriptManager->dragDropScript->isMouseDragging; }
-  void Over(engine::Collider2D& other) {
-    if (!other.CompareTag("snowglobeArea") || !Dragging()) return;
-    InsertionState& insertion = GameManager::Current().insertion;
-    insertion.itemOverSphere = true;
-    insertion.sphereToModify = &other.transform().parent()->gameObject();
-    insertion.itemToDestroy = &gameObject();
-  }
-};
+              kRoundTank = 30332, kPony = 400000, kLittleSnowman = 37829, kNotInCatalogue = 999999;
 
 class ContainerInsertionTest : public EditorFixture {
  protected:
@@ -193,6 +169,27 @@ class ContainerInsertionTest : public EditorFixture {
     GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
         GameManager::Current().foodCargado = false;
     OpenRoom("Room3");
+  }
+  // Room 3 of `save` holds item `id` with content text `text`, lying under the screen point `at`.
+  static void LayInRoom3(SAVEDATA& save, int id, std::string text, engine::Vector2 at) {
+    const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({at.x, at.y, 0});
+    RoomLists& room = *save.Room(3);
+    room.Items.push_back(id);
+    room.Positions.push_back({world.x, world.y});
+    room.Containable.push_back(std::move(text));
+  }
+  // Saves through the game's own road and opens room 3 afresh from what was stored.
+  void SaveAndReopenRoom3() {
+    ASSERT_TRUE(Data().GuardarJuego());
+    OpenRoom("Room3");
+  }
+  int RoomItemsWithId(int id) const {
+    int found = 0;
+    for (int i = 0; i < RoomItems().childCount(); ++i) {
+      const auto* info = RoomItems().GetChild(i)->gameObject().GetComponent<ObjetoInfo>();
+      if (info && info->ID == id) ++found;
+    }
+    return found;
   }
   // A container standing in the room under the screen point `over`.
   static void StandUnder(GameObject& container, engine::Vector2 over) {
@@ -348,12 +345,15 @@ TEST_F(ContainerInsertionTest, AnItemGoesIntoAnEmptyGlobeWithItsNumberAndItsOwnT
     const char* innerKind;  // none: a plain item
     std::string innerText;
     const char* globeType;
-    std::string expected;  // empty: refused
+    std::string expected;       // empty: refused
+    float scale = 0.6f, y = 0;  // by default fitted: a 1 x 1 box in a 0.6 x 0.6 glass
   } cases[] = {
       {"a plain item", kBronzeTrophy, nullptr, "", "", "|type:customSnowglobe|idE:29|cn:na"},
       {"a pony keeps its whole text", kPony, "pony", "|type:pony|c:1|b:2", "",
        "|type:customSnowglobe|idE:400000|cn:|type:pony|c:1|b:2"},
       {"into a snow-globe hat", kBronzeTrophy, nullptr, "", "hat", "|type:customSnowglobe|idE:29|cn:na"},
+      {"an item with its own globe place", kLittleSnowman, nullptr, "", "",
+       "|type:customSnowglobe|idE:37829|cn:na", 0.55f, -0.06f},
       {"a globe hat holding a globe", kBronzeTrophy, "customSnowglobe",
        "|type:customSnowglobe|idE:30335|cn:|type:customSnowglobe|idE:29|cn:na", "", ""},
   };
@@ -389,8 +389,11 @@ TEST_F(ContainerInsertionTest, AnItemGoesIntoAnEmptyGlobeWithItsNumberAndItsOwnT
     EXPECT_EQ(item.tag(), "Untagged");
     EXPECT_EQ(item.layer(), 8);
     EXPECT_NEAR(item.transform().localPosition().x, 0, 1e-5);
-    // Fitted by its relatively smaller side: a 1 x 1 box in a 0.6 x 0.6 glass.
-    EXPECT_NEAR(item.transform().localScale().x, 0.6f, 1e-4);
+    EXPECT_NEAR(item.transform().localPosition().y, c.y, 1e-5);
+    EXPECT_NEAR(item.transform().localScale().x, c.scale, 1e-4);
+    EXPECT_NEAR(item.transform().localScale().y, c.scale, 1e-4);
+    EXPECT_EQ(item.GetComponent<engine::SpriteRenderer>()->maskInteraction(),
+              engine::MaskInteraction::kVisibleInsideMask);
     const auto* group = item.GetComponent<engine::SortingGroup>();
     if (std::string(c.globeType) == "hat") {
       ASSERT_NE(group, nullptr);
@@ -407,6 +410,28 @@ TEST_F(ContainerInsertionTest, AnItemGoesIntoAnEmptyGlobeWithItsNumberAndItsOwnT
     runtime->Destroy(globe);
     runtime->RunFrames(1);
   }
+}
+
+// On insertion the last child named "Objeto" leads the masking: what lies below it, and the item itself,
+// show only inside the glass; what lies below the first does not.
+TEST_F(ContainerInsertionTest, TheItemGoingIntoAGlobeIsMaskedBelowItsLastNamedChild) {
+  GameObject& globe = Globe();
+  GameObject& item = Made(kBronzeTrophy);
+  GameObject& first = Child(Child(item, "Objeto"), "Leaf");
+  GameObject& last = Child(Child(Child(item, "Objeto"), "Branch"), "Leaf");
+  for (GameObject* part : {&first, &last, &last.transform().parent()->gameObject()})
+    part->AddComponent<engine::SpriteRenderer>();
+  Pending().sphereToModify = &globe;
+  Pending().itemToDestroy = &item;
+  Confirm("snowglobe");
+  const auto masked = [](GameObject& part) {
+    return part.GetComponent<engine::SpriteRenderer>()->maskInteraction() ==
+           engine::MaskInteraction::kVisibleInsideMask;
+  };
+  EXPECT_TRUE(masked(item));
+  EXPECT_TRUE(masked(last));
+  EXPECT_TRUE(masked(last.transform().parent()->gameObject()));
+  EXPECT_FALSE(masked(first));
 }
 
 TEST_F(ContainerInsertionTest, AConfirmationWithNothingPendingKeepsThePanelOpen) {
@@ -508,15 +533,17 @@ TEST_F(ContainerInsertionTest, BrokenContainersAndStaleValuesAreRefusedQuietly) 
 }
 
 // As a player: a fish carried out of the pantry and let go over a tank standing in the room asks first;
-// confirmed, it swims in the tank's first place, and the saved room keeps the tank's new text.
-TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndTheSavedRoomKeepsIt) {
+// confirmed, it swims in the tank's first place; saved and reopened, the room's tank draws it there again.
+TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndSwimsThereAfterAReopen) {
   SAVEDATA save = Furnished();
   save.miComida.push_back(kBlueTang);
   save.miCantidadComida.push_back(2);
+  LayInRoom3(save, kRoundTank, std::string(kNewFishTankText), {ScreenW() * 0.3f, ScreenH() * 0.55f});
   OpenRoom3With(save);
-  GameObject& tank = Tank(4, std::string(kNewFishTankText));
-  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
-  StandUnder(tank, over);
+  GameObject* tank = RoomItemWithId(kRoundTank);
+  ASSERT_NE(tank, nullptr);
+  ASSERT_NE(tank->GetComponent<FishTank>(), nullptr) << "the tank's template brings its places";
+  const engine::Vector2 over = ScreenOfWorld(tank->transform().position());
   OpenPantry();
 
   // Carried over the tank and away again, the fish asks nothing when it is let go.
@@ -534,33 +561,41 @@ TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndTheSaved
   runtime->RunFrames(2);
 
   EXPECT_FALSE(Panel()->activeSelf());
-  EXPECT_EQ(tank.GetComponent<ContainableCustomItem>()->contained, "|type:fishTank|pez:33100");
-  engine::Transform& places = *tank.transform().GetChild(1);
-  ASSERT_EQ(places.GetChild(0)->childCount(), 1);
-  EXPECT_EQ(places.GetChild(1)->childCount(), 0);
+  const std::string stocked = "|type:fishTank|pez:33100";
+  EXPECT_EQ(tank->GetComponent<ContainableCustomItem>()->contained, stocked);
+  const auto expectFishInPlaceZero = [](GameObject& shown) {
+    engine::Transform& places = *shown.transform().GetChild(1);
+    ASSERT_EQ(places.GetChild(0)->childCount(), 1);
+    EXPECT_EQ(places.GetChild(0)->GetChild(0)->gameObject().GetComponent<ObjetoInfo>()->ID, kBlueTang);
+    for (int i = 1; i < places.childCount(); ++i) EXPECT_EQ(places.GetChild(i)->childCount(), 0) << i;
+  };
+  expectFishInPlaceZero(*tank);
   EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kBlueTang), 0);
-  int fishInRoom = 0;
-  for (int i = 0; i < RoomItems().childCount(); ++i) {
-    const auto* info = RoomItems().GetChild(i)->gameObject().GetComponent<ObjetoInfo>();
-    if (info && info->ID == kBlueTang) ++fishInRoom;
-  }
-  EXPECT_EQ(fishInRoom, 1) << "the fish let go away from the tank lies in the room, the other is used up";
+  const int looseFish = RoomItemsWithId(kBlueTang);
+  EXPECT_EQ(looseFish, 1) << "the fish let go away from the tank lies in the room, the other is used up";
 
-  EXPECT_TRUE(SavedRoomHolds(kRoundTank, "|type:fishTank|pez:33100"))
-      << "the saved room holds the tank with its fish";
+  EXPECT_TRUE(SavedRoomHolds(kRoundTank, stocked)) << "the saved room holds the tank with its fish";
+  SaveAndReopenRoom3();
+  tank = RoomItemWithId(kRoundTank);
+  ASSERT_NE(tank, nullptr);
+  EXPECT_EQ(tank->GetComponent<ContainableCustomItem>()->contained, stocked);
+  expectFishInPlaceZero(*tank);
+  EXPECT_EQ(RoomItemsWithId(kBlueTang), looseFish) << "the fish in the tank is no room item of its own";
 }
 
 // As a player: the dye pulled out of the bag and let go over a custom wig lying in the room asks first;
-// confirmed, the nine parts take the dye's colours, the dye is used up and the saved room keeps the text.
-TEST_F(ContainerInsertionTest, ADyeLetGoOverACustomWigDyesItOnceConfirmedAndTheSavedRoomKeepsIt) {
+// confirmed, the nine parts take the dye's colours and the dye is used up; saved and reopened, the wig
+// lying in the room shows the same colours.
+TEST_F(ContainerInsertionTest, ADyeLetGoOverACustomWigDyesItOnceConfirmedAndKeepsItsColoursAfterAReopen) {
+  constexpr int kBlondWig = 34901;
   SAVEDATA save = Furnished();
   save.misItems.push_back(kDyeStation);
   save.miCantidadItems.push_back(1);
+  LayInRoom3(save, kBlondWig, std::string(kDefaultWigText), {ScreenW() * 0.3f, ScreenH() * 0.55f});
   OpenRoom3With(save);
-  GameObject& wig = Wig(9, true);
-  wig.AddComponent<ObjetoInfo>().ID = 34901;
-  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
-  StandUnder(wig, over);
+  GameObject* wig = RoomItemWithId(kBlondWig);
+  ASSERT_NE(wig, nullptr);
+  const engine::Vector2 over = ScreenOfWorld(wig->transform().position());
   OpenBag();
 
   PullOut("Slot Panel", kDyeStation, {{over.x + 30, over.y}, over});
@@ -573,42 +608,46 @@ TEST_F(ContainerInsertionTest, ADyeLetGoOverACustomWigDyesItOnceConfirmedAndTheS
   const std::string dyed =
       "|type:customWig|b1:#7FD1C7FF|b2:#7FB3F5FF|b3:#A98BE0FF|b4:#B98A62FF|c1:#F28AA5FF|c2:#FFB56BFF|"
       "c3:#FFE78AFF|c4:#8FD18BFF|c5:#FDFDFDFF";
-  EXPECT_EQ(wig.GetComponent<ContainableCustomItem>()->contained, dyed);
-  const auto* first =
-      wig.transform().GetChild(1)->GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
-  EXPECT_EQ(engine::text::ToColor32(first->color()), *engine::text::ParseHtmlColor("#F28AA5"));
-  for (int i = 0; i < RoomItems().childCount(); ++i) {
-    const auto* info = RoomItems().GetChild(i)->gameObject().GetComponent<ObjetoInfo>();
-    EXPECT_FALSE(info && info->ID == kDyeStation) << "the dye is used up";
-  }
+  const char* partColours[] = {"#F28AA5", "#FFB56B", "#FFE78A", "#8FD18B", "#7FD1C7",
+                               "#7FB3F5", "#A98BE0", "#B98A62", "#FDFDFD"};
+  const auto expectDyed = [&](GameObject& shown) {
+    EXPECT_EQ(shown.GetComponent<ContainableCustomItem>()->contained, dyed);
+    engine::Transform& parts = *shown.transform().GetChild(1);
+    ASSERT_EQ(parts.childCount(), 9);
+    for (int k = 0; k < 9; ++k) {
+      const auto* sprite = parts.GetChild(k)->gameObject().GetComponent<engine::SpriteRenderer>();
+      EXPECT_EQ(engine::text::ToColor32(sprite->color()), *engine::text::ParseHtmlColor(partColours[k])) << k;
+    }
+  };
+  expectDyed(*wig);
+  EXPECT_EQ(RoomItemWithId(kDyeStation), nullptr) << "the dye is used up";
 
-  EXPECT_TRUE(SavedRoomHolds(34901, dyed)) << "the saved room holds the wig with its colours";
+  EXPECT_TRUE(SavedRoomHolds(kBlondWig, dyed)) << "the saved room holds the wig with its colours";
+  SaveAndReopenRoom3();
+  wig = RoomItemWithId(kBlondWig);
+  ASSERT_NE(wig, nullptr);
+  expectDyed(*wig);
 }
 
 // As a player: a hat lying in the room, picked up and let go over an empty snow globe, asks first;
-// confirmed, it sits inside the glass, is no room item any more, and the saved room keeps the globe's text.
-TEST_F(ContainerInsertionTest, AHatLetGoOverAGlobeGoesInsideOnceConfirmedAndTheSavedRoomKeepsIt) {
+// confirmed, it sits inside the glass, clipped by its mask, and is no room item any more; saved and
+// reopened, the globe draws the same hat inside.
+TEST_F(ContainerInsertionTest, AHatLetGoOverAGlobeGoesInsideOnceConfirmedAndShowsThereAfterAReopen) {
   constexpr int kCrownHat = 36460;
   SAVEDATA save = Furnished();
-  const engine::Vector2 lying{ScreenW() * 0.75f, ScreenH() * 0.55f};
-  const engine::Vector3 at = engine::Camera::main()->ScreenToWorldPoint({lying.x, lying.y, 0});
-  save.Room(3)->Items = {kCrownHat};
-  save.Room(3)->Positions = {{at.x, at.y}};
+  LayInRoom3(save, kCrownHat, "", {ScreenW() * 0.75f, ScreenH() * 0.55f});
+  LayInRoom3(save, kWinterGlobe, std::string(kEmptySnowglobeText), {ScreenW() * 0.3f, ScreenH() * 0.55f});
   OpenRoom3With(save);
-  GameObject* hat = nullptr;
-  for (int i = 0; i < RoomItems().childCount(); ++i) {
-    GameObject& item = RoomItems().GetChild(i)->gameObject();
-    if (item.GetComponent<ObjetoInfo>() && item.GetComponent<ObjetoInfo>()->ID == kCrownHat) hat = &item;
-  }
+  GameObject* hat = RoomItemWithId(kCrownHat);
+  GameObject* globe = RoomItemWithId(kWinterGlobe);
   ASSERT_NE(hat, nullptr);
+  ASSERT_NE(globe, nullptr);
   ASSERT_NE(hat->GetComponent<engine::Rigidbody2D>(), nullptr) << "a garment in a room has a body";
-  hat->AddComponent<GlobeAreaStandIn>();
-  GameObject& globe = Globe();
-  const engine::Vector2 over{ScreenW() * 0.3f, ScreenH() * 0.55f};
-  StandUnder(globe, over);
+  const std::shared_ptr<engine::Sprite> hatPicture = hat->GetComponent<engine::SpriteRenderer>()->sprite();
   OpenBag();
 
   const engine::Vector2 from = ScreenOfWorld(hat->transform().position());
+  const engine::Vector2 over = ScreenOfWorld(globe->transform().Find("Esfera")->position());
   Drag({from, {from.x - 20, from.y}, {over.x + 30, over.y}, over}, 4);
   ASSERT_TRUE(Panel()->activeSelf());
   EXPECT_EQ(Pending().typeOfInsertion, "snowglobe");
@@ -617,14 +656,73 @@ TEST_F(ContainerInsertionTest, AHatLetGoOverAGlobeGoesInsideOnceConfirmedAndTheS
 
   EXPECT_FALSE(Panel()->activeSelf());
   const std::string filled = "|type:customSnowglobe|idE:36460|cn:na";
-  EXPECT_EQ(globe.GetComponent<ContainableCustomItem>()->contained, filled);
-  engine::Transform& glass = *globe.transform().Find("Esfera");
-  ASSERT_EQ(glass.childCount(), 1);
-  EXPECT_EQ(&glass.GetChild(0)->gameObject(), hat);
-  EXPECT_EQ(hat->GetComponent<engine::SpriteRenderer>()->sortingOrder(), 30);
+  EXPECT_EQ(globe->GetComponent<ContainableCustomItem>()->contained, filled);
+  engine::Transform* glass = globe->transform().Find("Esfera");
+  ASSERT_EQ(glass->childCount(), 1);
+  EXPECT_EQ(&glass->GetChild(0)->gameObject(), hat);
+  const engine::Vector3 inserted = hat->transform().localScale();
+  const auto expectHatInside = [&](engine::Transform& shownGlass) {
+    ASSERT_EQ(shownGlass.childCount(), 1);
+    const auto* sprite = shownGlass.GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->sprite(), hatPicture);
+    EXPECT_EQ(sprite->sortingOrder(), 30);
+    EXPECT_EQ(sprite->maskInteraction(), engine::MaskInteraction::kVisibleInsideMask);
+    EXPECT_NEAR(shownGlass.GetChild(0)->localScale().x, inserted.x, 1e-4);
+    EXPECT_NEAR(shownGlass.GetChild(0)->localScale().y, inserted.y, 1e-4);
+    EXPECT_EQ(shownGlass.gameObject().GetComponent<engine::BoxCollider2D>(), nullptr) << "no drop target";
+  };
+  expectHatInside(*glass);
   EXPECT_TRUE(SavedRoomHolds(kWinterGlobe, filled));
   const SAVEDATA stored = StoredSave();
   for (std::int32_t id : stored.Room(3)->Items) EXPECT_NE(id, kCrownHat) << "the hat is the globe's now";
+
+  SaveAndReopenRoom3();
+  globe = RoomItemWithId(kWinterGlobe);
+  ASSERT_NE(globe, nullptr);
+  EXPECT_EQ(globe->GetComponent<ContainableCustomItem>()->contained, filled);
+  expectHatInside(*globe->transform().Find("Esfera"));
+  EXPECT_EQ(RoomItemWithId(kCrownHat), nullptr);
+}
+
+// As a player: a stocked fish tank pulled out of the bag stays in a room holding three tanks; in a room
+// holding four it is refused with its message and goes back to the bag with its fish.
+TEST_F(ContainerInsertionTest, AFifthFishTankPulledOutOfTheBagGoesBackWithItsFish) {
+  const std::string stocked = "|type:fishTank|pez:33101";
+  struct Case {
+    int tanksInRoom;
+    bool kept;
+  } cases[] = {{3, true}, {4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tanksInRoom << " tanks in the room");
+    SAVEDATA save = Furnished();
+    save.containedInventory.assign(save.misItems.size(), "");
+    save.misItems.push_back(kRoundTank);
+    save.miCantidadItems.push_back(1);
+    save.containedInventory.push_back(stocked);
+    for (int i = 0; i < c.tanksInRoom; ++i)
+      LayInRoom3(save, kRoundTank, std::string(kNewFishTankText),
+                 {ScreenW() * (0.15f + 0.2f * i), ScreenH() * 0.7f});
+    OpenRoom3With(save);
+    ASSERT_EQ(RoomItemsWithId(kRoundTank), c.tanksInRoom);
+    OpenBag();
+
+    GameObject* made = PullIntoRoom(kRoundTank, {ScreenW() * 0.5f, ScreenH() * 0.45f});
+    runtime->RunFrames(2);
+    EXPECT_EQ(made != nullptr, c.kept);
+    EXPECT_EQ(RoomItemsWithId(kRoundTank), c.tanksInRoom + (c.kept ? 1 : 0));
+    GameObject* refusal = FindAny("PanelProhibidoItem");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->activeSelf(), !c.kept);
+    int inBag = 0;
+    for (const NuevoSlotItem& slot : Inventario::nuevaListaItems)
+      if (slot.item && slot.item->ID == kRoundTank && slot.contained == stocked) ++inBag;
+    EXPECT_EQ(inBag, c.kept ? 0 : 1) << "a refused tank keeps its fish";
+    if (made) {
+      EXPECT_EQ(made->GetComponent<ContainableCustomItem>()->contained, stocked);
+      ASSERT_EQ(made->transform().GetChild(1)->GetChild(0)->childCount(), 1) << "drawn with its fish";
+    }
+  }
 }
 
 class ContainerInsertionScreenshotTest : public ContainerInsertionTest {
