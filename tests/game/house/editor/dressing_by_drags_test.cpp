@@ -20,8 +20,8 @@ namespace {
 
 using engine::GameObject;
 
-constexpr int kHat = 400, kGlasses = 415, kHoodie = 16, kSailorShirt = 421, kPants = 82, kShoes = 17,
-              kTail = 442, kWings = 445, kWand = 448;
+constexpr int kHat = 400, kWig = 409, kMask = 412, kGlasses = 415, kHoodie = 16, kSailorShirt = 421,
+              kPants = 82, kShoes = 17, kTail = 442, kWings = 445, kWand = 448;
 
 struct Piece {
   int id;
@@ -101,7 +101,8 @@ TEST_F(DressingByDragsTest, APetDressedByDragsFromTheClosetWearsItsOutfitAgainAf
   const Piece outfit[] = {{kHat, "PetHead/PetHat"},        {kGlasses, "PetHead/PetGlasses"},
                           {kHoodie, "PetTop/PetTopCloth"}, {kPants, "PetTop/PetPantsCloth"},
                           {kShoes, "PetTop/PetShoes"},     {kTail, "PetTop/PetTailCloth"},
-                          {kWings, "PetTop/PetWings"},     {kWand, "PetTop/PetRightArm/Acc"}};
+                          {kWings, "PetTop/PetWings"},     {kWand, "PetTop/PetRightArm/Acc"},
+                          {kMask, "PetHead/PetMask"},      {kWig, "PetHead/PetWig"}};
   std::vector<int> closet;
   for (const Piece& piece : outfit) closet.push_back(piece.id);
   closet.push_back(kSailorShirt);
