@@ -191,10 +191,8 @@ void BuildHeaderLevelBar(engine::Transform& canvas) {
   bar.transform().SetAsFirstSibling();
 }
 
-}  // namespace
-
-// The hide-pet button of the inventory modes; closing a mode shows a pet hidden in it again, since the
-// button hides with the mode.
+// The edit mode's hide-pet button; closing the mode shows a pet hidden in it again, since the button
+// hides with the mode.
 void WireHidePetButton(engine::GameObject& managers, engine::Transform& canvas) {
   auto& changes = managers.AddComponent<SpecialChanges>();
   changes.Pet = managers.runtime()->FindWithTag("Mascota");
@@ -212,6 +210,8 @@ void WireHidePetButton(engine::GameObject& managers, engine::Transform& canvas) 
   bind("HidePet", &SpecialChanges::OcultaPet);
   bind("EditionMode/CancelInvButton", &SpecialChanges::MuestraPetInventario);
 }
+
+}  // namespace
 
 void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   MoveCamera& camera = BuildMovingCamera(scene, engine::Color::FromBytes(255, 240, 246));
