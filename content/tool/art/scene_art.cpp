@@ -422,6 +422,16 @@ std::vector<PictureJob> InterfacePictures() {
     ui("UI/Button" + name, 192, 72, [c = Hex(hex)](Painter& p) { Button(p, c); });
   ui("UI/ButtonRound", 96, 96,
      [](Painter& p) { p.Circle(50, 52, 44, Hex("#f6a5c0")), p.Shine(38, 30, 14, 8); });
+  // The hide-pet button: the pet's head, crossed out while the pet shows (a tap hides it).
+  for (const bool hide : {true, false})
+    ui(hide ? "UI/HidePet" : "UI/ShowPet", 96, 96, [hide](Painter& p) {
+      p.Circle(50, 52, 44, Hex("#f6a5c0")), p.Shine(38, 30, 14, 8);
+      p.Polygon({{26, 44}, {30, 18}, {46, 34}}, kWhite), p.Polygon({{74, 44}, {70, 18}, {54, 34}}, kWhite);
+      p.Circle(50, 54, 24, kWhite);
+      p.Circle(41, 52, 4, Hex("#4a3a54")), p.Circle(59, 52, 4, Hex("#4a3a54"));
+      p.Circle(50, 62, 3, Hex("#f28aa5"));
+      if (hide) p.Line(22, 82, 80, 22, 9, Hex("#8a7a94"));
+    });
   ui("UI/ButtonClose", 80, 80, [](Painter& p) {
     p.Circle(50, 50, 42, Hex("#f07a7a"));
     p.Line(34, 34, 66, 66, 10, kWhite), p.Line(66, 34, 34, 66, 10, kWhite);

@@ -21,6 +21,7 @@
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
+#include "game/house/editor/panel_properties_object.h"
 #include "game/house/editor/slot_drag_road.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
@@ -214,6 +215,12 @@ ClosetSlotDrags& ClosetSlotDrags::Instance() {
 }
 
 void ClosetSlotDrags::BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) {
+  TakeUpDrag(handle, data);
+  // Also while the chest panel is open or when another slot holds the drag.
+  ClosePropertiesTools();
+}
+
+void ClosetSlotDrags::TakeUpDrag(SlotHandle& handle, const engine::PointerEventData& data) {
   GameManager& gm = GameManager::Current();
   gm.insertion.objectLayering = nullptr;
   if (gm.insertion.lootBoxOpened || !handle.item || gm.estaArrastrando) return;

@@ -32,6 +32,7 @@ class ClosetSlotDrags final : public SlotDragRoad {
   engine::Ref<engine::GameObject> GOparent, GOparentoparent;
   bool salioDelInventario = false;
 
+  void TakeUpDrag(SlotHandle& handle, const engine::PointerEventData& data);
   void StepInBar(SlotHandle& handle, engine::Vector2 pointer);
   void LeaveBar(SlotHandle& handle, engine::Vector2 pointer);
   void Sell(SlotHandle& handle);

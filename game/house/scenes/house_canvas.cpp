@@ -92,7 +92,7 @@ void BuildCornerButtons(engine::Transform& canvas) {
   IconButton(canvas, "SettingsButton", Place::At(1, 1, 110, 110, -80, -380), "UI/Settings");
   IconButton(canvas, "LockRoomButton", Place::At(1, 1, 110, 110, -80, -505), "UI/Lock");
   IconButton(canvas, "callFriendButtonX", Place::At(1, 1, 110, 110, -80, -630), "UI/Heart");
-  IconButton(canvas, "HidePet", Place::At(1, 1, 110, 110, -80, -755), "UI/Toggle");
+  IconButton(canvas, "HidePet", Place::At(1, 1, 110, 110, -80, -755), "", "UI/HidePet");
   for (std::string_view name : {"SumaCoinsTextS", "RestaBCText", "RestaBCTextS"})
     Label(canvas, std::string(name), Place::At(0.5f, 1, 300, 80, 0, -360), 52).gameObject().SetActive(false);
 }

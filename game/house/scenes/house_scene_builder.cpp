@@ -15,6 +15,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/scenes/ui_kit.h"
@@ -47,6 +48,7 @@
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_stage.h"
+#include "game/pet/wearables/small_clothing.h"
 #include "game/progress/guide_panels.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/progress_panels.h"
@@ -189,6 +191,26 @@ void BuildHeaderLevelBar(engine::Transform& canvas) {
   bar.transform().SetAsFirstSibling();
 }
 
+// The edit mode's hide-pet button; closing the mode shows a pet hidden in it again, since the button
+// hides with the mode.
+void WireHidePetButton(engine::GameObject& managers, engine::Transform& canvas) {
+  auto& changes = managers.AddComponent<SpecialChanges>();
+  changes.Pet = managers.runtime()->FindWithTag("Mascota");
+  changes.HidePet = engine::Pictures::SpriteOrPlaceholder("UI/HidePet");
+  changes.ShowPet = engine::Pictures::SpriteOrPlaceholder("UI/ShowPet");
+  const engine::Ref<SpecialChanges> ref(&changes);
+  const auto bind = [&](std::string_view path, void (SpecialChanges::*call)()) {
+    engine::Transform* found = canvas.Find(path);
+    auto* button = found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (!button) return engine::Log::Error("house scene: no " + std::string(path));
+    button->onClick().AddListener([ref, call] {
+      if (SpecialChanges* c = ref.Get()) (c->*call)();
+    });
+  };
+  bind("HidePet", &SpecialChanges::OcultaPet);
+  bind("EditionMode/CancelInvButton", &SpecialChanges::MuestraPetInventario);
+}
+
 }  // namespace
 
 void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
@@ -230,6 +252,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   InventoryModes& modes = BuildInventoryModes(managers, canvas.transform(), inventario, panels, gifts);
   modes.glows = [](const engine::GameObject& item) { return item.GetComponent<GlowInTheDark>() != nullptr; };
   BuildHeaderLevelBar(canvas.transform());
+  WireHidePetButton(managers, canvas.transform());
   BuildCameraButtons(canvas.transform(), camera);
   BuildCityEntry(canvas.transform(), navigation);
   BuildWeatherDisplay(scene, canvas.transform());

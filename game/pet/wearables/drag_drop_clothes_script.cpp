@@ -84,6 +84,23 @@ void SetGlobeOrder(GameObject& hat, int order) {
   group->SetSortingOrder(order);
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+// A release in a frame without a physics step, or over a pet at rest (asleep in the physics, it meets no
+// bodiless garment), would leave a garment let go over the pet lying in the room: the pet gets the
+// contact that step would have brought.
+void PutOnIfOverPet(GameObject& garment) {
+  auto* wearable = garment.GetComponent<PetWearable>();
+  if (!wearable || !wearable->isActiveAndEnabled() || wearable->IsWorn()) return;
+  GameObject* pet = engine::Runtime::Current()->FindWithTag("Mascota");
+  auto* figure = pet ? pet->GetComponent<engine::Collider2D>() : nullptr;
+  const auto* area = garment.GetComponent<engine::Collider2D>();
+  if (!figure || !area || !area->enabled() || !Overlap(figure->bounds(), area->bounds())) return;
+  wearable->OnTriggerStay2D(*figure);
+}
+
 Transform* RoomContainer(const ScriptManager* registry) {
   if (registry && registry->itemsInRoom) return &registry->itemsInRoom.Get()->transform();
   GameObject* found = engine::Runtime::Current()->FindWithTag(kRoomItemContainerTag);
@@ -180,9 +197,11 @@ void DragDropClothesScript::DragStep(GameObject& garment) {
 }
 
 void DragDropClothesScript::Prepare(GameObject& garment, std::string_view kind) {
-  // A short-sleeved top follows the finger as it is.
-  if (kind.empty() || kind == "topShortSleeve") return;
+  if (kind.empty()) return;
+  // A short-sleeved top follows the finger as it is, but the pet can put it on: its behaviour is off in
+  // its template and once it has lain in the room.
   if (auto* wearable = garment.GetComponent<PetWearable>()) wearable->SetEnabled(true);
+  if (kind == "topShortSleeve") return;
   if (Transform* room = RoomContainer(scriptManager.Get()); room && garment.transform().parent() != room)
     garment.transform().SetParent(room, true);
   garment.transform().SetRotation(engine::Quaternion::Identity());
@@ -207,6 +226,7 @@ void DragDropClothesScript::Prepare(GameObject& garment, std::string_view kind) 
 }
 
 void DragDropClothesScript::Settle(GameObject& garment) {
+  PutOnIfOverPet(garment);
   const std::string kind = KindOf(garment);
   const bool bounded = kind != "wings" && kind != "shoes";
   if (kind == "mask" || kind == "handAccessory") SetOrder(garment, 4);

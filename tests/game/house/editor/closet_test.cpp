@@ -19,6 +19,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/closet_slot_drags.h"
+#include "game/house/editor/custom_layer.h"
 #include "game/items/catalogue/item_catalogue.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -179,6 +180,24 @@ TEST_F(ClosetTest, AGarmentPulledUpOutOfTheBarIsCarriedInTheRoomAndGoesBackIntoT
   runtime->RunFrames(2);
   EXPECT_EQ(InCloset(kCrown), 1);
   EXPECT_FALSE(crownRef);
+}
+
+TEST_F(ClosetTest, ADragBegunOnAClosetSlotClosesThePropertiesTools) {
+  OpenCloset(Dressed());
+  CustomLayer& tools = *DataInicialization::scriptManager->customLayer.Get();
+  for (const bool chestOpen : {false, true}) {
+    SCOPED_TRACE(chestOpen ? "chest panel open" : "no chest panel");
+    tools.panelRotation->SetActive(true);
+    GameManager::Current().insertion.lootBoxOpened = chestOpen;
+    const engine::Vector2 slot = SlotOf(kHoodie);
+    Press(slot);
+    MoveTo({slot.x + 20, slot.y});
+    EXPECT_FALSE(tools.panelRotation->activeSelf());
+    Release({slot.x + 20, slot.y});
+    runtime->RunFrames(2);
+    EXPECT_EQ(InCloset(kHoodie), 2);
+  }
+  GameManager::Current().insertion.lootBoxOpened = false;
 }
 
 TEST_F(ClosetTest, AStepExactlyOnTheBarLineMakesNoGarment) {
