@@ -73,12 +73,6 @@ const Measures* MeasuresOf(const Item& item) {
   return root ? root->GetComponent<Measures>() : nullptr;
 }
 
-void FollowPointer(SlotHandle& handle, GameObject* panel, engine::Vector2 pointer) {
-  if (panel) handle.transform().SetParent(&panel->transform(), true);
-  handle.transform().SetPosition({pointer.x, pointer.y, 0});
-  handle.transform().SetLocalScale({1, 1, 1});
-}
-
 // The new garment's layer panel and scale button, as far as its kind and the advanced editing allow.
 void ShowToolsForNewGarment(GameObject& garment) {
   ScriptManager* registry = SceneRegistry();
@@ -225,14 +219,7 @@ void ClosetSlotDrags::TakeUpDrag(SlotHandle& handle, const engine::PointerEventD
   gm.insertion.objectLayering = nullptr;
   if (gm.insertion.lootBoxOpened || !handle.item || gm.estaArrastrando) return;
   gm.estaArrastrando = true;
-  engine::Transform* slot = handle.transform().parent();
-  GOparent = slot ? &slot->gameObject() : nullptr;
-  engine::Transform* up = slot && slot->parent() ? slot->parent()->parent() : nullptr;
-  GOparentoparent = up ? &up->gameObject() : nullptr;
-  FollowPointer(handle, GOparentoparent.Get(), data.position);
-  salioDelInventario = false;
-  EditButtonsDuringDrag(true);
-  CountRoomItems();
+  TakeUp(handle, data.position);
 }
 
 void ClosetSlotDrags::Drag(SlotHandle& handle, const engine::PointerEventData& data) {
@@ -261,12 +248,9 @@ void ClosetSlotDrags::StepInBar(SlotHandle& handle, engine::Vector2 pointer) {
   }
   if (!self) return;  // the refreshed page made this slot anew; the drag ends with the old handle
   if (!GOparent && !AsCustom(handle)) {
-    engine::Transform* slot = handle.transform().parent();
-    GOparent = slot ? &slot->gameObject() : nullptr;
-    engine::Transform* up = slot && slot->parent() ? slot->parent()->parent() : nullptr;
-    GOparentoparent = up ? &up->gameObject() : nullptr;
+    NoteSlot(handle);
   }
-  FollowPointer(handle, GOparentoparent.Get(), pointer);
+  Follow(handle, pointer);
   GameManager::Current().estaArrastrando = true;
   if (Selling* selling = SceneSelling()) {
     HoverZone(selling->registerCashMachine[kClosetBar], InRegisterZone(pointer.x, Width()));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/game_object.h"
+#include "game/house/editor/slot_drag_road.h"
 #include "game/items/inventory/slot_handles.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class GetGifts;
 class Gifting;
 class Selling;
 
-class ClosetSlotDrags final : public SlotDragRoad {
+class ClosetSlotDrags final : public SlotDragRoad, private SlotDragHold {
  public:
   void BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) override;
   void Drag(SlotHandle& handle, const engine::PointerEventData& data) override;
@@ -29,9 +30,6 @@ class ClosetSlotDrags final : public SlotDragRoad {
   void EnviaDatosPanelRegalar(SlotHandle& handle);
 
  private:
-  engine::Ref<engine::GameObject> GOparent, GOparentoparent;
-  bool salioDelInventario = false;
-
   void TakeUpDrag(SlotHandle& handle, const engine::PointerEventData& data);
   void StepInBar(SlotHandle& handle, engine::Vector2 pointer);
   void LeaveBar(SlotHandle& handle, engine::Vector2 pointer);

@@ -80,12 +80,6 @@ void AddBack(const SlotHandle& handle, int id) {
     inventario->AddItemInventory(id);
 }
 
-void FollowPointer(SlotHandle& handle, engine::GameObject* panel, engine::Vector2 pointer) {
-  if (panel) handle.transform().SetParent(&panel->transform(), true);
-  handle.transform().SetPosition({pointer.x, pointer.y, 0});
-  handle.transform().SetLocalScale({1, 1, 1});
-}
-
 const ObjetoInfo* TemplateInfo(const SlotHandle& handle) {
   engine::GameObject* root = handle.item ? handle.item->ObjetoRoot() : nullptr;
   return root ? root->GetComponent<ObjetoInfo>() : nullptr;
@@ -128,6 +122,28 @@ void GiveCustom(ItemDataCustom& handle, Gifting* gifting, Selling* selling, cons
 
 }  // namespace
 
+void SlotDragHold::NoteSlot(SlotHandle& handle) {
+  engine::Transform* slot = handle.transform().parent();
+  GOparent = slot ? &slot->gameObject() : nullptr;
+  engine::Transform* up = slot && slot->parent() ? slot->parent()->parent() : nullptr;
+  GOparentoparent = up ? &up->gameObject() : nullptr;
+}
+
+void SlotDragHold::Follow(SlotHandle& handle, engine::Vector2 pointer) const {
+  if (engine::GameObject* panel = GOparentoparent.Get())
+    handle.transform().SetParent(&panel->transform(), true);
+  handle.transform().SetPosition({pointer.x, pointer.y, 0});
+  handle.transform().SetLocalScale({1, 1, 1});
+}
+
+void SlotDragHold::TakeUp(SlotHandle& handle, engine::Vector2 pointer) {
+  NoteSlot(handle);
+  Follow(handle, pointer);
+  salioDelInventario = false;
+  EditButtonsDuringDrag(true);
+  CountRoomItems();
+}
+
 void CountRoomItems() {
   InsertionState& insertion = GameManager::Current().insertion;
   engine::Transform* container = RoomItemContainer();
@@ -158,14 +174,7 @@ void EditorSlotDrags::BeginDrag(SlotHandle& handle, const engine::PointerEventDa
   if (!IsPantry(handle) && !AsCustom(handle)) HideCallFriendButton();
   if (!handle.item || gm.estaArrastrando) return;
   if (IsPantry(handle)) gm.estaArrastrando = true;
-  engine::Transform* slot = handle.transform().parent();
-  GOparent = slot ? &slot->gameObject() : nullptr;
-  engine::Transform* up = slot && slot->parent() ? slot->parent()->parent() : nullptr;
-  GOparentoparent = up ? &up->gameObject() : nullptr;
-  FollowPointer(handle, GOparentoparent.Get(), data.position);
-  salioDelInventario = false;
-  EditButtonsDuringDrag(true);
-  CountRoomItems();
+  TakeUp(handle, data.position);
 }
 
 void EditorSlotDrags::Drag(SlotHandle& handle, const engine::PointerEventData& data) {
@@ -202,14 +211,11 @@ void EditorSlotDrags::StepInBar(SlotHandle& handle, engine::Vector2 pointer) {
   if (!self) return;  // the refreshed page made this slot anew; the drag ends with the old handle
   if (pantry) {
     if (!GOparent) {
-      engine::Transform* slot = handle.transform().parent();
-      GOparent = slot ? &slot->gameObject() : nullptr;
-      engine::Transform* up = slot && slot->parent() ? slot->parent()->parent() : nullptr;
-      GOparentoparent = up ? &up->gameObject() : nullptr;
+      NoteSlot(handle);
     }
     GameManager::Current().estaArrastrando = true;
   }
-  FollowPointer(handle, GOparentoparent.Get(), pointer);
+  Follow(handle, pointer);
   if (Selling* selling = SceneSelling()) {
     const int bar = BarIndex(handle);
     HoverZone(selling->registerCashMachine[bar], InRegisterZone(pointer.x, Width()));

@@ -8,7 +8,20 @@
 
 namespace game {
 
-class EditorSlotDrags final : public SlotDragRoad {
+// One slot drag at a time: the slot the handle left and the panel it follows the finger over.
+struct SlotDragHold {
+  engine::Ref<engine::GameObject> GOparent, GOparentoparent;
+  bool salioDelInventario = false;
+
+  // Notes the handle's slot and the panel three levels up.
+  void NoteSlot(SlotHandle& handle);
+  // The handle over the panel, under the finger.
+  void Follow(SlotHandle& handle, engine::Vector2 pointer) const;
+  // The drag begins: the slot noted, the handle following, the room's counts taken.
+  void TakeUp(SlotHandle& handle, engine::Vector2 pointer);
+};
+
+class EditorSlotDrags final : public SlotDragRoad, private SlotDragHold {
  public:
   void BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) override;
   void Drag(SlotHandle& handle, const engine::PointerEventData& data) override;
@@ -18,10 +31,6 @@ class EditorSlotDrags final : public SlotDragRoad {
   static EditorSlotDrags& Instance();
 
  private:
-  // One drag at a time: the slot the handle left and the panel it follows the finger over.
-  engine::Ref<engine::GameObject> GOparent, GOparentoparent;
-  bool salioDelInventario = false;
-
   void StepInBar(SlotHandle& handle, engine::Vector2 pointer);
   void LeaveBar(SlotHandle& handle, engine::Vector2 pointer);
   void Drop(SlotHandle& handle, engine::Vector2 pointer);
