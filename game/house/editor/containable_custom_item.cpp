@@ -26,6 +26,7 @@
 #include "game/core/state/game_manager_helpers.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/globe_inner_item.h"
+#include "game/house/editor/loot_box.h"
 #include "game/house/editor/printed_text.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -175,14 +176,9 @@ void ContainableCustomItem::PaintPrint(GameObject* label) {
   text->SetText(PrintedText(GetDataValue(contained, "t:").value_or("")));
 }
 
-ContainableCustomItem::ChestReader& ContainableCustomItem::chestReader() {
-  static ChestReader reader;
-  return reader;
-}
-
 void ContainableCustomItem::LLootBox() {
   set = true;
-  if (const ChestReader& read = chestReader()) read(gameObject(), contained);
+  if (auto* box = gameObject().GetComponent<LootBox>()) box->ReadContent(contained);
 }
 
 void ContainableCustomItem::LoadSnowglobe() {

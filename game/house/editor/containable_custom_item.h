@@ -2,9 +2,7 @@
 // globe or snow-globe hat, shelf) and its kind, and the painter that redraws the item from that text.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -40,10 +38,6 @@ class ContainableCustomItem : public engine::Behaviour {
   // Every descendant of the object in depth-first pre-order, not the object itself.
   static std::vector<engine::GameObject*> BuscaHijosDeHijos(engine::GameObject& objetoPadreRaiz);
   static void Buscador(std::vector<engine::GameObject*>& listaGO, engine::GameObject& objetoPadreRaiz);
-
-  // The chest's own reading of its entries into its LootBox, installed by the chest's code.
-  using ChestReader = std::function<void(engine::GameObject& chest, std::string_view text)>;
-  static ChestReader& chestReader();
 
   // How many globes hold this object (0 for a room item).
   int globeNesting() const { return globeNesting_; }

@@ -94,9 +94,6 @@ void RegisterManagers() {
   SlotHandle::InstallClosetDragRoad(&ClosetSlotDrags::Instance());
   CustomLootBox::Register();
   SlotHandle::InstallChestChoice(ChooseInChestPanel);
-  ContainableCustomItem::chestReader() = [](engine::GameObject& chest, std::string_view text) {
-    if (auto* box = chest.GetComponent<LootBox>()) box->ReadContent(text);
-  };
   LinkFoodToItsMover();
   PaintWornCustomPieces();
 }
