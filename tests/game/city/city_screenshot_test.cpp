@@ -36,9 +36,7 @@ TEST_F(CityScreenshotTest, TheCityByDayAndByNight) {
     Start(std::move(backend));
     OpenCity();
     runtime->RunFrames(2);
-    SDL_Surface* pixels = sdl->ReadPixels();
-    EXPECT_TRUE(engine::testing::MatchesReference(pixels, reference)) << reference;
-    SDL_FreeSurface(pixels);
+    EXPECT_TRUE(engine::testing::MatchesReference(*sdl, reference)) << reference;
     runtime.reset();
   }
 }

@@ -168,10 +168,7 @@ class GuidePictures : public engine::testing::OnSmallScreen<HouseFixture> {
   }
   ::testing::AssertionResult Shows(const char* reference) {
     runtime->RunFrames(2);
-    SDL_Surface* pixels = sdl_->ReadPixels();
-    auto result = engine::testing::MatchesReference(pixels, reference);
-    SDL_FreeSurface(pixels);
-    return result;
+    return engine::testing::MatchesReference(*sdl_, reference);
   }
   engine::SdlRenderBackend* sdl_ = nullptr;
 };

@@ -98,10 +98,7 @@ class ProgressPlayer : public ::testing::Test {
   float BarFill() { return Object("Content").GetComponent<engine::Image>()->fillAmount(); }
   std::string TextOf(std::string_view name) { return Object(name).GetComponent<engine::Text>()->text(); }
   ::testing::AssertionResult Shows(const std::string& reference) {
-    SDL_Surface* pixels = sdl->ReadPixels();
-    auto result = engine::testing::MatchesReference(pixels, reference);
-    SDL_FreeSurface(pixels);
-    return result;
+    return engine::testing::MatchesReference(*sdl, reference);
   }
 
   engine::Runtime runtime;

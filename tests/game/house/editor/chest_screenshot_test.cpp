@@ -44,9 +44,7 @@ TEST_F(ChestScreenshotTest, ThePanelOfAChestHoldingThreeThingsWithOneChosen) {
   OpenChestPanel(*chest);
   TapObject(*SlotOfEntry(0));
   runtime->RunFrames(1);
-  SDL_Surface* pixels = sdl_->ReadPixels();
-  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "editor_chest_panel"));
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl_, "editor_chest_panel"));
 }
 
 }  // namespace

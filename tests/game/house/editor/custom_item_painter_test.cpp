@@ -417,9 +417,7 @@ TEST_F(CustomItemPainterScreenshotTest, EveryCustomItemDrawnInARoom) {
   // The pet steps aside so that nothing stands in front of the items.
   runtime->FindWithTag("Mascota")->transform().SetPosition({6, 0, 0});
   runtime->RunFrames(2);
-  SDL_Surface* pixels = sdl->ReadPixels();
-  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "custom_items_in_a_room"));
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "custom_items_in_a_room"));
 }
 
 }  // namespace

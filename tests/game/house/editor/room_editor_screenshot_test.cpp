@@ -32,9 +32,7 @@ class RoomEditorScreenshotTest : public EditorFixture {
   }
   void ExpectPicture(const char* reference) {
     runtime->RunFrames(1);
-    SDL_Surface* pixels = sdl_->ReadPixels();
-    EXPECT_TRUE(engine::testing::MatchesReference(pixels, reference)) << reference;
-    SDL_FreeSurface(pixels);
+    EXPECT_TRUE(engine::testing::MatchesReference(*sdl_, reference)) << reference;
   }
   engine::SdlRenderBackend* sdl_ = nullptr;
 };

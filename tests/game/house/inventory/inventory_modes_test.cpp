@@ -239,9 +239,7 @@ TEST_F(InventoryModesScreenshotTest, EachModeOpenLooksAsDrawn) {
     SCOPED_TRACE(button);
     Tap(button);
     runtime->RunFrames(2);
-    SDL_Surface* pixels = sdl->ReadPixels();
-    EXPECT_TRUE(engine::testing::MatchesReference(pixels, reference)) << reference;
-    SDL_FreeSurface(pixels);
+    EXPECT_TRUE(engine::testing::MatchesReference(*sdl, reference)) << reference;
     Tap("CancelInvButton");
     runtime->RunFrames(40);
   }

@@ -40,9 +40,7 @@ TEST_F(RoomByNight, TheTappedLightSwitchDarkensTheRoomUnderTheShiningLampAndASec
   EXPECT_EQ(luz.GetComponent<engine::SpriteRenderer>()->sortingOrder(), kLuzOrderUnderLamps);
   EXPECT_EQ(lamp->GetComponent<engine::SpriteRenderer>()->sortingOrder(), 30)
       << "the lamp shines over the dark";
-  SDL_Surface* pixels = sdl->ReadPixels();
-  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "house_room1_dark"));
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "house_room1_dark"));
   TapWorld({1.3f, 0.6f});
   RunSeconds(0.2f);
   EXPECT_FALSE(luz.activeSelf());
@@ -62,9 +60,7 @@ TEST_F(RoomByNight, TheTappedBedPutsThePetToSleepInIt) {
   RunSeconds(2.5f);
   ASSERT_TRUE(GameManager::Current().esta_Durmiendo) << "the pet walked to the bed and lay down";
   EXPECT_EQ(GameManager::Current().camaActual.Get(), bed);
-  SDL_Surface* pixels = sdl->ReadPixels();
-  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "house_room1_pet_asleep"));
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "house_room1_pet_asleep"));
 }
 
 }  // namespace

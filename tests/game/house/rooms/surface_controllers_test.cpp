@@ -271,9 +271,7 @@ TEST_F(SurfaceScreenshotTest, TheMainRoomWithItsNewWallpaper) {
   DragFromBag(kSunnyStripes, {0, 2.5f, 0});
   ASSERT_EQ(Wall().GetComponent<Wallpaper>()->ID, kSunnyStripes);
   runtime->RunFrames(1);
-  SDL_Surface* pixels = sdl->ReadPixels();
-  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "room_new_wallpaper"));
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "room_new_wallpaper"));
 }
 
 }  // namespace

@@ -41,9 +41,7 @@ TEST_F(HouseScreenshotTest, RoomsAndAGardenLookAsDrawn) {
     ActualizaStatsUI(FindHeaderTexts(*canvas), {12'500, 340, 1'250, 12, 4'200, 16'900});
     LevelNames(*canvas, nullptr);
     runtime->RunFrames(2);
-    SDL_Surface* pixels = sdl->ReadPixels();
-    EXPECT_TRUE(engine::testing::MatchesReference(pixels, reference)) << reference;
-    SDL_FreeSurface(pixels);
+    EXPECT_TRUE(engine::testing::MatchesReference(*sdl, reference)) << reference;
     runtime.reset();
   }
 }
@@ -72,9 +70,7 @@ TEST_F(HouseScreenshotTest, AGardenRestoredFromTheSaveLooksAsDrawn) {
   Start(std::move(backend));
   Open("Room22");
   runtime->RunFrames(2);
-  SDL_Surface* pixels = sdl->ReadPixels();
-  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "house_garden3_restored"));
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "house_garden3_restored"));
   runtime.reset();
   ItemDB::Catalogue().Clear();
 }

@@ -124,9 +124,7 @@ TEST_F(HouseWeatherScreenshotTest, RainInTheGardenLooksAsDrawn) {
   runtime->RunFrames(60);  // the room's own surfaces are back from the save
   runtime->FindObjectOfType<WeatherController>()->ClimaLluvioso();
   runtime->RunFrames(90);  // the drops reach the floor
-  SDL_Surface* pixels = sdl->ReadPixels();
-  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "house_garden2_rain"));
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "house_garden2_rain"));
 }
 
 }  // namespace

@@ -33,9 +33,7 @@ TEST_F(NeedBarsScreenshot, AHungryPetsBarsAndItsHungerBubble) {
   runtime->FindWithTag("Mascota")->GetComponent<InteractuablePetController>()->randomRange =
       [](int low, int) { return low; };
   runtime->RunFrames(40);  // the sad check shows the bubble
-  SDL_Surface* pixels = sdl->ReadPixels();
-  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "need_bars_hungry")) << "need_bars_hungry";
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "need_bars_hungry")) << "need_bars_hungry";
 }
 
 }  // namespace

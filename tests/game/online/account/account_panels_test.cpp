@@ -250,9 +250,7 @@ TEST_F(SettingsScreenshotTest, TheSettingsWindowOpenInEnglish) {
   // The device line carries this run's random identifier; the picture shows a fixed one.
   TextOf("DeviceIDText")->SetText("Linux 0123456789abcdef0123456789abcdef");
   runtime->RunFrames(1);
-  SDL_Surface* pixels = sdl->ReadPixels();
-  EXPECT_TRUE(engine::testing::MatchesReference(pixels, "settings_window_english"));
-  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "settings_window_english"));
 }
 
 }  // namespace

@@ -63,9 +63,7 @@ TEST_F(PetCreatorScreenshot, TheCreatorReadsWellInEnglishAndArabic) {
     GameManager::Current().username = "newplayer";
     runtime.LoadScene(std::string(scenes::kPetCreator));
     runtime.RunFrames(150);  // the fade has uncovered the screen
-    SDL_Surface* pixels = sdl->ReadPixels();
-    EXPECT_TRUE(engine::testing::MatchesReference(pixels, reference)) << reference;
-    SDL_FreeSurface(pixels);
+    EXPECT_TRUE(engine::testing::MatchesReference(*sdl, reference)) << reference;
   }
 }
 

@@ -29,10 +29,7 @@ class LivingPetScreenshot : public testing::LivingPetRoom {
     Enter(true, std::move(backend));
   }
   ::testing::AssertionResult Shows(const std::string& reference) {
-    SDL_Surface* pixels = sdl_->ReadPixels();
-    auto result = engine::testing::MatchesReference(pixels, reference);
-    SDL_FreeSurface(pixels);
-    return result;
+    return engine::testing::MatchesReference(*sdl_, reference);
   }
   engine::SdlRenderBackend* sdl_ = nullptr;
 };

@@ -99,9 +99,7 @@ TEST_F(OutfitScreenshotTest, ThreeOutfitsOnThePetLookAsDrawn) {
     OpenRoom();
     for (const Piece& piece : outfit.pieces) PutOn(piece.id, piece.slot);
     runtime->RunFrames(2);
-    SDL_Surface* pixels = sdl->ReadPixels();
-    EXPECT_TRUE(engine::testing::MatchesReference(pixels, outfit.reference)) << outfit.reference;
-    SDL_FreeSurface(pixels);
+    EXPECT_TRUE(engine::testing::MatchesReference(*sdl, outfit.reference)) << outfit.reference;
     runtime.reset();
   }
 }
