@@ -92,6 +92,9 @@ engine::GameObject* TemplateOf(const engine::GameObject& item) {
 }  // namespace
 
 PanelPropertiesObject* ScenePropertiesPanel() {
+  // The tool bar the scene's layer tools hold is the panel; the scene walk serves scenes built otherwise.
+  if (CustomLayer* tools = Tools(); tools && tools->panelCustomProperties)
+    if (auto* panel = tools->panelCustomProperties->GetComponent<PanelPropertiesObject>()) return panel;
   engine::Runtime* world = engine::Runtime::Current();
   return world ? world->FindObjectOfType<PanelPropertiesObject>() : nullptr;
 }
