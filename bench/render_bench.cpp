@@ -154,7 +154,7 @@ void RunTitleFrames(benchmark::State& state, std::unique_ptr<engine::RenderBacke
     engine::Runtime runtime;
     runtime.AddSystem<engine::RenderSystem>(std::move(backend));
     runtime.RegisterScene("MainTitle", game::BuildMainTitle);
-    game::Lenguajes::lenguaje = "English";
+    game::Lenguajes::lenguaje() = "English";
     runtime.LoadScene("MainTitle");
     runtime.RunFrames(10);
     for (auto _ : state) runtime.Step();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/life_token.h"
+#include "engine/base/type_key.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -44,8 +45,7 @@ class ServiceTable {
 
   template <class I>
   static const void* Key() {
-    static constexpr char kKey = 0;
-    return &kKey;
+    return KeyOf<I>();
   }
 
  private:

@@ -40,7 +40,7 @@ constexpr float kCaptionDrop = 1.2f;  // world units from a building's middle do
 
 // The first scene record of the city package; none (logged) when the package or its record is missing.
 std::optional<Json> ReadCityRecord() {
-  const ItemDB::PackageHandle& package = ItemDB::cityScene;
+  const ItemDB::PackageHandle& package = ItemDB::cityScene();
   if (!package || !package->loaded() || package->ScenePaths().empty()) {
     engine::Log::Error("the city package is not loaded: the city shows no map");
     return std::nullopt;
@@ -222,7 +222,7 @@ std::span<const MinigameTile> MinigameTiles() {
 }
 
 std::string CitySceneName() {
-  return ItemDB::cityPath.empty() ? std::string(scenes::kCity) : ItemDB::cityPath;
+  return ItemDB::cityPath().empty() ? std::string(scenes::kCity) : ItemDB::cityPath();
 }
 
 void BuildCityScene(engine::Scene& scene) {

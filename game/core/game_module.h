@@ -23,8 +23,6 @@ struct GameModule {
   void (*registerScenes)(engine::Runtime& runtime) = nullptr;
   // Its statics back to their app-start values, as in a fresh process (ResetRunState).
   void (*resetRun)() = nullptr;
-  // Its statics that belong to the player, cleared when the title screen starts for another one.
-  void (*clearPlayer)() = nullptr;
 };
 
 }  // namespace game

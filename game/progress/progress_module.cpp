@@ -7,7 +7,6 @@
 #include "game/progress/help_panel.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/pet_achievements.h"
-#include "game/progress/progress_link.h"
 #include "game/progress/visit_missions.h"
 
 namespace game {
@@ -34,8 +33,7 @@ void RegisterManagers() {
 const GameModule& ProgressModule() {
   static constexpr GameModule module{.folder = "progress",
                                      .registerComponents = RegisterComponents,
-                                     .registerManagers = RegisterManagers,
-                                     .resetRun = ProgressLink::Reset};
+                                     .registerManagers = RegisterManagers};
   return module;
 }
 

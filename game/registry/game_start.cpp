@@ -12,6 +12,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_system.h"
+#include "engine/process/process_state.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
@@ -20,6 +21,7 @@
 #include "game/core/scenes/main_title_state.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/run_state.h"
 #include "game/registry/module_list.h"
 
 namespace game {
@@ -34,6 +36,8 @@ void StopServices() {
 }
 
 void ResetRunState() {
+  RunState::Replace();
+  engine::ResetProcessState();
   for (const GameModule* module : GameModules()) {
     if (module->resetRun) module->resetRun();
   }
@@ -62,7 +66,6 @@ namespace {
 void RegisterModules(engine::Runtime& runtime) {
   RegisterGameParts();
   for (const GameModule* module : GameModules()) {
-    if (module->clearPlayer) AddPreviousPlayerClearer(std::string(module->folder), module->clearPlayer);
     if (module->registerScenes) module->registerScenes(runtime);
   }
 }

@@ -19,7 +19,8 @@ namespace game {
 // Settings for the run and the services over the app data folder `dataRoot`.
 void StartServices(engine::Settings settings, const std::filesystem::path& dataRoot);
 void StopServices();
-// Every module's statics back to their app-start values, as in a fresh process (tests run many starts).
+// The whole run state replaced and the engine's process state reset, as in a fresh process (tests run
+// many starts; each fixture calls this once).
 void ResetRunState();
 
 // The engine's component kinds and every module's: what templates of the game may name.

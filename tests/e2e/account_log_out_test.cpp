@@ -67,7 +67,7 @@ class AccountLogOutRoad : public ::testing::Test {
   }
   // What a player earns in a few minutes of play.
   void Play() {
-    game::DataInicialization::coins += 750;
+    game::DataInicialization::coins() += 750;
     auto* data = driver_.game().runtime().FindObjectOfType<game::DataInicialization>();
     ASSERT_NE(data, nullptr);
     data->puntos += 25;
@@ -112,7 +112,7 @@ TEST_F(AccountLogOutRoad, TheHouseFollowsTheAccountToASecondDeviceByteForByte) {
   driver_.OpenOnNewDevice();
   LogIn();
   EXPECT_EQ(DeviceSave(), stored->text) << "the second device holds the uploaded record byte for byte";
-  EXPECT_EQ(game::DataInicialization::coins, 12'500 + 750);
+  EXPECT_EQ(game::DataInicialization::coins(), 12'500 + 750);
 }
 
 TEST_F(AccountLogOutRoad, ADeadServerDuringTheLogOutKeepsEveryByteAndShowsTheError) {

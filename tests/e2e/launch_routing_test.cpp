@@ -65,7 +65,7 @@ TEST_F(LaunchRoutingTest, FirstLaunchInItalianShowsTheEnglishNoticeThenTheTitleI
   game_->RunFor(4.5f);
   EXPECT_EQ(game_->ActiveScene(), "Aviso");  // the notice lives 6 s
   ASSERT_TRUE(Reaches("MainTitle"));
-  EXPECT_EQ(game::Lenguajes::lenguaje, "Italiano");
+  EXPECT_EQ(game::Lenguajes::lenguaje(), "Italiano");
   auto prefs = game::UserPrefsFile::Read(GameServices::Data(), game::GameSettings::DataKey());
   ASSERT_TRUE(prefs);
   EXPECT_EQ(prefs->lenguaje, "Italiano");

@@ -128,7 +128,7 @@ TEST_F(SetUpSceneTest, AFirstStartDownloadsEverythingAndASecondTakesItFromTheCac
                                                    "85%", "90%", "95%", "100%"));
   EXPECT_FLOAT_EQ(itemDb_->fill(), 1.0f);
   EXPECT_EQ(PackageDownloads(firstLog), 9);
-  EXPECT_EQ(ItemDB::cityPath, "City");
+  EXPECT_EQ(ItemDB::cityPath(), "City");
   EXPECT_NE(game::CurrentLanguage::ArchivoTarget().find('<'), std::string::npos);
   EXPECT_FALSE(ItemDB::Catalogue().itemData().empty());
   EXPECT_EQ(TextOf("Canvas/BundleVersionText"),
@@ -165,7 +165,7 @@ TEST_F(SetUpSceneTest, TheDownloadedCityPackageOpensAsTheCity) {
   StartGame();
   ASSERT_TRUE(RunUntilState(State::kComplete)) << itemDb_->percentage();
   engine::Runtime& runtime = game_->runtime();
-  runtime.LoadScene(ItemDB::cityPath);
+  runtime.LoadScene(ItemDB::cityPath());
   ASSERT_TRUE(runtime.RunUntil([&] { return runtime.ActiveScene().name() == game::scenes::kCity; }, 60));
   runtime.RunFrames(2);
   for (const char* name : {"CityMap", "BuildingClothes", "BuildingHome", "Palm"}) {
@@ -243,8 +243,8 @@ TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWh
   StartGame();
   ASSERT_TRUE(RunUntilState(State::kError));
   EXPECT_EQ(itemDb_->percentage(), "60%");
-  ASSERT_TRUE(ItemDB::data);
-  const std::weak_ptr<engine::assets::Package> data = ItemDB::data;
+  ASSERT_TRUE(ItemDB::data());
+  const std::weak_ptr<engine::assets::Package> data = ItemDB::data();
   // An item built before the retry must not keep assets of the packages the retry unloads.
   const int id = ItemDB::Catalogue().itemData().at(0).id;
   ASSERT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
@@ -255,7 +255,7 @@ TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWh
   EXPECT_TRUE(data.expired() || !data.lock()->loaded());
   EXPECT_FALSE(ItemDB::Catalogue().ChecaSiExisteEnDatabase(id));
   ASSERT_TRUE(RunUntilState(State::kComplete));
-  EXPECT_TRUE(ItemDB::data && ItemDB::data->loaded());
+  EXPECT_TRUE(ItemDB::data() && ItemDB::data()->loaded());
   EXPECT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
 }
 
@@ -287,13 +287,13 @@ TEST_F(SetUpSceneTest, APackageWithAWrongManifestTypeTakesTheErrorRoad) {
   EXPECT_THAT(TextOf("Canvas/ErrorText/ErrorDownloadingText"),
               ::testing::HasSubstr("Error while downloading"));
   EXPECT_GE(log.Count("damaged"), 1);
-  EXPECT_FALSE(ItemDB::cityScene);
+  EXPECT_FALSE(ItemDB::cityScene());
 
   std::filesystem::copy(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33" / "city",
                         storage_.path() / "city", std::filesystem::copy_options::overwrite_existing);
   PressRetry();
   ASSERT_TRUE(RunUntilState(State::kComplete));
-  EXPECT_EQ(ItemDB::cityPath, "City");
+  EXPECT_EQ(ItemDB::cityPath(), "City");
 }
 
 // Records the encrypter would never write still end on the message and the retry button, never on a

@@ -46,7 +46,7 @@ TitleDriver::TitleDriver(const std::string& label)
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
   game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
-  game::Lenguajes::lenguaje = "English";
+  game::Lenguajes::lenguaje() = "English";
 }
 
 TitleDriver::~TitleDriver() {
@@ -71,7 +71,7 @@ void TitleDriver::OpenOnNewDevice() {
   otherAppData_ = std::make_unique<TempFolder>("second-device");
   game_ = std::make_unique<GameRun>(otherAppData_->path(), server_.url());
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
-  game::Lenguajes::lenguaje = "English";
+  game::Lenguajes::lenguaje() = "English";
   Open();
 }
 

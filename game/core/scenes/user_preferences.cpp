@@ -72,18 +72,18 @@ void UserPreferences::CreaPrefsPorDefecto() {
   userprefs = SaveDataUserPrefs{};
   userprefs.efectos = true;
   userprefs.sonido = true;
-  Lenguajes::sonido = true;
-  Lenguajes::efectos = true;
+  Lenguajes::sonido() = true;
+  Lenguajes::efectos() = true;
   userprefs.identifier = GameServices::DeviceId();
   userprefs.uname.clear();
   DetectaLenguajeDispositivo();
 }
 
 void UserPreferences::AplicaPrefs(const SaveDataUserPrefs& prefs) {
-  Lenguajes::lenguaje = prefs.lenguaje;
-  Lenguajes::sonido = prefs.sonido;
-  Lenguajes::efectos = prefs.efectos;
-  CurrentLanguage::Change(Lenguajes::lenguaje);
+  Lenguajes::lenguaje() = prefs.lenguaje;
+  Lenguajes::sonido() = prefs.sonido;
+  Lenguajes::efectos() = prefs.efectos;
+  CurrentLanguage::Change(Lenguajes::lenguaje());
 }
 
 engine::Task UserPreferences::EsperaYCarga() {
@@ -108,9 +108,9 @@ engine::Task UserPreferences::EsperaYCarga() {
 }
 
 void UserPreferences::GuardaPrefs() {
-  userprefs.lenguaje = Lenguajes::lenguaje;
-  userprefs.sonido = Lenguajes::sonido;
-  userprefs.efectos = Lenguajes::efectos;
+  userprefs.lenguaje = Lenguajes::lenguaje();
+  userprefs.sonido = Lenguajes::sonido();
+  userprefs.efectos = Lenguajes::efectos();
   userprefs.identifier = GameServices::DeviceId();
   const std::string& name = GameManager::Current().username;
   if (!name.empty()) userprefs.uname = name;
@@ -134,7 +134,7 @@ void UserPreferences::CargaPrefs() {
 void UserPreferences::DetectaLenguajeDispositivo() {
   const std::string name = LanguageNameForDevice();
   userprefs.lenguaje = name;
-  Lenguajes::lenguaje = name;
+  Lenguajes::lenguaje() = name;
   CurrentLanguage::Change(name);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -203,9 +204,8 @@ void ComposeSalePicture(Selling& s, const Item& item) {
   ActivaItemRegularPanelVender(s, item);
 }
 
-ClosetSlotDrags& ClosetSlotDrags::Instance() {
-  static ClosetSlotDrags road;
-  return road;
+void ClosetSlotDrags::Awake() {
+  engine::OfferService<ClosetSlotDragRoad>(*this);
 }
 
 void ClosetSlotDrags::BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) {

@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
@@ -103,12 +104,24 @@ void ContainableCustomItem::ReadFields(const nlohmann::json& fields) {
   typeOf = fields.value("typeOf", typeOf);
 }
 
+void WornPiecePainting::Awake() {
+  engine::OfferService<CustomPiecePainter>(*this);
+}
+
+bool WornPiecePainting::PaintPiece(engine::GameObject& piece, const std::string& text) {
+  auto* custom = piece.GetComponent<ContainableCustomItem>();
+  if (!custom) return false;
+  custom->contained = text;
+  custom->SetParts();
+  return true;
+}
+
 void ContainableCustomItem::Start() {
   if (!contained.empty()) SetParts();
 }
 
 void ContainableCustomItem::SetParts() {
-  scriptManager = DataInicialization::scriptManager.Get();
+  scriptManager = SceneRegistry(*this);
   const DataValues* values = scriptManager ? scriptManager->dataValues.Get() : nullptr;
   const auto is = [&](const std::string* sceneName, std::string_view fixed) {
     return typeOf == (sceneName ? std::string_view(*sceneName) : fixed);

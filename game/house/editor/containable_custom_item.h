@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/pet/look/outfit_restore.h"
 
 namespace game {
 
@@ -15,6 +16,14 @@ class ScriptManager;
 
 // Globes inside globes are drawn this many levels deep at most; a gifted text may nest without end.
 inline constexpr int kMaxGlobeNesting = 4;
+
+// Worn custom shirts, hats and wigs are drawn by the same painter as room items; offered by the house
+// scene to the outfit restore.
+class WornPiecePainting : public engine::Behaviour, public CustomPiecePainter {
+ public:
+  void Awake() override;
+  bool PaintPiece(engine::GameObject& piece, const std::string& text) override;
+};
 
 class ContainableCustomItem : public engine::Behaviour {
  public:

@@ -1,6 +1,7 @@
 #include "game/house/editor/drag_drop_food.h"
 
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
@@ -42,6 +43,16 @@ void ClearFish(InsertionState& insertion) {
 engine::GameObject* DragDropFood::ReturnClickedObject() const {
   const engine::Vector3 pointer = engine::Input::mousePosition();
   return DragDropScript::RoomItemUnder(pointer.xy(), FoodObjects);
+}
+
+void DragDropFood::Awake() {
+  engine::OfferService<FoodMover>(*this);
+}
+
+void DragDropFood::RefuseWhileEating() {
+  if (engine::GameObject* image = imagenParaPopUp.Get()) image->SetActive(true);
+  ActivaPanelProhibidoComer();
+  isMouseDragging = false;
 }
 
 void DragDropFood::ActivaPanelProhibidoComer() {

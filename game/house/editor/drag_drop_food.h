@@ -7,6 +7,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/pet/life/food.h"
 
 namespace engine {
 class Text;
@@ -14,7 +15,8 @@ class Text;
 
 namespace game {
 
-class DragDropFood : public engine::Behaviour {
+// Offered to its scene as the food mover the food asks.
+class DragDropFood : public engine::Behaviour, public FoodMover {
  public:
   engine::Ref<engine::GameObject> getTarget;
   bool isMouseDragging = false;
@@ -25,8 +27,11 @@ class DragDropFood : public engine::Behaviour {
   engine::Ref<engine::Text> textoMascotaComiendo;
   int id = 0;
 
+  void Awake() override;
   // Switched off until the pantry mode switches it on.
   void Start() override { SetEnabled(false); }
+  bool Carrying() const override { return isMouseDragging; }
+  void RefuseWhileEating() override;
   void Update() override;
 
   engine::GameObject* ReturnClickedObject() const;

@@ -46,42 +46,6 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<CustomLootBox>("CustomLootBox");
 }
 
-void ChooseInChestPanel(SlotHandle& handle) {
-  ScriptManager* registry = SceneRegistry();
-  if (CustomLootBox* panel = registry ? registry->lootBox.Get() : nullptr) panel->Choose(handle);
-}
-
-DragDropFood* SceneFoodMover() {
-  ScriptManager* registry = SceneRegistry();
-  return registry ? registry->dragDropFoodScript.Get() : nullptr;
-}
-
-void LinkFoodToItsMover() {
-  FoodMoverLink& link = FoodMoverLink::Current();
-  link.carrying = [] {
-    DragDropFood* mover = SceneFoodMover();
-    return mover && mover->isMouseDragging;
-  };
-  link.refused = [] {
-    DragDropFood* mover = SceneFoodMover();
-    if (!mover) return;
-    if (engine::GameObject* image = mover->imagenParaPopUp.Get()) image->SetActive(true);
-    mover->ActivaPanelProhibidoComer();
-    mover->isMouseDragging = false;
-  };
-}
-
-// Worn custom shirts, hats and wigs are drawn by the same painter as room items.
-void PaintWornCustomPieces() {
-  InstallCustomPiecePainter([](engine::GameObject& piece, const std::string& text) {
-    auto* custom = piece.GetComponent<ContainableCustomItem>();
-    if (!custom) return false;
-    custom->contained = text;
-    custom->SetParts();
-    return true;
-  });
-}
-
 void RegisterManagers() {
   ScriptManager::RegisterManager("dragDropScript", &ScriptManager::dragDropScript);
   ScriptManager::RegisterManager("dragDropFoodScript", &ScriptManager::dragDropFoodScript);
@@ -90,12 +54,7 @@ void RegisterManagers() {
   ScriptManager::RegisterManager("customItemUIController", &ScriptManager::customItemUIController);
   Selling::Register();
   Gifting::Register();
-  SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());
-  SlotHandle::InstallClosetDragRoad(&ClosetSlotDrags::Instance());
   CustomLootBox::Register();
-  SlotHandle::InstallChestChoice(ChooseInChestPanel);
-  LinkFoodToItsMover();
-  PaintWornCustomPieces();
 }
 
 }  // namespace

@@ -15,12 +15,6 @@
 
 namespace game {
 
-ScriptManager* SceneRegistry() {
-  if (ScriptManager* registry = DataInicialization::scriptManager.Get()) return registry;
-  engine::Runtime* world = engine::Runtime::Current();
-  return world ? world->FindObjectOfType<ScriptManager>() : nullptr;
-}
-
 Inventario* SceneInventory() {
   if (ScriptManager* registry = SceneRegistry(); registry && registry->inventory)
     return registry->inventory.Get();

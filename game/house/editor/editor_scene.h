@@ -14,7 +14,6 @@ namespace game {
 class Inventario;
 class ScriptManager;
 
-ScriptManager* SceneRegistry();
 Inventario* SceneInventory();
 engine::Transform* RoomItemContainer();
 // The room number on show; 0 in a scene without room navigation.

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -159,9 +160,8 @@ int UnitSaleValue(int cost, bool starCoins, int starRate) {
   return starCoins ? cost * starRate : cost / 3;
 }
 
-EditorSlotDrags& EditorSlotDrags::Instance() {
-  static EditorSlotDrags road;
-  return road;
+void EditorSlotDrags::Awake() {
+  engine::OfferService<BagSlotDragRoad>(*this);
 }
 
 void EditorSlotDrags::BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) {

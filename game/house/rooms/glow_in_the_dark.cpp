@@ -141,7 +141,7 @@ void GlowInTheDark::Start() {
   itemAnimator = gameObject().GetComponent<engine::Animator>();
   inventario = runtime()->FindObjectOfType<InventoryModes>();
   Item = &gameObject();
-  if (ScriptManager* registry = DataInicialization::scriptManager.Get()) itemsInRoom = registry->itemsInRoom;
+  if (ScriptManager* registry = SceneRegistry(*this)) itemsInRoom = registry->itemsInRoom;
   StartCoroutine(CheckRepeatedly(LightOnOffReactor::kFirstCheck, LightOnOffReactor::kCheckEvery,
                                  [this] { CheckState(); }));
 }

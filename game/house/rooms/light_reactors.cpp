@@ -9,6 +9,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/state/run_state.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/rooms/glow_in_the_dark.h"
 #include "game/house/rooms/room_item_checks.h"
@@ -26,7 +27,15 @@ int LuzDarkOrder(const engine::Runtime& world) {
   return world.FindObjectOfType<GlowInTheDark>() ? kLuzOrderUnderGlow : kLuzOrderUnderLamps;
 }
 
-int PelucheAnimationLightOnOff::capamodificado = PelucheAnimationLightOnOff::kStartOrder;
+namespace {
+struct PlushDarkOrder {
+  int order = PelucheAnimationLightOnOff::kStartOrder;
+};
+}  // namespace
+
+int& PelucheAnimationLightOnOff::capamodificado() {
+  return RunState::Current().Get<PlushDarkOrder>().order;
+}
 
 void LightOnOffReactor::Start() {
   scriptManager = engine::FindObjectOfType<ScriptManager>();

@@ -64,11 +64,10 @@ class PelucheAnimationLightOnOff final : public LightOnOffReactor {
  public:
   static constexpr int kStartOrder = 27;
   // One dark order for every plush in the game.
-  static int capamodificado;
-  static void ResetRun() { capamodificado = kStartOrder; }
+  static int& capamodificado();
 
  protected:
-  int DarkOrder() const override { return capamodificado; }
+  int DarkOrder() const override { return capamodificado(); }
 };
 
 void RegisterLightReactorComponents(engine::ComponentRegistry& registry);

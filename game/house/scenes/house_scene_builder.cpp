@@ -223,7 +223,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   if (house.room == 1) BuildCityDoor(scene);
 
   engine::GameObject& managers = scene.CreateObject("Managers");
-  DataInicialization::scriptManager = &managers.AddComponent<ScriptManager>();
+  managers.AddComponent<ScriptManager>();
   auto& values = managers.AddComponent<DataValues>();
   ReadDataValues(values);
   auto& data = managers.AddComponent<DataInicialization>();

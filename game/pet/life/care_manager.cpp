@@ -28,9 +28,7 @@ constexpr int kDroppingsBefore = 2;
 
 // The scene's data manager, before the registry has looked it up too.
 DataInicialization* Needs() {
-  ScriptManager* registry = DataInicialization::scriptManager.Get();
-  if (DataInicialization* data = registry ? registry->dataInit.Get() : nullptr) return data;
-  return engine::Runtime::Current()->FindObjectOfType<DataInicialization>();
+  return HouseData();
 }
 
 engine::GameObject* PetFigure() {
@@ -73,7 +71,7 @@ CareManager::CareManager() {
 
 void CareManager::Start() {
   ReadDroppingKinds();
-  scriptManager = DataInicialization::scriptManager;
+  scriptManager = SceneRegistry(*this);
   if (engine::GameObject* pet = PetFigure())
     if (engine::Transform* mouth = pet->transform().Find("PetFace/PetMouth"))
       rendererBoca = mouth->gameObject().GetComponent<engine::SpriteRenderer>();
@@ -88,7 +86,7 @@ void CareManager::Start() {
 void CareManager::ReadDroppingKinds() {
   PoopTemp.clear();
   Poop.clear();
-  const std::string& table = DataTables::Poop;
+  const std::string& table = DataTables::Current().Poop;
   for (std::size_t from = 0; from <= table.size();) {
     std::size_t comma = table.find(',', from);
     if (comma == std::string::npos) comma = table.size();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -17,12 +18,15 @@ namespace game {
 class CareManager;
 class DataInicialization;
 
-// The food mover, as the food sees it: whether it carries something, and the refusal it shows.
-struct FoodMoverLink {
-  std::function<bool()> carrying;
+// The care mode's food mover (DragDropFood) as the food sees it, offered by the house scene.
+class FoodMover {
+ public:
+  static constexpr std::string_view kServiceName = "food mover";
+  virtual ~FoodMover() = default;
+  // The finger carries a food.
+  virtual bool Carrying() const = 0;
   // The pet is eating already: the mover shows its panel and stops carrying.
-  std::function<void()> refused;
-  static FoodMoverLink& Current();
+  virtual void RefuseWhileEating() = 0;
 };
 
 class Food : public engine::Behaviour {

@@ -15,7 +15,9 @@
 #include "engine/ui/event_system.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
-#include "game/pet/life/life_seam.h"
+#include "engine/core/scene_services.h"
+#include "game/core/house/house_services.h"
+#include "game/pet/life/pet_house.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_animator_names.h"
 
@@ -79,7 +81,7 @@ engine::Task InteractuablePetController::Inicia() {
   petAnimatorManager = DriverOf(Pet());
   if (!petAnimatorManager && runtime())
     petAnimatorManager = runtime()->FindObjectOfType<PetAnimationsManager>();
-  LifeSeam::Current().desactivaCollidersRopa();
+  if (auto* screen = engine::FindService<InventoryScreen>(*this)) screen->DesactivaCollidersRopa();
   velocidad = 3;
   if (PetAnimationsManager* driver = petAnimatorManager.Get())
     if (auto* machine = driver->MascotaAnimator.Get()) machine->SetFloat(pet_anim::kWalkSpeed, 1);
@@ -205,7 +207,7 @@ void InteractuablePetController::AnalizaInteligenciaArtificialMascota() {
 }
 
 void InteractuablePetController::CaminaInteligentemente() {
-  const int x = LifeSeam::Current().actualRoom() > 15 ? randomRange(1, 9) : randomRange(-5, 25);
+  const int x = RoomOnShowOf(*this) > 15 ? randomRange(1, 9) : randomRange(-5, 25);
   posicionRandomACaminar = static_cast<float>(x);
   petPos = {static_cast<float>(x), -1.34f, -0.9f};
   petPos.y = transform().position().y;

@@ -10,7 +10,11 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/life/life_seam.h"
+#include "engine/core/scene_services.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/house/house_services.h"
+#include "game/pet/life/pet_house.h"
+#include "game/pet/wearables/dressing_tools.h"
 #include "game/pet/life/pet_animator_names.h"
 #include "game/pet/life/pet_face.h"
 #include "game/pet/look/pet_look_readers.h"
@@ -75,7 +79,7 @@ engine::Task PetAnimationsManager::ObtenPartesCorporalesActuales() {
 }
 
 engine::Task PetAnimationsManager::SaludarAlJugador() {
-  LifeSeam::Current().roomIndexButton(false);
+  if (auto* screen = engine::FindService<InventoryScreen>(*this)) screen->ShowRoomIndexButton(false);
   if (!GameManager::Current().yaSaludo) {
     if (engine::Animator* machine = Machine()) {
       Reset(*machine, {kMovingBody, kWalkingPet, kWalkingPetLeft});
@@ -90,7 +94,7 @@ engine::Task PetAnimationsManager::SaludarAlJugador() {
   InteractuablePetController* controller =
       scriptManager && scriptManager->interactPet ? scriptManager->interactPet.Get() : interactuablePet.Get();
   if (controller) controller->puedeInteractuar = true;
-  LifeSeam::Current().roomIndexButton(true);
+  if (auto* screen = engine::FindService<InventoryScreen>(*this)) screen->ShowRoomIndexButton(true);
 }
 
 bool PetAnimationsManager::WearsWings() const {
@@ -108,7 +112,7 @@ void PetAnimationsManager::Update() {
   Flies();
   CancelOnPanel();
   const GameManager& gm = GameManager::Current();
-  const bool dragging = LifeSeam::Current().arrastrandoRopa();
+  const bool dragging = ArrastrandoRopa(gameObject());
   if (WearsWings() && !dragging && !estaComiendo && !estaCaminandoIzquierda && !estaCaminandoDerecha &&
       !estaBanandose && !estaDurmiendo && !gm.enMinijuego && !gm.estaSaludandoVisita && !gm.estaSentado)
     Hover();
@@ -120,7 +124,8 @@ void PetAnimationsManager::Update() {
 void PetAnimationsManager::Flies() {
   engine::ParticleSystem* flies = moscasParti.Get();
   if (!flies) return;
-  if (LifeSeam::Current().higiene() < 15) {
+  const DataInicialization* data = HouseData(*this);
+  if (data && data->higiene < 15) {
     if (!flies->isPlaying()) flies->Play();
   } else {
     flies->Stop();
@@ -128,7 +133,7 @@ void PetAnimationsManager::Flies() {
 }
 
 void PetAnimationsManager::CancelOnPanel() {
-  if (GameManager::Current().estaSentado || !LifeSeam::Current().panelAbierto()) return;
+  if (GameManager::Current().estaSentado || !ModePanelOpen(*this)) return;
   engine::Animator& machine = *Machine();
   engine::Log::Info("Cancelando silla voladora");
   Reset(machine, {kWalkingPet, kWalkingPetLeft, kTouchedPet, kHappyPetInChair});
@@ -169,7 +174,7 @@ bool PetAnimationsManager::IdleStep() {
   const InteractuablePetController* controller = interactuablePet.Get();
   const bool walkingToItem =
       controller && (controller->clickeoObjetoDelante || controller->clickeoObjetoAtras);
-  if (LifeSeam::Current().arrastrandoRopa() || estaComiendo || estaCaminandoIzquierda ||
+  if (ArrastrandoRopa(gameObject()) || estaComiendo || estaCaminandoIzquierda ||
       estaCaminandoDerecha || !gm.yaSaludo || walkingToItem || estaBanandose || estaDurmiendo ||
       gm.estaSaludandoVisita || gm.enMinijuego)
     return false;
@@ -177,7 +182,7 @@ bool PetAnimationsManager::IdleStep() {
   Reset(machine, {kWalkingPet, kWalkingPetLeft, kTouchedPet, kHappyPetInChair, kEatingPet});
   machine.SetTrigger(kMovingBody);
   machine.SetLayerWeight(kFlyLeft, 0), machine.SetLayerWeight(kFlyRight, 0);
-  if (controller && !controller->enabled() && !LifeSeam::Current().panelAbierto()) SetController(true);
+  if (controller && !controller->enabled() && !ModePanelOpen(*this)) SetController(true);
   return true;
 }
 

@@ -147,8 +147,8 @@ GameObject* DragDropClothesScript::ReturnClickedObject() const {
 }
 
 std::optional<WornCustomText> DragDropClothesScript::CustomOf(const GameObject& garment) const {
-  const auto& customText = DressingLinks::Current().customText;
-  return customText ? customText(garment) : std::nullopt;
+  const DressingTools* tools = DressingToolsOf(garment);
+  return tools ? tools->CustomText(garment) : std::nullopt;
 }
 
 std::string DragDropClothesScript::KindOf(const GameObject& garment) const {

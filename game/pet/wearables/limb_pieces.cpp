@@ -6,7 +6,8 @@
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/state/script_manager.h"
-#include "game/pet/life/life_seam.h"
+#include "engine/core/scene_services.h"
+#include "game/core/house/house_services.h"
 
 namespace game {
 namespace {
@@ -98,7 +99,8 @@ void WearablePiece::RemoveOlderPiece() {
   if (kind.sleeve) {
     ScriptManager* registry = scriptManager.Get();
     if (!registry) return;
-    if (registry->roomNavigation && LifeSeam::Current().actualRoom() > kLastOwnRoom) return;
+    const RoomOnShow* room = registry->roomNavigation ? engine::FindService<RoomOnShow>(*this) : nullptr;
+    if (room && room->ActualRoom() > kLastOwnRoom) return;
   }
   engine::Destroy(limb->transform().GetChild(kind.oldestIndex)->gameObject());
 }

@@ -16,8 +16,7 @@
 #include "game/core/state/script_manager.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
-#include "game/pet/life/life_seam.h"
-#include "game/pet/wearables/dressing_links.h"
+#include "game/pet/wearables/dressing_tools.h"
 #include "game/pet/wearables/garment_measures.h"
 #include "game/pet/wearables/small_clothing.h"
 
@@ -70,7 +69,7 @@ bool PetWearable::IsWorn() const {
 
 bool PetWearable::LiesInRoom() const {
   const engine::Transform* parent = transform().parent();
-  return parent && parent->gameObject().name() == "ItemsInRoom" && !LifeSeam::Current().arrastrandoRopa();
+  return parent && parent->gameObject().name() == "ItemsInRoom" && !ArrastrandoRopa(gameObject());
 }
 
 void PetWearable::Update() {
@@ -104,7 +103,7 @@ void PetWearable::NoteOlder() {
   engine::GameObject& oldest = slot->GetChild(0)->gameObject();
   if (oldest.IsDestroyed()) return;  // it leaves at the end of this frame
   older = &oldest;
-  DressingLinks::Current().removeChestSwitch(oldest);
+  if (DressingTools* tools = DressingToolsOf(oldest)) tools->RemoveChestSwitch(oldest);
   if (count >= 2) engine::Destroy(oldest);
 }
 
@@ -166,7 +165,8 @@ void PetWearable::Touch(engine::Collider2D& other, bool begins) {
   if (!slot) return;
   if (ToolsHidden() != Tools::kNone) {
     GameManager::Current().insertion.objectLayering.Reset();
-    DressingLinks::Current().hideItemTools(ToolsHidden() == Tools::kWithDeformation);
+    if (DressingTools* tools = DressingToolsOf(gameObject()))
+      tools->HideItemTools(ToolsHidden() == Tools::kWithDeformation);
   }
   // The pet already wears this very garment: nothing goes back (else a copy would reach the closet).
   if (transform().parent() == slot && slot->childCount() == 1) return;
@@ -193,7 +193,7 @@ void PetWearable::SwapWith(engine::Transform& slot) {
   }
   engine::Destroy(worn);
   Wear(slot);
-  DressingLinks::Current().endDrag();
+  if (DressingTools* tools = DressingToolsOf(gameObject())) tools->EndDrag();
 }
 
 void RegisterWearablePlacements(engine::ComponentRegistry& r) {

@@ -57,8 +57,8 @@ void CityFixture::SetUp() {
   auto city = std::make_shared<engine::assets::Package>(
       "city", 1, engine::assets::PackageArchive::FromFile(build / "storage" / "Android33" / "city"));
   engine::assets::Resources::AddProvider(city);
-  ItemDB::cityScene = city;
-  ItemDB::cityPath = fs::path(city->ScenePaths().front()).stem().string();
+  ItemDB::cityScene() = city;
+  ItemDB::cityPath() = fs::path(city->ScenePaths().front()).stem().string();
   ClockAt(12);
 }
 
@@ -67,7 +67,7 @@ void CityFixture::TearDown() {
   HouseLinks::Reset();
   GameServices::Stop();
   fs::remove_all(root_);
-  ItemDB::cityScene.reset();
+  ItemDB::cityScene().reset();
   engine::LocalClock::Reset();
   engine::OverrideSystemLanguage(std::nullopt);
   engine::assets::Resources::Reset();
@@ -91,7 +91,7 @@ void CityFixture::Start(std::unique_ptr<engine::RenderBackend> backend) {
 
 void CityFixture::OpenCity() {
   if (!runtime) Start();
-  runtime->LoadScene(ItemDB::cityPath);
+  runtime->LoadScene(ItemDB::cityPath());
   runtime->RunFrames(2);
 }
 

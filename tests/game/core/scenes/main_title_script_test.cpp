@@ -42,7 +42,7 @@ class TitleControllerTest : public ::testing::Test {
     GameServices::Start(folder_);
     ResetRunState();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
-    Lenguajes::lenguaje = "English";
+    Lenguajes::lenguaje() = "English";
     runtime_.RegisterScene("Title", [this](engine::Scene& scene) { Build(scene); });
   }
   ~TitleControllerTest() override {
@@ -159,7 +159,7 @@ TEST_F(TitleControllerTest, ChosenLanguageLightsItsButtonAndDimsTheOthers) {
   Open();
   for (auto [member, name] : Flags()) {
     script_->CambiaLenguaje(name);
-    EXPECT_EQ(Lenguajes::lenguaje, name);
+    EXPECT_EQ(Lenguajes::lenguaje(), name);
     EXPECT_EQ(CurrentLanguage::Get(), name);
     EXPECT_EQ(script_->imgMainLen->sprite(), (script_->*member)->sprite()) << name;
     for (auto [other, otherName] : Flags()) {
@@ -179,17 +179,17 @@ TEST_F(TitleControllerTest, UnknownLanguageLeavesTheButtonsAsTheyWere) {
 }
 
 TEST_F(TitleControllerTest, SoundSwitchTurnsMusicAndEffectsTogether) {
-  Lenguajes::sonido = Lenguajes::efectos = true;
+  Lenguajes::sonido() = Lenguajes::efectos() = true;
   std::vector<bool> speakers;
   MainTitleScript::switchSpeakers = [&](bool on) { speakers.push_back(on); };
   Open();
   auto* picture = script_->sonidoButton->gameObject().GetComponent<engine::Image>();
   EXPECT_EQ(picture->sprite(), script_->botonSonidoAct);
   script_->SwitchSonido();
-  EXPECT_FALSE(Lenguajes::sonido || Lenguajes::efectos);
+  EXPECT_FALSE(Lenguajes::sonido() || Lenguajes::efectos());
   EXPECT_EQ(picture->sprite(), script_->botonSonidoDesac);
   script_->SwitchSonido();
-  EXPECT_TRUE(Lenguajes::sonido && Lenguajes::efectos);
+  EXPECT_TRUE(Lenguajes::sonido() && Lenguajes::efectos());
   EXPECT_EQ(picture->sprite(), script_->botonSonidoAct);
   EXPECT_EQ(speakers, (std::vector<bool>{false, true}));
   MainTitleScript::switchSpeakers = nullptr;

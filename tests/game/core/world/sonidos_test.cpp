@@ -75,7 +75,7 @@ class SonidosTest : public ::testing::Test {
     auto& database = runtime.CreateObject("Database");
     runtime.DontDestroyOnLoad(database);
     sonidos = &AddSoundManager(runtime.ActiveScene(), database);
-    Lenguajes::sonido = Lenguajes::efectos = true;
+    Lenguajes::sonido() = Lenguajes::efectos() = true;
     sonidos->InicializaBocinas();
     ClockAt(12);
   }
@@ -142,7 +142,7 @@ TEST_F(SonidosTest, WithNoPlaceTheMusicKeepsWhatItPlays) {
 
 TEST_F(SonidosTest, EffectsOffDropsOneShotsForGood) {
   sonidos->CambiaEfectos(false);
-  EXPECT_FALSE(Lenguajes::efectos);
+  EXPECT_FALSE(Lenguajes::efectos());
   sonidos->ReproduceSonidoCoin();
   sonidos->ReproduceSonidoComiendo();
   EXPECT_FALSE(effects()->isPlaying());
@@ -171,7 +171,7 @@ TEST_F(SonidosTest, MusicOffSilencesTheAmbienceAndKeepsEffects) {
   runtime.Step();
   EXPECT_EQ(ClipName(music()), "inDoorSound");
   sonidos->CambiaMusica(false);
-  EXPECT_FALSE(Lenguajes::sonido);
+  EXPECT_FALSE(Lenguajes::sonido());
   runtime.Step();
   EXPECT_FALSE(music()->isPlaying());
   sonidos->ReproduceSonidoReward();
@@ -271,7 +271,7 @@ TEST_P(SoundJourneyTest, TitleMusicThenTheRoomThenTheCityByTheHour) {
   runtime_->LoadScene("EscenaCero");
   ASSERT_TRUE(RunUntilScene("MainTitle")) << "a first launch goes to the title";
   runtime_->RunFrames(3);
-  ASSERT_TRUE(Lenguajes::sonido && Lenguajes::efectos) << "a first launch has sound on";
+  ASSERT_TRUE(Lenguajes::sonido() && Lenguajes::efectos()) << "a first launch has sound on";
   EXPECT_EQ(Music(), "pantallaInicialTitulo");
 
   // The title's sound button turns both speakers off, then on again.

@@ -100,7 +100,7 @@ TEST_F(ChestTest, ItemsDraggedOntoTheChestGoInAndItsPanelTakesOneOutAndSellsOneA
   EXPECT_EQ(out.tag(), "ObjetoDeJuego");
 
   // The window sold: its entry goes, the later ones move up and keep their slots.
-  const int coins = DataInicialization::coins;
+  const int coins = DataInicialization::coins();
   TapObject(*SlotOfEntry(1));
   TapObject(*Panel().sellButton.Get());
   engine::Transform* confirmation = Panel().customLootBox->transform().Find("SellConfirmPanel");
@@ -110,7 +110,7 @@ TEST_F(ChestTest, ItemsDraggedOntoTheChestGoInAndItsPanelTakesOneOutAndSellsOneA
             "<color=#e84a5f>46</color> coins?");
   TapObject(confirmation->Find("Fondo/Confirma")->gameObject());
   runtime->RunFrames(2);
-  EXPECT_EQ(DataInicialization::coins, coins + 140 / 3);
+  EXPECT_EQ(DataInicialization::coins(), coins + 140 / 3);
   EXPECT_EQ(box.ids, (std::vector<int>{kMintTable, kBronzeTrophy}));
   EXPECT_EQ(LiveSlots(), 2);
   ASSERT_NE(SlotOfEntry(1), nullptr);
@@ -148,7 +148,7 @@ TEST_F(ChestTest, ACustomItemTakesItsTextIntoTheRoomAndAPlushOverTheLimitGoesBac
   engine::Transform* notice = FindAny("PanelProhibidoItem")->transform().Find("Text");
   EXPECT_EQ(notice->gameObject().GetComponent<engine::Text>()->text(),
             CurrentLanguage::Table().getString("label_max_items"));
-  const SlotList& bag = Inventario::nuevaListaItems;
+  const SlotList& bag = Inventario::nuevaListaItems();
   EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const NuevoSlotItem& slot) {
     return slot.id() == kPonyPlush && slot.contained == kPonyText;
   })) << "the pony is back in the bag with its look";
@@ -162,7 +162,7 @@ TEST_F(ChestTest, ACustomItemOnTheGiftBoxNeedsTheTicketAndThenGoesWithItsText) {
   StoreSave(WithChest());
   OpenRoom("Room1");
   OpenBag();
-  Gifting& gifting = *DataInicialization::scriptManager->gifting.Get();
+  Gifting& gifting = *SceneRegistry()->gifting.Get();
   const auto dropOnGiftBox = [&] {
     engine::GameObject* handle = SlotHandleOf("Slot Panel", kLedDisplay);
     ASSERT_NE(handle, nullptr);

@@ -103,10 +103,10 @@ class ClosetTest : public EditorFixture {
     OpenCloset(save);
   }
   DragDropClothesScript& Clothes() const {
-    return *DataInicialization::scriptManager->dragDropClothesScript.Get();
+    return *SceneRegistry()->dragDropClothesScript.Get();
   }
-  Selling& Sale() const { return *DataInicialization::scriptManager->selling.Get(); }
-  int InCloset(int id) const { return Quantity(Inventario::nuevaListaClothes, id); }
+  Selling& Sale() const { return *SceneRegistry()->selling.Get(); }
+  int InCloset(int id) const { return Quantity(Inventario::nuevaListaClothes(), id); }
   engine::Vector2 SlotOf(int id) {
     engine::GameObject* handle = SlotHandleOf("Slot Clothes Panel", id);
     EXPECT_NE(handle, nullptr) << id;
@@ -184,7 +184,7 @@ TEST_F(ClosetTest, AGarmentPulledUpOutOfTheBarIsCarriedInTheRoomAndGoesBackIntoT
 
 TEST_F(ClosetTest, ADragBegunOnAClosetSlotClosesThePropertiesTools) {
   OpenCloset(Dressed());
-  CustomLayer& tools = *DataInicialization::scriptManager->customLayer.Get();
+  CustomLayer& tools = *SceneRegistry()->customLayer.Get();
   for (const bool chestOpen : {false, true}) {
     SCOPED_TRACE(chestOpen ? "chest panel open" : "no chest panel");
     tools.panelRotation->SetActive(true);
@@ -268,7 +268,7 @@ TEST_F(ClosetTest, TheRegisterOffersEveryGarmentWithAPictureMadeForItsKind) {
 
 TEST_F(ClosetTest, CustomGarmentsAreGivenOnlyWithTheTicketAndCarryTheirText) {
   OpenClosetWith(kMagicHatGlobe, "|type:customSnowglobe|idE:590000|cn:x");
-  Gifting& gifting = *DataInicialization::scriptManager->gifting.Get();
+  Gifting& gifting = *SceneRegistry()->gifting.Get();
   const engine::Vector2 giftBox{ScreenW() - ScreenW() / 60, BarLine() / 2};
   const engine::Vector2 shirt = SlotOf(kTobbleShirt);
   Drag({shirt, {shirt.x + 20, shirt.y}, giftBox});
@@ -304,7 +304,7 @@ TEST_F(ClosetTest, ACustomShirtTakenIntoTheRoomKeepsItsTextAndComesBackWithIt) {
   Release({RoomPoint().x, BarLine() / 2});
   runtime->RunFrames(2);
   ASSERT_EQ(InCloset(kTobbleShirt), 1);
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes)
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes())
     if (slot.id() == kTobbleShirt) {
       EXPECT_EQ(slot.contained, kShirtText);
     }
@@ -375,7 +375,7 @@ TEST_F(ClosetTest, AFullRoomRefusesPlainGarmentsAndCustomShirtsButNotACustomWig)
     EXPECT_EQ(FindAny("PanelProhibidoItem")->activeSelf(), !c.placed) << c.id;
     FindAny("PanelProhibidoItem")->SetActive(false);
   }
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes)
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes())
     if (slot.id() == kTobbleShirt) {
       EXPECT_EQ(slot.contained, kShirtText);
     }

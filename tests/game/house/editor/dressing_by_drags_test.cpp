@@ -45,9 +45,9 @@ class DressingByDragsTest : public EditorFixture {
     ASSERT_NE(pet, nullptr);
   }
   DragDropClothesScript& Clothes() const {
-    return *DataInicialization::scriptManager->dragDropClothesScript.Get();
+    return *SceneRegistry()->dragDropClothesScript.Get();
   }
-  int InCloset(int id) const { return Quantity(Inventario::nuevaListaClothes, id); }
+  int InCloset(int id) const { return Quantity(Inventario::nuevaListaClothes(), id); }
   engine::Transform& Slot(const char* path) const {
     engine::Transform* slot = pet->transform().Find(path);
     EXPECT_NE(slot, nullptr) << path;

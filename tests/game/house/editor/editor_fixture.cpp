@@ -80,7 +80,7 @@ void EditorFixture::OpenBag() {
   HoldPetStill();
   FindAny("Inventory Panel")->SetActive(true);
   Bag().RecargaFiltro(false);
-  DataInicialization::scriptManager->dragDropScript->SetEnabled(true);
+  SceneRegistry()->dragDropScript->SetEnabled(true);
   runtime->RunFrames(2);
 }
 
@@ -89,7 +89,7 @@ void EditorFixture::OpenPantry() {
   FindAny("Food Inventory Panel")->SetActive(true);
   FindAny("PetCarePanel")->SetActive(true);
   Bag().RecargaFiltroFood(false);
-  DataInicialization::scriptManager->dragDropFoodScript->SetEnabled(true);
+  SceneRegistry()->dragDropFoodScript->SetEnabled(true);
   runtime->RunFrames(2);
 }
 
@@ -174,7 +174,7 @@ engine::Vector3 EditorFixture::TemplateScale(int id) const {
 }
 
 DataInicialization& EditorFixture::Data() const {
-  return *DataInicialization::scriptManager->dataInit.Get();
+  return *SceneRegistry()->dataInit.Get();
 }
 
 Inventario& EditorFixture::Bag() const {

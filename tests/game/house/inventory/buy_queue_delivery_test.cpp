@@ -38,14 +38,14 @@ class BuyQueueDeliveryTest : public testing::InventoryHouseTest {
   }
   DataInicialization& Data() const { return *runtime->FindObjectOfType<DataInicialization>(); }
   void ExpectDeliveredOnce() const {
-    const NuevoSlotItem* lamp = SlotOf(Inventario::nuevaListaItems, kOceanLamp);
+    const NuevoSlotItem* lamp = SlotOf(Inventario::nuevaListaItems(), kOceanLamp);
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->quantity, 2);  // the unit of no known kind was dropped
-    ASSERT_NE(SlotOf(Inventario::nuevaListaItems, kWoodenChest), nullptr);
-    EXPECT_EQ(SlotOf(Inventario::nuevaListaItems, kWoodenChest)->contained, kChestContent);
-    EXPECT_EQ(Inventario::nuevaListaItems.size(), 2u);
-    EXPECT_EQ(Inventario::nuevaListaClothes.size(), 1u);
-    EXPECT_EQ(Inventario::nuevaListaFood.size(), 1u);
+    ASSERT_NE(SlotOf(Inventario::nuevaListaItems(), kWoodenChest), nullptr);
+    EXPECT_EQ(SlotOf(Inventario::nuevaListaItems(), kWoodenChest)->contained, kChestContent);
+    EXPECT_EQ(Inventario::nuevaListaItems().size(), 2u);
+    EXPECT_EQ(Inventario::nuevaListaClothes().size(), 1u);
+    EXPECT_EQ(Inventario::nuevaListaFood().size(), 1u);
     EXPECT_EQ(Data().itemsComprados, 7);
     EXPECT_EQ(Data().puntos, 140);
   }
@@ -55,7 +55,7 @@ TEST_F(BuyQueueDeliveryTest, DeliveringThenChangingRoomThenRestartingDeliversNot
   StoreSave(WithQueue());
   Open("Room1");
   runtime->RunFrames(30);
-  EXPECT_TRUE(Inventario::nuevaListaClothes.empty());  // nothing before the second is up
+  EXPECT_TRUE(Inventario::nuevaListaClothes().empty());  // nothing before the second is up
   runtime->RunFrames(kFramesPastDelivery);
   ExpectDeliveredOnce();
   EXPECT_TRUE(GameManager::Current().itemsBought.empty());

@@ -144,8 +144,8 @@ TEST_F(InventoryModesTest, ARoomEmptiedIntoTheBagIsSavedEmptyWhenTheModeCloses) 
   EXPECT_FALSE(Shown("PanelVaciarInventario"));
   runtime->Step();
   EXPECT_EQ(Room().transform().childCount(), 0);
-  EXPECT_NE(SlotOf(Inventario::nuevaListaItems, kBronzeTrophy), nullptr);
-  EXPECT_NE(SlotOf(Inventario::nuevaListaItems, kSilverTrophy), nullptr);
+  EXPECT_NE(SlotOf(Inventario::nuevaListaItems(), kBronzeTrophy), nullptr);
+  EXPECT_NE(SlotOf(Inventario::nuevaListaItems(), kSilverTrophy), nullptr);
   Tap("CancelInvButton");
   const SAVEDATA stored = StoredSave();
   EXPECT_TRUE(stored.Room(1)->Items.empty());

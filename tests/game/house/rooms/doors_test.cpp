@@ -30,11 +30,11 @@ class DoorsTest : public HouseFixture {
       flagsAtSave = GameManager::Current();  // what the save writes
     };
     Start();
-    ItemDB::cityPath = "City";
+    ItemDB::cityPath() = "City";
     runtime->RegisterScene("City", [](engine::Scene&) {});
   }
   void TearDown() override {
-    ItemDB::cityPath.clear();
+    ItemDB::cityPath().clear();
     HouseFixture::TearDown();
   }
 

@@ -242,7 +242,7 @@ TEST_F(RoomNavigationTest, TheSecondPageShowsOnlyTheFiveSpecialAreas) {
 
 TEST_F(RoomNavigationTest, TheWayOutToTheCityKeepsTheNumberAndShowsNoBlocker) {
   Start();
-  ItemDB::cityPath = "City";
+  ItemDB::cityPath() = "City";
   runtime->RegisterScene("City", [](engine::Scene&) {});
   Open("Room5");
   GameManager& game = GameManager::Current();
@@ -254,7 +254,7 @@ TEST_F(RoomNavigationTest, TheWayOutToTheCityKeepsTheNumberAndShowsNoBlocker) {
   EXPECT_FALSE(game.estaSaludandoVisita || game.enMinijuego);
   EXPECT_TRUE(game.yaSaludo);
   EXPECT_TRUE(ReachScene("City"));
-  ItemDB::cityPath.clear();
+  ItemDB::cityPath().clear();
 }
 
 TEST_F(RoomNavigationTest, AMoveSetsTheTargetNumberInTheSceneBeingLeft) {

@@ -31,7 +31,7 @@ TEST_F(KilledSave, TheStoredSaveIsAlwaysWholeAfterAKillAtAnyMoment) {
       engine::Log::SetQuiet(true);
       GameServices::Start(root);
       DataInicialization& house = OpenHouseForChild(first);
-      for (std::int32_t coins = DataInicialization::coins + 1;; ++coins) {
+      for (std::int32_t coins = DataInicialization::coins() + 1;; ++coins) {
         house.coins = coins;
         house.GuardarJuego();
         if (ready >= 0) {

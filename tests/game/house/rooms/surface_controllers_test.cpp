@@ -82,8 +82,8 @@ class SurfaceControllersTest : public EditorFixture {
   }
 
   engine::GameObject& NotAllowedPanel() const { return *FindAny("PanelProhibidoItem"); }
-  int InBag(int id) const { return Quantity(Inventario::nuevaListaItems, id); }
-  DragDropScript& Mover() const { return *DataInicialization::scriptManager->dragDropScript.Get(); }
+  int InBag(int id) const { return Quantity(Inventario::nuevaListaItems(), id); }
+  DragDropScript& Mover() const { return *SceneRegistry()->dragDropScript.Get(); }
   engine::GameObject& Wall() const { return *runtime->FindWithTag("Wallpaper"); }
 
   // Pulls the bag's slot of `id` up out of the bar and lets go at the world point `to`.
@@ -176,11 +176,11 @@ TEST_F(SurfaceControllersTest, WhatASurfaceCannotGiveBackOrShowStaysOut) {
     engine::GameObject& surface = Surface("Wallpaper", c.shown);
     const auto look = std::make_shared<engine::Material>("Before");
     surface.GetComponent<engine::SpriteRenderer>()->SetSharedMaterial(look);
-    const std::size_t slots = Inventario::nuevaListaItems.size();
+    const std::size_t slots = Inventario::nuevaListaItems().size();
     DroppedItem(Kind::kWallpaper, kSunnyStripes, c.material);
     runtime->RunFrames(4);
     EXPECT_EQ(surface.GetComponent<Wallpaper>()->ID, kSunnyStripes);
-    EXPECT_EQ(Inventario::nuevaListaItems.size(), c.shown == kSoftDots ? slots + 1 : slots);
+    EXPECT_EQ(Inventario::nuevaListaItems().size(), c.shown == kSoftDots ? slots + 1 : slots);
     EXPECT_EQ(surface.GetComponent<engine::SpriteRenderer>()->sharedMaterial(),
               c.material ? c.material : look);
     runtime->Destroy(surface);

@@ -64,7 +64,7 @@ TEST_F(HouseStartUpTest, TheSceneLoadsTheSaveOnceAndItsRegistryHoldsTheRealManag
 
   auto* registry = runtime->FindObjectOfType<ScriptManager>();
   ASSERT_NE(registry, nullptr);
-  EXPECT_EQ(DataInicialization::scriptManager.Get(), registry);
+  EXPECT_EQ(SceneRegistry(), registry);
   EXPECT_EQ(registry->dataInit.Get(), &data);
   EXPECT_TRUE(registry->roomSaving);
   EXPECT_TRUE(registry->inventory);
@@ -206,7 +206,7 @@ TEST_F(HouseStartUpTest, TheGreetingOfAFreshEntryStoresThePreferencesAndComesOnc
   kept.AddComponent<UserPreferences>().SetEnabled(false);
   kept.SetActive(true);
   runtime->DontDestroyOnLoad(kept);
-  Lenguajes::lenguaje = "French";
+  Lenguajes::lenguaje() = "French";
   GameManager& gm = GameManager::Current();
   gm.username = "ana";
   gm.nuevoIngreso = true;

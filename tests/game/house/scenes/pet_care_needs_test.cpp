@@ -40,7 +40,7 @@ class PetCareNeeds : public HouseFixture {
   void SetUp() override {
     HouseFixture::SetUp();
     // Droppings stand in for the packaged dropping kinds, which a test run does not download.
-    DataTables::Poop = "29, 30";
+    DataTables::Current().Poop = "29, 30";
     ItemDB::Catalogue().Load(engine::testing::ReadSourceFile("content/items/catalogue.json"));
     Inventario::ResetRun();
     save_.Color = 8;
@@ -48,7 +48,7 @@ class PetCareNeeds : public HouseFixture {
   }
   void TearDown() override {
     HouseFixture::TearDown();
-    DataTables::Poop.clear();
+    DataTables::Current().Poop.clear();
     ItemDB::Catalogue().Clear();
     Inventario::ResetRun();
   }
@@ -313,12 +313,12 @@ TEST_F(PetCareNeeds, AFoodInTheMouthIsEatenInFourAndAHalfSecondsAndRaisesFullnes
 TEST_F(PetCareNeeds, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
   save_.vecesAlimentada = 29;
   OpenWith(80, 30, 80);
-  Inventario::nuevaListaItems.clear();
+  Inventario::nuevaListaItems().clear();
   FeedFrom(258);
   RunSeconds(5);
   EXPECT_EQ(Data().vecesAlimentada, 30);
   auto bagHolds = [](int item) {
-    for (const NuevoSlotItem& slot : Inventario::nuevaListaItems)
+    for (const NuevoSlotItem& slot : Inventario::nuevaListaItems())
       if (slot.id() == item) return slot.quantity;
     return 0;
   };
@@ -331,7 +331,7 @@ TEST_F(PetCareNeeds, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
 
 TEST_F(PetCareNeeds, ASecondFoodGivenWhileThePetEatsGoesBackToThePantry) {
   OpenWith(80, 50, 80);
-  Inventario::nuevaListaFood.clear();
+  Inventario::nuevaListaFood().clear();
   FeedFrom(258);
   runtime->Step();
   ASSERT_TRUE(Pet().GetComponent<PetAnimationsManager>()->estaComiendo);
@@ -344,7 +344,7 @@ TEST_F(PetCareNeeds, ASecondFoodGivenWhileThePetEatsGoesBackToThePantry) {
   EXPECT_FALSE(given);
   EXPECT_EQ(refusals, 1);
   int units = 0;
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaFood)
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaFood())
     if (slot.id() == 259) units += slot.quantity;
   EXPECT_EQ(units, 1);
   RunSeconds(5);

@@ -31,14 +31,14 @@ TEST(DataTablesTest, EachTableIsReadUnderItsKey) {
       },
       kKey, kVolcanoKey);
   EXPECT_FALSE(complete);
-  EXPECT_EQ(DataTables::peces, "1;2;3");
-  EXPECT_EQ(DataTables::tesorosVolcano, "7;7;7;8");
-  EXPECT_EQ(DataTables::tesorosVolcanoToCheck, "7;8");
-  EXPECT_EQ(DataTables::regalos, "1,2,3");
-  EXPECT_EQ(DataTables::magicShop2_config, R"({"itemsID":[]})");
+  EXPECT_EQ(DataTables::Current().peces, "1;2;3");
+  EXPECT_EQ(DataTables::Current().tesorosVolcano, "7;7;7;8");
+  EXPECT_EQ(DataTables::Current().tesorosVolcanoToCheck, "7;8");
+  EXPECT_EQ(DataTables::Current().regalos, "1,2,3");
+  EXPECT_EQ(DataTables::Current().magicShop2_config, R"({"itemsID":[]})");
   EXPECT_TRUE(log.Contains("lostForest.txt"));
   DataTables::Reset();
-  EXPECT_TRUE(DataTables::peces.empty());
+  EXPECT_TRUE(DataTables::Current().peces.empty());
 }
 
 }  // namespace

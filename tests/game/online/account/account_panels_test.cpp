@@ -62,7 +62,7 @@ TEST_F(AccountPanelsTest, AFlagTintsItselfAndDimsTheOthersAndTheTextsFollowTheLa
   ASSERT_TRUE(IsShownNamed("VentanaAjustes"));
   Tap("FlagFrench");
   UserSettings& settings = Settings();
-  EXPECT_EQ(Lenguajes::lenguaje, "French");
+  EXPECT_EQ(Lenguajes::lenguaje(), "French");
   EXPECT_EQ(settings.imgJP->color(), settings.lengActivo);
   for (engine::Image* other :
        {settings.imgES.Get(), settings.imgEN.Get(), settings.imgRU.Get(), settings.imgCH.Get(),
@@ -78,17 +78,17 @@ TEST_F(AccountPanelsTest, AFlagTintsItselfAndDimsTheOthersAndTheTextsFollowTheLa
 }
 
 TEST_F(AccountPanelsTest, TheWindowShowsTheAccountAndSwitchesAudioAndAdvancedEditing) {
-  Lenguajes::sonido = Lenguajes::efectos = true;
+  Lenguajes::sonido() = Lenguajes::efectos() = true;
   OpenRoom();
   Tap("SettingsButton");
   EXPECT_EQ(TextOf("UsernameText")->text(), "Username: ann");
   EXPECT_EQ(TextOf("DeviceIDText")->text(), "Linux " + GameServices::DeviceId());
   EXPECT_TRUE(FindAny("ToggleSonido")->GetComponent<engine::Toggle>()->isOn());
   Tap("ToggleSonido");
-  EXPECT_FALSE(Lenguajes::sonido);
-  EXPECT_TRUE(Lenguajes::efectos);
+  EXPECT_FALSE(Lenguajes::sonido());
+  EXPECT_TRUE(Lenguajes::efectos());
   Tap("ToggleEfectos");
-  EXPECT_FALSE(Lenguajes::efectos);
+  EXPECT_FALSE(Lenguajes::efectos());
   Tap("ToggleEdicionAvanzada");
   EXPECT_TRUE(GameManager::Current().advancedEdition);
   EXPECT_TRUE(FindAny("CerrarSesionButton")->GetComponent<engine::Button>()->interactable());
@@ -243,7 +243,7 @@ TEST_F(SettingsScreenshotTest, TheSettingsWindowOpenInEnglish) {
   engine::SdlRenderBackend* sdl = backend.get();
   ASSERT_NE(sdl, nullptr);
   Start(std::move(backend));
-  Lenguajes::lenguaje = "English";
+  Lenguajes::lenguaje() = "English";
   OpenRoom();
   Tap("SettingsButton");
   runtime->RunFrames(2);

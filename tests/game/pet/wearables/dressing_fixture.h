@@ -15,7 +15,7 @@
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/life_seam.h"
 #include "game/pet/wearables/drag_drop_clothes_script.h"
-#include "game/pet/wearables/dressing_links.h"
+#include "game/pet/wearables/dressing_tools.h"
 #include "game/pet/wearables/wearable_placement.h"
 #include "game/registry/game_start.h"
 #include "tests/game/house/house_fixture.h"
@@ -112,7 +112,7 @@ class DressingFixture : public HouseFixture {
   // How many of item `id` the closet holds.
   static int InCloset(int id) {
     int count = 0;
-    for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes)
+    for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes())
       if (slot.item && slot.item->ID == id) count += slot.quantity;
     return count;
   }

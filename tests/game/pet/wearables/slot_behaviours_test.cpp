@@ -15,7 +15,7 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/object_tags.h"
-#include "game/pet/wearables/dressing_links.h"
+#include "game/pet/wearables/dressing_tools.h"
 #include "tests/game/pet/wearables/dressing_fixture.h"
 
 namespace game {
@@ -221,9 +221,9 @@ TEST_F(SlotBehavioursTest, ASnowGlobeHatGoesBackWithItsContentText) {
   };
   GameObject& tiara = Carry(kTiara);
   ASSERT_TRUE(DragUntilWorn(tiara, "PetHead/PetHat"));
-  ASSERT_FALSE(Inventario::nuevaListaClothes.empty());
+  ASSERT_FALSE(Inventario::nuevaListaClothes().empty());
   bool found = false;
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes)
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes())
     found |= slot.item && slot.item->ID == kHat && slot.contained == text && slot.quantity == 1;
   EXPECT_TRUE(found);
 }
