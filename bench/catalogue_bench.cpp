@@ -20,6 +20,7 @@
 #include "engine/net/http_client.h"
 #include "engine/text/json.h"
 #include "engine/time/task.h"
+#include "game/registry/game_start.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_catalogue.h"
@@ -236,7 +237,7 @@ void RunDataStep(benchmark::State& state, ReadData readData) {
     cache.UnloadAll();  // the next start reads it from disk again
     state.ResumeTiming();
   }
-  game::ItemDB::ResetRun();
+  game::ResetRunState();
   std::filesystem::remove_all(folder);
 }
 

@@ -62,8 +62,7 @@ class HouseRun {
     settings["webServer"] = "http://127.0.0.1:9";
     game::GameSettings::Set(engine::Settings::FromJson(settings.dump()));
     game::GameServices::Start(folder_);
-    game::GameManager::Current().Reset();
-    game::CurrentLanguage::Reset();
+    game::ResetRunState();
     game::CurrentLanguage::ArchivoTarget() =
         ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
     game::CurrentLanguage::Change("English");

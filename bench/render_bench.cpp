@@ -22,6 +22,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/registry/game_start.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
@@ -144,8 +145,7 @@ void RunTitleFrames(benchmark::State& state, std::unique_ptr<engine::RenderBacke
       std::filesystem::temp_directory_path() / ("pethouse-render-bench-" + std::to_string(::getpid()));
   game::GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
   game::GameServices::Start(folder);
-  game::GameManager::Current().Reset();
-  game::CurrentLanguage::Reset();
+  game::ResetRunState();
   game::CurrentLanguage::ArchivoTarget() =
       ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
@@ -162,7 +162,7 @@ void RunTitleFrames(benchmark::State& state, std::unique_ptr<engine::RenderBacke
   game::GameServices::Stop();
   std::filesystem::remove_all(folder);
   engine::Pictures::ClearCache();
-  game::Lenguajes::Reset();
+  game::ResetRunState();
 }
 
 // Argument 0: headless; 1: float edges, pictures stretched every frame (the baseline); 2: whole-pixel

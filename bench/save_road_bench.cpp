@@ -2,6 +2,7 @@
 // synced store write) for a long-played account, against the untyped JSON dump of the same data.
 #include <unistd.h>
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
@@ -23,6 +25,7 @@
 #include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_surfaces.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/inventario.h"
 #include "game/registry/game_start.h"
 
 namespace {
@@ -49,6 +52,10 @@ void Furnish(RoomLists& room, int items, int seed) {
     room.Rigidbody.push_back(i % 3 != 0);
   }
 }
+
+struct InventorySlots {
+  std::vector<CapturedSlot> bag, closet, pantry;
+};
 
 void FillSlots(std::vector<CapturedSlot>& slots, int count, int base, bool texts) {
   for (int i = 0; i < count; ++i) slots.push_back({base + i * 13, 1 + i % 9, texts ? ContentText(i) : ""});
@@ -96,6 +103,24 @@ InventorySlots& Inventories() {
   return slots;
 }
 
+// The run's three lists hold the slots, as the scene's refill leaves them.
+void FillRunInventories(const InventorySlots& slots) {
+  static std::deque<Item> items;
+  const auto fill = [](SlotList& list, const std::vector<CapturedSlot>& from) {
+    list.clear();
+    for (const CapturedSlot& slot : from) {
+      Item& item = items.emplace_back();
+      item.ID = slot.id;
+      list.emplace_back(&item, slot.quantity, slot.contained);
+    }
+  };
+  fill(Inventario::nuevaListaItems(), slots.bag);
+  fill(Inventario::nuevaListaClothes(), slots.closet);
+  fill(Inventario::nuevaListaFood(), slots.pantry);
+  GameManager& gm = GameManager::Current();
+  gm.inventarioCargado = gm.ropaCargado = gm.foodCargado = true;
+}
+
 // One house scene showing room 3 with its items as placed objects, over a temporary data folder.
 struct Road {
   std::filesystem::path root;
@@ -114,7 +139,7 @@ struct Road {
     GameServices::Start(root);
     RegisterGameParts();
     record = LongPlayedSave(scale, Inventories());
-    RoomSaving::InstallInventorySource([]() -> const InventorySlots* { return &Inventories(); });
+    FillRunInventories(Inventories());
     GameServices::Prefs().SetString(kSaveDataKey,
                                     EncryptToHexText(WriteSaveJson(record), GameSettings::DataKey()));
     runtime = std::make_unique<engine::Runtime>();

@@ -21,8 +21,6 @@ struct GameModule {
   void (*registerManagers)() = nullptr;
   // Its scenes, by their names in game/core/scenes/scene_names.h.
   void (*registerScenes)(engine::Runtime& runtime) = nullptr;
-  // Its statics back to their app-start values, as in a fresh process (ResetRunState).
-  void (*resetRun)() = nullptr;
 };
 
 }  // namespace game

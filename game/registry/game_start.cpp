@@ -37,10 +37,11 @@ void StopServices() {
 
 void ResetRunState() {
   RunState::Replace();
+}
+
+void ResetAsNewProcess() {
+  ResetRunState();
   engine::ResetProcessState();
-  for (const GameModule* module : GameModules()) {
-    if (module->resetRun) module->resetRun();
-  }
 }
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {

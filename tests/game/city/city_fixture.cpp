@@ -25,7 +25,6 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
 #include "game/core/world/sonidos.h"
-#include "game/house/rooms/house_links.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/registry/game_start.h"
 #include "tests/support/scene_taps.h"
@@ -47,7 +46,6 @@ void CityFixture::SetUp() {
   pet.Color = 8;
   pet.Cabeza = pet.Orejas = pet.Ojos = pet.Cejas = pet.Nariz = pet.Boca = 1;
   GameServices::Prefs().SetString("SaveData", EncryptToHexText(WriteSaveJson(pet), GameSettings::DataKey()));
-  HouseLinks::Reset();
   CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
   CurrentLanguage::Change("English");
   engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
@@ -64,7 +62,6 @@ void CityFixture::SetUp() {
 
 void CityFixture::TearDown() {
   runtime.reset();
-  HouseLinks::Reset();
   GameServices::Stop();
   fs::remove_all(root_);
   ItemDB::cityScene().reset();

@@ -89,7 +89,7 @@ TEST_F(CityTest, EachWayOutDoesItsStepsInOrder) {
   for (const CityDestination& destination : CityDestinations()) {
     SCOPED_TRACE(std::string(destination.operation));
     runtime.reset();
-    GameManager::Current().Reset();
+    GameManager::Current() = GameManager();
     Start();
     const std::string scene(destination.scene);
     if (!runtime->HasScene(scene)) runtime->RegisterScene(scene, [](engine::Scene&) {});

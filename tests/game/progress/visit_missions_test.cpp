@@ -85,7 +85,6 @@ class VisitMissions : public HouseFixture {
   // The sample catalogue: the food prizes are items of it.
   static void LoadCatalogue() {
     ItemDB::Catalogue().Load(engine::testing::ReadSourceFile("content/items/catalogue.json"));
-    Inventario::ResetRun();
   }
   void Restart() {
     NewRun();

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/registry/game_start.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/loader_scenes.h"
@@ -40,9 +41,8 @@ class ScreensScreenshot : public ::testing::Test {
     folder_ =
         std::filesystem::temp_directory_path() / ("pethouse-screens-shot-" + std::to_string(::getpid()));
     GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
+    ResetAsNewProcess();
     GameServices::Start(folder_);
-    GameManager::Current().Reset();
-    CurrentLanguage::Reset();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     CurrentLanguage::Change("English");
     engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
@@ -57,8 +57,7 @@ class ScreensScreenshot : public ::testing::Test {
   ~ScreensScreenshot() override {
     GameServices::Stop();
     std::filesystem::remove_all(folder_);
-    engine::Pictures::ClearCache();
-    CurrentLanguage::Reset();
+    ResetAsNewProcess();
   }
 
   // The run's one next-scene holder, kept across scene changes as the set-up scene keeps it.

@@ -69,9 +69,9 @@ std::string ClipName(const engine::AudioSource* speaker) {
 class SonidosTest : public ::testing::Test {
  protected:
   SonidosTest() : runtime(std::make_unique<engine::ManualClock>(0.1)) {
+    ResetAsNewProcess();
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
     engine::AudioSystem::Install(runtime).SetBackend(std::make_unique<engine::SilentAudioBackend>());
-    GameManager::Current().Reset();
     auto& database = runtime.CreateObject("Database");
     runtime.DontDestroyOnLoad(database);
     sonidos = &AddSoundManager(runtime.ActiveScene(), database);
@@ -79,12 +79,7 @@ class SonidosTest : public ::testing::Test {
     sonidos->InicializaBocinas();
     ClockAt(12);
   }
-  ~SonidosTest() override {
-    engine::LocalClock::Reset();
-    engine::assets::Resources::Reset();
-    Lenguajes::Reset();
-    GameManager::Current().Reset();
-  }
+  ~SonidosTest() override { ResetAsNewProcess(); }
   engine::AudioSource* music() { return sonidos->bocinas[0].Get(); }
   engine::AudioSource* effects() { return sonidos->bocinas[1].Get(); }
   void Seconds(float s) { runtime.RunFrames(static_cast<int>(s / 0.1f + 0.5f)); }

@@ -165,9 +165,7 @@ class ContainerInsertionTest : public EditorFixture {
   // Room 3 opened afresh from `save`.
   void OpenRoom3With(const SAVEDATA& save) {
     StoreSave(save);
-    Inventario::ResetRun();
-    GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
-        GameManager::Current().foodCargado = false;
+    EmptyInventories();
     OpenRoom("Room3");
   }
   // Room 3 of `save` holds item `id` with content text `text`, lying under the screen point `at`.

@@ -23,7 +23,6 @@
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/slot_handles.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/life/life_seam.h"
 
 namespace game {
 
@@ -33,13 +32,10 @@ void EditorFixture::SetUp() {
   std::stringstream text;
   text << in.rdbuf();
   ItemDB::Catalogue().Load(text.str());
-  Inventario::ResetRun();
 }
 
 void EditorFixture::TearDown() {
   HouseFixture::TearDown();
-  Inventario::ResetRun();
-  ItemDB::Catalogue().Clear();
 }
 
 SAVEDATA EditorFixture::Furnished() {
@@ -71,7 +67,6 @@ void EditorFixture::OpenRoom(std::string_view scene) {
 
 // An inventory mode holds the pet still: its controller off while a panel is open.
 void EditorFixture::HoldPetStill() {
-  LifeSeamRecord::Current().panelOpen = true;
   if (auto* controller = runtime->FindObjectOfType<InteractuablePetController>())
     controller->SetEnabled(false);
 }

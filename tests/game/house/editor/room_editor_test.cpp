@@ -156,9 +156,7 @@ TEST_F(RoomEditorTest, WallItemsAreRefusedInGardensAndGoBackWithTheirText) {
   } cases[] = {{"Room10", true}, {"Room1", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
-    Inventario::ResetRun();
-    GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
-        GameManager::Current().foodCargado = false;
+    EmptyInventories();
     OpenRoom(c.scene);
     OpenBag();
     const int windows = Quantity(Inventario::nuevaListaItems(), kLilacWindow);
@@ -169,8 +167,7 @@ TEST_F(RoomEditorTest, WallItemsAreRefusedInGardensAndGoBackWithTheirText) {
   }
   // A custom display refused in a garden keeps what was written on it.
   const engine::Vector2 at = RoomMiddle();
-  Inventario::ResetRun();
-  GameManager::Current().inventarioCargado = false;
+  EmptyInventories();
   OpenRoom("Room10");
   OpenBag();
   const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({at.x, at.y, 0});

@@ -40,7 +40,7 @@ TEST_F(RoomEmptyingTest, IdenticalStackableLampsRaiseOneSlot) {
   };
   for (const Case c : {Case{0, 3}, Case{2, 5}}) {
     SCOPED_TRACE(c.alreadyInBag);
-    Inventario::ResetRun();
+    EmptyInventories();
     Inventario& bag = *runtime->FindObjectOfType<Inventario>();
     for (int i = 0; i < c.alreadyInBag; ++i) bag.AddItemInventory(testing::kOceanLamp);
     for (int i = 0; i < 3; ++i) RoomItem(testing::kOceanLamp, "Ocean Lamp", 1);

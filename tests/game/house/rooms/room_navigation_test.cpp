@@ -12,9 +12,10 @@
 #include "game/core/scenes/next_scene.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/save_data.h"
-#include "game/house/rooms/house_links.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/online/social/visited_home.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/xray.h"
 #include "tests/game/house/house_fixture.h"
@@ -28,11 +29,15 @@ std::string Localised(std::string_view key) {
 
 class RoomNavigationTest : public HouseFixture {
  protected:
-  void SetUp() override {
-    HouseFixture::SetUp();
-    HouseLinks::nivel = [this] { return level; };
-    HouseLinks::progreso = [this] { return &record; };
-    HouseLinks::visitedSave = [this] { return &visited; };
+  // The player's save at `level`; the scenes opened next start from it.
+  void AtLevel(int level) {
+    SAVEDATA record = StoredRecord();
+    record.Nivel = level;
+    StoreSave(record);
+  }
+  // The visited friend's save the visit left.
+  void Visiting(nlohmann::json save) {
+    DataVisitorInitialization::itemData() = std::make_shared<nlohmann::json>(std::move(save));
   }
   bool Shown(std::string_view name) {
     engine::GameObject* object = FindAny(name);
@@ -49,13 +54,10 @@ class RoomNavigationTest : public HouseFixture {
     return runtime->ActiveScene().name() == scene;
   }
 
-  int level = 1;
-  SAVEDATA record;
-  nlohmann::json visited = nlohmann::json::object();
 };
 
 TEST_F(RoomNavigationTest, ThePlayerTapsThroughTheRoomListToAnotherRoomAndBack) {
-  level = 4;
+  AtLevel(4);
   Open("Room1");
   EXPECT_FALSE(Shown("PanelRoom"));
   Tap("RoomListButton");
@@ -71,7 +73,7 @@ TEST_F(RoomNavigationTest, ThePlayerTapsThroughTheRoomListToAnotherRoomAndBack) 
   EXPECT_FALSE(GameManager::Current().estaSaludandoVisita);  // the way home ends a visit's greeting
   ASSERT_TRUE(ReachScene("Room1"));
   EXPECT_EQ(Navigation().actualRoom, 1);
-  EXPECT_EQ(saves, 0);  // moves from the list never save
+  EXPECT_EQ(Saves(), 0);  // moves from the list never save
 }
 
 TEST_F(RoomNavigationTest, LevelGatesEnterAtTheirLevelAndRefuseBelowIt) {
@@ -96,7 +98,7 @@ TEST_F(RoomNavigationTest, LevelGatesEnterAtTheirLevelAndRefuseBelowIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.move + std::string(" at level ") + std::to_string(c.level));
-    level = c.level;
+    AtLevel(c.level);
     Open("Room1");
     Navigation().ActivaPanelRoom();
     ASSERT_TRUE(Navigation().GoTo(c.move));
@@ -155,14 +157,14 @@ TEST_F(RoomNavigationTest, TheBuildItYourselfRoomChecksForItsPieceThenEntersOnTh
   ASSERT_NE(xray, nullptr);
   Navigation().GoTo("GoToRoom34");
   EXPECT_EQ(Message(), "Locked!  \n You can build it in \n-Build It Yourself Panel- ");
-  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(Saves(), 0);
   EXPECT_TRUE(Stays("Room1"));
 
   xray->savedTree = {{"misItems", {12, 592008}}, {"room3Items", nlohmann::json::array()}};
   Navigation().GoTo("GoToRoom34");
   EXPECT_EQ(Message(), "Checking your room...\n Estatus: Unlocked");
-  EXPECT_EQ(saves, 1);
-  EXPECT_TRUE(record.isRoom34Unlocked);
+  EXPECT_EQ(Saves(), 1);
+  EXPECT_TRUE(HouseData()->Progreso.isRoom34Unlocked);
   EXPECT_TRUE(Stays("Room1"));
   Navigation().GoTo("GoToRoom34");
   EXPECT_TRUE(ReachScene("Room34"));
@@ -194,7 +196,7 @@ TEST_F(RoomNavigationTest, AVisitedHomeLetsInOnlyWhereTheFriendHasGotAndOtherwis
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.move + (" on " + c.save.dump()));
-    visited = c.save;
+    Visiting(c.save);
     Open("Room51");
     ASSERT_TRUE(Navigation().GoTo(c.move));
     if (c.scene) {
@@ -208,7 +210,7 @@ TEST_F(RoomNavigationTest, AVisitedHomeLetsInOnlyWhereTheFriendHasGotAndOtherwis
 }
 
 TEST_F(RoomNavigationTest, LockIconsFollowTheOwnProgressOrTheVisitedSave) {
-  level = 11;
+  AtLevel(11);
   Open("Room1");
   GameManager::Current().isGarden3Unlocked = true;  // after the scene read the save's flags
   Navigation().ChecaSiEstaDesbloqueada();
@@ -219,7 +221,7 @@ TEST_F(RoomNavigationTest, LockIconsFollowTheOwnProgressOrTheVisitedSave) {
   EXPECT_EQ(TextOf("TextoRooms")->text(), Localised("label_normal_rooms"));
   EXPECT_EQ(TextOf("TextoExtraRooms")->text(), Localised("label_secret_rooms"));
 
-  visited = {{"Nivel", 20}, {"isRoom19Unlocked", true}, {"isRoom30Unlocked", "yes"}};
+  Visiting({{"Nivel", 20}, {"isRoom19Unlocked", true}, {"isRoom30Unlocked", "yes"}});
   Open("Room51");
   Navigation().StatusNormalRooms(true);  // a visited number refreshes from the visited save
   for (std::string_view open : {"Room2", "Room6", "Room18", "Garden2"}) EXPECT_FALSE(LockShown(open)) << open;

@@ -32,7 +32,7 @@ TEST_F(KilledSave, TheStoredSaveIsAlwaysWholeAfterAKillAtAnyMoment) {
       GameServices::Start(root);
       DataInicialization& house = OpenHouseForChild(first);
       for (std::int32_t coins = DataInicialization::coins() + 1;; ++coins) {
-        house.coins = coins;
+        DataInicialization::coins() = coins;
         house.GuardarJuego();
         if (ready >= 0) {
           const char done = 1;

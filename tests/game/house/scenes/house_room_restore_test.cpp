@@ -34,12 +34,6 @@ class HouseRoomRestoreTest : public HouseFixture {
     std::stringstream text;
     text << in.rdbuf();
     ItemDB::Catalogue().Load(text.str());
-    Inventario::ResetRun();
-  }
-  void TearDown() override {
-    HouseFixture::TearDown();
-    Inventario::ResetRun();
-    ItemDB::Catalogue().Clear();
   }
   static SAVEDATA Furnished() {
     SAVEDATA save;

@@ -1,5 +1,6 @@
 // Data tables: each file under its own key, the prizes as plain text, missing files reported.
 #include "game/items/catalogue/data_tables.h"
+#include "game/registry/game_start.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST(DataTablesTest, EachTableIsReadUnderItsKey) {
   EXPECT_EQ(DataTables::Current().regalos, "1,2,3");
   EXPECT_EQ(DataTables::Current().magicShop2_config, R"({"itemsID":[]})");
   EXPECT_TRUE(log.Contains("lostForest.txt"));
-  DataTables::Reset();
+  ResetRunState();  // the tables belong to the run
   EXPECT_TRUE(DataTables::Current().peces.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/ui/text.h"
+#include "game/registry/game_start.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
@@ -211,7 +212,7 @@ TEST_F(InventoryLists, TheWarningSpeaksEveryLanguage) {
     EXPECT_FALSE(toggle.empty()) << language;
     EXPECT_EQ(toggle, CurrentLanguage::Table().getString("label_do_not_show_again")) << language;
   }
-  CurrentLanguage::Reset();
+  ResetRunState();
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ InventoryStage::InventoryStage(std::unique_ptr<engine::RenderBackend> backend, b
 
 // The catalogue stays for the next stage of the same test; the fixture forgets it.
 InventoryStage::~InventoryStage() {
-  Inventario::ResetRun();
-  GameManager::Current().Reset();
+  ResetRunState();
 }
 
 void ForgetCatalogue() {
