@@ -41,7 +41,9 @@ engine::GameObject* FindChild(engine::GameObject& root, std::string_view name) {
 // header refresh, as every grant site does), the bar, the level-up panel and the trophy book.
 void BuildStage(engine::Scene& scene) {
   ui::MakeCamera(scene);
-  scene.CreateObject("Managers").AddComponent<DataInicialization>();
+  // A new pet's progress: level 1, 10 points of 400.
+  auto& data = scene.CreateObject("Managers").AddComponent<DataInicialization>();
+  data.puntos = 10, data.nivel = 1, data.puntosMeta = 400;
   auto& canvas = ui::MakeCanvas(scene);
   ui::MakeImage(canvas.transform(), "Header", ui::Place::At(0.5f, 0.985f, 1080, 200), "UI/Dock");
   ui::MakeImage(canvas.transform(), "CoinIcon", ui::Place::At(0.12f, 0.905f, 80, 80), "UI/Coin");
