@@ -20,11 +20,11 @@
 #include "engine/net/http_client.h"
 #include "engine/text/json.h"
 #include "engine/time/task.h"
-#include "game/registry/game_start.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_catalogue.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/registry/game_start.h"
 
 namespace {
 

@@ -49,8 +49,8 @@ void LoadBag() {
   game::ItemDB::Catalogue().Load(items.dump());
   game::Inventario::nuevaListaItems().clear();
   for (int n = 0; n < kSlots; ++n) {
-    game::Inventario::nuevaListaItems().emplace_back(game::ItemDB::Catalogue().InitDatabaseItem(1000 + n % 500),
-                                                   1, "");
+    game::Inventario::nuevaListaItems().emplace_back(
+        game::ItemDB::Catalogue().InitDatabaseItem(1000 + n % 500), 1, "");
   }
 }
 

@@ -22,13 +22,13 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/registry/game_start.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/online/account/title_scene.h"
+#include "game/registry/game_start.h"
 
 namespace {
 

@@ -26,9 +26,7 @@ class ServiceTable {
  public:
   template <SceneService I, class T>
   requires std::is_base_of_v<I, T> && std::is_base_of_v<Component, T>
-  void Offer(T& implementation) {
-    Set(Key<I>(), static_cast<I*>(&implementation), implementation.Token());
-  }
+  void Offer(T& implementation) { Set(Key<I>(), static_cast<I*>(&implementation), implementation.Token()); }
   template <SceneService I>
   void Withdraw() {
     Set(Key<I>(), nullptr, nullptr);

@@ -31,9 +31,8 @@ void RegisterManagers() {
 }  // namespace
 
 const GameModule& ProgressModule() {
-  static constexpr GameModule module{.folder = "progress",
-                                     .registerComponents = RegisterComponents,
-                                     .registerManagers = RegisterManagers};
+  static constexpr GameModule module{
+      .folder = "progress", .registerComponents = RegisterComponents, .registerManagers = RegisterManagers};
   return module;
 }
 

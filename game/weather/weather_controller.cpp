@@ -11,8 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/state/game_services.h"
 #include "game/core/house/house_services.h"
+#include "game/core/state/game_services.h"
 
 namespace game {
 namespace {

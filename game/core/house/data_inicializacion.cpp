@@ -6,11 +6,11 @@
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
 #include "game/core/house/header_counters.h"
 #include "game/core/house/house_services.h"
-#include "engine/core/scene_services.h"
 #include "game/core/house/room_saving_holder.h"
 #include "game/core/scenes/scene_names.h"
 #include "game/core/state/blowfish_hex_text.h"
@@ -21,7 +21,6 @@
 #include "game/core/state/save_data_json.h"
 
 namespace game {
-
 
 namespace {
 
@@ -281,7 +280,8 @@ void DataInicialization::GuardaRoomActual() {
 
 void DataInicialization::ActualizaStatsUI() {
   if (engine::GameObject* shown = canvas.Get())
-    game::ActualizaStatsUI(FindHeaderTexts(*shown), {coins(), premiumCoins, cookieCoins, nivel, puntos, puntosMeta});
+    game::ActualizaStatsUI(FindHeaderTexts(*shown),
+                           {coins(), premiumCoins, cookieCoins, nivel, puntos, puntosMeta});
 }
 
 void DataInicialization::LevelNames() {

@@ -14,7 +14,9 @@ namespace game {
 // A part is any default-constructible type; one with a `void ClearPlayer()` member is cleared when
 // another player comes to the title.
 template <class T>
-concept PlayerPart = requires(T& part) { part.ClearPlayer(); };
+concept PlayerPart = requires(T& part) {
+  part.ClearPlayer();
+};
 
 class RunState {
  public:

@@ -293,7 +293,7 @@ void ClosetSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
   const bool shirt = custom && GetDataValue(contained, "type:").value_or("") == custom_kind::kCustomShirt;
   if (custom && !shirt) return;
   const std::optional<std::string_view> refusal =
-      RoomLimitRefusal(custom ? LimitHandle::kBag : LimitHandle::kOther, RoomOnShow(),
+      RoomLimitRefusal(custom ? LimitHandle::kBag : LimitHandle::kOther, RoomNumberOnShow(),
                        gm.insertion.itemCounter, gm.insertion.itemAnimatedCounter);
   if (!refusal) return;
   if (Inventario* closet = SceneInventory()) {

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/house/house_services.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/data_values.h"
@@ -29,7 +30,6 @@
 #include "game/items/inventory/slot_handles.h"
 #include "game/items/inventory/slot_painting.h"
 #include "game/online/social/get_gifts.h"
-#include "game/core/house/house_services.h"
 #include "game/pet/life/pet_house.h"
 
 namespace game {
@@ -420,7 +420,8 @@ void CustomLootBox::SellItemLootBox() {
     if (DataInicialization* data = HouseData(*this)) data->ActualizaStatsUI();
     ScriptManager* registry = SceneRegistry(*this);
     if (Sonidos* sounds = registry ? registry->sonidos.Get() : nullptr) sounds->ReproduceSonidoComprar();
-    if (auto* label = engine::FindService<CoinsLabel>(*this)) label->ShowCoinsLabel("+" + std::to_string(coinsToSell));
+    if (auto* label = engine::FindService<CoinsLabel>(*this))
+      label->ShowCoinsLabel("+" + std::to_string(coinsToSell));
     ShowPointsLabel(*this, "+2");
     GrantExperience(*this, 2);
   }

@@ -147,7 +147,7 @@ void DragDropFood::Settle(engine::GameObject& food) {
     if (engine::Transform* collider = t.Find("Collider")) collider->gameObject().SetActive(true);
   }
   engine::Vector3 at = t.position();
-  at.x = FoodBoundX(RoomOnShow(), at.x);
+  at.x = FoodBoundX(RoomNumberOnShow(), at.x);
   t.SetPosition(at);
   if (auto* body = food.GetComponent<engine::Rigidbody2D>()) {
     if (body->isKinematic()) body->SetBodyType(engine::RigidbodyType2D::kDynamic);

@@ -185,7 +185,7 @@ void DragDropScript::SendBack(engine::GameObject& item) {
 
 void DragDropScript::Place(engine::GameObject& item) {
   const auto* info = item.GetComponent<ObjetoInfo>();
-  const int room = RoomOnShow();
+  const int room = RoomNumberOnShow();
   engine::Transform& t = item.transform();
   if (info && info->objetoDePared && IsGarden(room)) {
     ShowNotAllowed("label_not_allowed", "label_ups");

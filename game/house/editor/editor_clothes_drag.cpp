@@ -114,7 +114,7 @@ void EditorClothesDrag::EditButtons(bool dragging) {
 }
 
 int EditorClothesDrag::RoomNumber() const {
-  return RoomOnShow();
+  return RoomNumberOnShow();
 }
 
 void EditorClothesDrag::NoteContainers(GameObject& garment) {

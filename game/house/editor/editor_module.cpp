@@ -18,11 +18,9 @@
 #include "game/house/editor/radial_slider.h"
 #include "game/house/editor/slot_drag_road.h"
 #include "game/house/editor/wig_dye.h"
-#include "game/online/social/gifting.h"
 #include "game/pet/life/food.h"
 #include "game/pet/look/outfit_restore.h"
 #include "game/pet/wearables/drag_drop_clothes_script.h"
-#include "game/shop/selling.h"
 
 namespace game {
 namespace {
@@ -38,8 +36,6 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<FishTank>("FishTank");
   registry.Register<WigDye>("WigDye");
   registry.Register<CustomItemsUIController>("CustomItemsUIController");
-  registry.Register<Selling>("Selling");
-  registry.Register<Gifting>("Gifting");
   registry.Register<SphereData>("SphereData");
   registry.Register<LootBox>("LootBox");
   registry.Register<CustomLootBoxSwitch>("CustomLootBoxSwitch");
@@ -52,8 +48,6 @@ void RegisterManagers() {
   ScriptManager::RegisterManager("dragDropClothesScript", &ScriptManager::dragDropClothesScript);
   ScriptManager::RegisterManager("customLayer", &ScriptManager::customLayer);
   ScriptManager::RegisterManager("customItemUIController", &ScriptManager::customItemUIController);
-  Selling::Register();
-  Gifting::Register();
   CustomLootBox::Register();
 }
 

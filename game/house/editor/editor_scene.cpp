@@ -2,15 +2,16 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/house/house_services.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/script_manager.h"
-#include "game/house/rooms/room_navigation.h"
 #include "game/items/inventory/inventario.h"
 
 namespace game {
@@ -30,12 +31,10 @@ engine::Transform* RoomItemContainer() {
   return found ? &found->transform() : nullptr;
 }
 
-int RoomOnShow() {
-  ScriptManager* registry = SceneRegistry();
-  RoomNavigation* navigation = registry ? registry->roomNavigation.Get() : nullptr;
-  if (!navigation && engine::Runtime::Current())
-    navigation = engine::Runtime::Current()->FindObjectOfType<RoomNavigation>();
-  return navigation ? navigation->actualRoom : 0;
+int RoomNumberOnShow() {
+  engine::Runtime* world = engine::Runtime::Current();
+  const RoomOnShow* room = world ? engine::FindService<RoomOnShow>(world->ActiveScene()) : nullptr;
+  return room ? room->ActualRoom() : 0;
 }
 
 engine::GameObject* CanvasChild(std::string_view name) {

@@ -17,7 +17,7 @@ class ScriptManager;
 Inventario* SceneInventory();
 engine::Transform* RoomItemContainer();
 // The room number on show; 0 in a scene without room navigation.
-int RoomOnShow();
+int RoomNumberOnShow();
 engine::GameObject* CanvasChild(std::string_view name);
 
 // While an item is dragged the edit mode's cancel button takes no taps and the settings button hides.

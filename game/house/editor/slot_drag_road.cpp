@@ -251,7 +251,7 @@ void EditorSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
   if (Inventario* inventario = SceneInventory()) handle.TakeOneUnit(*inventario);
   if (lastUnit) EditButtonsDuringDrag(false);
   salioDelInventario = true;
-  const int room = RoomOnShow(), items = gm.insertion.itemCounter,
+  const int room = RoomNumberOnShow(), items = gm.insertion.itemCounter,
             animated = gm.insertion.itemAnimatedCounter;
   const std::optional<std::string_view> refusal =
       custom ? CustomRoomRefusal(ContentKind(contained), fishTanks, room, items, animated)

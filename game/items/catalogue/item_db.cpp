@@ -71,8 +71,8 @@ std::string StorageAddress(std::string_view name) {
 struct ItemDB::Kept {
   Kept() {
     catalogue.SetAssetSource(std::make_shared<ItemAssetSource>([] {
-      return ItemPackages{ItemDB::itemIcons(), ItemDB::materials(), ItemDB::bundleDecoration(), ItemDB::bundleFood(),
-                          ItemDB::bundleClothes()};
+      return ItemPackages{ItemDB::itemIcons(), ItemDB::materials(), ItemDB::bundleDecoration(),
+                          ItemDB::bundleFood(), ItemDB::bundleClothes()};
     }));
   }
   std::string playerBanCheckerURL, version, cityPath;
@@ -123,7 +123,6 @@ ItemDB::PackageHandle& ItemDB::bundleFood() {
 ItemDB::PackageHandle& ItemDB::bundleClothes() {
   return Run().bundleClothes;
 }
-
 
 void ItemDB::ApplyDeploymentSettings() {
   bundleVersionURL = StorageAddress("bundleversionAndroid");
@@ -220,8 +219,8 @@ struct ItemDB::PackageStep {
   const char* task;  // the step's task name
   std::string ItemDB::*url;
   const char* versionKey;
-  bool waitsForCache;   // the downloading text and the wait for the package cache first
-  bool verifyingText;   // the verifying text once the package is there
+  bool waitsForCache;         // the downloading text and the wait for the package cache first
+  bool verifyingText;         // the verifying text once the package is there
   PackageHandle Kept::*kept;  // none: only the request's error counts
   const char* label;
   float fill;
@@ -251,8 +250,8 @@ const std::array<ItemDB::PackageStep, 10>& ItemDB::PackageSteps() {
        &Kept::bundleDecoration, "80%", 0.8f, Progress::kAfterWork, nullptr, 0},
       {"DescargarBundleFood", &ItemDB::BundleFoodURL, "food:", true, true, &Kept::bundleFood, "85%", 0.85f,
        Progress::kAfterWork, nullptr, 0},
-      {"DescargarBundleClothes", &ItemDB::BundleClothesURL, "clothes:", true, true, &Kept::bundleClothes, "90%",
-       0.9f, Progress::kBeforeWork, &ItemDB::CompleteStep, 0},
+      {"DescargarBundleClothes", &ItemDB::BundleClothesURL, "clothes:", true, true, &Kept::bundleClothes,
+       "90%", 0.9f, Progress::kBeforeWork, &ItemDB::CompleteStep, 0},
   }};
   return steps;
 }
@@ -494,9 +493,9 @@ void ItemDB::MakeLoadingScreen() {
 
 void ItemDB::UnloadKeptPackages() {
   Kept& kept = Run();
-  for (PackageHandle Kept::*member : {&Kept::data, &Kept::bundleDecoration, &Kept::bundleFood, &Kept::bundleClothes,
-                                      &Kept::cityScene, &Kept::materials, &Kept::itemIcons, &Kept::bannerImg,
-                                      &Kept::loadingBundle}) {
+  for (PackageHandle Kept::*member :
+       {&Kept::data, &Kept::bundleDecoration, &Kept::bundleFood, &Kept::bundleClothes, &Kept::cityScene,
+        &Kept::materials, &Kept::itemIcons, &Kept::bannerImg, &Kept::loadingBundle}) {
     PackageHandle& handle = kept.*member;
     if (handle) GameServices::Packages().Unload(handle);
     handle.reset();

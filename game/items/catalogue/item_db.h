@@ -119,7 +119,6 @@ class ItemDB : public engine::Behaviour {
                                                   const std::string& dataKey,
                                                   const std::string& secondDataKey);
 
-
  private:
   // One of the ten package steps: its package, its version key, what it shows and its own work.
   struct PackageStep;

@@ -260,7 +260,8 @@ engine::Task Inventario::WarnAboutLargeInventories() {
   co_await engine::WaitForSeconds(5);
   if (GameManager::Current().inventoryWarning) co_return;
   // The closet and the pantry are the lists that grow without bound (clothes and food pile up).
-  if (nuevaListaClothes().size() <= kWarningSlotCount && nuevaListaFood().size() <= kWarningSlotCount) co_return;
+  if (nuevaListaClothes().size() <= kWarningSlotCount && nuevaListaFood().size() <= kWarningSlotCount)
+    co_return;
   engine::GameObject* canvas = engine::Runtime::Current()->FindWithTag("Canvas");
   engine::Transform* panel = canvas ? canvas->transform().Find("PanelAdvertencia") : nullptr;
   if (!panel) co_return;

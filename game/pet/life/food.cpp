@@ -20,8 +20,8 @@
 #include "game/pet/life/care_manager.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/item_kinds.h"
-#include "game/pet/life/pet_house.h"
 #include "game/pet/life/pet_animations_manager.h"
+#include "game/pet/life/pet_house.h"
 
 namespace game {
 namespace {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/scene_services.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
@@ -13,13 +14,12 @@
 #include "engine/render/camera.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/event_system.h"
+#include "game/core/house/house_services.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
-#include "engine/core/scene_services.h"
-#include "game/core/house/house_services.h"
-#include "game/pet/life/pet_house.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_animator_names.h"
+#include "game/pet/life/pet_house.h"
 
 namespace game {
 namespace {

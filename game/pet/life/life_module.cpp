@@ -40,9 +40,8 @@ void RegisterManagers() {
 }  // namespace
 
 const GameModule& LifeModule() {
-  static constexpr GameModule module{.folder = "pet/life",
-                                     .registerComponents = RegisterComponents,
-                                     .registerManagers = RegisterManagers};
+  static constexpr GameModule module{
+      .folder = "pet/life", .registerComponents = RegisterComponents, .registerManagers = RegisterManagers};
   return module;
 }
 

@@ -5,19 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/core/scene_services.h"
 #include "engine/render/picture_library.h"
 #include "engine/time/time_state.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/house/house_services.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "engine/core/scene_services.h"
-#include "game/core/house/data_inicializacion.h"
-#include "game/core/house/house_services.h"
-#include "game/pet/life/pet_house.h"
-#include "game/pet/wearables/dressing_tools.h"
 #include "game/pet/life/pet_animator_names.h"
 #include "game/pet/life/pet_face.h"
+#include "game/pet/life/pet_house.h"
 #include "game/pet/look/pet_look_readers.h"
+#include "game/pet/wearables/dressing_tools.h"
 
 namespace game {
 namespace {
@@ -174,9 +174,9 @@ bool PetAnimationsManager::IdleStep() {
   const InteractuablePetController* controller = interactuablePet.Get();
   const bool walkingToItem =
       controller && (controller->clickeoObjetoDelante || controller->clickeoObjetoAtras);
-  if (ArrastrandoRopa(gameObject()) || estaComiendo || estaCaminandoIzquierda ||
-      estaCaminandoDerecha || !gm.yaSaludo || walkingToItem || estaBanandose || estaDurmiendo ||
-      gm.estaSaludandoVisita || gm.enMinijuego)
+  if (ArrastrandoRopa(gameObject()) || estaComiendo || estaCaminandoIzquierda || estaCaminandoDerecha ||
+      !gm.yaSaludo || walkingToItem || estaBanandose || estaDurmiendo || gm.estaSaludandoVisita ||
+      gm.enMinijuego)
     return false;
   engine::Animator& machine = *Machine();
   Reset(machine, {kWalkingPet, kWalkingPetLeft, kTouchedPet, kHappyPetInChair, kEatingPet});

@@ -5,25 +5,25 @@
 #include <string_view>
 
 #include "engine/anim/animator.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time_state.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/house/house_services.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/sonidos.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/item_kinds.h"
-#include "engine/core/scene_services.h"
-#include "game/core/house/data_inicializacion.h"
-#include "game/core/house/house_services.h"
-#include "game/core/world/sonidos.h"
-#include "game/pet/life/pet_house.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_animator_names.h"
+#include "game/pet/life/pet_house.h"
 
 namespace game {
 namespace {

@@ -1,18 +1,18 @@
 #include "game/pet/life/pet_state_behaviours.h"
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/sonidos.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/item_kinds.h"
-#include "engine/audio/audio_source.h"
-#include "game/core/house/data_inicializacion.h"
-#include "game/core/world/sonidos.h"
-#include "game/pet/life/pet_house.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_animator_names.h"
 #include "game/pet/life/pet_face.h"
+#include "game/pet/life/pet_house.h"
 #include "game/pet/look/eye_mouse_follow.h"
 
 namespace game {

@@ -75,7 +75,8 @@ void TagPieces(GameObject& piece, int first) {
 // The saved custom text of the slot (or its default) painted onto the piece; false when the save lacks
 // the key or the piece is not custom.
 bool PaintCustom(GameObject& piece, const nlohmann::json& tree, const char* key) {
-  CustomPiecePainter* painter = piece.scene() ? engine::FindService<CustomPiecePainter>(*piece.scene()) : nullptr;
+  CustomPiecePainter* painter =
+      piece.scene() ? engine::FindService<CustomPiecePainter>(*piece.scene()) : nullptr;
   if (!Has(tree, key) || !painter) return false;
   return painter->PaintPiece(piece, CustomOutfitText(key, &tree.at(key)));
 }

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.h"
-#include "engine/render/sprite_renderer.h"
-#include "game/core/state/script_manager.h"
 #include "engine/core/scene_services.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/house/house_services.h"
+#include "game/core/state/script_manager.h"
 
 namespace game {
 namespace {

@@ -57,11 +57,13 @@ void HouseFixture::TearDown() {
 }
 
 SAVEDATA HouseFixture::StoredRecord() {
-  return ReadSaveJson(DecryptFromHexText(GameServices::Prefs().GetString("SaveData"), GameSettings::DataKey()));
+  return ReadSaveJson(
+      DecryptFromHexText(GameServices::Prefs().GetString("SaveData"), GameSettings::DataKey()));
 }
 
 void HouseFixture::StoreSave(const SAVEDATA& record) {
-  GameServices::Prefs().SetString("SaveData", EncryptToHexText(WriteSaveJson(record), GameSettings::DataKey()));
+  GameServices::Prefs().SetString("SaveData",
+                                  EncryptToHexText(WriteSaveJson(record), GameSettings::DataKey()));
 }
 
 void HouseFixture::EmptyInventories() {

@@ -74,7 +74,8 @@ class GrantRoad : public ::testing::Test {
     AddSoundManager(runtime.ActiveScene(), database).InicializaBocinas();
     auto& canvas = runtime.CreateObject("Canvas");
     canvas.SetTag("Canvas");
-    auto& band = runtime.CreateObject("BarraNivel", &runtime.CreateObject("CoinsPanel", &canvas.transform()).transform());
+    auto& band = runtime.CreateObject("BarraNivel",
+                                      &runtime.CreateObject("CoinsPanel", &canvas.transform()).transform());
     shownLevel = &runtime.CreateObject("TMPTextLVL", &band.transform()).AddComponent<engine::Text>();
     title = &runtime.CreateObject("LevelName", &band.transform()).AddComponent<engine::Text>();
     data = &runtime.CreateObject("Managers").AddComponent<DataInicialization>();

@@ -16,12 +16,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/pet_achievements.h"
-#include "game/core/house/data_inicializacion.h"
 #include "game/progress/progress_panels.h"
 #include "game/registry/game_start.h"
 #include "tests/support/screenshot_compare.h"
@@ -37,8 +37,8 @@ engine::GameObject* FindChild(engine::GameObject& root, std::string_view name) {
   return nullptr;
 }
 
-// A small house screen: its house data, the header's coins and level, the pet to pet (10 points a stroke, then the
-// header refresh, as every grant site does), the bar, the level-up panel and the trophy book.
+// A small house screen: its house data, the header's coins and level, the pet to pet (10 points a stroke,
+// then the header refresh, as every grant site does), the bar, the level-up panel and the trophy book.
 void BuildStage(engine::Scene& scene) {
   ui::MakeCamera(scene);
   // A new pet's progress: level 1, 10 points of 400.

@@ -25,11 +25,13 @@ namespace fs = std::filesystem;
 using engine::assets::AssetKind;
 using engine::assets::PackageArchive;
 
-// Component kinds the content already names, by the subsystem that will build them.
+// Component kinds the content already names, by the subsystem that will build them; a subsystem whose
+// first pieces are in while the rest is to come is listed with the kinds it still owes (maybe none).
 // clang-format off
 const std::map<std::string, std::set<std::string>> kNotBuiltYet = {
     {"shop", {"BIYCantidad", "Bundle", "CoinBag", "CustomMachine", "MysteryBox", "PremiumBag"}},
     {"garden", {"BonsaiID", "TreeSeed"}},
+    {"online/social", {}},
 };
 // clang-format on
 

@@ -72,7 +72,8 @@ std::vector<std::string> WrongArrows(const std::map<std::string, Folders>& reach
   const std::regex include(R"(#include\s+"(\w+)/(\w+)/)");
   const std::string folder = relative.substr(0, relative.find('/'));
   std::vector<std::string> wrong;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), include); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), include); it != std::sregex_iterator();
+       ++it) {
     const std::string top = (*it)[1];
     const std::string target = (*it)[2];
     const bool allowed = top == "engine" || (top == "game" && reachable.at(folder).count(target));
@@ -90,7 +91,8 @@ TEST(GameArrows, EachSubsystemIncludesOnlyWhatItsLibraryLinks) {
     if (relative.find('/') == std::string::npos) continue;  // the folder's CMakeLists and the like
     const std::string folder = relative.substr(0, relative.find('/'));
     ASSERT_TRUE(reachable.count(folder)) << "game/" << folder << " is in no library";
-    for (const std::string& arrow : WrongArrows(reachable, relative, engine::testing::ReadSourceFile("game/" + relative)))
+    for (const std::string& arrow :
+         WrongArrows(reachable, relative, engine::testing::ReadSourceFile("game/" + relative)))
       ADD_FAILURE() << arrow;
   }
 }

@@ -139,7 +139,8 @@ TEST(ModuleListTest, ResetRunStateBringsBackEveryModulesStartValues) {
       {"the second entry's switch", [] { Inicializador::enPruebas() = true; },
        [] { return !Inicializador::enPruebas(); }},
       {"the content version", [] { ItemDB::version() = "7"; }, [] { return ItemDB::version().empty(); }},
-      {"the data tables", [] { DataTables::Current().regalos = "1,2"; }, [] { return DataTables::Current().regalos.empty(); }},
+      {"the data tables", [] { DataTables::Current().regalos = "1,2"; },
+       [] { return DataTables::Current().regalos.empty(); }},
   };
   for (const Case& c : cases) c.spoil();
   ResetRunState();

@@ -16,7 +16,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/registry/game_start.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/loader_scenes.h"
@@ -27,6 +26,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/registry/game_start.h"
 #include "tests/support/screenshot_compare.h"
 #include "tests/support/source_files.h"
 

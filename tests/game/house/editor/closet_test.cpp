@@ -102,9 +102,7 @@ class ClosetTest : public EditorFixture {
     save.containedClothes.insert(save.containedClothes.begin(), contained);
     OpenCloset(save);
   }
-  DragDropClothesScript& Clothes() const {
-    return *SceneRegistry()->dragDropClothesScript.Get();
-  }
+  DragDropClothesScript& Clothes() const { return *SceneRegistry()->dragDropClothesScript.Get(); }
   Selling& Sale() const { return *SceneRegistry()->selling.Get(); }
   int InCloset(int id) const { return Quantity(Inventario::nuevaListaClothes(), id); }
   engine::Vector2 SlotOf(int id) {

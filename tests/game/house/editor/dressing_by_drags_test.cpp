@@ -44,9 +44,7 @@ class DressingByDragsTest : public EditorFixture {
     pet = runtime->FindWithTag("Mascota");
     ASSERT_NE(pet, nullptr);
   }
-  DragDropClothesScript& Clothes() const {
-    return *SceneRegistry()->dragDropClothesScript.Get();
-  }
+  DragDropClothesScript& Clothes() const { return *SceneRegistry()->dragDropClothesScript.Get(); }
   int InCloset(int id) const { return Quantity(Inventario::nuevaListaClothes(), id); }
   engine::Transform& Slot(const char* path) const {
     engine::Transform* slot = pet->transform().Find(path);

@@ -99,7 +99,7 @@ TEST_F(RoomEmptyingTest, TheClosetAndThePantryTakeBackTheirOwnItems) {
   EmptyInto("food");
   ASSERT_EQ(Inventario::nuevaListaFood().size(), 1u);
   EXPECT_EQ(Inventario::nuevaListaFood()[0].quantity, 2);  // water stacks
-  ASSERT_EQ(Room().transform().childCount(), 1);         // the lamp waits for the bag's turn
+  ASSERT_EQ(Room().transform().childCount(), 1);           // the lamp waits for the bag's turn
   EXPECT_TRUE(Inventario::nuevaListaItems().empty());
 }
 

@@ -117,8 +117,8 @@ TEST_F(DoorsTest, EachAreaDoorCancelsThePetSetsItsFlagSavesOnceAndEntersItsArea)
     EXPECT_EQ(Saves(), 1);
     EXPECT_TRUE(GameManager::Current().*(c.flag));
     EXPECT_TRUE(StoredRecord().*(c.saved));  // the save already holds the flag
-    EXPECT_FALSE(pet.enabled());         // its actions cancelled
-    EXPECT_FALSE(pet.tocoJuguete);       // and its hands emptied
+    EXPECT_FALSE(pet.enabled());             // its actions cancelled
+    EXPECT_FALSE(pet.tocoJuguete);           // and its hands emptied
     ASSERT_TRUE(ReachScene(c.scene));
     EXPECT_EQ(Saves(), 1);  // the stay in the trigger area until the scene changed
   }

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,9 +29,9 @@
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
 #include "game/house/rooms/room_surfaces.h"
-#include "game/items/inventory/inventario.h"
 #include "game/house/rooms/room_table.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/inventario.h"
 #include "game/registry/game_start.h"
 #include "tests/support/source_files.h"
 

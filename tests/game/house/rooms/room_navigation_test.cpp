@@ -7,12 +7,12 @@
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/next_scene.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/save_data.h"
-#include "game/core/house/data_inicializacion.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/online/social/visited_home.h"
@@ -53,7 +53,6 @@ class RoomNavigationTest : public HouseFixture {
     runtime->RunFrames(30);
     return runtime->ActiveScene().name() == scene;
   }
-
 };
 
 TEST_F(RoomNavigationTest, ThePlayerTapsThroughTheRoomListToAnotherRoomAndBack) {

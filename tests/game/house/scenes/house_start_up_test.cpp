@@ -106,22 +106,26 @@ TEST_F(HouseStartUpTest, EveryServiceOfTheHouseIsTheSceneOnShowsOwn) {
   };
   own(engine::FindService<DataInicialization>(first), runtime->FindObjectOfType<DataInicialization>());
   own(engine::FindService<ScriptManager>(first), runtime->FindObjectOfType<ScriptManager>());
-  own(engine::FindService<Experience>(first), static_cast<Experience*>(runtime->FindObjectOfType<LevelController>()));
+  own(engine::FindService<Experience>(first),
+      static_cast<Experience*>(runtime->FindObjectOfType<LevelController>()));
   own(engine::FindService<InventoryScreen>(first),
       static_cast<InventoryScreen*>(runtime->FindObjectOfType<InventoryModes>()));
   own(engine::FindService<RoomOnShow>(first), static_cast<RoomOnShow*>(&Navigation()));
-  own(engine::FindService<RoomSaveShare>(first), static_cast<RoomSaveShare*>(runtime->FindObjectOfType<RoomSaving>()));
+  own(engine::FindService<RoomSaveShare>(first),
+      static_cast<RoomSaveShare*>(runtime->FindObjectOfType<RoomSaving>()));
   own(engine::FindService<PurchasePanel>(first),
       static_cast<PurchasePanel*>(runtime->FindObjectOfType<CookiePurchaseController>()));
   own(engine::FindService<CoinsLabel>(first), static_cast<CoinsLabel*>(runtime->FindObjectOfType<Selling>()));
   own(engine::FindService<DressingTools>(first),
       static_cast<DressingTools*>(runtime->FindObjectOfType<EditorClothesDrag>()));
-  own(engine::FindService<FoodMover>(first), static_cast<FoodMover*>(runtime->FindObjectOfType<DragDropFood>()));
+  own(engine::FindService<FoodMover>(first),
+      static_cast<FoodMover*>(runtime->FindObjectOfType<DragDropFood>()));
   own(engine::FindService<BagSlotDragRoad>(first),
       static_cast<BagSlotDragRoad*>(runtime->FindObjectOfType<EditorSlotDrags>()));
   own(engine::FindService<ClosetSlotDragRoad>(first),
       static_cast<ClosetSlotDragRoad*>(runtime->FindObjectOfType<ClosetSlotDrags>()));
-  own(engine::FindService<ChestChoice>(first), static_cast<ChestChoice*>(runtime->FindObjectOfType<CustomLootBox>()));
+  own(engine::FindService<ChestChoice>(first),
+      static_cast<ChestChoice*>(runtime->FindObjectOfType<CustomLootBox>()));
   own(engine::FindService<CustomPiecePainter>(first),
       static_cast<CustomPiecePainter*>(runtime->FindObjectOfType<WornPiecePainting>()));
   DataInicialization* data = HouseData();

@@ -72,7 +72,9 @@ class HouseVisitRestoreTest : public HouseFixture {
     runtime->RunFrames(2);  // a visited home waits a frame for the visit
   }
   // The visited friend's save the visit left.
-  static void Visit(json save) { DataVisitorInitialization::itemData() = std::make_shared<json>(std::move(save)); }
+  static void Visit(json save) {
+    DataVisitorInitialization::itemData() = std::make_shared<json>(std::move(save));
+  }
 };
 
 // The visit's meeting check, as the visit will offer it; kept over the scene changes of a test.

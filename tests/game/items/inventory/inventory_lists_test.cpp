@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "engine/ui/text.h"
-#include "game/registry/game_start.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
+#include "game/registry/game_start.h"
 #include "tests/game/items/inventory/inventory_stage.h"
 
 namespace game {

@@ -1,6 +1,6 @@
-// The living pet in a test room with the house's services, played with taps: the greeting after a fresh entry, a tap on
-// the pet, on a dropping in an own and a visited home, on the floor near and far, the room's limits,
-// and wandering with its pause after a tap.
+// The living pet in a test room with the house's services, played with taps: the greeting after a fresh
+// entry, a tap on the pet, on a dropping in an own and a visited home, on the floor near and far, the room's
+// limits, and wandering with its pause after a tap.
 #include <cmath>
 
 #include "engine/physics/shape_colliders.h"
