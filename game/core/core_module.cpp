@@ -9,6 +9,7 @@
 #include "game/core/scenes/notice_scene.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
 #include "game/core/state/script_manager.h"
 
 namespace game {
@@ -36,6 +37,7 @@ void ResetRun() {
   Lenguajes::Reset();
   CurrentLanguage::Reset();
   Inicializador::enPruebas = false;
+  ResetRunRandom();
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // limits and the camera follow. Item taps and the cancel operations are in pet_item_taps.cpp.
 #include "game/pet/life/interactuable_pet_controller.h"
 
-#include <random>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
@@ -14,6 +12,7 @@
 #include "engine/time/time_state.h"
 #include "engine/ui/event_system.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
 #include "game/core/state/script_manager.h"
 #include "game/pet/life/life_seam.h"
 #include "game/pet/life/pet_animations_manager.h"
@@ -51,10 +50,7 @@ engine::GameObject* TapHit() {
 }
 
 InteractuablePetController::InteractuablePetController() {
-  randomRange = [](int low, int high) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(engine);
-  };
+  randomRange = [](int low, int high) { return RunRandom().Int(low, high + 1); };
 }
 
 void InteractuablePetController::ReadFields(const nlohmann::json& fields) {
