@@ -66,16 +66,15 @@ std::string AppUsage() {
          "                [--clock TIME]\n"
          "       pethouse --headless [--frames N] [--input FILE] [--screenshot FILE.png] [--digest FILE]\n"
          "                [--verbose] [the options above]\n"
-         "  --seed N      seeds every random draw of the run (0 to 18446744073709551615); without it the\n"
-         "                system picks a seed, which --verbose logs\n"
-         "  --clock TIME  starts the device clock at TIME (2024-03-05T14:07:09Z, or "
-         "2024-03-05T15:07:09+01:00\n"
-         "                for a zone an hour ahead) and moves it on with the game's frame clock\n"
-         "  --digest FILE writes the run's state (game manager, inventories, the house's needs and "
-         "balances)\n"
-         "                to FILE at the end of a headless run\n"
-         "  A headless run waits each frame for the answers to that frame's requests; given the same\n"
-         "  --seed, --clock, input, save and server, it stores the same save text every time.\n";
+         "  --seed N       seeds every random draw of the run (0 to 18446744073709551615);\n"
+         "                 without it the system picks one and logs it (headless: --verbose)\n"
+         "  --clock TIME   starts the device clock at TIME, 2024-03-05T14:07:09Z (universal)\n"
+         "                 or 2024-03-05T15:07:09+01:00 (a zone an hour ahead), and moves it\n"
+         "                 on with the game's frame clock\n"
+         "  --digest FILE  at the end of a headless run, writes the run's state to FILE: the\n"
+         "                 game manager, the inventories, the house's needs and balances\n"
+         "  A headless run waits each frame for the answers to that frame's requests: given the\n"
+         "  same --seed, --clock, input, save and server, it stores the same save every time.\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {

@@ -11,8 +11,8 @@
 #include "engine/core/runtime.h"
 #include "engine/crypto/digest.h"
 #include "engine/platform/local_clock.h"
-#include "engine/text/date_time_text.h"
 #include "engine/text/culture.h"
+#include "engine/text/date_time_text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/items/inventory/inventario.h"
@@ -171,8 +171,8 @@ Json HouseFields(const DataInicialization& house) {
 
 std::string RunStateDigest(engine::Runtime& runtime) {
   Json digest;
-  digest["deviceClock"] = engine::text::FormatDateTime(engine::LocalClock::LocalNow(), "yyyy-MM-dd'T'HH:mm:ss",
-                                                       engine::text::Culture::Invariant());
+  digest["deviceClock"] = engine::text::FormatDateTime(
+      engine::LocalClock::LocalNow(), "yyyy-MM-dd'T'HH:mm:ss", engine::text::Culture::Invariant());
   digest["gameManager"] = GameManagerFields(GameManager::Current());
   digest["coins"] = DataInicialization::coins;
   digest["bag"] = Slots(Inventario::nuevaListaItems);

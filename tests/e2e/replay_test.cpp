@@ -47,18 +47,18 @@ struct Touch {
 
 // Launch, notice and download take the first ~900 frames; then the main room with the saving tip.
 constexpr Touch kTaps[] = {
-    {950, "tap", 479, 299},   // the saving tip put away
-    {1000, "tap", 39, 222},   // the missions panel
-    {1040, "tap", 182, 222},  // the first hug mission's prize claimed: coins
-    {1070, "tap", 270, 660},  // the prize window put away
-    {1090, "tap", 495, 105},  // the missions panel closed
-    {1120, "tap", 230, 900},  // care mode
-    {1150, "down", 430, 608}, // the hand taken up (its rub over the pet follows)
-    {1230, "tap", 499, 749},  // care mode closed: it saves
-    {1270, "tap", 520, 760},  // the pet walks into the city door: it saves
-    {1330, "tap", 199, 900},  // home from the city map
-    {1480, "tap", 145, 900},  // dressing mode
-    {1520, "tap", 499, 749},  // closed: it saves
+    {950, "tap", 479, 299},    // the saving tip put away
+    {1000, "tap", 39, 222},    // the missions panel
+    {1040, "tap", 182, 222},   // the first hug mission's prize claimed: coins
+    {1070, "tap", 270, 660},   // the prize window put away
+    {1090, "tap", 495, 105},   // the missions panel closed
+    {1120, "tap", 230, 900},   // care mode
+    {1150, "down", 430, 608},  // the hand taken up (its rub over the pet follows)
+    {1230, "tap", 499, 749},   // care mode closed: it saves
+    {1270, "tap", 520, 760},   // the pet walks into the city door: it saves
+    {1330, "tap", 199, 900},   // home from the city map
+    {1480, "tap", 145, 900},   // dressing mode
+    {1520, "tap", 499, 749},   // closed: it saves
 };
 constexpr int kFrames = 1550;
 
@@ -140,7 +140,8 @@ class ReplayTest : public ::testing::Test {
     const fs::path device = work_.path() / "device";
     engine::LoadOrCreateDeviceId(device);
     engine::PreferenceStore(device / "preferences.sqlite")
-        .SetString(game::kSaveDataKey, game::EncryptToHexText(game::WriteSaveJson(FurnishedSave()), dataKey_));
+        .SetString(game::kSaveDataKey,
+                   game::EncryptToHexText(game::WriteSaveJson(FurnishedSave()), dataKey_));
   }
 
   // The executable on a copy of the device, as a player would run it with these options; the runs go
@@ -151,12 +152,13 @@ class ReplayTest : public ::testing::Test {
     for (std::size_t i = 0; i < seedsAndClocks.size(); ++i) {
       const std::string label = "run" + std::to_string(i);
       fs::copy(work_.path() / "device", work_.path() / label, fs::copy_options::recursive);
-      started.push_back(Start({"--headless", "--verbose", "--frames", std::to_string(frames), "--input",
-                               (work_.path() / "script.json").string(), "--data", (work_.path() / label).string(),
-                               "--settings", (work_.path() / "settings.json").string(), "--seed",
-                               std::to_string(seedsAndClocks[i].first), "--clock", seedsAndClocks[i].second,
-                               "--digest", (work_.path() / (label + ".digest.json")).string()},
-                              work_.path() / (label + ".log")));
+      started.push_back(
+          Start({"--headless", "--verbose", "--frames", std::to_string(frames), "--input",
+                 (work_.path() / "script.json").string(), "--data", (work_.path() / label).string(),
+                 "--settings", (work_.path() / "settings.json").string(), "--seed",
+                 std::to_string(seedsAndClocks[i].first), "--clock", seedsAndClocks[i].second, "--digest",
+                 (work_.path() / (label + ".digest.json")).string()},
+                work_.path() / (label + ".log")));
     }
     std::vector<AppRun> runs;
     for (std::size_t i = 0; i < started.size(); ++i) {

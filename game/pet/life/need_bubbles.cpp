@@ -1,3 +1,4 @@
+// The hunger bubble draws its food from the run's random source; both kinds sit over the pet on screen.
 #include "game/pet/life/need_bubbles.h"
 
 #include <string>
