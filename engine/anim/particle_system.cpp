@@ -203,8 +203,9 @@ void ParticleSystem::ReadFields(const nlohmann::json& fields) {
   if (auto it = fields.find("sprite"); it != fields.end() && it->is_string()) {
     sprite = Pictures::LoadSprite(it->get<std::string>());  // a miss is logged there; squares are drawn
   }
-  if (auto it = fields.find("seed"); it != fields.end() && it->is_number_unsigned()) {
-    random_.seed(it->get<std::uint32_t>());
+  if (auto it = fields.find("seed");
+      it != fields.end() && it->is_number_integer() && it->get<std::int64_t>() >= 0) {
+    random_.seed(static_cast<std::uint32_t>(it->get<std::int64_t>()));
     seedFromFields_ = true;
   }
 }
