@@ -19,11 +19,6 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kPi = 3.14159265f;
 
-std::uint32_t NextSeed() {
-  static std::uint32_t seed = 12345;
-  return seed += 7919;
-}
-
 Color ReadColor(const nlohmann::json& v, Color fallback) {
   if (!v.is_array() || v.size() < 3) return fallback;
   for (const auto& c : v) {
@@ -50,7 +45,7 @@ Color ColorOverLifetime::Evaluate(float t) const {
   return keys.back().second;
 }
 
-ParticleSystem::ParticleSystem() : random_(NextSeed()) {}
+ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Renderer(other),
@@ -67,8 +62,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       simulationSpace(other.simulationSpace),
       colorOverLifetime(other.colorOverLifetime),
       sprite(other.sprite),
-      maxParticles_(other.maxParticles_),
-      random_(NextSeed()) {}
+      maxParticles_(other.maxParticles_) {}
 
 ParticleSystem::~ParticleSystem() = default;
 
@@ -209,14 +203,19 @@ void ParticleSystem::ReadFields(const nlohmann::json& fields) {
   if (auto it = fields.find("sprite"); it != fields.end() && it->is_string()) {
     sprite = Pictures::LoadSprite(it->get<std::string>());  // a miss is logged there; squares are drawn
   }
-  if (auto it = fields.find("seed"); it != fields.end() && it->is_number_unsigned())
-    random_.seed(it->get<std::uint32_t>());
+  if (auto it = fields.find("seed");
+      it != fields.end() && it->is_number_integer() && it->get<std::int64_t>() >= 0) {
+    random_.seed(static_cast<std::uint32_t>(it->get<std::int64_t>()));
+    seedFromFields_ = true;
+  }
 }
 
 void ParticleSystem::OnRegister() {
   Renderer::OnRegister();
   if (!runtime()) return;
-  ParticleRunner::Install(*runtime()).Add(*this);
+  ParticleRunner& runner = ParticleRunner::Install(*runtime());
+  runner.Add(*this);
+  if (!seedFromFields_) random_.seed(runner.NextSeed());
 }
 
 void ParticleSystem::OnUnregister() {

@@ -97,7 +97,8 @@ class ParticleSystem final : public Renderer {
   bool awakePlayed_ = false;
   float time_ = 0;
   float emitDebt_ = 0;
-  std::mt19937 random_;
+  std::mt19937 random_;  // seeded by the runtime's particle runner unless the fields name a seed
+  bool seedFromFields_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -247,6 +249,21 @@ class HttpClient::Multi {
 
   std::size_t InFlight() const { return transfers_.size(); }
 
+  void AwaitReplies(std::chrono::milliseconds timeout) {
+    if (transfers_.empty()) return;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      CollectFinished();
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (running == 0 || left.count() <= 0) return;
+      curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<std::int64_t>(left.count(), 100)),
+                      nullptr);
+    }
+  }
+
   HttpReply GetBlocking(const std::string& url, std::chrono::milliseconds timeout) {
     HttpRequest request = HttpRequest::Get(url);
     request.timeout = timeout;
@@ -286,7 +303,9 @@ class HttpClient::Multi {
   }
 
   // One at a time from a queue, so a callback may send, cancel or throw without losing other replies.
+  // Answers that came in together go in the order they were asked, whichever the network finished first.
   void Deliver() {
+    std::sort(finished_.begin(), finished_.end());
     while (!finished_.empty()) {
       RequestId id = finished_.front();
       finished_.pop_front();
@@ -335,6 +354,9 @@ void HttpClient::Poll() {
 }
 std::size_t HttpClient::InFlight() const {
   return multi_->InFlight();
+}
+void HttpClient::AwaitReplies(std::chrono::milliseconds timeout) {
+  multi_->AwaitReplies(timeout);
 }
 HttpReply HttpClient::GetBlocking(const std::string& url, std::chrono::milliseconds timeout) {
   return multi_->GetBlocking(url, timeout);

@@ -21,6 +21,7 @@
 #include "game/core/scenes/main_title_state.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/run_random.h"
 #include "game/core/state/run_state.h"
 #include "game/registry/module_list.h"
 
@@ -78,7 +79,7 @@ engine::InputSystem& InstallGame(engine::Runtime& runtime, std::unique_ptr<engin
   runtime.AddSystem<engine::EventSystem>(runtime, input);
   engine::PhysicsSystem::Install(runtime);
   engine::AnimatorRunner::Install(runtime);
-  engine::ParticleRunner::Install(runtime);
+  engine::ParticleRunner::Install(runtime).SeedParticles(RunRandom().Bits());
   engine::AudioSystem::Install(runtime);
   if (!runtime.GetSystem<ServicePolling>()) runtime.AddSystem<ServicePolling>();
   if (!backend) backend = std::make_unique<engine::HeadlessBackend>();

@@ -8,7 +8,6 @@
 #include "engine/net/http_await.h"
 #include "engine/platform/frame_rate.h"
 #include "engine/platform/link_opener.h"
-#include "engine/text/random_source.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/main_title_state.h"
@@ -16,6 +15,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/run_random.h"
 #include "game/core/world/sonidos.h"
 
 namespace game {
@@ -69,7 +69,7 @@ engine::Task MainTitleScript::CheckDeviceBan() {
 void MainTitleScript::Start() {
   GameManager& state = GameManager::Current();
   state.gameSession = "";
-  state.gameSession->append(NewRunIdentifier(engine::text::RandomSource::Shared()));
+  state.gameSession->append(NewRunIdentifier(RunRandom()));
   if (placeLoadingScreen) placeLoadingScreen();
   ShowSoundState();
   CambiaLenguaje(Lenguajes::lenguaje().empty() ? CurrentLanguage::Get() : Lenguajes::lenguaje());

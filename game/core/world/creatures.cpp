@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/text/random_source.h"
 #include "engine/time/time_state.h"
+#include "game/core/state/run_random.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void Petling::ReadFields(const nlohmann::json& fields) {
 }
 
 void Petling::EventoDesicion() {
-  engine::text::RandomSource& source = random ? *random : engine::text::RandomSource::Shared();
+  engine::text::RandomSource& source = random ? *random : RunRandom();
   switch (source.Int(0, 4)) {
     case 1:
       movingRight = true, movingLeft = false;

@@ -14,12 +14,12 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/random_source.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
 
 namespace game {
 
@@ -153,7 +153,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void RandomLoader::Start() {
-  const int r = engine::text::RandomSource::Shared().Int(1, 4);
+  const int r = RunRandom().Int(1, 4);
   const bool rosa = r != 3;
   Show(FondoRosa, rosa);
   Show(PetRosa, rosa);

@@ -14,7 +14,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/text/number_parse.h"
-#include "engine/text/random_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
@@ -26,6 +25,7 @@
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/morvel_crypto.h"
+#include "game/core/state/run_random.h"
 #include "game/core/state/run_state.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/version_record.h"
@@ -152,7 +152,7 @@ void ItemDB::Start() {
 }
 
 void ItemDB::GenerateGS(int minCharAmount, int maxCharAmount) {
-  auto& random = engine::text::RandomSource::Shared();
+  auto& random = RunRandom();
   std::string& session =
       GameManager::Current().gameSession.emplace(GameManager::Current().gameSession.value_or(""));
   const int count = random.Int(minCharAmount, maxCharAmount);

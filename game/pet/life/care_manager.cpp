@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <random>
 #include <type_traits>
 
 #include "engine/anim/animator.h"
@@ -12,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
 #include "game/core/state/script_manager.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_db.h"
@@ -63,10 +63,7 @@ void AddToNeeds(DataInicialization& data, float salud, int hambre, float higiene
 }
 
 CareManager::CareManager() {
-  randomRange = [](int low, int high) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(engine);
-  };
+  randomRange = [](int low, int high) { return RunRandom().Int(low, high + 1); };
 }
 
 void CareManager::Start() {

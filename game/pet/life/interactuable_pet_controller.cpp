@@ -2,8 +2,6 @@
 // limits and the camera follow. Item taps and the cancel operations are in pet_item_taps.cpp.
 #include "game/pet/life/interactuable_pet_controller.h"
 
-#include <random>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scene_services.h"
@@ -16,6 +14,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/house/house_services.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
 #include "game/core/state/script_manager.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_animator_names.h"
@@ -53,10 +52,7 @@ engine::GameObject* TapHit() {
 }
 
 InteractuablePetController::InteractuablePetController() {
-  randomRange = [](int low, int high) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(engine);
-  };
+  randomRange = [](int low, int high) { return RunRandom().Int(low, high + 1); };
 }
 
 void InteractuablePetController::ReadFields(const nlohmann::json& fields) {

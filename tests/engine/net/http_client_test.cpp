@@ -192,6 +192,34 @@ TEST_F(HttpClientTest, SeveralRequestsInFlightEachAnswerOnce) {
   EXPECT_EQ(answers, (std::map<std::string, int>{{"four", 1}, {"one", 1}, {"three", 1}, {"two", 1}}));
 }
 
+// A scripted run waits for every answer of a frame; whichever the network finished first, the next Poll
+// hands them over in the order they were asked, so the run resumes its tasks the same way every time.
+TEST_F(HttpClientTest, AwaitedRepliesComeInTheOrderTheyWereAsked) {
+  std::vector<std::string> answers;
+  for (const char* path : {"/after/300/first", "/after/0/second", "/after/150/third"})
+    client.Send(HttpRequest::Get(server.Url(path)),
+                [&answers](const HttpReply& r) { answers.push_back(r.body); });
+  client.AwaitReplies(5s);
+  EXPECT_TRUE(answers.empty()) << "answers are delivered by Poll, not while waiting";
+  client.Poll();
+  EXPECT_EQ(answers, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST_F(HttpClientTest, AwaitingRepliesEndsAtItsTimeOutWithTheSlowOneStillInFlight) {
+  int answered = 0;
+  client.Send(HttpRequest::Get(server.Url("/slow")), [&answered](const HttpReply&) { ++answered; });
+  client.Send(HttpRequest::Get(server.Url("/hello")), [&answered](const HttpReply&) { ++answered; });
+  const auto start = std::chrono::steady_clock::now();
+  client.AwaitReplies(300ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  client.Poll();
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(client.InFlight(), 1u);
+  server.ReleaseSlowReplies();
+  ASSERT_TRUE(PollUntil(client, [&] { return answered == 2; }));
+}
+
 TEST_F(HttpClientTest, CallbacksRunOnlyInsidePollOnTheCallingThread) {
   int calls = 0;
   std::thread::id caller;

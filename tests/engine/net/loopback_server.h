@@ -45,6 +45,11 @@ class LoopbackServer {
     server_.Get(R"(/named/(\w+))", [](const httplib::Request& request, httplib::Response& response) {
       response.set_content(request.matches[1], "text/plain");
     });
+    // Answers its name after the milliseconds given, so replies can be made to finish out of order.
+    server_.Get(R"(/after/(\d+)/(\w+))", [](const httplib::Request& request, httplib::Response& response) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(request.matches[1])));
+      response.set_content(request.matches[2], "text/plain");
+    });
     server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
       std::unique_lock lock(mutex_);
       released_.wait_for(lock, std::chrono::seconds(3), [this] { return release_; });

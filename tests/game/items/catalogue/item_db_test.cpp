@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "engine/text/random_source.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
 #include "game/registry/game_start.h"
 
 namespace game {
@@ -18,7 +18,7 @@ TEST(RunIdentifierTest, FiveToFourteenCharactersOfTheAlphabet) {
   std::set<char> seen;
   for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
     ResetRunState();
-    engine::text::RandomSource::Shared().Seed(seed);
+    ResetRunRandom(seed);
     ItemDB::GenerateGS(5, 15);
     const std::string session = GameManager::Current().gameSession.value_or("");
     lengths.insert(session.size());
