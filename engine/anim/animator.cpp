@@ -9,6 +9,7 @@
 
 #include "engine/anim/animator_runner.h"
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
@@ -397,6 +398,23 @@ void Animator::ReadFields(const nlohmann::json& fields) {
   }
   speed_ = fields.value("speed", speed_);
   enabled_ = fields.value("enabled", enabled_);
+}
+
+void Animator::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("controller", [this](const nlohmann::json& value) {
+    if (value.is_string()) {
+      SetController(AnimatorController::Load(value.get<std::string>()));
+      return true;
+    }
+    try {
+      SetController(AnimatorController::FromJson(value));
+    } catch (const std::exception& e) {
+      Log::Error(std::string("animator controller is broken: ") + e.what());
+    }
+    return true;  // a broken controller says why above
+  });
+  visit("speed", speed_);
 }
 
 void Animator::OnRegister() {

@@ -70,6 +70,7 @@ class Animator final : public Behaviour {
 
   // {"controller": "<resource path>" | {...controller...}, "speed", "enabled"}
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
   void OnEnable() override;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/particle_runner.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/picture_library.h"
@@ -211,6 +212,42 @@ void ParticleSystem::ReadFields(const nlohmann::json& fields) {
   }
   if (auto it = fields.find("seed"); it != fields.end() && it->is_number_unsigned())
     random_.seed(it->get<std::uint32_t>());
+}
+
+void ParticleSystem::VisitFields(FieldVisitor& visit) {
+  Renderer::VisitFields(visit);
+  visit("duration", duration);
+  visit("looping", looping);
+  visit("playOnAwake", playOnAwake);
+  visit("startLifetime", startLifetime);
+  visit("startSpeed", startSpeed);
+  visit("startSize", startSize);
+  visit("startColor", startColor);
+  visit("gravityModifier", gravityModifier);
+  visit("rateOverTime", rateOverTime);
+  visit("spreadAngle", spreadAngle);
+  visit("maxParticles", SetField<int>([this](int count) { SetMaxParticles(count); }));
+  visit("simulationSpace", SetField<std::string>([this](const std::string& space) {
+          if (space == "World") simulationSpace = Space::kWorld;
+        }));
+  visit("colorOverLifetime", [this](const nlohmann::json& value) {
+    if (!value.is_array()) return false;
+    colorOverLifetime.keys.clear();
+    for (const auto& key : value) {
+      if (key.is_array() && key.size() == 2 && key[0].is_number()) {
+        colorOverLifetime.keys.emplace_back(key[0].get<float>(), ReadColor(key[1], Color::White()));
+      }
+    }
+    return true;
+  });
+  visit("sprite", SetField<std::string>([this](const std::string& path) {
+          sprite = Pictures::LoadSprite(path);  // a miss is logged there; squares are drawn
+        }));
+  visit("seed", [this](const nlohmann::json& value) {
+    if (!value.is_number_unsigned()) return false;
+    random_.seed(value.get<std::uint32_t>());
+    return true;
+  });
 }
 
 void ParticleSystem::OnRegister() {

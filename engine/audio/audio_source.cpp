@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -169,6 +170,20 @@ void AudioSource::ReadFields(const nlohmann::json& fields) {
   playOnAwake_ = fields.value("playOnAwake", playOnAwake_);
   SetCrossFade(fields.value("crossFade", crossFade_));
   enabled_ = fields.value("enabled", enabled_);
+}
+
+void AudioSource::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("clip", SetField<std::string>([this](const std::string& path) {
+          clip_ = AudioClip::Load(path);
+          if (!clip_) Log::Warning("sound \"" + path + "\" was not found; the speaker has no clip");
+        }));
+  visit("volume", SetField<float>([this](float volume) { SetVolume(volume); }));
+  visit("loop", loop_);
+  visit("mute", mute_);
+  visit("pitch", pitch_);
+  visit("playOnAwake", playOnAwake_);
+  visit("crossFade", SetField<float>([this](float seconds) { SetCrossFade(seconds); }));
 }
 
 void AudioSource::OnEnable() {

@@ -49,6 +49,7 @@ class AudioSource final : public Behaviour {
 
   // {"clip": "<resource path>", "volume", "loop", "mute", "pitch", "playOnAwake", "enabled"}
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
@@ -20,6 +21,9 @@ bool Component::CompareTag(std::string_view tag) const {
 }
 void Component::ReadFields(const nlohmann::json& fields) {
   if (fields.contains("enabled") && fields["enabled"].is_boolean()) enabled_ = fields["enabled"].get<bool>();
+}
+void Component::VisitFields(FieldVisitor& visit) {
+  visit("enabled", enabled_);
 }
 void Component::RemapReferences(const CloneMap&) {}
 Runtime* Component::runtime() const {

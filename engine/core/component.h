@@ -23,6 +23,7 @@ class Collider2D;
 struct Collision2D;
 class Task;
 struct TaskHandle;
+class FieldVisitor;
 
 class Component : public Object {
  public:
@@ -38,6 +39,8 @@ class Component : public Object {
 
   // Reads the fields of an object template; unknown fields are ignored.
   virtual void ReadFields(const nlohmann::json& fields);
+  // The field table (field_table.h): each class names its own fields, after its base's.
+  virtual void VisitFields(FieldVisitor& visit);
   // Points references into a cloned tree at the copies.
   virtual void RemapReferences(const CloneMap& map);
   // Called when the component joins or leaves the live world (not for templates).

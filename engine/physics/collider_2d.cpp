@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_material_2d.h"
@@ -112,6 +113,13 @@ void Collider2D::ReadFields(const nlohmann::json& fields) {
   }
   if (auto it = fields.find("material"); it != fields.end()) material_ = PhysicsMaterial2D::FromJson(*it);
   MarkShapeChanged();
+}
+
+void Collider2D::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("isTrigger", isTrigger_);
+  visit("offset", offset_);
+  visit("material", PhysicsMaterial2D::Field(material_));
 }
 
 void Collider2D::OnRegister() {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clone_map.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_system.h"
@@ -72,6 +73,14 @@ void HingeJoint2D::ReadFields(const nlohmann::json& fields) {
   autoConnectedAnchor_ = fields.value("autoConfigureConnectedAnchor", autoConnectedAnchor_);
   enableCollision_ = fields.value("enableCollision", enableCollision_);
   enabled_ = fields.value("enabled", enabled_);
+}
+
+void HingeJoint2D::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("anchor", anchor_);
+  visit("connectedAnchor", connectedAnchor_);
+  visit("autoConfigureConnectedAnchor", autoConnectedAnchor_);
+  visit("enableCollision", enableCollision_);
 }
 
 void HingeJoint2D::RemapReferences(const CloneMap& map) {

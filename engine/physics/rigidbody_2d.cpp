@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box2d_conversions.h"
@@ -239,6 +240,44 @@ void Rigidbody2D::ReadFields(const nlohmann::json& fields) {
   if (auto it = fields.find("material"); it != fields.end()) material_ = PhysicsMaterial2D::FromJson(*it);
   if (auto it = fields.find("velocity"); it != fields.end()) velocity_ = ReadVector2(*it, velocity_);
   angularVelocity_ = fields.value("angularVelocity", angularVelocity_);
+}
+
+void Rigidbody2D::VisitFields(FieldVisitor& visit) {
+  visit("bodyType", SetField<std::string>([this](const std::string& kind) {
+          if (kind == "Dynamic") {
+            type_ = RigidbodyType2D::kDynamic;
+          } else if (kind == "Kinematic") {
+            type_ = RigidbodyType2D::kKinematic;
+          } else if (kind == "Static") {
+            type_ = RigidbodyType2D::kStatic;
+          } else {
+            Log::Warning("unknown body type \"" + kind + "\"; kept " + (isKinematic() ? "Kinematic" : "Dynamic"));
+          }
+        }));
+  visit("isKinematic", SetField<bool>([this](bool kinematic) {
+          if (kinematic) type_ = RigidbodyType2D::kKinematic;
+        }));
+  visit("mass", [this](const nlohmann::json& value) {
+    float mass = 0;
+    if (!ParseField(value, mass) || mass <= 0) return false;
+    mass_ = mass;
+    return true;
+  });
+  visit("gravityScale", gravityScale_);
+  visit("drag", drag_);
+  visit("angularDrag", angularDrag_);
+  visit("constraints", [this](const nlohmann::json& value) {
+    if (!value.is_number_unsigned() && !value.is_array()) return false;
+    constraints_ = ReadConstraints(value) & kFreezeAll;
+    return true;
+  });
+  visit("freezeRotation", SetField<bool>([this](bool freeze) {
+          if (freeze) constraints_ |= kFreezeRotation;
+        }));
+  visit("simulated", simulated_);
+  visit("material", PhysicsMaterial2D::Field(material_));
+  visit("velocity", velocity_);
+  visit("angularVelocity", angularVelocity_);
 }
 
 void Rigidbody2D::OnRegister() {

@@ -83,6 +83,7 @@ class Rigidbody2D final : public Component {
   //  "freezeRotation", "constraints": ["FreezePositionX", "FreezePositionY", "FreezeRotation"],
   //  "simulated", "material", "velocity": [x, y], "angularVelocity"}
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 

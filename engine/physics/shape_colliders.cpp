@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/polygon_pieces.h"
 
@@ -51,6 +52,11 @@ void BoxCollider2D::ReadFields(const nlohmann::json& fields) {
   }
 }
 
+void BoxCollider2D::VisitFields(FieldVisitor& visit) {
+  Collider2D::VisitFields(visit);
+  visit("size", size_);
+}
+
 // ---- circle ----
 
 void CircleCollider2D::SetRadius(float radius) {
@@ -66,6 +72,11 @@ void CircleCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
 void CircleCollider2D::ReadFields(const nlohmann::json& fields) {
   Collider2D::ReadFields(fields);
   radius_ = fields.value("radius", radius_);
+}
+
+void CircleCollider2D::VisitFields(FieldVisitor& visit) {
+  Collider2D::VisitFields(visit);
+  visit("radius", radius_);
 }
 
 // ---- polygon ----
@@ -111,6 +122,22 @@ void PolygonCollider2D::ReadFields(const nlohmann::json& fields) {
   }
 }
 
+void PolygonCollider2D::VisitFields(FieldVisitor& visit) {
+  Collider2D::VisitFields(visit);
+  visit("points", [this](const nlohmann::json& value) {
+    if (!value.is_array()) return false;
+    paths_ = {ReadPoints(value)};
+    return true;
+  });
+  // Several outlines replace the single one.
+  visit("paths", [this](const nlohmann::json& value) {
+    if (!value.is_array()) return false;
+    paths_.clear();
+    for (const auto& path : value) paths_.push_back(ReadPoints(path));
+    return true;
+  });
+}
+
 // ---- edge ----
 
 EdgeCollider2D::EdgeCollider2D() : points_{{-0.5f, 0}, {0.5f, 0}} {}
@@ -141,6 +168,19 @@ void EdgeCollider2D::ReadFields(const nlohmann::json& fields) {
       Log::Warning("an edge collider needs two points or more; the default outline was kept");
     }
   }
+}
+
+void EdgeCollider2D::VisitFields(FieldVisitor& visit) {
+  Collider2D::VisitFields(visit);
+  visit("points", [this](const nlohmann::json& value) {
+    auto points = ReadPoints(value);
+    if (points.size() < 2) {
+      Log::Warning("an edge collider needs two points or more; the default outline was kept");
+      return true;
+    }
+    points_ = std::move(points);
+    return true;
+  });
 }
 
 }  // namespace engine

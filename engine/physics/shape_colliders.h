@@ -14,6 +14,7 @@ class BoxCollider2D final : public Collider2D {
   void CollectShapes(std::vector<ColliderShape>& out) const override;
   // {"size": [w, h], plus the collider fields "isTrigger", "offset", "material", "enabled"}
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   Vector2 size_{1, 1};
@@ -26,6 +27,7 @@ class CircleCollider2D final : public Collider2D {
   void CollectShapes(std::vector<ColliderShape>& out) const override;
   // {"radius": r, ...}
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   float radius_ = 0.5f;
@@ -42,6 +44,7 @@ class PolygonCollider2D final : public Collider2D {
   void CollectShapes(std::vector<ColliderShape>& out) const override;
   // {"points": [[x, y], ...]} or {"paths": [[[x, y], ...], ...]}
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   std::vector<std::vector<Vector2>> paths_;
@@ -56,6 +59,7 @@ class EdgeCollider2D final : public Collider2D {
   void CollectShapes(std::vector<ColliderShape>& out) const override;
   // {"points": [[x, y], ...]}
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   std::vector<Vector2> points_;

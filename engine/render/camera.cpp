@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_system.h"
@@ -74,6 +75,13 @@ void Camera::ReadFields(const nlohmann::json& fields) {
     backgroundColor_ = Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
                              c.size() > 3 ? c[3].get<float>() : 1.0f);
   }
+}
+
+void Camera::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("orthographicSize", SetField<float>([this](float size) { SetOrthographicSize(size); }));
+  visit("depth", depth_);
+  visit("backgroundColor", backgroundColor_);
 }
 
 void Camera::OnRegister() {

@@ -46,6 +46,7 @@ class Camera : public Component {
 
   bool isActive() const;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -61,6 +62,14 @@ void Renderer::ReadFields(const nlohmann::json& fields) {
     sortingOrder_ = it->get<int>();
   if (auto it = fields.find("material"); it != fields.end() && it->is_string())
     SetSharedMaterial(Material::Load(it->get<std::string>()));
+}
+
+void Renderer::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("sortingLayer", sortingLayerName_);
+  visit("sortingOrder", sortingOrder_);
+  visit("material",
+        SetField<std::string>([this](const std::string& name) { SetSharedMaterial(Material::Load(name)); }));
 }
 
 void Renderer::OnRegister() {

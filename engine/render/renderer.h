@@ -59,6 +59,7 @@ class Renderer : public Component {
   virtual void Emit(const RenderView& view, Frame& frame) = 0;
 
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 

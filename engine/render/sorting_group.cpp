@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -27,6 +28,12 @@ void SortingGroup::ReadFields(const nlohmann::json& fields) {
     sortingLayerName_ = it->get<std::string>();
   if (auto it = fields.find("sortingOrder"); it != fields.end() && it->is_number_integer())
     sortingOrder_ = it->get<int>();
+}
+
+void SortingGroup::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("sortingLayer", sortingLayerName_);
+  visit("sortingOrder", sortingOrder_);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class SortingGroup : public Component {
   bool isActive() const;
 
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   std::string sortingLayerName_ = "Default";

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/render/picture_library.h"
 
@@ -91,6 +92,13 @@ void SpriteMask::ReadFields(const nlohmann::json& fields) {
     sprite_ = Pictures::SpriteOrPlaceholder(it->get<std::string>());
   if (auto it = fields.find("alphaCutoff"); it != fields.end() && it->is_number())
     SetAlphaCutoff(it->get<float>());
+}
+
+void SpriteMask::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("sprite",
+        SetField<std::string>([this](const std::string& path) { sprite_ = Pictures::SpriteOrPlaceholder(path); }));
+  visit("alphaCutoff", SetField<float>([this](float cutoff) { SetAlphaCutoff(cutoff); }));
 }
 
 const SpriteMask* MaskFor(const GameObject& object) {

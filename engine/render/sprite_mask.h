@@ -29,6 +29,7 @@ class SpriteMask : public Component {
 
   // Fields: "sprite" (resource path), "alphaCutoff" (0..1).
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   // The outline in the sprite's local units, remade when the sprite, its pixels or the cutoff change.

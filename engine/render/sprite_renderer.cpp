@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite_mask.h"
@@ -105,6 +106,19 @@ void SpriteRenderer::ReadFields(const nlohmann::json& fields) {
   if (auto it = fields.find("maskInteraction"); it != fields.end() && it->is_string())
     maskInteraction_ =
         *it == "visibleInsideMask" ? MaskInteraction::kVisibleInsideMask : MaskInteraction::kNone;
+}
+
+void SpriteRenderer::VisitFields(FieldVisitor& visit) {
+  Renderer::VisitFields(visit);
+  visit("sprite",
+        SetField<std::string>([this](const std::string& path) { sprite_ = Pictures::SpriteOrPlaceholder(path); }));
+  visit("color", color_);
+  visit("flipX", flipX_);
+  visit("flipY", flipY_);
+  visit("maskInteraction", SetField<std::string>([this](const std::string& interaction) {
+          maskInteraction_ =
+              interaction == "visibleInsideMask" ? MaskInteraction::kVisibleInsideMask : MaskInteraction::kNone;
+        }));
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ class SpriteRenderer : public Renderer {
   // Fields: "sprite" (resource path), "color" [r, g, b, a], "flipX", "flipY", "maskInteraction"
   // ("none", "visibleInsideMask"), plus the renderer's.
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   std::shared_ptr<Sprite> sprite_;

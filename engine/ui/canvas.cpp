@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_system.h"
@@ -155,6 +156,24 @@ void Canvas::ReadFields(const nlohmann::json& fields) {
       it != fields.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
     referenceResolution_ = {(*it)[0].get<float>(), (*it)[1].get<float>()};
   if (auto it = fields.find("match"); it != fields.end() && it->is_number()) match_ = it->get<float>();
+}
+
+void Canvas::VisitFields(FieldVisitor& visit) {
+  Renderer::VisitFields(visit);
+  visit("renderMode", [this](const nlohmann::json& value) {
+    if (value == "ScreenSpaceOverlay") {
+      renderMode_ = RenderMode::kScreenSpaceOverlay;
+    } else if (value == "ScreenSpaceCamera") {
+      renderMode_ = RenderMode::kScreenSpaceCamera;
+    } else if (value == "WorldSpace") {
+      renderMode_ = RenderMode::kWorldSpace;
+    } else {
+      return false;
+    }
+    return true;
+  });
+  visit("referenceResolution", referenceResolution_);
+  visit("match", match_);
 }
 
 void Canvas::OnRegister() {

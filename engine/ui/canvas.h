@@ -60,6 +60,7 @@ class Canvas : public Renderer {
   const Camera* targetCamera() const override;
   void Emit(const RenderView& view, Frame& frame) override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 

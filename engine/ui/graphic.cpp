@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -32,6 +33,12 @@ void Graphic::ReadFields(const nlohmann::json& fields) {
   }
   if (auto it = fields.find("raycastTarget"); it != fields.end() && it->is_boolean())
     raycastTarget_ = it->get<bool>();
+}
+
+void Graphic::VisitFields(FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("color", color_);
+  visit("raycastTarget", raycastTarget_);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/render/picture_library.h"
 #include "engine/ui/canvas.h"
@@ -148,6 +149,23 @@ void Image::ReadFields(const nlohmann::json& fields) {
     fillOrigin_ = it->get<int>();
   if (auto it = fields.find("preserveAspect"); it != fields.end() && it->is_boolean())
     preserveAspect_ = it->get<bool>();
+}
+
+void Image::VisitFields(FieldVisitor& visit) {
+  Graphic::VisitFields(visit);
+  visit("sprite",
+        SetField<std::string>([this](const std::string& path) { sprite_ = Pictures::SpriteOrPlaceholder(path); }));
+  visit("type", SetField<std::string>([this](const std::string& type) {
+          type_ = type == "Filled" ? Type::kFilled : Type::kSimple;
+        }));
+  visit("fillMethod", SetField<std::string>([this](const std::string& m) {
+          fillMethod_ = m == "Horizontal" ? FillMethod::kHorizontal
+                        : m == "Vertical" ? FillMethod::kVertical
+                                          : FillMethod::kRadial360;
+        }));
+  visit("fillAmount", SetField<float>([this](float amount) { SetFillAmount(amount); }));
+  visit("fillOrigin", fillOrigin_);
+  visit("preserveAspect", preserveAspect_);
 }
 
 }  // namespace engine

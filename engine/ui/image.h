@@ -32,6 +32,7 @@ class Image : public Graphic {
 
   void Emit(const CanvasPass& pass, Frame& frame) override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   void EmitRadial(const CanvasPass& pass, Frame& frame, Rect local, Rect uv);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clone_map.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
@@ -171,6 +172,19 @@ void InputField::ReadFields(const nlohmann::json& fields) {
                                           : ContentType::kStandard;
   }
   if (auto it = fields.find("text"); it != fields.end() && it->is_string()) text_ = it->get<std::string>();
+}
+
+void InputField::VisitFields(FieldVisitor& visit) {
+  Selectable::VisitFields(visit);
+  visit("characterLimit", SetField<int>([this](int limit) { characterLimit_ = std::max(0, limit); }));
+  visit("contentType", SetField<std::string>([this](const std::string& t) {
+          contentType_ = t == "Password"        ? ContentType::kPassword
+                         : t == "Name"          ? ContentType::kName
+                         : t == "EmailAddress"  ? ContentType::kEmailAddress
+                         : t == "IntegerNumber" ? ContentType::kIntegerNumber
+                                                : ContentType::kStandard;
+        }));
+  visit("text", text_);
 }
 
 void InputField::RemapReferences(const CloneMap& map) {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
@@ -139,6 +140,18 @@ void RectTransform::ReadFields(const nlohmann::json& fields) {
   ReadVector2(fields, "pivot", pivot_);
   ReadVector2(fields, "sizeDelta", sizeDelta_);
   if (ReadVector2(fields, "anchoredPosition", anchoredPosition_)) explicit_ = true;
+}
+
+void RectTransform::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("anchorMin", anchorMin_);
+  visit("anchorMax", anchorMax_);
+  visit("pivot", pivot_);
+  visit("sizeDelta", sizeDelta_);
+  visit("anchoredPosition", SetField<Vector2>([this](Vector2 position) {
+          anchoredPosition_ = position;
+          explicit_ = true;
+        }));
 }
 
 RectTransform& EnsureRectTransform(GameObject& object) {

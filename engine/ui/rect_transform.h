@@ -43,6 +43,7 @@ class RectTransform : public Component {
   Canvas* canvas() const;
 
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   friend class Canvas;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clone_map.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -116,6 +117,12 @@ void ScrollRect::ReadFields(const nlohmann::json& fields) {
   if (auto it = fields.find("horizontal"); it != fields.end() && it->is_boolean())
     horizontal_ = it->get<bool>();
   if (auto it = fields.find("vertical"); it != fields.end() && it->is_boolean()) vertical_ = it->get<bool>();
+}
+
+void ScrollRect::VisitFields(FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("horizontal", horizontal_);
+  visit("vertical", vertical_);
 }
 
 void ScrollRect::RemapReferences(const CloneMap& map) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clone_map.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
@@ -77,6 +78,14 @@ void Selectable::ReadFields(const nlohmann::json& fields) {
     interactable_ = it->get<bool>();
   if (auto it = fields.find("transition"); it != fields.end() && it->is_string())
     transition_ = it->get<std::string>() == "None" ? Transition::kNone : Transition::kColorTint;
+}
+
+void Selectable::VisitFields(FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("interactable", interactable_);
+  visit("transition", SetField<std::string>([this](const std::string& transition) {
+          transition_ = transition == "None" ? Transition::kNone : Transition::kColorTint;
+        }));
 }
 
 void Selectable::RemapReferences(const CloneMap& map) {

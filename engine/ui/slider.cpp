@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clone_map.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -97,6 +98,15 @@ void Slider::ReadFields(const nlohmann::json& fields) {
   if (auto it = fields.find("wholeNumbers"); it != fields.end() && it->is_boolean())
     wholeNumbers_ = it->get<bool>();
   if (auto it = fields.find("value"); it != fields.end() && it->is_number()) value_ = Clean(it->get<float>());
+}
+
+void Slider::VisitFields(FieldVisitor& visit) {
+  Selectable::VisitFields(visit);
+  visit("minValue", min_);
+  visit("maxValue", max_);
+  visit("wholeNumbers", wholeNumbers_);
+  // After the range, which it is kept in.
+  visit("value", SetField<float>([this](float value) { value_ = Clean(value); }));
 }
 
 void Slider::RemapReferences(const CloneMap& map) {

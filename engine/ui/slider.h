@@ -37,6 +37,7 @@ class Slider : public Selectable {
   void OnBeginDrag(const PointerEventData&) override {}
   void OnDrag(const PointerEventData& data) override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void RemapReferences(const CloneMap& map) override;
 
  private:

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -103,6 +104,23 @@ void Text::ReadFields(const nlohmann::json& fields) {
     settings_.minSize = it->get<int>();
   if (auto it = fields.find("maxSize"); it != fields.end() && it->is_number_integer())
     settings_.maxSize = it->get<int>();
+}
+
+void Text::VisitFields(FieldVisitor& visit) {
+  Graphic::VisitFields(visit);
+  visit("text", text_);
+  visit("fontSize", settings_.fontSize);
+  visit("alignment", [this](const nlohmann::json& value) {
+    const auto anchor = value.is_string() ? AnchorFromName(value.get<std::string>()) : std::nullopt;
+    if (anchor) settings_.alignment = *anchor;
+    return anchor.has_value();
+  });
+  visit("lineSpacing", settings_.lineSpacing);
+  visit("richText", settings_.richText);
+  visit("wrap", settings_.wrap);
+  visit("bestFit", settings_.bestFit);
+  visit("minSize", settings_.minSize);
+  visit("maxSize", settings_.maxSize);
 }
 
 }  // namespace engine

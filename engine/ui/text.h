@@ -39,6 +39,7 @@ class Text : public Graphic {
 
   void Emit(const CanvasPass& pass, Frame& frame) override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   const TextLayout& LayoutAt(float pixelScale);

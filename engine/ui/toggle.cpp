@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clone_map.h"
+#include "engine/core/field_table.h"
 
 namespace engine {
 
@@ -35,6 +36,11 @@ void Toggle::OnPointerClick(const PointerEventData&) {
 void Toggle::ReadFields(const nlohmann::json& fields) {
   Selectable::ReadFields(fields);
   if (auto it = fields.find("isOn"); it != fields.end() && it->is_boolean()) isOn_ = it->get<bool>();
+}
+
+void Toggle::VisitFields(FieldVisitor& visit) {
+  Selectable::VisitFields(visit);
+  visit("isOn", isOn_);
 }
 
 void Toggle::RemapReferences(const CloneMap& map) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -12,6 +13,11 @@ namespace game {
 void CityButton::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   operation = fields.value("operation", operation);
+}
+
+void CityButton::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("operation", operation);
 }
 
 void FollowWorldPoint::LateUpdate() {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/render/picture_library.h"
 
 namespace game {
@@ -98,6 +99,58 @@ void DataValues::ReadFields(const nlohmann::json& fields) {
   PETHOUSE_READ(treeHouse);
   PETHOUSE_READ(volcanoRoom);
 #undef PETHOUSE_READ
+}
+
+void DataValues::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("starterCoins", starterCoins);
+  visit("starterPremiumCoins", starterPremiumCoins);
+  visit("starterRoomItems", starterRoomItems);
+  visit("miStarterInventoryItems", miStarterInventoryItems);
+  visit("miStarterInventoryFood", miStarterInventoryFood);
+  visit("miStarterInventoryClothes", miStarterInventoryClothes);
+  visit("littlePremiumReward", littlePremiumReward);
+  visit("mediumPremiumReward", mediumPremiumReward);
+  visit("bigPremiumReward", bigPremiumReward);
+  visit("littlePremiumRewardID", littlePremiumRewardID);
+  visit("mediumPremiumRewardID", mediumPremiumRewardID);
+  visit("bigPremiumRewardID", bigPremiumRewardID);
+  visit("littleReward", littleReward);
+  visit("mediumReward", mediumReward);
+  visit("bigReward", bigReward);
+  visit("littleRewardID", littleRewardID);
+  visit("mediumRewardID", mediumRewardID);
+  visit("bigRewardID", bigRewardID);
+  visit("fertilizanteArbol1", fertilizanteArbol1);
+  visit("fertilizanteFlor1", fertilizanteFlor1);
+  visit("fertilizanteVegetal1", fertilizanteVegetal1);
+  visit("cookieRewardID", cookieRewardID);
+  visit("cookieReward", cookieReward);
+  visit("stuffedPonyv1", stuffedPonyv1);
+  visit("stuffedBunnyv1", stuffedBunnyv1);
+  visit("typeOfPony", typeOfPony);
+  visit("typeOfFishTank", typeOfFishTank);
+  visit("typeOfBunny", typeOfBunny);
+  visit("typeOfCustomWig", typeOfCustomWig);
+  visit("typeOfCustomShirt", typeOfCustomShirt);
+  visit("srp", srp);
+  visit("rp", rp);
+  visit("room18", room18);
+  visit("room19", room19);
+  visit("room20", room20);
+  visit("room21", room21);
+  visit("room29", room29);
+  visit("room30", room30);
+  visit("room31", room31);
+  visit("garden3", garden3);
+  visit("garden4", garden4);
+  visit("garden5", garden5);
+  visit("garden6", garden6);
+  visit("secretLake", secretLake);
+  visit("rainbowHeaven", rainbowHeaven);
+  visit("vipAccessTicket", vipAccessTicket);
+  visit("treeHouse", treeHouse);
+  visit("volcanoRoom", volcanoRoom);
 }
 
 }  // namespace game

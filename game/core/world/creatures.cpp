@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -25,6 +26,14 @@ void Petling::ReadFields(const nlohmann::json& fields) {
   limiteXizquierdo = fields.value("limiteXizquierdo", limiteXizquierdo);
   limiteXderecho = fields.value("limiteXderecho", limiteXderecho);
   velocidad = fields.value("velocidad", velocidad);
+}
+
+void Petling::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("salud", salud);
+  visit("limiteXizquierdo", limiteXizquierdo);
+  visit("limiteXderecho", limiteXderecho);
+  visit("velocidad", velocidad);
 }
 
 void Petling::EventoDesicion() {

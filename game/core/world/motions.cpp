@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -23,6 +24,14 @@ void Bobbing::ReadFields(const nlohmann::json& fields) {
   velocidad = fields.value("velocidad", velocidad);
   tempVal = fields.value("tempVal", tempVal);
   altura = fields.value("altura", altura);
+}
+
+void Bobbing::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("amplitud", amplitud);
+  visit("velocidad", velocidad);
+  visit("tempVal", tempVal);
+  visit("altura", altura);
 }
 
 float Bobbing::Wave() const {
@@ -91,6 +100,12 @@ void AddForceUIImage::ReadFields(const nlohmann::json& fields) {
   Fuerza = fields.value("Fuerza", Fuerza);
 }
 
+void AddForceUIImage::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("Direccion", Direccion);
+  visit("Fuerza", Fuerza);
+}
+
 void AnadeFuerzaToque::Start() {
   if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) {
     body->SetBodyType(engine::RigidbodyType2D::kDynamic);
@@ -115,6 +130,11 @@ void TrialFollowMouse::ReadFields(const nlohmann::json& fields) {
   Distance = fields.value("Distance", Distance);
 }
 
+void TrialFollowMouse::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("Distance", Distance);
+}
+
 void RectTransformRotation::Update() {
   const float degrees = static_cast<float>(velocidad) * engine::Time::deltaTime();
   transform().SetLocalRotation(transform().localRotation() * engine::Quaternion::Euler({0, 0, degrees}));
@@ -123,6 +143,11 @@ void RectTransformRotation::Update() {
 void RectTransformRotation::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   velocidad = fields.value("velocidad", velocidad);
+}
+
+void RectTransformRotation::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("velocidad", velocidad);
 }
 
 // ---- dragged panel ----

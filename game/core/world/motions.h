@@ -18,6 +18,7 @@ struct Bobbing : engine::Behaviour {
   float amplitud = 0, velocidad = 0, tempVal = 0, altura = 0;
   float tempPos = 0;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  protected:
   float Wave() const;
@@ -58,6 +59,7 @@ class AddForceUIImage : public engine::Behaviour {
   float Fuerza = 0;
   void Start() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 // Tossed up on a tap and gone 1.5 s later.
@@ -71,6 +73,7 @@ class TrialFollowMouse : public engine::Behaviour {
   float Distance = 10;
   void Update() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 class RectTransformRotation : public engine::Behaviour {
@@ -78,6 +81,7 @@ class RectTransformRotation : public engine::Behaviour {
   int velocidad = 0;  // degrees per second
   void Update() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 // The panel follows the pointer from where its bar was pressed; it may leave its parent's rectangle.

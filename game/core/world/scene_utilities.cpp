@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
@@ -90,6 +91,11 @@ void DesactivarOBJ::ReadFields(const nlohmann::json& fields) {
   tiempo = fields.value("tiempo", tiempo);
 }
 
+void DesactivarOBJ::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tiempo", tiempo);
+}
+
 void DeactivateObject::Deactivate() {
   gameObject().SetActive(false);
 }
@@ -118,6 +124,11 @@ void DestroyParticlesBelow::ReadFields(const nlohmann::json& fields) {
   destroyBelow = fields.value("destroyBelow", destroyBelow);
 }
 
+void DestroyParticlesBelow::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("destroyBelow", destroyBelow);
+}
+
 // ---- hold buttons ----
 
 void UI_HoldButton::Update() {
@@ -140,6 +151,11 @@ void UI_HoldButtonCooldown::Update() {
 void UI_HoldButtonCooldown::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   ScrollCooldown = fields.value("ScrollCooldown", ScrollCooldown);
+}
+
+void UI_HoldButtonCooldown::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("ScrollCooldown", ScrollCooldown);
 }
 
 // ---- loading screens ----
@@ -218,6 +234,11 @@ void SetLayerForBackground::ReadFields(const nlohmann::json& fields) {
   sortingOrder = fields.value("sortingOrder", sortingOrder);
 }
 
+void SetLayerForBackground::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("sortingOrder", sortingOrder);
+}
+
 void SetParticleSortingLayer::Start() {
   if (auto* system = gameObject().GetComponent<engine::ParticleSystem>())
     system->SetSortingLayerName(sortingLayerName);
@@ -226,6 +247,11 @@ void SetParticleSortingLayer::Start() {
 void SetParticleSortingLayer::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   sortingLayerName = fields.value("sortingLayerName", sortingLayerName);
+}
+
+void SetParticleSortingLayer::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("sortingLayerName", sortingLayerName);
 }
 
 void FrameRate::Awake() {

@@ -65,6 +65,7 @@ class DesactivarOBJ : public engine::Behaviour {
   float tiempo = 0;
   void Start() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  private:
   engine::Task Desactivar();
@@ -83,6 +84,7 @@ class DestroyParticlesBelow : public engine::Behaviour {
   std::vector<engine::Particle> m_Particles;
   void Start() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Limpia();
 };
 
@@ -109,6 +111,7 @@ class UI_HoldButtonCooldown : public engine::Behaviour {
   void OnPointerUp(const engine::PointerEventData&) override;
   void Update() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 // The pink or the blue look of a loading screen, pink two times in three.
@@ -150,6 +153,7 @@ class SetLayerForBackground : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 class SetParticleSortingLayer : public engine::Behaviour {
@@ -157,6 +161,7 @@ class SetParticleSortingLayer : public engine::Behaviour {
   std::string sortingLayerName;
   void Start() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 class FrameRate : public engine::Behaviour {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time_state.h"
 
@@ -28,6 +29,12 @@ void ThrowSimulation::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   firingAngle = fields.value("firingAngle", firingAngle);
   gravity = fields.value("gravity", gravity);
+}
+
+void ThrowSimulation::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("firingAngle", firingAngle);
+  visit("gravity", gravity);
 }
 
 engine::Task ThrowSimulation::SimulateProjectile() {

@@ -11,6 +11,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -101,6 +102,11 @@ std::vector<std::string_view> SplitAtBars(std::string_view text) {
 void ContainableCustomItem::ReadFields(const nlohmann::json& fields) {
   contained = fields.value("contained", contained);
   typeOf = fields.value("typeOf", typeOf);
+}
+
+void ContainableCustomItem::VisitFields(engine::FieldVisitor& visit) {
+  visit("contained", contained);
+  visit("typeOf", typeOf);
 }
 
 void ContainableCustomItem::Start() {
@@ -264,6 +270,13 @@ void SphereData::ReadFields(const nlohmann::json& fields) {
   sy = fields.value("sy", sy);
   px = fields.value("px", px);
   py = fields.value("py", py);
+}
+
+void SphereData::VisitFields(engine::FieldVisitor& visit) {
+  visit("sx", sx);
+  visit("sy", sy);
+  visit("px", px);
+  visit("py", py);
 }
 
 }  // namespace game

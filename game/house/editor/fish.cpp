@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/physics/collider_2d.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
@@ -29,6 +30,11 @@ engine::Transform* Places(engine::GameObject& tank) {
 void Fish::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   tagAreaNado = fields.value("tagAreaNado", tagAreaNado);
+}
+
+void Fish::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tagAreaNado", tagAreaNado);
 }
 
 void Fish::Start() {

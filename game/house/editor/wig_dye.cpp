@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/text/color_text.h"
 #include "game/core/state/game_manager.h"
@@ -27,6 +28,12 @@ void WigDye::ReadFields(const nlohmann::json& fields) {
     coloresHex.clear();
     for (const auto& text : *hex) coloresHex.push_back(text.is_string() ? text.get<std::string>() : "");
   }
+}
+
+void WigDye::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tagAreaTinte", tagAreaTinte);
+  visit("coloresHex", coloresHex);
 }
 
 void WigDye::Start() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -55,6 +56,13 @@ void AnimatedChair::ReadFields(const nlohmann::json& fields) {
   AlturaSalto = fields.value("AlturaSalto", AlturaSalto);
   amplitudX = fields.value("amplitudX", amplitudX);
   velocidadX = fields.value("velocidadX", velocidadX);
+}
+
+void AnimatedChair::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("AlturaSalto", AlturaSalto);
+  visit("amplitudX", amplitudX);
+  visit("velocidadX", velocidadX);
 }
 
 void AnimatedChair::Start() {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -129,6 +130,11 @@ void Seat::ReadFields(const nlohmann::json& fields) {
   AlturaSalto = fields.value("AlturaSalto", AlturaSalto);
 }
 
+void Seat::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("AlturaSalto", AlturaSalto);
+}
+
 void Seat::Touch(engine::GameObject& pet) {
   const Rules rules = SeatRules();
   if (rules.nearOnly && (pet.transform().position() - transform().position()).Length() >= kReach) return;
@@ -172,6 +178,11 @@ void Bed::ReadFields(const nlohmann::json& fields) {
   yaEstaDurmiendo = fields.value("yaEstaDurmiendo", yaEstaDurmiendo);
 }
 
+void Bed::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("yaEstaDurmiendo", yaEstaDurmiendo);
+}
+
 void Bed::Update() {
   BackAmongRoomItems(gameObject(), nullptr);
 }
@@ -205,6 +216,11 @@ void Bed::Touch(engine::GameObject& pet) {
 void Bathtub::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   yaSeEstaBanando = fields.value("yaSeEstaBañando", yaSeEstaBanando);
+}
+
+void Bathtub::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("yaSeEstaBañando", yaSeEstaBanando);
 }
 
 void Bathtub::Update() {

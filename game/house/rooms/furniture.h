@@ -53,6 +53,7 @@ class PetContact : public engine::Behaviour {
 class Seat : public PetContact {
  public:
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
   float AlturaSalto = -0.95f;
   std::shared_ptr<engine::PhysicsMaterial2D> bouncyMaterial;
@@ -101,6 +102,7 @@ class Piano final : public Seat {
 class Bed final : public PetContact {
  public:
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Update() override;
 
   bool yaEstaDurmiendo = false;
@@ -112,6 +114,7 @@ class Bed final : public PetContact {
 class Bathtub final : public PetContact {
  public:
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Update() override;
 
   std::shared_ptr<engine::PhysicsMaterial2D> bouncyMaterial;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -133,6 +134,13 @@ void GlowInTheDark::ReadFields(const nlohmann::json& fields) {
   animacionmodificado = fields.value("animacionmodificado", animacionmodificado);
   animacionnormal = fields.value("animacionnormal", animacionnormal);
   tagMascota = fields.value("tagMascota", tagMascota);
+}
+
+void GlowInTheDark::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("animacionmodificado", animacionmodificado);
+  visit("animacionnormal", animacionnormal);
+  visit("tagMascota", tagMascota);
 }
 
 void GlowInTheDark::Start() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -42,9 +43,22 @@ void LightOnOffReactor::ReadFields(const nlohmann::json& fields) {
   capaSortingGroupOff = fields.value("capaSortingGroupOff", capaSortingGroupOff);
 }
 
+void LightOnOffReactor::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("animacionmodificado", animacionmodificado);
+  visit("animacionnormal", animacionnormal);
+  visit("capaSortingGroupOn", capaSortingGroupOn);
+  visit("capaSortingGroupOff", capaSortingGroupOff);
+}
+
 void ItemAnimationLightOnOff::ReadFields(const nlohmann::json& fields) {
   LightOnOffReactor::ReadFields(fields);
   capamodificado = fields.value("capamodificado", capamodificado);
+}
+
+void ItemAnimationLightOnOff::VisitFields(engine::FieldVisitor& visit) {
+  LightOnOffReactor::VisitFields(visit);
+  visit("capamodificado", capamodificado);
 }
 
 void LightOnOffReactor::CheckState() {

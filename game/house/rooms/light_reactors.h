@@ -34,6 +34,7 @@ class LightOnOffReactor : public engine::Behaviour {
 
   void Start() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   // One look at the darkness object; nothing without one.
   void CheckState();
 
@@ -54,6 +55,7 @@ class LightOnOffReactor : public engine::Behaviour {
 class ItemAnimationLightOnOff final : public LightOnOffReactor {
  public:
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   int capamodificado = 0;
 
  protected:

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
@@ -42,6 +43,15 @@ std::shared_ptr<engine::Material> MaterialField(const nlohmann::json& fields, co
   auto material = engine::Material::Load(it->get<std::string>());
   if (!material) engine::Log::Warning("surface item: no material \"" + it->get<std::string>() + "\"");
   return material;
+}
+
+// An empty name keeps the material; an unknown one is logged and leaves none.
+engine::FieldParse BaseMaterialField(std::shared_ptr<engine::Material>& member) {
+  return engine::SetField<std::string>([&member](const std::string& name) {
+    if (name.empty()) return;
+    member = engine::Material::Load(name);
+    if (!member) engine::Log::Warning("surface item: no material \"" + name + "\"");
+  });
 }
 
 }  // namespace
@@ -121,6 +131,12 @@ void WallpaperController::ReadFields(const nlohmann::json& fields) {
   wallpaperMaterialID = fields.value("wallpaperMaterialID", wallpaperMaterialID);
 }
 
+void WallpaperController::VisitFields(engine::FieldVisitor& visit) {
+  SurfaceController::VisitFields(visit);
+  visit("wallpaperBaseMaterial", BaseMaterialField(wallpaperBaseMaterial));
+  visit("wallpaperMaterialID", wallpaperMaterialID);
+}
+
 const SurfaceTags& WallpaperController::Tags() const {
   return kWallpaperTags;
 }
@@ -134,6 +150,12 @@ void FloorController::ReadFields(const nlohmann::json& fields) {
   SurfaceController::ReadFields(fields);
   floorBaseMaterial = MaterialField(fields, "floorBaseMaterial", floorBaseMaterial);
   floorMaterialID = fields.value("floorMaterialID", floorMaterialID);
+}
+
+void FloorController::VisitFields(engine::FieldVisitor& visit) {
+  SurfaceController::VisitFields(visit);
+  visit("floorBaseMaterial", BaseMaterialField(floorBaseMaterial));
+  visit("floorMaterialID", floorMaterialID);
 }
 
 const SurfaceTags& FloorController::Tags() const {

@@ -67,6 +67,7 @@ class WallpaperController : public SurfaceController {
 
   // The base material is named by its resource path and loaded with the template.
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  protected:
   const SurfaceTags& Tags() const override;
@@ -81,6 +82,7 @@ class FloorController : public SurfaceController {
   std::int32_t floorMaterialID = 0;
 
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  protected:
   const SurfaceTags& Tags() const override;

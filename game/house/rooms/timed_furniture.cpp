@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -48,6 +49,12 @@ void ItemDayNight::ReadFields(const nlohmann::json& fields) {
   animaciondia = fields.value("animaciondia", animaciondia);
 }
 
+void ItemDayNight::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("animacionnoche", animacionnoche);
+  visit("animaciondia", animaciondia);
+}
+
 void ItemDayNight::Start() {
   itemAnimator = gameObject().GetComponent<engine::Animator>();
   CheckState();
@@ -67,6 +74,11 @@ void ItemDayNight::CheckState() {
 void ItemStateHourly::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   hourNow = fields.value("hourNow", hourNow);
+}
+
+void ItemStateHourly::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("hourNow", hourNow);
 }
 
 void ItemStateHourly::Start() {
@@ -98,6 +110,18 @@ void CalendarAdvent::ReadFields(const nlohmann::json& fields) {
   animacionFinal = fields.value("animacionFinal", animacionFinal);
   animoriginal = fields.value("animoriginal", animoriginal);
   diaFinal = fields.value("diaFinal", diaFinal);
+}
+
+void CalendarAdvent::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  for (int d = 0; d < kDoors; ++d) {
+    const std::string n = std::to_string(d + 1);
+    visit("animacion" + n, animacion[d]);
+    visit("dia" + n, dia[d]);
+  }
+  visit("animacionFinal", animacionFinal);
+  visit("animoriginal", animoriginal);
+  visit("diaFinal", diaFinal);
 }
 
 void CalendarAdvent::Start() {
@@ -132,6 +156,12 @@ void ClickToAnimate::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   AnimacionPrincipal = fields.value("AnimacionPrincipal", AnimacionPrincipal);
   Animacion2 = fields.value("Animacion2", Animacion2);
+}
+
+void ClickToAnimate::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("AnimacionPrincipal", AnimacionPrincipal);
+  visit("Animacion2", Animacion2);
 }
 
 void ClickToAnimate::Start() {

@@ -35,6 +35,7 @@ class ItemDayNight final : public engine::Behaviour {
   static constexpr float kCheckEvery = 30;
   void Start() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void CheckState();
 
   int hourNow = 0;
@@ -48,6 +49,7 @@ class ItemStateHourly final : public engine::Behaviour {
   static constexpr float kCheckEvery = 60;
   void Start() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void CheckState();
 
   int hourNow = 0;
@@ -62,6 +64,7 @@ class CalendarAdvent final : public engine::Behaviour {
   static constexpr float kCheckEvery = 60;
   void Start() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void GetTimeCalendar();
 
   std::array<std::string, kDoors> animacion;  // animacion1 .. animacion25
@@ -78,6 +81,7 @@ class ClickToAnimate final : public engine::Behaviour {
   static constexpr float kPetPush = 150;
   void Start() override;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   // The player tapped the item: the pet hops and the item plays its other animation.
   void CambiaAnimacion();
 

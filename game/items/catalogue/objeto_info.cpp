@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/render/picture_library.h"
 
 namespace game {
@@ -25,6 +26,25 @@ void ObjetoInfo::ReadFields(const nlohmann::json& fields) {
       it != fields.end() && it->is_string() && !it->get<std::string>().empty()) {
     spriteItem = engine::Pictures::LoadSprite(it->get<std::string>());
   }
+}
+
+void ObjetoInfo::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("ID", ID);
+  visit("nombre", nombre);
+  visit("costo", costo);
+  visit("moneda", moneda);
+  visit("itemType", itemType);
+  visit("medidaIconoCompraX", medidaIconoCompraX);
+  visit("medidaIconoCompraY", medidaIconoCompraY);
+  visit("valorHambre", valorHambre);
+  visit("objetoDePared", objetoDePared);
+  visit("inventoryType", inventoryType);
+  visit("canBeLayered", canBeLayered);
+  visit("canBeScaled", canBeScaled);
+  visit("spriteItem", engine::SetField<std::string>([this](const std::string& path) {
+          if (!path.empty()) spriteItem = engine::Pictures::LoadSprite(path);
+        }));
 }
 
 }  // namespace game

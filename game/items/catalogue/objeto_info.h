@@ -26,6 +26,7 @@ class ObjetoInfo : public engine::Behaviour {
   bool canBeScaled = false;
 
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 }  // namespace game

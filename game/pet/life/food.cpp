@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
@@ -113,6 +114,16 @@ void Food::ReadFields(const nlohmann::json& fields) {
   PersHambre = fields.value("PersHambre", PersHambre);
   PersHigiene = fields.value("PersHigiene", PersHigiene);
   PersSalud = fields.value("PersSalud", PersSalud);
+}
+
+void Food::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tipoDeComida", tipoDeComida);
+  visit("PersTextExp", PersTextExp);
+  visit("PersExp", PersExp);
+  visit("PersHambre", PersHambre);
+  visit("PersHigiene", PersHigiene);
+  visit("PersSalud", PersSalud);
 }
 
 void Food::Update() {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
@@ -63,6 +64,14 @@ void InteractuablePetController::ReadFields(const nlohmann::json& fields) {
   canAutoControlIA = fields.value("canAutoControlIA", canAutoControlIA);
   puedeInteractuarFriend = fields.value("puedeInteractuarFriend", puedeInteractuarFriend);
   enMinijuego = fields.value("enMinijuego", enMinijuego);
+}
+
+void InteractuablePetController::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("IACaminado", IACaminado);
+  visit("canAutoControlIA", canAutoControlIA);
+  visit("puedeInteractuarFriend", puedeInteractuarFriend);
+  visit("enMinijuego", enMinijuego);
 }
 
 float InteractuablePetController::PetX() const {

@@ -50,6 +50,7 @@ class InteractuablePetController : public engine::Behaviour {
 
   InteractuablePetController();
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void Update() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;

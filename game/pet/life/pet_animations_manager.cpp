@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/render/picture_library.h"
 #include "engine/time/time_state.h"
 #include "game/core/state/game_manager.h"
@@ -30,6 +31,13 @@ std::shared_ptr<engine::Sprite> PartPicture(const nlohmann::json& fields, const 
   return engine::Pictures::LoadSprite("Pet Parts/" + it->get<std::string>());
 }
 
+// A picture of the pet parts by name; a name with no picture keeps the one there was.
+engine::FieldParse PartPictureField(std::shared_ptr<engine::Sprite>& member) {
+  return engine::SetField<std::string>([&member](const std::string& name) {
+    if (auto picture = engine::Pictures::LoadSprite("Pet Parts/" + name)) member = std::move(picture);
+  });
+}
+
 }  // namespace
 
 PetAnimationsManager* DriverOf(const engine::GameObject& object) {
@@ -46,6 +54,16 @@ void PetAnimationsManager::ReadFields(const nlohmann::json& fields) {
   if (auto p = PartPicture(fields, "OjoCerrado")) OjoCerrado = p;
   if (auto p = PartPicture(fields, "BocaComiendo")) BocaComiendo = p;
   if (auto p = PartPicture(fields, "bocaTriste")) bocaTriste = p;
+}
+
+void PetAnimationsManager::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("amplitud", amplitud);
+  visit("velocidad", velocidad);
+  visit("OjoFeliz", PartPictureField(OjoFeliz));
+  visit("OjoCerrado", PartPictureField(OjoCerrado));
+  visit("BocaComiendo", PartPictureField(BocaComiendo));
+  visit("bocaTriste", PartPictureField(bocaTriste));
 }
 
 void PetAnimationsManager::Awake() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/runtime.h"
 #include "engine/time/time_state.h"
 
@@ -10,6 +11,11 @@ namespace game {
 void PetShadow::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   tag_ = fields.value("mascota", tag_);
+}
+
+void PetShadow::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("mascota", tag_);
 }
 
 void PetShadow::Start() {
@@ -26,6 +32,11 @@ void PetShadow::Update() {
 void PawMovement::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   vel = fields.value("vel", vel);
+}
+
+void PawMovement::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("vel", vel);
 }
 
 void PawMovement::Start() {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 
@@ -23,6 +24,14 @@ void EyeMouseFollow::ReadFields(const nlohmann::json& fields) {
   limit = fields.value("limit", limit);
   restName_ = fields.value("centroReferenciaOjo", restName_);
   referenceName_ = fields.value("reference", referenceName_);
+}
+
+void EyeMouseFollow::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("factor", factor);
+  visit("limit", limit);
+  visit("centroReferenciaOjo", restName_);
+  visit("reference", referenceName_);
 }
 
 void EyeMouseFollow::Awake() {

@@ -16,6 +16,7 @@ class EyeMouseFollow : public engine::Behaviour {
 
   // Template fields: "factor", "limit", and the sibling names "centroReferenciaOjo" and "reference".
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Awake() override;
   void Update() override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 
@@ -26,6 +27,12 @@ void PetFigure::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   cuerpo = ReadPaths(fields, "cuerpo");
   ceja = ReadPaths(fields, "ceja");
+}
+
+void PetFigure::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("cuerpo", cuerpo);
+  visit("ceja", ceja);
 }
 
 engine::SpriteRenderer* FigureRenderer(const engine::GameObject& figure, std::string_view path) {

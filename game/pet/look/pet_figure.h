@@ -19,6 +19,7 @@ class PetFigure : public engine::Behaviour {
   std::vector<std::string> cuerpo;
   std::vector<std::string> ceja;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 struct PetFigureLinks {

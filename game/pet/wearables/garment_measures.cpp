@@ -1,5 +1,7 @@
 #include "game/pet/wearables/garment_measures.h"
 
+#include "engine/core/field_table.h"
+
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -21,6 +23,16 @@ void MedidasAlas::ReadFields(const nlohmann::json& fields) {
   Read(fields, "alasDerPosY", alasDerPosY);
 }
 
+void MedidasAlas::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("AlasWidth", AlasWidth);
+  visit("AlasHeight", AlasHeight);
+  visit("alaIzqPosX", alaIzqPosX);
+  visit("alaIzqPosY", alaIzqPosY);
+  visit("alaDerPosX", alaDerPosX);
+  visit("alasDerPosY", alasDerPosY);
+}
+
 void MedidasCamisa::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   Read(fields, "TopWidth", TopWidth);
@@ -38,6 +50,23 @@ void MedidasCamisa::ReadFields(const nlohmann::json& fields) {
   Read(fields, "escalaX", escalaX);
 }
 
+void MedidasCamisa::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("TopWidth", TopWidth);
+  visit("TopHeight", TopHeight);
+  visit("TopPosX", TopPosX);
+  visit("TopPosY", TopPosY);
+  visit("MangaIzqWidth", MangaIzqWidth);
+  visit("MangaIzqHeight", MangaIzqHeight);
+  visit("MangaIzqPosX", MangaIzqPosX);
+  visit("MangaIzqPosY", MangaIzqPosY);
+  visit("MangaDerWidth", MangaDerWidth);
+  visit("MangaDerHeight", MangaDerHeight);
+  visit("MangaDerPosX", MangaDerPosX);
+  visit("MangaDerPosY", MangaDerPosY);
+  visit("escalaX", escalaX);
+}
+
 void MedidasPants::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   Read(fields, "PantsWidth", PantsWidth);
@@ -48,6 +77,16 @@ void MedidasPants::ReadFields(const nlohmann::json& fields) {
   Read(fields, "pantsDerPosY", pantsDerPosY);
 }
 
+void MedidasPants::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("PantsWidth", PantsWidth);
+  visit("PantsHeight", PantsHeight);
+  visit("pantsIzqPosX", pantsIzqPosX);
+  visit("pantsIzqPosY", pantsIzqPosY);
+  visit("pantsDerPosX", pantsDerPosX);
+  visit("pantsDerPosY", pantsDerPosY);
+}
+
 void MedidasZapatos::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   Read(fields, "ZapatosWidth", ZapatosWidth);
@@ -56,6 +95,16 @@ void MedidasZapatos::ReadFields(const nlohmann::json& fields) {
   Read(fields, "zapatoIzqPosY", zapatoIzqPosY);
   Read(fields, "zapatoDerPosX", zapatoDerPosX);
   Read(fields, "zapatoDerPosY", zapatoDerPosY);
+}
+
+void MedidasZapatos::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("ZapatosWidth", ZapatosWidth);
+  visit("ZapatosHeight", ZapatosHeight);
+  visit("zapatoIzqPosX", zapatoIzqPosX);
+  visit("zapatoIzqPosY", zapatoIzqPosY);
+  visit("zapatoDerPosX", zapatoDerPosX);
+  visit("zapatoDerPosY", zapatoDerPosY);
 }
 
 void RegisterGarmentMeasures(engine::ComponentRegistry& r) {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/state/script_manager.h"
@@ -38,6 +39,16 @@ void WearablePiece::ReadFields(const nlohmann::json& fields) {
   escalaX = fields.value("escalaX", escalaX);
   escalaY = fields.value("escalaY", escalaY);
   rotacionZ = fields.value("rotacionZ", rotacionZ);
+}
+
+void WearablePiece::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tagMascota", tagMascota);
+  visit("posicionX", posicionX);
+  visit("posicionY", posicionY);
+  visit("escalaX", escalaX);
+  visit("escalaY", escalaY);
+  visit("rotacionZ", rotacionZ);
 }
 
 void WearablePiece::Start() {

@@ -46,6 +46,7 @@ class WearablePiece : public engine::Behaviour {
   engine::Ref<ScriptManager> scriptManager;
 
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void Update() override;
   void OnDisable() override;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -38,6 +39,12 @@ void GlowClothes::ReadFields(const nlohmann::json& fields) {
   animacionnormal = fields.value("animacionnormal", animacionnormal);
 }
 
+void GlowClothes::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("animacionmodificado", animacionmodificado);
+  visit("animacionnormal", animacionnormal);
+}
+
 void GlowClothes::Start() {
   scriptManager = runtime()->FindObjectOfType<ScriptManager>();
   itemAnimator = gameObject().GetComponent<engine::Animator>();
@@ -64,6 +71,18 @@ void EvolvingItemClothes::ReadFields(const nlohmann::json& fields) {
   diaFinal = fields.value("diaFinal", diaFinal);
   animacionFinal = fields.value("animacionFinal", animacionFinal);
   animoriginal = fields.value("animoriginal", animoriginal);
+}
+
+void EvolvingItemClothes::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  for (int d = 0; d < kDates; ++d) {
+    const std::string n = std::to_string(d + 1);
+    visit("dia" + n, dia[d]);
+    visit("animacion" + n, animacion[d]);
+  }
+  visit("diaFinal", diaFinal);
+  visit("animacionFinal", animacionFinal);
+  visit("animoriginal", animoriginal);
 }
 
 void EvolvingItemClothes::Start() {

@@ -29,6 +29,7 @@ class GlowClothes : public engine::Behaviour {
   engine::Ref<engine::Animator> itemAnimator;
 
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void CheckLight();
 };
@@ -45,6 +46,7 @@ class EvolvingItemClothes : public engine::Behaviour {
   engine::Ref<engine::Animator> itemAnimator;
 
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void CheckDate();
 };

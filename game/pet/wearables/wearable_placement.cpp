@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
@@ -38,15 +39,40 @@ void PetWearable::ReadFields(const nlohmann::json& fields) {
     bouncyMaterial = engine::PhysicsMaterial2D::FromJson(*it);
 }
 
+void PetWearable::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("posicionX", posicionX);
+  visit("posicionY", posicionY);
+  visit("escalaX", escalaX);
+  visit("escalaY", escalaY);
+  visit("rotacion", rotacion);
+  visit("orderInLayerOverPet", orderInLayerOverPet);
+  visit("posicionX2", posicionX2);
+  visit("posicionY2", posicionY2);
+  visit("tagMascota", tagMascota);
+  visit("bouncyMaterial", engine::PhysicsMaterial2D::Field(bouncyMaterial));
+}
+
 void PetWig::ReadFields(const nlohmann::json& fields) {
   PetWearable::ReadFields(fields);
   Anatomy2 = fields.value("Anatomy2", Anatomy2);
   isCustomWig = fields.value("isCustomWig", isCustomWig);
 }
 
+void PetWig::VisitFields(engine::FieldVisitor& visit) {
+  PetWearable::VisitFields(visit);
+  visit("Anatomy2", Anatomy2);
+  visit("isCustomWig", isCustomWig);
+}
+
 void CompanionAnimal::ReadFields(const nlohmann::json& fields) {
   Behaviour::ReadFields(fields);
   Creatura = fields.value("Creatura", Creatura);
+}
+
+void CompanionAnimal::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("Creatura", Creatura);
 }
 
 // ---- the pattern ----

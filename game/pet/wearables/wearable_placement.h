@@ -42,6 +42,7 @@ class PetWearable : public engine::Behaviour {
   engine::Ref<engine::GameObject> older;              // the garment last noted at index 0 of the slot
 
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void Update() override;
   void OnDisable() override;
@@ -136,6 +137,7 @@ class PetWig : public PetWearable {
   bool isCustomWig = false;
   engine::Ref<engine::GameObject> colliderPeluca;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  protected:
   const char* SlotPath() const override { return "PetHead/PetWig"; }
@@ -249,6 +251,7 @@ class CompanionAnimal : public engine::Behaviour {
  public:
   std::string Creatura;
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 void RegisterWearablePlacements(engine::ComponentRegistry& registry);
