@@ -384,22 +384,6 @@ void Animator::ApplyClips() {
 
 // ---- data and lifecycle ----
 
-void Animator::ReadFields(const nlohmann::json& fields) {
-  if (auto it = fields.find("controller"); it != fields.end()) {
-    if (it->is_string()) {
-      SetController(AnimatorController::Load(it->get<std::string>()));
-    } else {
-      try {
-        SetController(AnimatorController::FromJson(*it));
-      } catch (const std::exception& e) {
-        Log::Error(std::string("animator controller is broken: ") + e.what());
-      }
-    }
-  }
-  speed_ = fields.value("speed", speed_);
-  enabled_ = fields.value("enabled", enabled_);
-}
-
 void Animator::VisitFields(FieldVisitor& visit) {
   Component::VisitFields(visit);
   visit("controller", [this](const nlohmann::json& value) {

@@ -185,35 +185,6 @@ void ParticleSystem::Emit(const RenderView& view, Frame& frame) {
   }
 }
 
-void ParticleSystem::ReadFields(const nlohmann::json& fields) {
-  Renderer::ReadFields(fields);
-  duration = fields.value("duration", duration);
-  looping = fields.value("looping", looping);
-  playOnAwake = fields.value("playOnAwake", playOnAwake);
-  startLifetime = fields.value("startLifetime", startLifetime);
-  startSpeed = fields.value("startSpeed", startSpeed);
-  startSize = fields.value("startSize", startSize);
-  if (auto it = fields.find("startColor"); it != fields.end()) startColor = ReadColor(*it, startColor);
-  gravityModifier = fields.value("gravityModifier", gravityModifier);
-  rateOverTime = fields.value("rateOverTime", rateOverTime);
-  spreadAngle = fields.value("spreadAngle", spreadAngle);
-  SetMaxParticles(fields.value("maxParticles", maxParticles_));
-  if (fields.value("simulationSpace", std::string("Local")) == "World") simulationSpace = Space::kWorld;
-  if (auto it = fields.find("colorOverLifetime"); it != fields.end() && it->is_array()) {
-    colorOverLifetime.keys.clear();
-    for (const auto& key : *it) {
-      if (key.is_array() && key.size() == 2 && key[0].is_number()) {
-        colorOverLifetime.keys.emplace_back(key[0].get<float>(), ReadColor(key[1], Color::White()));
-      }
-    }
-  }
-  if (auto it = fields.find("sprite"); it != fields.end() && it->is_string()) {
-    sprite = Pictures::LoadSprite(it->get<std::string>());  // a miss is logged there; squares are drawn
-  }
-  if (auto it = fields.find("seed"); it != fields.end() && it->is_number_unsigned())
-    random_.seed(it->get<std::uint32_t>());
-}
-
 void ParticleSystem::VisitFields(FieldVisitor& visit) {
   Renderer::VisitFields(visit);
   visit("duration", duration);

@@ -157,21 +157,6 @@ bool AudioSource::isPlaying() const {
   return (voice_ && b->IsPlaying(voice_)) || !oneShots_.empty();
 }
 
-void AudioSource::ReadFields(const nlohmann::json& fields) {
-  if (auto it = fields.find("clip"); it != fields.end() && it->is_string()) {
-    clip_ = AudioClip::Load(it->get<std::string>());
-    if (!clip_)
-      Log::Warning("sound \"" + it->get<std::string>() + "\" was not found; the speaker has no clip");
-  }
-  SetVolume(fields.value("volume", volume_));
-  loop_ = fields.value("loop", loop_);
-  mute_ = fields.value("mute", mute_);
-  pitch_ = fields.value("pitch", pitch_);
-  playOnAwake_ = fields.value("playOnAwake", playOnAwake_);
-  SetCrossFade(fields.value("crossFade", crossFade_));
-  enabled_ = fields.value("enabled", enabled_);
-}
-
 void AudioSource::VisitFields(FieldVisitor& visit) {
   Component::VisitFields(visit);
   visit("clip", SetField<std::string>([this](const std::string& path) {

@@ -37,7 +37,8 @@ class Component : public Object {
   const std::string& name() const;
   bool CompareTag(std::string_view tag) const;
 
-  // Reads the fields of an object template; unknown fields are ignored.
+  // Reads the fields of an object template through the field table; unknown fields are ignored, and a
+  // value that does not fit is logged and leaves its field as it was. Override it for a step after.
   virtual void ReadFields(const nlohmann::json& fields);
   // The field table (field_table.h): each class names its own fields, after its base's.
   virtual void VisitFields(FieldVisitor& visit);

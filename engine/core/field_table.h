@@ -35,8 +35,8 @@ class FieldVisitor {
 };
 
 // The member kinds' conversions: true, and out set, when the value has the kind's type and range. Whole
-// floats are integers; a vector is [x, y, ...]; a colour is [r, g, b] or [r, g, b, a] (numbers after the fourth are
-// ignored).
+// floats are integers; a vector is [x, y, ...]; a colour is [r, g, b] or [r, g, b, a] (numbers after the
+// fourth are ignored).
 bool ParseField(const nlohmann::json& value, bool& out);
 bool ParseField(const nlohmann::json& value, int& out);
 bool ParseField(const nlohmann::json& value, float& out);
@@ -63,6 +63,8 @@ class FieldReader final : public FieldVisitor {
  public:
   // owner names the component in the log, e.g. "Bobbing on \"Lamp\"".
   FieldReader(const nlohmann::json& fields, std::string owner);
+  // The reader keeps a reference to the fields, so they must outlive it.
+  FieldReader(nlohmann::json&& fields, std::string owner) = delete;
 
   void operator()(std::string_view key, bool& member) override;
   void operator()(std::string_view key, int& member) override;

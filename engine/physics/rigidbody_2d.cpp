@@ -20,11 +20,6 @@ namespace {
 using box2d::kDegrees;
 using box2d::ToB2;
 
-Vector2 ReadVector2(const nlohmann::json& v, Vector2 fallback) {
-  if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return fallback;
-  return {v[0].get<float>(), v[1].get<float>()};
-}
-
 unsigned ReadConstraints(const nlohmann::json& v) {
   if (v.is_number_unsigned()) return v.get<unsigned>();
   unsigned bits = 0;
@@ -213,35 +208,6 @@ void Rigidbody2D::WakeUp() {
   if (b2Body* body = LiveBody()) body->SetAwake(true);
 }
 
-void Rigidbody2D::ReadFields(const nlohmann::json& fields) {
-  if (auto it = fields.find("bodyType"); it != fields.end() && it->is_string()) {
-    const std::string kind = it->get<std::string>();
-    if (kind == "Dynamic") {
-      type_ = RigidbodyType2D::kDynamic;
-    } else if (kind == "Kinematic") {
-      type_ = RigidbodyType2D::kKinematic;
-    } else if (kind == "Static") {
-      type_ = RigidbodyType2D::kStatic;
-    } else {
-      Log::Warning("unknown body type \"" + kind + "\"; kept " + (isKinematic() ? "Kinematic" : "Dynamic"));
-    }
-  }
-  if (fields.value("isKinematic", false)) type_ = RigidbodyType2D::kKinematic;
-  if (auto it = fields.find("mass"); it != fields.end() && it->is_number() && it->get<float>() > 0) {
-    mass_ = it->get<float>();
-  }
-  gravityScale_ = fields.value("gravityScale", gravityScale_);
-  drag_ = fields.value("drag", drag_);
-  angularDrag_ = fields.value("angularDrag", angularDrag_);
-  if (auto it = fields.find("constraints"); it != fields.end())
-    constraints_ = ReadConstraints(*it) & kFreezeAll;
-  if (fields.value("freezeRotation", false)) constraints_ |= kFreezeRotation;
-  simulated_ = fields.value("simulated", simulated_);
-  if (auto it = fields.find("material"); it != fields.end()) material_ = PhysicsMaterial2D::FromJson(*it);
-  if (auto it = fields.find("velocity"); it != fields.end()) velocity_ = ReadVector2(*it, velocity_);
-  angularVelocity_ = fields.value("angularVelocity", angularVelocity_);
-}
-
 void Rigidbody2D::VisitFields(FieldVisitor& visit) {
   visit("bodyType", SetField<std::string>([this](const std::string& kind) {
           if (kind == "Dynamic") {
@@ -251,7 +217,8 @@ void Rigidbody2D::VisitFields(FieldVisitor& visit) {
           } else if (kind == "Static") {
             type_ = RigidbodyType2D::kStatic;
           } else {
-            Log::Warning("unknown body type \"" + kind + "\"; kept " + (isKinematic() ? "Kinematic" : "Dynamic"));
+            Log::Warning("unknown body type \"" + kind + "\"; kept " +
+                         (isKinematic() ? "Kinematic" : "Dynamic"));
           }
         }));
   visit("isKinematic", SetField<bool>([this](bool kinematic) {

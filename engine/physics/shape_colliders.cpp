@@ -44,14 +44,6 @@ void BoxCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
                  0});
 }
 
-void BoxCollider2D::ReadFields(const nlohmann::json& fields) {
-  Collider2D::ReadFields(fields);
-  if (auto it = fields.find("size"); it != fields.end()) {
-    const auto points = ReadPoints(nlohmann::json::array({*it}));
-    if (!points.empty()) size_ = points.front();
-  }
-}
-
 void BoxCollider2D::VisitFields(FieldVisitor& visit) {
   Collider2D::VisitFields(visit);
   visit("size", size_);
@@ -67,11 +59,6 @@ void CircleCollider2D::SetRadius(float radius) {
 
 void CircleCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
   out.push_back({ColliderShape::Kind::kCircle, {}, offset(), std::fabs(radius_)});
-}
-
-void CircleCollider2D::ReadFields(const nlohmann::json& fields) {
-  Collider2D::ReadFields(fields);
-  radius_ = fields.value("radius", radius_);
 }
 
 void CircleCollider2D::VisitFields(FieldVisitor& visit) {
@@ -113,15 +100,6 @@ void PolygonCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
   }
 }
 
-void PolygonCollider2D::ReadFields(const nlohmann::json& fields) {
-  Collider2D::ReadFields(fields);
-  if (auto it = fields.find("points"); it != fields.end()) paths_ = {ReadPoints(*it)};
-  if (auto it = fields.find("paths"); it != fields.end() && it->is_array()) {
-    paths_.clear();
-    for (const auto& path : *it) paths_.push_back(ReadPoints(path));
-  }
-}
-
 void PolygonCollider2D::VisitFields(FieldVisitor& visit) {
   Collider2D::VisitFields(visit);
   visit("points", [this](const nlohmann::json& value) {
@@ -155,18 +133,6 @@ void EdgeCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
   const Vector2 o = offset();
   for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
     out.push_back({ColliderShape::Kind::kEdge, {points_[i] + o, points_[i + 1] + o}, {}, 0});
-  }
-}
-
-void EdgeCollider2D::ReadFields(const nlohmann::json& fields) {
-  Collider2D::ReadFields(fields);
-  if (auto it = fields.find("points"); it != fields.end()) {
-    auto points = ReadPoints(*it);
-    if (points.size() >= 2) {
-      points_ = std::move(points);
-    } else {
-      Log::Warning("an edge collider needs two points or more; the default outline was kept");
-    }
   }
 }
 

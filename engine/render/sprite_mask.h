@@ -28,7 +28,6 @@ class SpriteMask : public Component {
   bool isActive() const;
 
   // Fields: "sprite" (resource path), "alphaCutoff" (0..1).
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(FieldVisitor& visit) override;
 
  private:

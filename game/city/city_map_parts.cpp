@@ -10,11 +10,6 @@
 
 namespace game {
 
-void CityButton::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  operation = fields.value("operation", operation);
-}
-
 void CityButton::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("operation", operation);

@@ -21,7 +21,6 @@ class MoveCamera;
 class CityButton : public engine::Behaviour {
  public:
   std::string operation;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 };
 

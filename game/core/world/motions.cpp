@@ -18,14 +18,6 @@ namespace game {
 
 // ---- bobbing ----
 
-void Bobbing::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  amplitud = fields.value("amplitud", amplitud);
-  velocidad = fields.value("velocidad", velocidad);
-  tempVal = fields.value("tempVal", tempVal);
-  altura = fields.value("altura", altura);
-}
-
 void Bobbing::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("amplitud", amplitud);
@@ -94,12 +86,6 @@ void AddForceUIImage::Start() {
       1.3f);
 }
 
-void AddForceUIImage::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  Direccion = fields.value("Direccion", Direccion);
-  Fuerza = fields.value("Fuerza", Fuerza);
-}
-
 void AddForceUIImage::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("Direccion", Direccion);
@@ -125,11 +111,6 @@ void TrialFollowMouse::Update() {
   transform().SetPosition(camera->ScreenPointToRay(pointer.xy()).GetPoint(Distance));
 }
 
-void TrialFollowMouse::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  Distance = fields.value("Distance", Distance);
-}
-
 void TrialFollowMouse::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("Distance", Distance);
@@ -138,11 +119,6 @@ void TrialFollowMouse::VisitFields(engine::FieldVisitor& visit) {
 void RectTransformRotation::Update() {
   const float degrees = static_cast<float>(velocidad) * engine::Time::deltaTime();
   transform().SetLocalRotation(transform().localRotation() * engine::Quaternion::Euler({0, 0, degrees}));
-}
-
-void RectTransformRotation::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  velocidad = fields.value("velocidad", velocidad);
 }
 
 void RectTransformRotation::VisitFields(engine::FieldVisitor& visit) {

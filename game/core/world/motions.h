@@ -17,7 +17,6 @@ namespace game {
 struct Bobbing : engine::Behaviour {
   float amplitud = 0, velocidad = 0, tempVal = 0, altura = 0;
   float tempPos = 0;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 
  protected:
@@ -58,7 +57,6 @@ class AddForceUIImage : public engine::Behaviour {
   std::string Direccion;
   float Fuerza = 0;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 };
 
@@ -72,7 +70,6 @@ class TrialFollowMouse : public engine::Behaviour {
  public:
   float Distance = 10;
   void Update() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 };
 
@@ -80,7 +77,6 @@ class RectTransformRotation : public engine::Behaviour {
  public:
   int velocidad = 0;  // degrees per second
   void Update() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 };
 

@@ -86,11 +86,6 @@ engine::Task DesactivarOBJ::Desactivar() {
   gameObject().SetActive(false);
 }
 
-void DesactivarOBJ::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  tiempo = fields.value("tiempo", tiempo);
-}
-
 void DesactivarOBJ::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("tiempo", tiempo);
@@ -119,11 +114,6 @@ void DestroyParticlesBelow::Limpia() {
   system->SetParticles(m_Particles, alive);
 }
 
-void DestroyParticlesBelow::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  destroyBelow = fields.value("destroyBelow", destroyBelow);
-}
-
 void DestroyParticlesBelow::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("destroyBelow", destroyBelow);
@@ -146,11 +136,6 @@ void UI_HoldButtonCooldown::Update() {
     OnHold.Invoke();
     deltaCooldown = 0;
   }
-}
-
-void UI_HoldButtonCooldown::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  ScrollCooldown = fields.value("ScrollCooldown", ScrollCooldown);
 }
 
 void UI_HoldButtonCooldown::VisitFields(engine::FieldVisitor& visit) {
@@ -229,11 +214,6 @@ void SetLayerForBackground::Update() {
   if (engine::SpriteRenderer* renderer = sprite.Get()) renderer->SetSortingOrder(sortingOrder);
 }
 
-void SetLayerForBackground::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  sortingOrder = fields.value("sortingOrder", sortingOrder);
-}
-
 void SetLayerForBackground::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("sortingOrder", sortingOrder);
@@ -242,11 +222,6 @@ void SetLayerForBackground::VisitFields(engine::FieldVisitor& visit) {
 void SetParticleSortingLayer::Start() {
   if (auto* system = gameObject().GetComponent<engine::ParticleSystem>())
     system->SetSortingLayerName(sortingLayerName);
-}
-
-void SetParticleSortingLayer::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  sortingLayerName = fields.value("sortingLayerName", sortingLayerName);
 }
 
 void SetParticleSortingLayer::VisitFields(engine::FieldVisitor& visit) {

@@ -64,7 +64,6 @@ class DesactivarOBJ : public engine::Behaviour {
  public:
   float tiempo = 0;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 
  private:
@@ -83,7 +82,6 @@ class DestroyParticlesBelow : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> m_System;
   std::vector<engine::Particle> m_Particles;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
   void Limpia();
 };
@@ -110,7 +108,6 @@ class UI_HoldButtonCooldown : public engine::Behaviour {
   void OnPointerDown(const engine::PointerEventData&) override { IsHolding = true; }
   void OnPointerUp(const engine::PointerEventData&) override;
   void Update() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 };
 
@@ -152,7 +149,6 @@ class SetLayerForBackground : public engine::Behaviour {
   engine::Ref<engine::SpriteRenderer> sprite;
   void Start() override;
   void Update() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 };
 
@@ -160,7 +156,6 @@ class SetParticleSortingLayer : public engine::Behaviour {
  public:
   std::string sortingLayerName;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 };
 

@@ -99,11 +99,6 @@ std::vector<std::string_view> SplitAtBars(std::string_view text) {
 
 }  // namespace
 
-void ContainableCustomItem::ReadFields(const nlohmann::json& fields) {
-  contained = fields.value("contained", contained);
-  typeOf = fields.value("typeOf", typeOf);
-}
-
 void ContainableCustomItem::VisitFields(engine::FieldVisitor& visit) {
   visit("contained", contained);
   visit("typeOf", typeOf);
@@ -263,13 +258,6 @@ std::vector<GameObject*> ContainableCustomItem::BuscaHijosDeHijos(GameObject& ob
 void ContainableCustomItem::Buscador(std::vector<GameObject*>& listaGO, GameObject& objetoPadreRaiz) {
   listaGO.push_back(&objetoPadreRaiz);
   for (Transform* child : objetoPadreRaiz.transform().children()) Buscador(listaGO, child->gameObject());
-}
-
-void SphereData::ReadFields(const nlohmann::json& fields) {
-  sx = fields.value("sx", sx);
-  sy = fields.value("sy", sy);
-  px = fields.value("px", px);
-  py = fields.value("py", py);
 }
 
 void SphereData::VisitFields(engine::FieldVisitor& visit) {

@@ -125,11 +125,6 @@ void PetContact::OnCollisionStay2D(const engine::Collision2D& collision) {
 
 // ---- seats ----
 
-void Seat::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  AlturaSalto = fields.value("AlturaSalto", AlturaSalto);
-}
-
 void Seat::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("AlturaSalto", AlturaSalto);
@@ -173,11 +168,6 @@ engine::GameObject& Piano::Item() const {
 
 // ---- bed ----
 
-void Bed::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  yaEstaDurmiendo = fields.value("yaEstaDurmiendo", yaEstaDurmiendo);
-}
-
 void Bed::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("yaEstaDurmiendo", yaEstaDurmiendo);
@@ -212,11 +202,6 @@ void Bed::Touch(engine::GameObject& pet) {
 }
 
 // ---- bathtub ----
-
-void Bathtub::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  yaSeEstaBanando = fields.value("yaSeEstaBañando", yaSeEstaBanando);
-}
 
 void Bathtub::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);

@@ -52,7 +52,6 @@ class PetContact : public engine::Behaviour {
 // The seating family: the pet is lifted onto the seat and held there until a cancel releases it.
 class Seat : public PetContact {
  public:
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 
   float AlturaSalto = -0.95f;
@@ -101,7 +100,6 @@ class Piano final : public Seat {
 // A bed or a bathtub: the first step of contact puts the pet to sleep or into the bath, once.
 class Bed final : public PetContact {
  public:
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
   void Update() override;
 
@@ -113,7 +111,6 @@ class Bed final : public PetContact {
 
 class Bathtub final : public PetContact {
  public:
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
   void Update() override;
 

@@ -43,12 +43,6 @@ bool IsDaytime(int hour) {
 
 // ---- day and night ----
 
-void ItemDayNight::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  animacionnoche = fields.value("animacionnoche", animacionnoche);
-  animaciondia = fields.value("animaciondia", animaciondia);
-}
-
 void ItemDayNight::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("animacionnoche", animacionnoche);
@@ -70,11 +64,6 @@ void ItemDayNight::CheckState() {
 }
 
 // ---- hourly ----
-
-void ItemStateHourly::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  hourNow = fields.value("hourNow", hourNow);
-}
 
 void ItemStateHourly::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
@@ -99,18 +88,6 @@ void ItemStateHourly::CheckState() {
 }
 
 // ---- advent calendar ----
-
-void CalendarAdvent::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  for (int d = 0; d < kDoors; ++d) {
-    const std::string n = std::to_string(d + 1);
-    animacion[d] = fields.value("animacion" + n, animacion[d]);
-    dia[d] = fields.value("dia" + n, dia[d]);
-  }
-  animacionFinal = fields.value("animacionFinal", animacionFinal);
-  animoriginal = fields.value("animoriginal", animoriginal);
-  diaFinal = fields.value("diaFinal", diaFinal);
-}
 
 void CalendarAdvent::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
@@ -151,12 +128,6 @@ void CalendarAdvent::GetTimeCalendar() {
 }
 
 // ---- tap animation ----
-
-void ClickToAnimate::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  AnimacionPrincipal = fields.value("AnimacionPrincipal", AnimacionPrincipal);
-  Animacion2 = fields.value("Animacion2", Animacion2);
-}
 
 void ClickToAnimate::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);

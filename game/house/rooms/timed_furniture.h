@@ -34,7 +34,6 @@ class ItemDayNight final : public engine::Behaviour {
   static constexpr float kFirstCheck = 1;
   static constexpr float kCheckEvery = 30;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
   void CheckState();
 
@@ -48,7 +47,6 @@ class ItemStateHourly final : public engine::Behaviour {
  public:
   static constexpr float kCheckEvery = 60;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
   void CheckState();
 
@@ -63,7 +61,6 @@ class CalendarAdvent final : public engine::Behaviour {
   static constexpr float kFirstCheck = 1;
   static constexpr float kCheckEvery = 60;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
   void GetTimeCalendar();
 
@@ -80,7 +77,6 @@ class ClickToAnimate final : public engine::Behaviour {
  public:
   static constexpr float kPetPush = 150;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
   // The player tapped the item: the pet hops and the item plays its other animation.
   void CambiaAnimacion();

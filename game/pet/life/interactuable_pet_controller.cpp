@@ -58,14 +58,6 @@ InteractuablePetController::InteractuablePetController() {
   };
 }
 
-void InteractuablePetController::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  IACaminado = fields.value("IACaminado", IACaminado);
-  canAutoControlIA = fields.value("canAutoControlIA", canAutoControlIA);
-  puedeInteractuarFriend = fields.value("puedeInteractuarFriend", puedeInteractuarFriend);
-  enMinijuego = fields.value("enMinijuego", enMinijuego);
-}
-
 void InteractuablePetController::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("IACaminado", IACaminado);

@@ -8,11 +8,6 @@
 
 namespace game {
 
-void PetShadow::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  tag_ = fields.value("mascota", tag_);
-}
-
 void PetShadow::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("mascota", tag_);
@@ -27,11 +22,6 @@ void PetShadow::Update() {
   if (!pet) return;
   const engine::Vector3 own = transform().position();
   transform().SetPosition({pet->transform().position().x, own.y, own.z});
-}
-
-void PawMovement::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  vel = fields.value("vel", vel);
 }
 
 void PawMovement::VisitFields(engine::FieldVisitor& visit) {

@@ -18,7 +18,6 @@ class PetFigure : public engine::Behaviour {
  public:
   std::vector<std::string> cuerpo;
   std::vector<std::string> ceja;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 };
 

@@ -41,7 +41,6 @@ class PetWearable : public engine::Behaviour {
   engine::Ref<engine::GameObject> colliderMascaraGO;  // the child "Collider", shown only in the room
   engine::Ref<engine::GameObject> older;              // the garment last noted at index 0 of the slot
 
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void Update() override;
@@ -136,7 +135,6 @@ class PetWig : public PetWearable {
   bool Anatomy2 = false;  // this wig has a second place
   bool isCustomWig = false;
   engine::Ref<engine::GameObject> colliderPeluca;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 
  protected:
@@ -250,7 +248,6 @@ class HandAccessory : public PetWearable {
 class CompanionAnimal : public engine::Behaviour {
  public:
   std::string Creatura;
-  void ReadFields(const nlohmann::json& fields) override;
   void VisitFields(engine::FieldVisitor& visit) override;
 };
 
