@@ -9,7 +9,6 @@
 
 #include "engine/anim/animator_runner.h"
 #include "engine/base/log.h"
-#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 

@@ -8,7 +8,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
-#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 
 namespace engine {

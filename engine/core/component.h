@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/object.h"
 #include "engine/core/pointer_event.h"
 
@@ -23,7 +24,6 @@ class Collider2D;
 struct Collision2D;
 class Task;
 struct TaskHandle;
-class FieldVisitor;
 
 class Component : public Object {
  public:

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/render/picture_library.h"
 

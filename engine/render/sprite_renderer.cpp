@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite_mask.h"

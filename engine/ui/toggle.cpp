@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clone_map.h"
-#include "engine/core/field_table.h"
 
 namespace engine {
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
-#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"

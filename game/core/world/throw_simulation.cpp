@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time_state.h"
 

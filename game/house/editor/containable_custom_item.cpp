@@ -11,7 +11,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
-#include "engine/core/field_table.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/field_table.h"
 #include "engine/physics/collider_2d.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
-#include "engine/core/field_table.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"

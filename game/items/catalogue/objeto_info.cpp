@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/field_table.h"
 #include "engine/render/picture_library.h"
 
 namespace game {

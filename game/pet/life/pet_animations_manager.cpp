@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
-#include "engine/core/field_table.h"
 #include "engine/render/picture_library.h"
 #include "engine/time/time_state.h"
 #include "game/core/state/game_manager.h"

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/field_table.h"
 #include "engine/core/runtime.h"
 #include "engine/time/time_state.h"
 

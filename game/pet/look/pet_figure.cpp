@@ -5,7 +5,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
-#include "engine/core/field_table.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 

@@ -1,7 +1,5 @@
 #include "game/pet/wearables/garment_measures.h"
 
-#include "engine/core/field_table.h"
-
 namespace game {
 
 void MedidasAlas::VisitFields(engine::FieldVisitor& visit) {

@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/field_table.h"
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/state/script_manager.h"

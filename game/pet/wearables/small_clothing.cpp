@@ -5,7 +5,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
-#include "engine/core/field_table.h"
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
