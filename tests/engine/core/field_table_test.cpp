@@ -131,7 +131,8 @@ TEST(FieldTableTest, EachKindTakesWhatFitsAndKeepsItsValueForWhatDoesNot) {
     EXPECT_EQ(TextOf(probe, c.key), c.after);
     if (c.refused) {
       ASSERT_EQ(log.Lines().size(), 1u);
-      EXPECT_NE(log.Lines()[0].find(std::string("Probe on \"Box\": field \"") + c.key + "\""), std::string::npos)
+      EXPECT_NE(log.Lines()[0].find(std::string("Probe on \"Box\": field \"") + c.key + "\""),
+                std::string::npos)
           << log.Lines()[0];
     } else {
       EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
