@@ -82,7 +82,7 @@ class ParticleSystem final : public Renderer {
   // [r,g,b,a],
   //  "gravityModifier", "rateOverTime", "spreadAngle", "maxParticles", "simulationSpace": "Local"|"World",
   //  "colorOverLifetime": [[t, [r,g,b,a]], ...], "sprite": "<resource path>", "seed", plus the renderer's}
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 

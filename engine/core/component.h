@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/field_table.h"
 #include "engine/core/object.h"
 #include "engine/core/pointer_event.h"
 
@@ -36,8 +37,11 @@ class Component : public Object {
   const std::string& name() const;
   bool CompareTag(std::string_view tag) const;
 
-  // Reads the fields of an object template; unknown fields are ignored.
+  // Reads the fields of an object template through the field table; unknown fields are ignored, and a
+  // value that does not fit is logged and leaves its field as it was. Override it for a step after.
   virtual void ReadFields(const nlohmann::json& fields);
+  // The field table (field_table.h): each class names its own fields, after its base's.
+  virtual void VisitFields(FieldVisitor& visit);
   // Points references into a cloned tree at the copies.
   virtual void RemapReferences(const CloneMap& map);
   // Called when the component joins or leaves the live world (not for templates).

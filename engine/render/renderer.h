@@ -58,7 +58,7 @@ class Renderer : public Component {
   // Appends this renderer's drawing for one view; called in drawing order.
   virtual void Emit(const RenderView& view, Frame& frame) = 0;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 

@@ -21,12 +21,10 @@ bool SortingGroup::isActive() const {
   return enabled() && !IsRemoved() && object_ && object_->activeInHierarchy();
 }
 
-void SortingGroup::ReadFields(const nlohmann::json& fields) {
-  Component::ReadFields(fields);
-  if (auto it = fields.find("sortingLayer"); it != fields.end() && it->is_string())
-    sortingLayerName_ = it->get<std::string>();
-  if (auto it = fields.find("sortingOrder"); it != fields.end() && it->is_number_integer())
-    sortingOrder_ = it->get<int>();
+void SortingGroup::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("sortingLayer", sortingLayerName_);
+  visit("sortingOrder", sortingOrder_);
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class SortingGroup : public Component {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   bool isActive() const;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   std::string sortingLayerName_ = "Default";

@@ -143,18 +143,22 @@ void Canvas::Emit(const RenderView& view, Frame& frame) {
   for (Graphic* g : GraphicsInOrder()) g->Emit(pass, frame);
 }
 
-void Canvas::ReadFields(const nlohmann::json& fields) {
-  Renderer::ReadFields(fields);
-  if (auto it = fields.find("renderMode"); it != fields.end() && it->is_string()) {
-    const std::string mode = it->get<std::string>();
-    if (mode == "ScreenSpaceOverlay") renderMode_ = RenderMode::kScreenSpaceOverlay;
-    if (mode == "ScreenSpaceCamera") renderMode_ = RenderMode::kScreenSpaceCamera;
-    if (mode == "WorldSpace") renderMode_ = RenderMode::kWorldSpace;
-  }
-  if (auto it = fields.find("referenceResolution");
-      it != fields.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
-    referenceResolution_ = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-  if (auto it = fields.find("match"); it != fields.end() && it->is_number()) match_ = it->get<float>();
+void Canvas::VisitFields(FieldVisitor& visit) {
+  Renderer::VisitFields(visit);
+  visit("renderMode", [this](const nlohmann::json& value) {
+    if (value == "ScreenSpaceOverlay") {
+      renderMode_ = RenderMode::kScreenSpaceOverlay;
+    } else if (value == "ScreenSpaceCamera") {
+      renderMode_ = RenderMode::kScreenSpaceCamera;
+    } else if (value == "WorldSpace") {
+      renderMode_ = RenderMode::kWorldSpace;
+    } else {
+      return false;
+    }
+    return true;
+  });
+  visit("referenceResolution", referenceResolution_);
+  visit("match", match_);
 }
 
 void Canvas::OnRegister() {

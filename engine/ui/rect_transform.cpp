@@ -12,14 +12,6 @@ namespace {
 Vector2 Mul(Vector2 a, Vector2 b) {
   return {a.x * b.x, a.y * b.y};
 }
-bool ReadVector2(const nlohmann::json& fields, const char* key, Vector2& out) {
-  auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() ||
-      !(*it)[1].is_number())
-    return false;
-  out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-  return true;
-}
 }  // namespace
 
 Vector2 RectTransform::ParentSize() const {
@@ -132,13 +124,16 @@ Canvas* RectTransform::canvas() const {
   return object_ ? object_->GetComponentInParent<Canvas>() : nullptr;
 }
 
-void RectTransform::ReadFields(const nlohmann::json& fields) {
-  Component::ReadFields(fields);
-  ReadVector2(fields, "anchorMin", anchorMin_);
-  ReadVector2(fields, "anchorMax", anchorMax_);
-  ReadVector2(fields, "pivot", pivot_);
-  ReadVector2(fields, "sizeDelta", sizeDelta_);
-  if (ReadVector2(fields, "anchoredPosition", anchoredPosition_)) explicit_ = true;
+void RectTransform::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("anchorMin", anchorMin_);
+  visit("anchorMax", anchorMax_);
+  visit("pivot", pivot_);
+  visit("sizeDelta", sizeDelta_);
+  visit("anchoredPosition", SetField<Vector2>([this](Vector2 position) {
+          anchoredPosition_ = position;
+          explicit_ = true;
+        }));
 }
 
 RectTransform& EnsureRectTransform(GameObject& object) {

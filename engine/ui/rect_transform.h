@@ -42,7 +42,7 @@ class RectTransform : public Component {
   // The canvas this element belongs to (the nearest one up the tree); none outside canvases.
   Canvas* canvas() const;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   friend class Canvas;

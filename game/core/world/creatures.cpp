@@ -20,12 +20,12 @@ void Petling::Start() {
   if (engine::Runtime* rt = runtime()) dialogoHambre = rt->FindWithTag("DialogoPetling");
 }
 
-void Petling::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  salud = fields.value("salud", salud);
-  limiteXizquierdo = fields.value("limiteXizquierdo", limiteXizquierdo);
-  limiteXderecho = fields.value("limiteXderecho", limiteXderecho);
-  velocidad = fields.value("velocidad", velocidad);
+void Petling::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("salud", salud);
+  visit("limiteXizquierdo", limiteXizquierdo);
+  visit("limiteXderecho", limiteXderecho);
+  visit("velocidad", velocidad);
 }
 
 void Petling::EventoDesicion() {

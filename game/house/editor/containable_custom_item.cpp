@@ -99,9 +99,9 @@ std::vector<std::string_view> SplitAtBars(std::string_view text) {
 
 }  // namespace
 
-void ContainableCustomItem::ReadFields(const nlohmann::json& fields) {
-  contained = fields.value("contained", contained);
-  typeOf = fields.value("typeOf", typeOf);
+void ContainableCustomItem::VisitFields(engine::FieldVisitor& visit) {
+  visit("contained", contained);
+  visit("typeOf", typeOf);
 }
 
 void WornPiecePainting::Awake() {
@@ -272,11 +272,11 @@ void ContainableCustomItem::Buscador(std::vector<GameObject*>& listaGO, GameObje
   for (Transform* child : objetoPadreRaiz.transform().children()) Buscador(listaGO, child->gameObject());
 }
 
-void SphereData::ReadFields(const nlohmann::json& fields) {
-  sx = fields.value("sx", sx);
-  sy = fields.value("sy", sy);
-  px = fields.value("px", px);
-  py = fields.value("py", py);
+void SphereData::VisitFields(engine::FieldVisitor& visit) {
+  visit("sx", sx);
+  visit("sy", sy);
+  visit("px", px);
+  visit("py", py);
 }
 
 }  // namespace game

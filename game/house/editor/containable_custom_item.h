@@ -33,7 +33,7 @@ class ContainableCustomItem : public engine::Behaviour {
   bool set = false;  // the chest entries of this object were read
   std::vector<engine::Ref<engine::GameObject>> objetosEncontrados;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   // Paints when the object starts, unless the text is empty.
   void Start() override;
   // Rebuilds the object's look from `contained` by `typeOf`; a second call adds nothing.
@@ -67,7 +67,7 @@ class ContainableCustomItem : public engine::Behaviour {
 class SphereData : public engine::Behaviour {
  public:
   float sx = 1, sy = 1, px = 0, py = 0;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 }  // namespace game

@@ -128,11 +128,11 @@ void WhitenHeadwear(GameObject& pet, std::string_view slot, Color white) {
 
 }  // namespace
 
-void GlowInTheDark::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  animacionmodificado = fields.value("animacionmodificado", animacionmodificado);
-  animacionnormal = fields.value("animacionnormal", animacionnormal);
-  tagMascota = fields.value("tagMascota", tagMascota);
+void GlowInTheDark::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("animacionmodificado", animacionmodificado);
+  visit("animacionnormal", animacionnormal);
+  visit("tagMascota", tagMascota);
 }
 
 void GlowInTheDark::Start() {

@@ -43,17 +43,17 @@ void LightOnOffReactor::Start() {
   StartCoroutine(CheckRepeatedly(kFirstCheck, kCheckEvery, [this] { CheckState(); }));
 }
 
-void LightOnOffReactor::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  animacionmodificado = fields.value("animacionmodificado", animacionmodificado);
-  animacionnormal = fields.value("animacionnormal", animacionnormal);
-  capaSortingGroupOn = fields.value("capaSortingGroupOn", capaSortingGroupOn);
-  capaSortingGroupOff = fields.value("capaSortingGroupOff", capaSortingGroupOff);
+void LightOnOffReactor::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("animacionmodificado", animacionmodificado);
+  visit("animacionnormal", animacionnormal);
+  visit("capaSortingGroupOn", capaSortingGroupOn);
+  visit("capaSortingGroupOff", capaSortingGroupOff);
 }
 
-void ItemAnimationLightOnOff::ReadFields(const nlohmann::json& fields) {
-  LightOnOffReactor::ReadFields(fields);
-  capamodificado = fields.value("capamodificado", capamodificado);
+void ItemAnimationLightOnOff::VisitFields(engine::FieldVisitor& visit) {
+  LightOnOffReactor::VisitFields(visit);
+  visit("capamodificado", capamodificado);
 }
 
 void LightOnOffReactor::CheckState() {

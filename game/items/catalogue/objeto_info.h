@@ -25,7 +25,7 @@ class ObjetoInfo : public engine::Behaviour {
   bool canBeLayered = false;
   bool canBeScaled = false;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 }  // namespace game

@@ -105,14 +105,14 @@ FoodEffect FoodEffectOf(const Food& food, int valorHambre, int fullnessBefore) {
           .plain = true};
 }
 
-void Food::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  tipoDeComida = fields.value("tipoDeComida", tipoDeComida);
-  PersTextExp = fields.value("PersTextExp", PersTextExp);
-  PersExp = fields.value("PersExp", PersExp);
-  PersHambre = fields.value("PersHambre", PersHambre);
-  PersHigiene = fields.value("PersHigiene", PersHigiene);
-  PersSalud = fields.value("PersSalud", PersSalud);
+void Food::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tipoDeComida", tipoDeComida);
+  visit("PersTextExp", PersTextExp);
+  visit("PersExp", PersExp);
+  visit("PersHambre", PersHambre);
+  visit("PersHigiene", PersHigiene);
+  visit("PersSalud", PersSalud);
 }
 
 void Food::Update() {

@@ -42,7 +42,7 @@ class Food : public engine::Behaviour {
   engine::Ref<CareManager> careManager;
 
   static void Register();
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Update() override;
   // Carried food touches the pet with its own box; the trigger child is off while it is carried.
   void OnTriggerEnter2D(engine::Collider2D& other) override;

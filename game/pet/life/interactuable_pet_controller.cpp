@@ -55,12 +55,12 @@ InteractuablePetController::InteractuablePetController() {
   randomRange = [](int low, int high) { return RunRandom().Int(low, high + 1); };
 }
 
-void InteractuablePetController::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  IACaminado = fields.value("IACaminado", IACaminado);
-  canAutoControlIA = fields.value("canAutoControlIA", canAutoControlIA);
-  puedeInteractuarFriend = fields.value("puedeInteractuarFriend", puedeInteractuarFriend);
-  enMinijuego = fields.value("enMinijuego", enMinijuego);
+void InteractuablePetController::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("IACaminado", IACaminado);
+  visit("canAutoControlIA", canAutoControlIA);
+  visit("puedeInteractuarFriend", puedeInteractuarFriend);
+  visit("enMinijuego", enMinijuego);
 }
 
 float InteractuablePetController::PetX() const {

@@ -28,10 +28,11 @@ void Reset(engine::Animator& machine, std::initializer_list<const char*> trigger
   for (const char* t : triggers) machine.ResetTrigger(t);
 }
 
-std::shared_ptr<engine::Sprite> PartPicture(const nlohmann::json& fields, const char* key) {
-  auto it = fields.find(key);
-  if (it == fields.end() || !it->is_string()) return nullptr;
-  return engine::Pictures::LoadSprite("Pet Parts/" + it->get<std::string>());
+// A picture of the pet parts by name; a name with no picture keeps the one there was.
+engine::FieldParse PartPictureField(std::shared_ptr<engine::Sprite>& member) {
+  return engine::SetField<std::string>([&member](const std::string& name) {
+    if (auto picture = engine::Pictures::LoadSprite("Pet Parts/" + name)) member = std::move(picture);
+  });
 }
 
 }  // namespace
@@ -42,14 +43,14 @@ PetAnimationsManager* DriverOf(const engine::GameObject& object) {
   return t->gameObject().GetComponent<PetAnimationsManager>();
 }
 
-void PetAnimationsManager::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  amplitud = fields.value("amplitud", amplitud);
-  velocidad = fields.value("velocidad", velocidad);
-  if (auto p = PartPicture(fields, "OjoFeliz")) OjoFeliz = p;
-  if (auto p = PartPicture(fields, "OjoCerrado")) OjoCerrado = p;
-  if (auto p = PartPicture(fields, "BocaComiendo")) BocaComiendo = p;
-  if (auto p = PartPicture(fields, "bocaTriste")) bocaTriste = p;
+void PetAnimationsManager::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("amplitud", amplitud);
+  visit("velocidad", velocidad);
+  visit("OjoFeliz", PartPictureField(OjoFeliz));
+  visit("OjoCerrado", PartPictureField(OjoCerrado));
+  visit("BocaComiendo", PartPictureField(BocaComiendo));
+  visit("bocaTriste", PartPictureField(bocaTriste));
 }
 
 void PetAnimationsManager::Awake() {

@@ -31,14 +31,14 @@ std::string_view LastName(std::string_view path) {
 
 }  // namespace
 
-void WearablePiece::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  tagMascota = fields.value("tagMascota", tagMascota);
-  posicionX = fields.value("posicionX", posicionX);
-  posicionY = fields.value("posicionY", posicionY);
-  escalaX = fields.value("escalaX", escalaX);
-  escalaY = fields.value("escalaY", escalaY);
-  rotacionZ = fields.value("rotacionZ", rotacionZ);
+void WearablePiece::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tagMascota", tagMascota);
+  visit("posicionX", posicionX);
+  visit("posicionY", posicionY);
+  visit("escalaX", escalaX);
+  visit("escalaY", escalaY);
+  visit("rotacionZ", rotacionZ);
 }
 
 void WearablePiece::Start() {

@@ -22,30 +22,29 @@
 
 namespace game {
 
-void PetWearable::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  posicionX = fields.value("posicionX", posicionX);
-  posicionY = fields.value("posicionY", posicionY);
-  escalaX = fields.value("escalaX", escalaX);
-  escalaY = fields.value("escalaY", escalaY);
-  rotacion = fields.value("rotacion", rotacion);
-  orderInLayerOverPet = fields.value("orderInLayerOverPet", orderInLayerOverPet);
-  posicionX2 = fields.value("posicionX2", posicionX2);
-  posicionY2 = fields.value("posicionY2", posicionY2);
-  tagMascota = fields.value("tagMascota", tagMascota);
-  if (auto it = fields.find("bouncyMaterial"); it != fields.end())
-    bouncyMaterial = engine::PhysicsMaterial2D::FromJson(*it);
+void PetWearable::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("posicionX", posicionX);
+  visit("posicionY", posicionY);
+  visit("escalaX", escalaX);
+  visit("escalaY", escalaY);
+  visit("rotacion", rotacion);
+  visit("orderInLayerOverPet", orderInLayerOverPet);
+  visit("posicionX2", posicionX2);
+  visit("posicionY2", posicionY2);
+  visit("tagMascota", tagMascota);
+  visit("bouncyMaterial", engine::PhysicsMaterial2D::Field(bouncyMaterial));
 }
 
-void PetWig::ReadFields(const nlohmann::json& fields) {
-  PetWearable::ReadFields(fields);
-  Anatomy2 = fields.value("Anatomy2", Anatomy2);
-  isCustomWig = fields.value("isCustomWig", isCustomWig);
+void PetWig::VisitFields(engine::FieldVisitor& visit) {
+  PetWearable::VisitFields(visit);
+  visit("Anatomy2", Anatomy2);
+  visit("isCustomWig", isCustomWig);
 }
 
-void CompanionAnimal::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  Creatura = fields.value("Creatura", Creatura);
+void CompanionAnimal::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("Creatura", Creatura);
 }
 
 // ---- the pattern ----
