@@ -12,9 +12,8 @@
 #include "engine/render/sorting_layers.h"
 
 namespace engine {
-namespace {
 
-struct SortKey {
+struct RenderSystem::SortKey {
   int layer = 0;
   int order = 0;
   float z = 0;
@@ -31,7 +30,9 @@ struct SortKey {
   bool operator<(const SortKey& other) const { return Tied() < other.Tied(); }
 };
 
-const SortingGroup* OutermostGroup(const GameObject& object) {
+namespace {
+
+const SortingGroup* OutermostGroupOnTheWayUp(const GameObject& object) {
   const SortingGroup* found = nullptr;
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
     if (auto* group = t->gameObject().GetComponent<SortingGroup>(); group && group->isActive()) found = group;
@@ -39,12 +40,34 @@ const SortingGroup* OutermostGroup(const GameObject& object) {
   return found;
 }
 
-SortKey KeyOf(const Renderer& renderer) {
+}  // namespace
+
+// The groups up the tree are looked for once and again only after a change of parents or of groups;
+// whether each is active is asked every frame.
+const SortingGroup* RenderSystem::OutermostGroup(Renderer& renderer) {
+  if (!caches::Enabled()) return OutermostGroupOnTheWayUp(renderer.gameObject());
+  const Runtime* runtime = renderer.gameObject().runtime();
+  const std::uint64_t tree = runtime ? runtime->hierarchyVersion() : 0;
+  if (renderer.groupsTreeSeen_ != tree || renderer.groupsSetSeen_ != SortingGroup::SetVersion()) {
+    renderer.groups_.clear();
+    for (const Transform* t = &renderer.transform(); t; t = t->parent()) {
+      if (auto* group = t->gameObject().GetComponent<SortingGroup>()) renderer.groups_.push_back(group);
+    }
+    renderer.groupsTreeSeen_ = tree;
+    renderer.groupsSetSeen_ = SortingGroup::SetVersion();
+  }
+  const SortingGroup* found = nullptr;
+  for (const SortingGroup* group : renderer.groups_)
+    if (group->isActive()) found = group;
+  return found;
+}
+
+RenderSystem::SortKey RenderSystem::KeyOf(Renderer& renderer) {
   SortKey key;
-  const int layer = SortingLayers::ValueOf(renderer.sortingLayerName());
+  const int layer = renderer.sortingLayerValue();
   const float z = renderer.transform().position().z;
-  if (const SortingGroup* group = OutermostGroup(renderer.gameObject())) {
-    key.layer = SortingLayers::ValueOf(group->sortingLayerName());
+  if (const SortingGroup* group = OutermostGroup(renderer)) {
+    key.layer = group->sortingLayerValue();
     key.order = group->sortingOrder();
     key.z = group->transform().position().z;
     key.sequence = group->sequence();
@@ -60,8 +83,6 @@ SortKey KeyOf(const Renderer& renderer) {
   }
   return key;
 }
-
-}  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>();

@@ -20,6 +20,7 @@ namespace engine {
 
 class Camera;
 class Renderer;
+class SortingGroup;
 
 class RenderSystem final : public EngineSystem {
  public:
@@ -53,6 +54,9 @@ class RenderSystem final : public EngineSystem {
     Color color;
     int depth;
   };
+  struct SortKey;
+  static const SortingGroup* OutermostGroup(Renderer& renderer);
+  static SortKey KeyOf(Renderer& renderer);
   void DrawCameraPass(const Camera& camera);
   void DrawScreenOverlays();
   void DrawImmediateOverlays();

@@ -56,7 +56,7 @@ bool Renderer::isVisible() const {
 void Renderer::ReadFields(const nlohmann::json& fields) {
   Component::ReadFields(fields);
   if (auto it = fields.find("sortingLayer"); it != fields.end() && it->is_string())
-    sortingLayerName_ = it->get<std::string>();
+    SetSortingLayerName(it->get<std::string>());
   if (auto it = fields.find("sortingOrder"); it != fields.end() && it->is_number_integer())
     sortingOrder_ = it->get<int>();
   if (auto it = fields.find("material"); it != fields.end() && it->is_string())
