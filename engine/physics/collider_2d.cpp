@@ -55,7 +55,7 @@ void Collider2D::SetEnabled(bool value) {
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   for (const Transform* t = &transform(); t; t = t->parent()) {
     for (const auto& c : t->gameObject().components()) {
-      auto* body = dynamic_cast<Rigidbody2D*>(c.get());
+      auto* body = ComponentAs<Rigidbody2D>(c.get());
       if (body && !body->IsRemoved()) return body;
     }
   }

@@ -55,7 +55,7 @@ bool Renderer::isVisible() const {
 
 void Renderer::VisitFields(FieldVisitor& visit) {
   Component::VisitFields(visit);
-  visit("sortingLayer", sortingLayerName_);
+  visit("sortingLayer", SetField<std::string>([this](const std::string& name) { SetSortingLayerName(name); }));
   visit("sortingOrder", sortingOrder_);
   visit("material",
         SetField<std::string>([this](const std::string& name) { SetSharedMaterial(Material::Load(name)); }));

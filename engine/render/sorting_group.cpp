@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 std::uint64_t nextGroupSequence = 1;
+std::uint64_t groupSetVersion = 0;
 }  // namespace
 
 SortingGroup::SortingGroup() : sequence_(nextGroupSequence++) {}
@@ -21,9 +22,21 @@ bool SortingGroup::isActive() const {
   return enabled() && !IsRemoved() && object_ && object_->activeInHierarchy();
 }
 
+std::uint64_t SortingGroup::SetVersion() {
+  return groupSetVersion;
+}
+
+void SortingGroup::OnRegister() {
+  ++groupSetVersion;
+}
+
+void SortingGroup::OnUnregister() {
+  ++groupSetVersion;
+}
+
 void SortingGroup::VisitFields(FieldVisitor& visit) {
   Component::VisitFields(visit);
-  visit("sortingLayer", sortingLayerName_);
+  visit("sortingLayer", SetField<std::string>([this](const std::string& name) { SetSortingLayerName(name); }));
   visit("sortingOrder", sortingOrder_);
 }
 

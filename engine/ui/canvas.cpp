@@ -71,21 +71,29 @@ void Canvas::UpdateLayout() {
   RectTransform& root = EnsureRectTransform(gameObject());
   if (renderMode_ != RenderMode::kWorldSpace && isRootCanvas()) {
     const float scale = scaleFactor();
-    root.sizeFromCanvas_ = true;
-    root.canvasSize_ = {Screen::width() / scale, Screen::height() / scale};
-    root.pivot_ = {0.5f, 0.5f};
+    const Vector2 size{Screen::width() / scale, Screen::height() / scale};
+    if (!root.sizeFromCanvas_ || !(root.canvasSize_ == size) || !(root.pivot_ == Vector2{0.5f, 0.5f})) {
+      root.sizeFromCanvas_ = true;
+      root.canvasSize_ = size;
+      root.pivot_ = {0.5f, 0.5f};
+      root.MarkLayoutDirty();
+    }
     transform().SetPosition({Screen::width() * 0.5f, Screen::height() * 0.5f, 0});
     transform().SetRotation(Quaternion::Identity());
     transform().SetLocalScale({scale, scale, 1});
   }
-  root.ApplyLayout();
+  if (caches::Enabled()) {
+    root.ApplyMarkedLayout();
+  } else {
+    root.ApplyLayout();
+  }
 }
 
 std::vector<Graphic*> Canvas::GraphicsInOrder() const {
   std::vector<Graphic*> graphics;
   gameObject().VisitTree(false, [&](const GameObject& go) {
     for (const auto& c : go.components()) {
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) graphics.push_back(g);
+      if (auto* g = ComponentAs<Graphic>(c.get()); g && g->isActiveAndEnabled()) graphics.push_back(g);
     }
     return true;
   });
