@@ -55,7 +55,8 @@ bool Renderer::isVisible() const {
 
 void Renderer::VisitFields(FieldVisitor& visit) {
   Component::VisitFields(visit);
-  visit("sortingLayer", SetField<std::string>([this](const std::string& name) { SetSortingLayerName(name); }));
+  visit("sortingLayer",
+        SetField<std::string>([this](const std::string& name) { SetSortingLayerName(name); }));
   visit("sortingOrder", sortingOrder_);
   visit("material",
         SetField<std::string>([this](const std::string& name) { SetSharedMaterial(Material::Load(name)); }));

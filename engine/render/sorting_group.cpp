@@ -36,7 +36,8 @@ void SortingGroup::OnUnregister() {
 
 void SortingGroup::VisitFields(FieldVisitor& visit) {
   Component::VisitFields(visit);
-  visit("sortingLayer", SetField<std::string>([this](const std::string& name) { SetSortingLayerName(name); }));
+  visit("sortingLayer",
+        SetField<std::string>([this](const std::string& name) { SetSortingLayerName(name); }));
   visit("sortingOrder", sortingOrder_);
 }
 
