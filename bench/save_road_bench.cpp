@@ -1,10 +1,17 @@
 // Cost of the whole save road of a house scene (capture of the room on show, record, JSON, save text,
-// synced store write) for a long-played account, against the untyped JSON dump of the same data.
+// synced store write) for a long-played account, against the untyped JSON dump of the same data; and
+// of its load (Cargar: stored text, decryption, record and keyed tree) against a plain parse of the
+// same JSON.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -205,11 +212,89 @@ void BM_StoreWriteAlone(benchmark::State& state) {
   ReportSize(state, text.size());
 }
 
+// The untyped tree of the same JSON in one plain parse: the least any load must do.
+void BM_Baseline_PlainParseOfTheSameJson(benchmark::State& state) {
+  Road road(static_cast<int>(state.range(0)));
+  const std::string json = WriteSaveJson(road.record);
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(json));
+  ReportSize(state, StoredSize());
+}
+
+// The house scene's load of the stored save: decryption, record and keyed tree in one pass, live values.
+void BM_Cargar(benchmark::State& state) {
+  Road road(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    if (!road.data->Cargar()) state.SkipWithError("the save was not read");
+  }
+  ReportSize(state, StoredSize());
+}
+
+// The load as it was, for comparison: a tree in written order (a linear search per key), converted
+// into a keyed tree, converted back for the record.
+void BM_LoadThroughTwoTrees(benchmark::State& state) {
+  Road road(static_cast<int>(state.range(0)));
+  const std::string stored = GameServices::Prefs().GetString(kSaveDataKey);
+  for (auto _ : state) {
+    auto tree =
+        std::make_shared<nlohmann::json>(ReadSaveTree(DecryptFromHexText(stored, GameSettings::DataKey())));
+    benchmark::DoNotOptimize(ReadSaveRecord(*tree));
+  }
+  ReportSize(state, StoredSize());
+}
+
 // 1 = a long-played account; 6 = about the size of the old 2.5 MB benchmark save (growth check).
 BENCHMARK(BM_Baseline_DumpUntypedJson)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSaveJsonAlone)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRoad_WithoutStoreWrite)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRoad_Full)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreWriteAlone)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_PlainParseOfTheSameJson)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cargar)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadThroughTwoTrees)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Keeps the seconds per iteration of every run, to print the goals once all have run.
+class GoalReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+        seconds_[run.run_name.str()].push_back(run.real_accumulated_time /
+                                               static_cast<double>(run.iterations));
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // The median over repetitions; none when the benchmark did not run (filtered out or failed).
+  std::optional<double> Median(const std::string& name) const {
+    const auto found = seconds_.find(name);
+    if (found == seconds_.end() || found->second.empty()) return std::nullopt;
+    std::vector<double> times = found->second;
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
+                     times.end());
+    return times[times.size() / 2];
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> seconds_;
+};
+
+void PrintGoal(const GoalReporter& reporter, const char* goal, const std::string& measured,
+               const std::string& baseline, double most) {
+  const std::optional<double> cost = reporter.Median(measured);
+  const std::optional<double> base = reporter.Median(baseline);
+  if (!cost || !base || *base <= 0) return;
+  const double ratio = *cost / *base;
+  std::printf("goal %s: %.2fx (goal <= %.1fx): %s\n", goal, ratio, most, ratio <= most ? "met" : "short");
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  GoalReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintGoal(reporter, "save-load", "BM_Cargar/1", "BM_Baseline_PlainParseOfTheSameJson/1", 1.2);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 namespace engine::assets {
 namespace {
 
@@ -94,8 +96,9 @@ SpriteInfo ParseSprite(const Json& entry, std::string_view label, const std::str
 }
 
 std::vector<AssetInfo> ParseManifest(std::string_view text, std::string_view label) {
-  Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) Fail(label, "the manifest is not a JSON object");
+  std::optional<Json> parsed = text::ParseJson(text);
+  if (!parsed || !parsed->is_object()) Fail(label, "the manifest is not a JSON object");
+  Json& root = *parsed;
   const auto format = root.find("format");
   const auto version = root.find("version");
   if (format == root.end() || !format->is_string() || format->get<std::string>() != kFormatName ||
@@ -140,9 +143,8 @@ void CheckAssets(const std::vector<AssetInfo>& assets,
     } else if (info.kind == AssetKind::kAudio) {
       if (!IsSoundFile(file->second)) Fail(label, "asset \"" + info.name + "\" is not a WAV or Ogg sound");
     } else if (IsJsonKind(info.kind)) {
-      Json value = Json::parse(file->second, nullptr, false);
-      if (value.is_discarded() || !value.is_object())
-        Fail(label, "asset \"" + info.name + "\" is not a JSON object");
+      const std::optional<nlohmann::json> value = text::ParseKeyedJson(file->second);
+      if (!value || !value->is_object()) Fail(label, "asset \"" + info.name + "\" is not a JSON object");
     }
   }
 }

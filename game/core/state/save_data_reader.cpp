@@ -1,4 +1,5 @@
-// Reads a save text into a record by key, streaming the JSON without building a tree first.
+// Reads a save text into a record by key, streaming the JSON without building a tree first (or building
+// the keyed tree in the same pass).
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -252,8 +253,12 @@ class SaveSaxReader {
   }
 
  private:
+  // A text nested deeper than any save is refused before anything of that depth is built.
   bool Enter() {
-    ++depth_;
+    if (++depth_ > static_cast<int>(engine::text::kMaxJsonDepth)) {
+      error_ = "the save text nests deeper than " + std::to_string(engine::text::kMaxJsonDepth) + " levels";
+      return false;
+    }
     return true;
   }
   void Leave() {
@@ -387,6 +392,41 @@ class SaveSaxReader {
   std::vector<std::string_view> defaulted_;
 };
 
+// One pass for both the record and the keyed tree: every event goes to nlohmann's tree builder and to the
+// record reader. The reader takes a text by moving it, so the builder copies it first; the reader sees a
+// level first, so nothing deeper than it allows reaches the tree.
+class SaveAndTreeReader {
+ public:
+  SaveAndTreeReader(SaveSaxReader& record, nlohmann::json& tree) : record_(record), tree_(tree, false) {}
+
+  bool null() { return tree_.null() && record_.null(); }
+  bool boolean(bool value) { return tree_.boolean(value) && record_.boolean(value); }
+  bool number_integer(std::int64_t value) {
+    return tree_.number_integer(value) && record_.number_integer(value);
+  }
+  bool number_unsigned(std::uint64_t value) {
+    return tree_.number_unsigned(value) && record_.number_unsigned(value);
+  }
+  bool number_float(double value, const std::string& text) {
+    return tree_.number_float(value, text) && record_.number_float(value, text);
+  }
+  bool string(std::string& value) { return tree_.string(value) && record_.string(value); }
+  bool binary(nlohmann::json::binary_t& value) { return record_.binary(value); }
+  bool key(std::string& name) { return tree_.key(name) && record_.key(name); }
+  bool start_object(std::size_t size) { return record_.start_object(size) && tree_.start_object(size); }
+  bool end_object() { return record_.end_object() && tree_.end_object(); }
+  bool start_array(std::size_t size) { return record_.start_array(size) && tree_.start_array(size); }
+  bool end_array() { return record_.end_array() && tree_.end_array(); }
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+    tree_.parse_error(position, token, e);
+    return record_.parse_error(position, token, e);
+  }
+
+ private:
+  SaveSaxReader& record_;
+  nlohmann::detail::json_sax_dom_parser<nlohmann::json> tree_;
+};
+
 // Feeds a parsed tree to the reader as the events of its text, stopping at the first refusal. Ignored
 // values are not walked (a null stands in for them), so the depth stays that of a save record.
 bool Replay(const engine::text::Json& value, SaveSaxReader& reader) {
@@ -459,11 +499,23 @@ SAVEDATA ReadSaveRecord(const engine::text::Json& tree) {
   return record;
 }
 
+SaveReading ReadSaveWithTree(std::string_view json) {
+  SaveReading read;
+  SaveSaxReader reader(read.record);
+  SaveAndTreeReader both(reader, read.tree);
+  if (!nlohmann::json::sax_parse(json.begin(), json.end(), &both)) Refuse(reader);
+  LogDefaultedKeys(reader);
+  return read;
+}
+
 engine::text::Json ReadSaveTree(std::string_view json) {
-  engine::text::Json tree = engine::text::Json::parse(json.begin(), json.end(), nullptr, false);
-  if (tree.is_discarded()) throw SaveFormatError("the save text is not valid JSON");
-  if (!tree.is_object()) throw SaveFormatError("the save text is not a JSON object");
-  return tree;
+  std::optional<engine::text::Json> tree = engine::text::ParseJson(json);
+  if (!tree) {
+    throw SaveFormatError("the save text is not valid JSON or nests deeper than " +
+                          std::to_string(engine::text::kMaxJsonDepth) + " levels");
+  }
+  if (!tree->is_object()) throw SaveFormatError("the save text is not a JSON object");
+  return std::move(*tree);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
+#include "tests/support/deep_json.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,8 @@ std::vector<KeyType> ExpectedKeys() {
   return keys;
 }
 
-// The two ways in: straight from the text, or from the document tree read first.
+// The three ways in: straight from the text, from the document tree read first, or in one pass with the
+// keyed tree (the house scene's load).
 struct RecordReader {
   const char* name;
   SAVEDATA (*read)(std::string_view json);
@@ -45,6 +47,7 @@ struct RecordReader {
 const RecordReader kReaders[] = {
     {"from text", [](std::string_view json) { return ReadSaveJson(json); }},
     {"from tree", [](std::string_view json) { return ReadSaveRecord(ReadSaveTree(json)); }},
+    {"with the keyed tree", [](std::string_view json) { return ReadSaveWithTree(json).record; }},
 };
 
 nlohmann::ordered_json Ordered(const std::string& json) {
@@ -292,6 +295,9 @@ TEST(SaveRecordReading, TextsThatAreNotARecordAreRefusedWithAClearMessage) {
       {"list", "[1,2]", "object"},
       {"number", "42", "object"},
       {"odd value, then cut off", R"({"Coins":"many","Nivel":)", "not valid JSON"},
+      {"nested 400 000 levels deep", engine::testing::DeeplyNestedSave(400'000), "nests deeper"},
+      {"nested one level past the limit", engine::testing::DeeplyNestedSave(engine::text::kMaxJsonDepth + 1),
+       "nests deeper"},
   };
   for (const auto& reader : kReaders) {
     for (const auto& c : cases) {
@@ -402,6 +408,18 @@ TEST(SaveRecordReading, CorruptTextLeavesTheCallersRecordAlone) {
   const SAVEDATA before = live;
   EXPECT_THROW(live = ReadSaveJson(R"({"Coins":7,"Nivel":"x")"), SaveFormatError);
   EXPECT_EQ(live, before);
+}
+
+TEST(SaveRecordReading, TheOnePassTreeHoldsTheWholeTextKeyedAndDeepSavesAtTheLimitStillRead) {
+  nlohmann::json text = Ordered(WriteSaveJson(FilledRecord()));
+  text["unknownKey"] = {{"kept", {1, 2, {{"deep", nullptr}}}}};
+  text["Coins"] = "many";  // a value the record cannot take stays in the tree as it was written
+  const SaveReading read = ReadSaveWithTree(text.dump());
+  EXPECT_EQ(read.tree, nlohmann::json::parse(text.dump()));
+  EXPECT_EQ(read.record, ReadSaveJson(text.dump()));
+  EXPECT_EQ(read.record.Coins, SAVEDATA().Coins);
+  EXPECT_EQ(ReadSaveWithTree(engine::testing::DeeplyNestedSave(engine::text::kMaxJsonDepth)).record.username,
+            "x");
 }
 
 TEST(SaveRecordReading, TreeReaderRefusesWhatIsNotAnObject) {
