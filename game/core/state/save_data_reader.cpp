@@ -117,12 +117,29 @@ std::optional<float> DoubleToFloat(double value) {
   return static_cast<float>(value);
 }
 
+// The float nearest to the digits the double was read from, taken from the double when rounding twice
+// cannot miss: the digits lie within half a double step of it, so only a double that close to the middle
+// between two floats may round the other way. None for such a double, or one outside the normal floats.
+std::optional<float> FloatOfDigitsRead(double value) {
+  const float rounded = static_cast<float>(value);
+  if (!std::isnormal(rounded)) return std::nullopt;
+  const double here = rounded;
+  const double below = std::nextafter(rounded, -std::numeric_limits<float>::infinity());
+  const double above = std::nextafter(rounded, std::numeric_limits<float>::infinity());
+  const double guard = std::fabs(value) * 0x1p-52;  // two double steps, more than the reading's error
+  if (std::fabs(value - (here + below) / 2) <= guard || std::fabs(value - (here + above) / 2) <= guard) {
+    return std::nullopt;
+  }
+  return rounded;
+}
+
 std::optional<float> ToFloat(const Scalar& s) {
   if (s.kind == Scalar::Kind::kInteger || s.kind == Scalar::Kind::kHugeInteger) {
     return static_cast<float>(s.number);
   }
   if (s.kind != Scalar::Kind::kFloat) return std::nullopt;
   if (s.numberText.empty()) return DoubleToFloat(s.number);  // replayed from a tree
+  if (const std::optional<float> rounded = FloatOfDigitsRead(s.number)) return rounded;
   // Parse the digits as a float directly: rounding through a double could differ in the last bit.
   float value = 0;
   const auto result = std::from_chars(s.numberText.data(), s.numberText.data() + s.numberText.size(), value);
@@ -133,7 +150,7 @@ std::optional<float> ToFloat(const Scalar& s) {
 std::optional<std::string> ToText(Scalar& s) {
   if (s.kind == Scalar::Kind::kNull) return std::string();
   if (s.kind != Scalar::Kind::kText) return std::nullopt;
-  return std::move(*s.text);
+  return *s.text;  // a copy: the parser keeps its buffer for the next text
 }
 
 template <class T>
@@ -144,6 +161,21 @@ bool ClearIfList(std::vector<T>& list) {
 template <class T>
 bool ClearIfList(T&) {
   return false;
+}
+
+// The members of the objects a record holds (positions, rotations, queued purchases), told apart once
+// per member instead of by name at each test.
+enum class Member { kOther, kX, kY, kZ, kW, kId, kContained, kType };
+
+Member MemberNamed(std::string_view name) {
+  if (name == "x") return Member::kX;
+  if (name == "y") return Member::kY;
+  if (name == "z") return Member::kZ;
+  if (name == "w") return Member::kW;
+  if (name == "id") return Member::kId;
+  if (name == "contained") return Member::kContained;
+  if (name == "type") return Member::kType;
+  return Member::kOther;
 }
 
 // The new-record values, bound in the same order as a record being read.
@@ -223,7 +255,7 @@ class SaveSaxReader {
       if (!field_) Skip();
       return true;
     }
-    member_ = name;
+    member_ = MemberNamed(name);
     if (!KnownMember()) Skip();
     return true;
   }
@@ -273,12 +305,9 @@ class SaveSaxReader {
 
   bool KnownMember() const {
     return std::visit(
-        Overloaded{[&](engine::Vector2*) { return member_ == "x" || member_ == "y"; },
-                   [&](engine::Quaternion*) {
-                     return member_ == "x" || member_ == "y" || member_ == "z" || member_ == "w";
-                   },
-                   [&](BuyQueue*) { return member_ == "id" || member_ == "contained" || member_ == "type"; },
-                   [](std::monostate) { return false; }},
+        Overloaded{[&](engine::Vector2*) { return member_ == Member::kX || member_ == Member::kY; },
+                   [&](engine::Quaternion*) { return member_ >= Member::kX && member_ <= Member::kW; },
+                   [&](BuyQueue*) { return member_ >= Member::kId; }, [](std::monostate) { return false; }},
         object_);
   }
 
@@ -317,7 +346,7 @@ class SaveSaxReader {
                    },
                    [&](std::vector<std::string>* list) {
                      if (s.kind != Scalar::Kind::kText) return KeepDefault();
-                     list->push_back(std::move(*s.text));
+                     list->push_back(*s.text);
                      return true;
                    },
                    [&](auto*) { return KeepDefault(); }},
@@ -326,19 +355,20 @@ class SaveSaxReader {
 
   bool AssignMember(Scalar& s) {
     const auto coordinate = [&](float& target) { return Store(ToFloat(s), target); };
-    return std::visit(Overloaded{[&](engine::Vector2* v) { return coordinate(member_ == "x" ? v->x : v->y); },
-                                 [&](engine::Quaternion* q) {
-                                   if (member_ == "x") return coordinate(q->x);
-                                   if (member_ == "y") return coordinate(q->y);
-                                   return coordinate(member_ == "z" ? q->z : q->w);
-                                 },
-                                 [&](BuyQueue* unit) {
-                                   if (member_ == "id") return Store(ToInt32(s), unit->id);
-                                   if (member_ == "contained") return Store(ToText(s), unit->contained);
-                                   return Store(ToText(s), unit->type);
-                                 },
-                                 [](std::monostate) { return true; }},
-                      object_);
+    return std::visit(
+        Overloaded{[&](engine::Vector2* v) { return coordinate(member_ == Member::kX ? v->x : v->y); },
+                   [&](engine::Quaternion* q) {
+                     if (member_ == Member::kX) return coordinate(q->x);
+                     if (member_ == Member::kY) return coordinate(q->y);
+                     return coordinate(member_ == Member::kZ ? q->z : q->w);
+                   },
+                   [&](BuyQueue* unit) {
+                     if (member_ == Member::kId) return Store(ToInt32(s), unit->id);
+                     if (member_ == Member::kContained) return Store(ToText(s), unit->contained);
+                     return Store(ToText(s), unit->type);
+                   },
+                   [](std::monostate) { return true; }},
+        object_);
   }
 
   template <class T, class U>
@@ -383,7 +413,7 @@ class SaveSaxReader {
   const std::unordered_map<std::string_view, std::size_t>& positions_;
   const FieldBinding* field_ = nullptr;
   FilledObject object_;
-  std::string member_;
+  Member member_ = Member::kOther;
   int depth_ = 0;
   int skipBase_ = 0;
   bool inList_ = false;

@@ -1,5 +1,6 @@
 // The save record's JSON form: key order, new-record values, older saves, round trips and corrupt texts.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <random>
@@ -214,6 +215,31 @@ TEST(SaveRecordText, FloatsReadBackEqualThroughBothReaders) {
   for (std::size_t i = 0; i < positions.size(); ++i) {
     ASSERT_EQ(stored[i]["x"].get<float>(), positions[i].x) << stored[i].dump();
     ASSERT_EQ(stored[i]["y"].get<float>(), positions[i].y) << stored[i].dump();
+  }
+}
+
+// Digits an older writer or a hand edit may leave: a hair off the middle between two floats, where a
+// reading through a double rounds twice and can land on the wrong neighbour. The readers that see the
+// digits take the nearest float (a tree keeps only the double).
+TEST(SaveRecordText, DigitsNextToTheMiddleOfTwoFloatsReadAsTheNearestFloat) {
+  const float one = 1.0f;
+  const float aboveOne = std::nextafter(one, 2.0f);
+  const struct {
+    const char* digits;
+    float expected;
+  } cases[] = {
+      {"1.0000000596046447753906251", aboveOne},  // just above the middle: the upper float
+      {"1.0000000596046447753906249", one},       // just below it: the lower float
+      {"1.000000059604644775390625", one},        // the middle itself: the even float
+      {"-1.0000000596046447753906251", -aboveOne}, {"0.1", 0.1f}, {"123456.789", 123456.789f},
+  };
+  for (const auto& reader : kReaders) {
+    if (std::string_view(reader.name) == "from tree") continue;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(reader.name) + ": " + c.digits);
+      const SAVEDATA read = reader.read(std::string(R"({"Salud":)") + c.digits + "}");
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(read.Salud), std::bit_cast<std::uint32_t>(c.expected));
+    }
   }
 }
 
