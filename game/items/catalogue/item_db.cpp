@@ -294,8 +294,11 @@ engine::Task ItemDB::RunPackageStep(std::size_t index) {
 std::optional<std::string> ItemDB::TakePackage(const PackageStep& step, const PackageHandle& package,
                                                bool cached) {
   // A downloaded package without what its kind holds goes on as before: the step's own work decides.
-  if (cached && step.holdsItsKind && !step.holdsItsKind(*package))
-    return std::string("the package holds nothing a ") + step.versionKey + " package holds";
+  if (cached && step.holdsItsKind && !step.holdsItsKind(*package)) {
+    const std::string_view kind = step.versionKey;  // "city:" -> "city"
+    return "the package holds none of what a \"" + std::string(kind.substr(0, kind.size() - 1)) +
+           "\" package holds";
+  }
   // Whatever a package holds, a fault in the step's own work ends on the error road.
   const auto work = [&]() -> std::optional<std::string> {
     try {
@@ -304,24 +307,11 @@ std::optional<std::string> ItemDB::TakePackage(const PackageStep& step, const Pa
       return std::string(e.what());
     }
   };
-  std::optional<std::string> failure;
-  switch (step.progress) {
-    case Progress::kAfterWork:
-      if ((failure = work())) return failure;
-      SetPercentage(step.label);
-      SetFill(step.fill);
-      break;
-    case Progress::kBeforeWork:
-      SetPercentage(step.label);
-      SetFill(step.fill);
-      if ((failure = work())) return failure;
-      break;
-    case Progress::kFillBeforeWork:
-      SetFill(step.fill);
-      if ((failure = work())) return failure;
-      SetPercentage(step.label);
-      break;
-  }
+  if (step.progress == Progress::kBeforeWork) SetPercentage(step.label);
+  if (step.progress != Progress::kAfterWork) SetFill(step.fill);
+  if (std::optional<std::string> failure = work()) return failure;
+  if (step.progress != Progress::kBeforeWork) SetPercentage(step.label);
+  if (step.progress == Progress::kAfterWork) SetFill(step.fill);
   return std::nullopt;
 }
 
