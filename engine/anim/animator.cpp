@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 #include "engine/anim/animator_runner.h"
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
@@ -148,7 +150,7 @@ void Animator::Build() {
           continue;
         }
         try {
-          behaviour->ReadFields(nlohmann::json::parse(entry.fields));
+          behaviour->ReadFields(engine::text::ParseKeyedJsonOrThrow(entry.fields));
         } catch (const std::exception& e) {
           Log::Error("behaviour \"" + entry.type + "\" of state \"" + state.name +
                      "\" has bad fields: " + e.what());

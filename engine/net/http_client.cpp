@@ -38,6 +38,8 @@ TransportError Classify(CURLcode code) {
       return TransportError::kNoConnection;
     case CURLE_OPERATION_TIMEDOUT:
       return TransportError::kTimeOut;
+    case CURLE_FILESIZE_EXCEEDED:
+      return TransportError::kTooLarge;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
@@ -88,6 +90,8 @@ struct Transfer {
   curl_slist* requestHeaders = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   HttpReply reply;
+  std::size_t maxBodyBytes = HttpRequest::kDefaultMaxBodyBytes;
+  bool tooLarge = false;
   bool finished = false;
 
   Transfer() : easy(curl_easy_init()) {}
@@ -98,9 +102,17 @@ struct Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
+  // curl hands the body over decompressed, a piece at a time: past the cap the transfer stops, so a
+  // small reply that inflates enormously never takes more than the cap.
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-    static_cast<Transfer*>(self)->reply.body.append(data, size * count);
-    return size * count;
+    auto& transfer = *static_cast<Transfer*>(self);
+    const size_t bytes = size * count;
+    if (bytes > transfer.maxBodyBytes - transfer.reply.body.size()) {
+      transfer.tooLarge = true;
+      return 0;  // anything but the size given aborts the transfer
+    }
+    transfer.reply.body.append(data, bytes);
+    return bytes;
   }
 
   static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -143,6 +155,9 @@ struct Transfer {
     if (!settings.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
     if (!settings.userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    maxBodyBytes = request.maxBodyBytes;
+    // A declared length past the cap is refused before any of the body arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
     long total = std::max(1L, static_cast<long>(request.timeout.count()));  // curl reads 0 as "never"
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
@@ -165,8 +180,13 @@ struct Transfer {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     reply.status = static_cast<int>(status);
-    reply.error = Classify(code);
-    if (code != CURLE_OK) {
+    reply.error = tooLarge ? TransportError::kTooLarge : Classify(code);
+    if (reply.error == TransportError::kTooLarge) {
+      reply.body.clear();
+      reply.body.shrink_to_fit();
+      reply.errorText =
+          "the body is larger than the request's cap of " + std::to_string(maxBodyBytes) + " bytes";
+    } else if (code != CURLE_OK) {
       reply.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     } else if (status < 200 || status > 299) {
       reply.error = TransportError::kHttpStatus;

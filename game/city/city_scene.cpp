@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,7 +48,7 @@ std::optional<Json> ReadCityRecord() {
   }
   const std::string path = package->ScenePaths().front();
   const std::optional<std::string> text = package->archive().Read(path, engine::assets::AssetKind::kScene);
-  Json record = text ? Json::parse(*text, nullptr, false) : Json();
+  const Json record = text ? engine::text::ParseKeyedJson(*text).value_or(Json()) : Json();
   if (!record.is_object() || !record.value("objects", Json()).is_array()) {
     engine::Log::Error("the city package's scene \"" + path + "\" does not read: the city shows no map");
     return std::nullopt;

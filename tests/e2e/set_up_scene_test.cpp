@@ -296,6 +296,76 @@ TEST_F(SetUpSceneTest, APackageWithAWrongManifestTypeTakesTheErrorRoad) {
   EXPECT_EQ(ItemDB::cityPath(), "City");
 }
 
+// Two entries of the package cache swapped (a readable package under another package's address): each
+// fails its kind's checks, is dropped and downloaded again, and the start completes as before.
+TEST_F(SetUpSceneTest, SwappedCacheEntriesAreDroppedAndFetchedAgain) {
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+  engine::assets::PackageCache& cache = game::GameServices::Packages();
+  const auto entryOf = [&](const ItemDB::PackageHandle& package) {
+    return cache.EntryPath(package->url(), package->version());
+  };
+  const std::vector<std::pair<ItemDB::PackageHandle, ItemDB::PackageHandle>> swaps = {
+      {ItemDB::data(), ItemDB::cityScene()}, {ItemDB::materials(), ItemDB::itemIcons()}};
+  for (const auto& [one, other] : swaps) {
+    const std::filesystem::path a = entryOf(one), b = entryOf(other), aside = a.string() + ".aside";
+    std::filesystem::rename(a, aside);
+    std::filesystem::rename(b, a);
+    std::filesystem::rename(aside, b);
+  }
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "the start after the swap" : "the start after that");
+    engine::LogCapture log;
+    StartGame();
+    ASSERT_TRUE(RunUntilState(State::kComplete)) << itemDb_->percentage();
+    EXPECT_EQ(PackageDownloads(log), start == 0 ? 4 : 0);
+    EXPECT_EQ(log.Count("a cached package failed its checks and is fetched again"), start == 0 ? 4 : 0);
+    EXPECT_EQ(ItemDB::cityPath(), "City");
+    EXPECT_FALSE(ItemDB::Catalogue().itemData().empty());
+  }
+}
+
+// What the game downloads is bounded: a small package that claims a huge picture or inflates past its
+// entry cap is a damaged download on the error road, is not kept, and a retry with a good package
+// completes.
+TEST_F(SetUpSceneTest, PackagesPastTheirCapsAreDamagedDownloadsOnTheErrorRoad) {
+  const std::string manifest =
+      R"({"format":"pethouse-package","version":1,"assets":[{"name":"n","kind":"sprite","file":"n.png",)"
+      R"("rect":[0,0,8,8],"pivot":[0.5,0.5]}]})";
+  std::string hugePicture("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (std::uint32_t side : {40000u, 40000u})
+    for (int shift = 24; shift >= 0; shift -= 8) hugePicture += static_cast<char>((side >> shift) & 0xff);
+  hugePicture += std::string(70000, '\0');
+  const struct {
+    const char* what;
+    std::string package;
+    const char* logged;
+  } cases[] = {
+      {"a picture header claiming 40000 x 40000",
+       test_support::RawZip({{"manifest.json", manifest}, {"n.png", hugePicture}}), "40000 x 40000"},
+      {"an entry inflating past its cap",
+       test_support::RawZip({{"manifest.json", manifest}, {"n.png", std::string(65u << 20, '\0')}}),
+       "larger than any package entry"},
+  };
+  const std::filesystem::path icons = storage_.path() / "icons";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(icons, std::ios::binary | std::ios::trunc) << c.package;
+    engine::LogCapture log;
+    StartGame();
+    ASSERT_TRUE(RunUntilState(State::kError));
+    EXPECT_EQ(itemDb_->percentage(), "60%");
+    EXPECT_TRUE(Visible("Canvas/RetryButton"));
+    EXPECT_GE(log.Count("damaged"), 1);
+    EXPECT_GE(log.Count(c.logged), 1);
+    EXPECT_FALSE(ItemDB::itemIcons());
+  }
+  std::filesystem::copy(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33" / "icons", icons,
+                        std::filesystem::copy_options::overwrite_existing);
+  PressRetry();
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+}
+
 // Records the encrypter would never write still end on the message and the retry button, never on a
 // silent screen.
 TEST_F(SetUpSceneTest, AFaultyRecordTakesTheErrorRoad) {

@@ -71,10 +71,10 @@ RoomSavingHolder* DataInicialization::Holder() {
 bool DataInicialization::Cargar() {
   try {
     const std::string stored = GameServices::Prefs().GetString(kSaveDataKey);
-    auto tree =
-        std::make_shared<nlohmann::json>(ReadSaveTree(DecryptFromHexText(stored, GameSettings::DataKey())));
-    Progreso = ReadSaveRecord(*tree);
-    itemData = std::move(tree);
+    // One pass gives the record and the keyed tree; a save nested too deep is refused unbuilt.
+    SaveReading read = ReadSaveWithTree(DecryptFromHexText(stored, GameSettings::DataKey()));
+    Progreso = std::move(read.record);
+    itemData = std::make_shared<const nlohmann::json>(std::move(read.tree));
   } catch (const std::exception& e) {
     // The message names a key or a reason, never the text itself.
     engine::Log::Error(std::string("the stored save cannot be read, back to the title: ") + e.what());

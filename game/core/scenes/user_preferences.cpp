@@ -10,6 +10,7 @@
 #include "engine/platform/system_locale.h"
 #include "engine/text/culture.h"
 #include "engine/text/date_time_text.h"
+#include "engine/text/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
@@ -127,7 +128,7 @@ void UserPreferences::CargaPrefs() {
   jsonStringDesencriptadoPrefs = DecryptFromHexText(jsonStringPrefs, GameSettings::DataKey());
   if (auto prefs = UserPrefsFile::FromJson(jsonStringDesencriptadoPrefs)) {
     userprefs = *prefs;
-    itemDataPrefs = engine::text::Json::parse(jsonStringDesencriptadoPrefs, nullptr, false);
+    itemDataPrefs = engine::text::ParseJson(jsonStringDesencriptadoPrefs).value_or(engine::text::Json());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/text/json.h"
 
 namespace game {
 
@@ -19,22 +20,29 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
-// Remembers where parsing failed without keeping any of the text.
-struct ErrorPosition : nlohmann::json_sax<nlohmann::json> {
+// Remembers where parsing failed without keeping any of the text; a text nested deeper than any game
+// document fails too.
+struct ErrorPosition : engine::text::JsonDepth {
   std::size_t position = 0;
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception&) override {
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(std::int64_t) { return true; }
+  bool number_unsigned(std::uint64_t) { return true; }
+  bool number_float(double, const std::string&) { return true; }
+  bool string(std::string&) { return true; }
+  bool binary(nlohmann::json::binary_t&) { return true; }
+  bool start_object(std::size_t) { return Enter(); }
+  bool key(std::string&) { return true; }
+  bool end_object() {
+    Leave();
+    return true;
+  }
+  bool start_array(std::size_t) { return Enter(); }
+  bool end_array() {
+    Leave();
+    return true;
+  }
+  bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception&) {
     position = at;
     return false;
   }
@@ -49,7 +57,11 @@ bool DataVisitorInitialization::IsValidJson(std::string_view strInput) {
   if (!delimited) return false;
   ErrorPosition sax;
   if (nlohmann::json::sax_parse(text.begin(), text.end(), &sax)) return true;
-  engine::Log::Warning("JSON parse error at byte " + std::to_string(sax.position));
+  if (sax.tooDeep()) {
+    engine::Log::Warning("JSON nests deeper than " + std::to_string(engine::text::kMaxJsonDepth) + " levels");
+  } else {
+    engine::Log::Warning("JSON parse error at byte " + std::to_string(sax.position));
+  }
   return false;
 }
 

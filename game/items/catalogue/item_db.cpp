@@ -213,6 +213,19 @@ engine::Task ItemDB::DownloadBundlesVersion() {
 namespace {
 // Where a step shows its label and fill against its own work.
 enum class Progress { kAfterWork, kBeforeWork, kFillBeforeWork };
+
+// What a package of each kind must hold; a cached package without it is another one (two cache entries
+// swapped, say) and is fetched again.
+bool HoldsBanner(const engine::assets::Package& package) {
+  return package.archive().Find("Banner", AssetKind::kTexture) != nullptr;
+}
+bool HoldsCatalogue(const engine::assets::Package& package) {
+  return package.archive().Find("Resources.txt", AssetKind::kText) != nullptr;
+}
+template <AssetKind kind>
+bool HoldsAny(const engine::assets::Package& package) {
+  return !package.archive().Names(kind).empty();
+}
 }  // namespace
 
 struct ItemDB::PackageStep {
@@ -225,33 +238,35 @@ struct ItemDB::PackageStep {
   const char* label;
   float fill;
   Progress progress;
-  bool (ItemDB::*work)();  // none for the steps that only keep their package
-  float pauseSeconds;      // before the next step starts
+  std::optional<std::string> (ItemDB::*work)();          // none for the steps that only keep their package
+  float pauseSeconds;                                    // before the next step starts
+  bool (*holdsItsKind)(const engine::assets::Package&);  // none: the step takes any package
 };
 
 // The ten package steps in chain order.
 const std::array<ItemDB::PackageStep, 10>& ItemDB::PackageSteps() {
   static const std::array<PackageStep, 10> steps{{
       {"DownloadBanner", &ItemDB::bannerURL, "banner:", false, false, &Kept::bannerImg, "2%", 0.02f,
-       Progress::kAfterWork, &ItemDB::ShowBannerStep, 1},
+       Progress::kAfterWork, &ItemDB::ShowBannerStep, 1, &HoldsBanner},
       {"DownloadLoading", &ItemDB::loadingURL, "banner:", false, false, &Kept::loadingBundle, "3%", 0.03f,
-       Progress::kAfterWork, &ItemDB::ShowLoadingStep, 2},
+       Progress::kAfterWork, &ItemDB::ShowLoadingStep, 2, &HoldsAny<AssetKind::kTemplate>},
       {"DescargarDataBundle", &ItemDB::dataURL, "data:", true, true, &Kept::data, "8%", 0.08f,
-       Progress::kBeforeWork, &ItemDB::ReadDataStep, 0},
+       Progress::kBeforeWork, &ItemDB::ReadDataStep, 0, &HoldsCatalogue},
       {"DownloadLanguage", &ItemDB::dataURL, "data:", true, false, nullptr, "10%", 0.1f,
-       Progress::kBeforeWork, &ItemDB::ReadLanguageStep, 0},
+       Progress::kBeforeWork, &ItemDB::ReadLanguageStep, 0, nullptr},
       {"DescargarCityBundle", &ItemDB::cityURL, "city:", true, true, &Kept::cityScene, "50%", 0.5f,
-       Progress::kFillBeforeWork, &ItemDB::ReadCityStep, 0},
+       Progress::kFillBeforeWork, &ItemDB::ReadCityStep, 0, &HoldsAny<AssetKind::kScene>},
       {"DescargarMateriales", &ItemDB::MaterialsURL, "materials:", true, true, &Kept::materials, "60%", 0.6f,
-       Progress::kAfterWork, nullptr, 0},
+       Progress::kAfterWork, nullptr, 0, &HoldsAny<AssetKind::kMaterial>},
       {"DescargarItemIcons", &ItemDB::ItemIconsURL, "icons:", true, true, &Kept::itemIcons, "70%", 0.7f,
-       Progress::kAfterWork, nullptr, 0},
+       Progress::kAfterWork, nullptr, 0, &HoldsAny<AssetKind::kSprite>},
       {"DescargarBundleDecoration", &ItemDB::BundleDecorationURL, "decoration:", true, true,
-       &Kept::bundleDecoration, "80%", 0.8f, Progress::kAfterWork, nullptr, 0},
+       &Kept::bundleDecoration, "80%", 0.8f, Progress::kAfterWork, nullptr, 0,
+       &HoldsAny<AssetKind::kTemplate>},
       {"DescargarBundleFood", &ItemDB::BundleFoodURL, "food:", true, true, &Kept::bundleFood, "85%", 0.85f,
-       Progress::kAfterWork, nullptr, 0},
+       Progress::kAfterWork, nullptr, 0, &HoldsAny<AssetKind::kTemplate>},
       {"DescargarBundleClothes", &ItemDB::BundleClothesURL, "clothes:", true, true, &Kept::bundleClothes,
-       "90%", 0.9f, Progress::kBeforeWork, &ItemDB::CompleteStep, 0},
+       "90%", 0.9f, Progress::kBeforeWork, &ItemDB::CompleteStep, 0, &HoldsAny<AssetKind::kTemplate>},
   }};
   return steps;
 }
@@ -291,40 +306,53 @@ engine::Task ItemDB::RunPackageStep(std::size_t index) {
   const PackageStep& step = PackageSteps()[index];
   PackageHandle checkOnly;
   PackageHandle& handle = step.kept ? Run().*step.kept : checkOnly;
-  co_await FetchPackage(step, handle);
+  bool cached = false;
+  co_await FetchPackage(step, handle, cached);
   if (!handle) co_return;
-  // Whatever a package holds, a fault in the step's own work ends on the error road.
-  const auto work = [&] {
-    try {
-      return !step.work || (this->*step.work)();
-    } catch (const std::exception& e) {
-      ErrorRoad(std::string(step.task) + ": " + e.what());
-      return false;
-    }
-  };
-  switch (step.progress) {
-    case Progress::kAfterWork:
-      if (!work()) co_return;
-      SetPercentage(step.label);
-      SetFill(step.fill);
-      break;
-    case Progress::kBeforeWork:
-      SetPercentage(step.label);
-      SetFill(step.fill);
-      if (!work()) co_return;
-      break;
-    case Progress::kFillBeforeWork:
-      SetFill(step.fill);
-      if (!work()) co_return;
-      SetPercentage(step.label);
-      break;
+  std::optional<std::string> lack = TakePackage(step, handle, cached);
+  if (lack && cached) {
+    // Readable but not this step's package: dropped from the cache and downloaded, once.
+    engine::Log::Warning(std::string("a cached package failed its checks and is fetched again: ") +
+                         step.task + ": " + *lack);
+    GameServices::Packages().Discard(handle);
+    co_await FetchPackage(step, handle, cached);
+    if (!handle) co_return;
+    lack = TakePackage(step, handle, cached);
+  }
+  if (lack) {
+    ErrorRoad(std::string(step.task) + ": " + *lack);
+    co_return;
   }
   if (step.pauseSeconds > 0) co_await engine::WaitForSeconds(step.pauseSeconds);
   if (index + 1 < PackageSteps().size())
     StartCoroutine(PackageSteps()[index + 1].task, RunPackageStep(index + 1));
 }
 
-engine::Task ItemDB::FetchPackage(const PackageStep& step, PackageHandle& out) {
+std::optional<std::string> ItemDB::TakePackage(const PackageStep& step, const PackageHandle& package,
+                                               bool cached) {
+  // A downloaded package without what its kind holds goes on as before: the step's own work decides.
+  if (cached && step.holdsItsKind && !step.holdsItsKind(*package)) {
+    const std::string_view kind = step.versionKey;  // "city:" -> "city"
+    return "the package holds none of what a \"" + std::string(kind.substr(0, kind.size() - 1)) +
+           "\" package holds";
+  }
+  // Whatever a package holds, a fault in the step's own work ends on the error road.
+  const auto work = [&]() -> std::optional<std::string> {
+    try {
+      return step.work ? (this->*step.work)() : std::nullopt;
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+  };
+  if (step.progress == Progress::kBeforeWork) SetPercentage(step.label);
+  if (step.progress != Progress::kAfterWork) SetFill(step.fill);
+  if (std::optional<std::string> failure = work()) return failure;
+  if (step.progress != Progress::kBeforeWork) SetPercentage(step.label);
+  if (step.progress == Progress::kAfterWork) SetFill(step.fill);
+  return std::nullopt;
+}
+
+engine::Task ItemDB::FetchPackage(const PackageStep& step, PackageHandle& out, bool& cached) {
   out.reset();
   if (step.waitsForCache) {
     SwitchDownloadingPackages();
@@ -342,49 +370,45 @@ engine::Task ItemDB::FetchPackage(const PackageStep& step, PackageHandle& out) {
     co_return;
   }
   if (step.verifyingText) SwitchVerifyingPackages();
+  cached = result.fromCache;
   out = std::move(result.package);
 }
 
-bool ItemDB::ShowBannerStep() {
+std::optional<std::string> ItemDB::ShowBannerStep() {
   ShowBanner();
-  return true;
+  return std::nullopt;
 }
 
-bool ItemDB::ShowLoadingStep() {
+std::optional<std::string> ItemDB::ShowLoadingStep() {
   MakeLoadingScreen();
   Show(fondo, false);
-  return true;
+  return std::nullopt;
 }
 
-bool ItemDB::ReadDataStep() {
-  const auto failure = ReadDataFiles(*data(), key, keyVolc);
-  if (failure) ErrorRoad(*failure);
-  return !failure;
+std::optional<std::string> ItemDB::ReadDataStep() {
+  return ReadDataFiles(*data(), key, keyVolc);
 }
 
 // Only the second request's failure matters; the text comes from the package the data step kept.
-bool ItemDB::ReadLanguageStep() {
+std::optional<std::string> ItemDB::ReadLanguageStep() {
   const PackageHandle& kept = data();
   const std::optional<std::string> lang = kept && kept->loaded() ? kept->ReadText("lang.txt") : std::nullopt;
   if (!lang) engine::Log::Warning("the data package holds no lang.txt: texts stay as they were");
   CurrentLanguage::ArchivoTarget() = lang.value_or("");
-  return true;
+  return std::nullopt;
 }
 
-bool ItemDB::ReadCityStep() {
+std::optional<std::string> ItemDB::ReadCityStep() {
   const std::vector<std::string> scenes = cityScene()->ScenePaths();
-  if (scenes.empty()) {
-    ErrorRoad("the city package holds no scene");
-    return false;
-  }
+  if (scenes.empty()) return "the city package holds no scene";
   cityPath() = SceneNameOf(scenes.front());
-  return true;
+  return std::nullopt;
 }
 
-bool ItemDB::CompleteStep() {
+std::optional<std::string> ItemDB::CompleteStep() {
   ConstruyeItemDatabase();
   StartCoroutine("ChecaBaneoDispositivo", ChecaBaneoDispositivo(GameServices::DeviceId()));
-  return true;
+  return std::nullopt;
 }
 
 void ItemDB::ConstruyeItemDatabase() {

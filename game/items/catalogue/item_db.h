@@ -126,15 +126,19 @@ class ItemDB : public engine::Behaviour {
   // Step `index` of the chain (0 is the banner), then the next one.
   engine::Task RunPackageStep(std::size_t index);
   // The step's package request under the record's version for its key. `out` stays empty when the
-  // request took the error road.
-  engine::Task FetchPackage(const PackageStep& step, PackageHandle& out);
-  // The steps' own work; false when the chain ends there.
-  bool ShowBannerStep();
-  bool ShowLoadingStep();
-  bool ReadDataStep();
-  bool ReadLanguageStep();
-  bool ReadCityStep();
-  bool CompleteStep();
+  // request took the error road; `cached` tells whether the package came from the cache.
+  engine::Task FetchPackage(const PackageStep& step, PackageHandle& out, bool& cached);
+  // What the package lacks for its step (its kind's check, then the step's own work, with the step's
+  // label and fill); none when the step did its part.
+  // A cached package is checked for what its kind holds first.
+  std::optional<std::string> TakePackage(const PackageStep& step, const PackageHandle& package, bool cached);
+  // The steps' own work; why the chain ends there, or none.
+  std::optional<std::string> ShowBannerStep();
+  std::optional<std::string> ShowLoadingStep();
+  std::optional<std::string> ReadDataStep();
+  std::optional<std::string> ReadLanguageStep();
+  std::optional<std::string> ReadCityStep();
+  std::optional<std::string> CompleteStep();
   void SetStatus(const std::string& text);
   void SetPercentage(std::string label);
   void SetFill(float amount);

@@ -114,6 +114,40 @@ TEST_F(HttpClientTest, StatusOutsideSuccessIsATransportErrorWithTheBodyKept) {
   }
 }
 
+// What the game downloads is bounded after decompression: past the request's cap the transfer stops,
+// nothing of the body is kept, and the failure is named.
+TEST_F(HttpClientTest, BodiesPastTheirCapAfterDecompressionFailAsTooLarge) {
+  constexpr std::size_t kGiB = std::size_t{1} << 30;
+  const struct {
+    const char* what;
+    std::string path;
+    std::size_t cap;
+    TransportError error;
+  } cases[] = {
+      {"gzip inflating about 1 MiB to 1 GiB, default cap", "/gzip-zeros/" + std::to_string(kGiB),
+       HttpRequest::kDefaultMaxBodyBytes, TransportError::kTooLarge},
+      {"gzip inflating past a small cap", "/gzip-zeros/100001", 100000, TransportError::kTooLarge},
+      {"gzip inflating to the cap exactly", "/gzip-zeros/100000", 100000, TransportError::kNone},
+      {"declared length past the cap", "/sized/5000", 4999, TransportError::kTooLarge},
+      {"declared length at the cap", "/sized/5000", 5000, TransportError::kNone},
+      {"chunked, no length told, past the cap", "/chunked/50000", 20000, TransportError::kTooLarge},
+      {"chunked within the cap", "/chunked/20000", 20000, TransportError::kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpRequest request = HttpRequest::Get(server.Url(c.path));
+    request.maxBodyBytes = c.cap;
+    const HttpReply reply = Fetch(client, request);
+    EXPECT_EQ(reply.error, c.error) << reply.errorText;
+    if (c.error == TransportError::kNone) {
+      EXPECT_EQ(reply.body.size(), c.cap);
+    } else {
+      EXPECT_TRUE(reply.body.empty());
+      EXPECT_THAT(reply.errorText, HasSubstr(std::to_string(c.cap)));
+    }
+  }
+}
+
 TEST_F(HttpClientTest, TransportFailuresAreNamed) {
   const ClosedPort closed;
   HttpReply refused =

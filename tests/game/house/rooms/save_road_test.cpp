@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "tests/game/house/rooms/house_scene_fixture.h"
+#include "tests/support/deep_json.h"
 
 namespace game::testing {
 namespace {
@@ -130,6 +131,9 @@ TEST_F(SaveRoad, AnUnreadableSaveSendsThePlayerToTheTitleAndIsNeverOverwritten) 
       {"wrong key", EncryptToHexText(WriteSaveJson(FullSave()), "another-16-bytes")},
       {"truncated", SaveText(FullSave()).substr(0, 4000)},
       {"not an object", EncryptToHexText("[1,2,3]", GameSettings::DataKey())},
+      // Its tree would overflow the stack of any recursive walk: it is refused before it is built.
+      {"nested 400 000 levels deep",
+       EncryptToHexText(engine::testing::DeeplyNestedSave(400'000), GameSettings::DataKey())},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
@@ -298,6 +300,25 @@ TEST_F(HouseStartUpTest, TheHeaderShowsTheLevelTitleAndTheLastNoticeThatApplies)
   EXPECT_TRUE(FindAny("PanelBaneo")->activeSelf());
   EXPECT_TRUE(FindAny("ImagenBloqueadora")->activeSelf());
   EXPECT_EQ(TextOf("Titulo")->text(), CurrentLanguage::Table().getString("label_update_available"));
+}
+
+// A save may carry lists far longer than any play makes; what the start cannot take is told once, with
+// a count, however long the list.
+TEST_F(HouseStartUpTest, AMillionUnknownEntriesGiveOneWarningLineEachWithTheirCount) {
+  SAVEDATA save;
+  save.Room(1)->Items.assign(1'000'000, 999'001);  // numbers no catalogue holds
+  save.itemsBought.assign(100'000, BuyQueue{999'002, "", "nokind"});
+  StoreSave(save);
+  engine::LogCapture log;
+  Open("Room1");
+  runtime->RunFrames(2 * 60);  // the queue is delivered in the first second
+  EXPECT_EQ(log.Count("not in the catalogue"), 1);
+  EXPECT_TRUE(log.Contains(
+      "1000000 room item numbers are not in the catalogue and were skipped (the first: 999001)"));
+  EXPECT_EQ(log.Count("buy queue:"), 1);
+  EXPECT_TRUE(
+      log.Contains("buy queue: 100000 units of an unknown kind were dropped (the first: item 999002)"));
+  EXPECT_LT(log.Lines().size(), 200u);
 }
 
 }  // namespace
