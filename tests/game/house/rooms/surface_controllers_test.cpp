@@ -81,7 +81,7 @@ class SurfaceControllersTest : public EditorFixture {
     return item;
   }
 
-  engine::GameObject& NotAllowedPanel() const { return *FindAny("PanelProhibidoItem"); }
+  engine::GameObject& NotAllowedPanel() const { return *FindAny("PanelProhibidoEnJardin"); }
   int InBag(int id) const { return Quantity(Inventario::nuevaListaItems(), id); }
   DragDropScript& Mover() const { return *SceneRegistry()->dragDropScript.Get(); }
   engine::GameObject& Wall() const { return *runtime->FindWithTag("Wallpaper"); }
