@@ -104,7 +104,8 @@ void DrawEar(Painter& p, const EarShape& shape, Rgb fill) {
 
 // The same outline shrunk towards a point of it: it stays inside the ear, like the tip of a fox ear.
 EarShape Towards(EarShape shape, std::pair<double, double> at, double share) {
-  for (auto& [x, y] : shape.points) x = at.first + (x - at.first) * share, y = at.second + (y - at.second) * share;
+  for (auto& [x, y] : shape.points)
+    x = at.first + (x - at.first) * share, y = at.second + (y - at.second) * share;
   return shape;
 }
 

@@ -6,9 +6,9 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -101,12 +101,14 @@ TEST_F(PictureContractCreator, EveryPartTheCreatorOffersShowsItsPictureOnItsButt
       SCOPED_TRACE(style);
       const PartOnPet* part = nullptr;
       for (const PartOnPet& p : parts)
-        if (style.rfind(p.prefix, 0) == 0 && std::isdigit(static_cast<unsigned char>(style[strlen(p.prefix)])))
+        if (style.rfind(p.prefix, 0) == 0 &&
+            std::isdigit(static_cast<unsigned char>(style[strlen(p.prefix)])))
           part = &p;
       ASSERT_NE(part, nullptr);
       const engine::Transform* icon = button->Find("Icon");
       ASSERT_NE(icon, nullptr);
-      const std::shared_ptr<engine::Sprite> shown = icon->gameObject().GetComponent<engine::Image>()->sprite();
+      const std::shared_ptr<engine::Sprite> shown =
+          icon->gameObject().GetComponent<engine::Image>()->sprite();
       ASSERT_NE(shown, nullptr);
       EXPECT_NE(shown, missing) << "the button shows the missing-picture square";
       button->gameObject().GetComponent<engine::Button>()->onClick().Invoke();
@@ -152,7 +154,8 @@ class PictureContractCatalogue : public ::testing::Test {
       for (const char* key : {"sprite", "spriteItem"})
         if (auto value = component.find(key); value != component.end() && value->is_string())
           pictures.push_back(value->get<std::string>());
-    for (const auto& child : node.value("children", nlohmann::json::array())) CollectPictures(child, pictures);
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+      CollectPictures(child, pictures);
   }
 
   static std::map<std::string, PackageArchive> packages_;
@@ -180,7 +183,8 @@ TEST_F(PictureContractCatalogue, EveryItemFindsItsIconTemplateMaterialAndTheirPi
     const PackageArchive& materials = downloaded ? Package("material") : *resources_;
     EXPECT_TRUE(icons.Find(downloaded ? icon : "ItemIcons/" + icon, AssetKind::kSprite)) << "icon " << icon;
     if (!material.empty()) {
-      EXPECT_TRUE(materials.Find(downloaded ? material : "Objetos/Material/" + material, AssetKind::kMaterial))
+      EXPECT_TRUE(
+          materials.Find(downloaded ? material : "Objetos/Material/" + material, AssetKind::kMaterial))
           << "material " << material;
     }
     const std::optional<std::string> text =
@@ -189,7 +193,8 @@ TEST_F(PictureContractCatalogue, EveryItemFindsItsIconTemplateMaterialAndTheirPi
     std::vector<std::string> pictures;
     CollectPictures(nlohmann::json::parse(*text), pictures);
     for (const std::string& picture : pictures) {
-      EXPECT_TRUE(templates.Find(picture, AssetKind::kSprite) || resources_->Find(picture, AssetKind::kSprite))
+      EXPECT_TRUE(templates.Find(picture, AssetKind::kSprite) ||
+                  resources_->Find(picture, AssetKind::kSprite))
           << "template " << reference << " draws the missing picture " << picture;
     }
   }

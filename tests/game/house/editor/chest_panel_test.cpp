@@ -150,8 +150,12 @@ TEST_F(ChestTest, ACustomItemTakesItsTextIntoTheRoomAndAPlushOverTheLimitGoesBac
   engine::Transform* notice = FindAny("PanelProhibidoEnJardin")->transform().Find("Titulo");
   EXPECT_EQ(notice->gameObject().GetComponent<engine::Text>()->text(),
             CurrentLanguage::Table().getString("label_max_items"));
-  EXPECT_EQ(FindAny("PanelProhibidoEnJardin")->transform().Find("Descripcion")->gameObject()
-                .GetComponent<engine::Text>()->text(),
+  EXPECT_EQ(FindAny("PanelProhibidoEnJardin")
+                ->transform()
+                .Find("Descripcion")
+                ->gameObject()
+                .GetComponent<engine::Text>()
+                ->text(),
             CurrentLanguage::Table().getString("label_ups"));
   const SlotList& bag = Inventario::nuevaListaItems();
   EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const NuevoSlotItem& slot) {
@@ -236,7 +240,8 @@ TEST_F(ChestTest, AShirtInTheChestShowsItsTypedTextAsTheShirtInTheRoomDoes) {
     SCOPED_TRACE(entry);
     engine::GameObject* handle = SlotOfEntry(entry);
     ASSERT_NE(handle, nullptr);
-    const auto* label = handle->transform().GetChild(2)->GetChild(1)->gameObject().GetComponent<engine::Text>();
+    const auto* label =
+        handle->transform().GetChild(2)->GetChild(1)->gameObject().GetComponent<engine::Text>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), text);
     EXPECT_FALSE(label->supportRichText());

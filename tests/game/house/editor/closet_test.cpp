@@ -128,7 +128,6 @@ class ClosetTest : public EditorFixture {
   }
 };
 
-
 // A shirt's typed text (maybe another player's, in a gift) shows in its closet slot as the shirt in the
 // room shows it: a blocked word turns the whole print into the fixed name, markup shows as typed.
 TEST_F(ClosetTest, AShirtsTypedTextShowsInItsSlotAsTheShirtInTheRoomShowsIt) {
@@ -143,7 +142,8 @@ TEST_F(ClosetTest, AShirtsTypedTextShowsInItsSlotAsTheShirtInTheRoomShowsIt) {
     OpenClosetWith(kTobbleShirt, ("|type:customShirt|t:" + std::string(c.typed)).c_str());
     engine::GameObject* handle = SlotHandleOf("Slot Clothes Panel", kTobbleShirt);
     ASSERT_NE(handle, nullptr);
-    const auto* label = handle->transform().GetChild(2)->GetChild(1)->gameObject().GetComponent<engine::Text>();
+    const auto* label =
+        handle->transform().GetChild(2)->GetChild(1)->gameObject().GetComponent<engine::Text>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), c.shows);
     EXPECT_FALSE(label->supportRichText());

@@ -108,7 +108,9 @@ TEST_F(LevelUpRoadTest, TheHeaderAfterALevelUpLooksAsDrawn) {
   OpenRoom("Room3");
   OpenCareMode();
   Rub("Manita", 34);
-  runtime->RunFrames(40);  // the mayor's sway and the first confetti
+  Tap("CerrarPanelNivel");
+  Tap("NotificacionDesbloqueo");  // the room key's notice, put away with a tap
+  runtime->RunFrames(2);
   EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "house_level_up_header"));
 }
 

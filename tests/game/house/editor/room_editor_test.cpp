@@ -158,13 +158,15 @@ TEST_F(RoomEditorTest, ARefusedItemShowsTheInventorysNotAllowedPanelOverTheDimmi
     int id;
     int fillers;  // room items when the drag begins
     const char* title;
-  } cases[] = {{"Room10", kLilacWindow, 0, "label_not_allowed"}, {"Room3", kMintTable, 201, "label_max_items"}};
+  } cases[] = {{"Room10", kLilacWindow, 0, "label_not_allowed"},
+               {"Room3", kMintTable, 201, "label_max_items"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     EmptyInventories();
     OpenRoom(c.scene);
     OpenBag();
-    while (RoomItems().childCount() < c.fillers) runtime->CreateObject("Filler").transform().SetParent(&RoomItems());
+    while (RoomItems().childCount() < c.fillers)
+      runtime->CreateObject("Filler").transform().SetParent(&RoomItems());
     EXPECT_EQ(PullIntoRoom(c.id, RoomMiddle()), nullptr);
     engine::GameObject* panel = FindAny("PanelProhibidoEnJardin");
     ASSERT_NE(panel, nullptr);

@@ -94,7 +94,8 @@ TEST_F(PetLookReaderTest, CatalogueHoldsThePaletteAndEveryDeclaredField) {
   EXPECT_FALSE(parts_->BodyColour(26));
   EXPECT_TRUE(Near(parts_->cejaBlue, engine::Color::FromBytes(45, 62, 92)));
   // Each ear has a picture of its own, 16 to 20 as well: what the creator shows is what the house draws.
-  for (const char* ear : {"ear14", "ear16", "ear20"}) EXPECT_EQ(parts_->Sprite(ear)->name(), "petEar" + std::string(ear + 3));
+  for (const char* ear : {"ear14", "ear16", "ear20"})
+    EXPECT_EQ(parts_->Sprite(ear)->name(), "petEar" + std::string(ear + 3));
   EXPECT_EQ(parts_->Sprite("eyebrow32x")->name(), "petEyebrow32x");
   EXPECT_EQ(parts_->Sprite("mouth1"), nullptr);  // supplied by the scene
   EXPECT_EQ(parts_->Sprite("eye60"), nullptr);   // not declared
