@@ -302,7 +302,7 @@ void ClosetSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
     else
       closet->AddItemCloset(item.ID);
   }
-  ShowNotAllowed(*refusal, "label_ups");
+  ShowProhibidoItem(*refusal);
   engine::Runtime::Current()->Destroy(made);
   if (drag) drag->isMouseDragging = false, drag->getTarget = nullptr, drag->id = kNoItem;
 }

@@ -188,7 +188,7 @@ void DragDropScript::Place(engine::GameObject& item) {
   const int room = RoomNumberOnShow();
   engine::Transform& t = item.transform();
   if (info && info->objetoDePared && IsGarden(room)) {
-    ShowNotAllowed("label_not_allowed", "label_ups");
+    ShowProhibidoEnJardin();
     Inventario* inventario = SceneInventory();
     if (inventario && ReturnToInventory(*inventario, item, info->ID)) {
       engine::Runtime::Current()->Destroy(item);

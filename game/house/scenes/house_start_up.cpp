@@ -25,6 +25,7 @@
 #include "game/online/social/visited_home.h"
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
+#include "game/progress/help_panel.h"
 #include "game/shop/xray.h"
 
 namespace game {
@@ -226,6 +227,10 @@ void HouseStartUp::GreetAfterFreshEntry() {
 void HouseStartUp::ShowSavingTip() {
   GameManager& gm = GameManager::Current();
   if (gm.savingTip) return;
+  if (GuideOnScreenOrDue(*runtime())) {
+    Invoke([this] { ShowSavingTip(); }, kSavingTipRetry);  // never over the tour or with the help
+    return;
+  }
   auto* values = runtime()->FindObjectOfType<DataValues>();
   if (engine::GameObject* tip = values ? values->canvasSavingTip.Get() : nullptr) {
     tip->SetActive(true);
