@@ -237,14 +237,9 @@ void ClosetSlotDrags::StepInBar(SlotHandle& handle, engine::Vector2 pointer) {
   salioDelInventario = false;
   engine::Ref<SlotHandle> self(&handle);
   if (DragDropClothesScript* drag = ClothesDrag()) {
-    if (GameObject* held = drag->getTarget.Get()) {
-      // The finger came back to the bar: the garment this drag made goes back once.
-      const int id = drag->id;
-      drag->getTarget = nullptr;
-      drag->isMouseDragging = false;
-      engine::Runtime::Current()->Destroy(*held);
-      if (Inventario* closet = SceneInventory()) closet->AddItemCloset(id);
-    }
+    // The finger came back to the bar: the garment this drag made goes back once, a custom one with
+    // its content text.
+    if (GameObject* held = drag->getTarget.Get()) drag->SendBackToCloset(*held);
   }
   if (!self) return;  // the refreshed page made this slot anew; the drag ends with the old handle
   if (!GOparent && !AsCustom(handle)) {
