@@ -15,6 +15,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/event_system.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_manager_helpers.h"
 #include "game/house/editor/chest_content.h"
@@ -304,6 +305,25 @@ TEST_F(ItemConservationTest, ConservationOfEveryDragInTheDressingMode) {
     Drag({slot, {slot.x, slot.y + 10}, {slot.x, BarLine() + 60}, {slot.x, BarLine() + 80}, {slot.x, slot.y}});
   });
   ExpectClosingStoresTheCount();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The way to the city changes the scene without a save: while a mode is open it is not offered, so
+// nothing the mode has moved is left behind unsaved; closing the mode (which saves) offers it again.
+TEST_F(ItemConservationTest, ConservationNoWayToTheCityWhileAModeIsOpen) {
+  for (const char* mode : {"BagButton", "ClosetButton", "FoodButton"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(FindAny("CityMapButton")->activeInHierarchy());
+    Tap(mode);
+    EXPECT_FALSE(FindAny("CityMapButton")->activeInHierarchy());
+    Tap("CancelInvButton");
+    EXPECT_TRUE(FindAny("CityMapButton")->activeInHierarchy());
+  }
 }
 
 }  // namespace
