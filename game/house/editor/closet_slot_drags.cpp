@@ -258,6 +258,8 @@ void ClosetSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
   engine::Transform* container = RoomItemContainer();
   if (!original || !container) return;
   GameObject& made = engine::Runtime::Current()->Instantiate(*original, container, false);
+  // Out of the closet it is a room item, also while the finger still carries it.
+  MarkAsRoomItem(made);
   BackToSlot(handle);
   GameManager& gm = GameManager::Current();
   gm.estaArrastrando = false;

@@ -22,6 +22,7 @@
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
+#include "game/pet/wearables/drag_drop_clothes_script.h"
 #include "game/house/editor/loot_box.h"
 #include "game/house/inventory/inventory_modes.h"
 #include "game/items/catalogue/item_catalogue.h"
@@ -133,6 +134,9 @@ class ItemConservationTest : public ChestFixture {
     list(save.misItems, save.miCantidadItems, save.containedInventory);
     list(save.miRopa, save.miCantidadRopa, save.containedClothes);
     list(save.miComida, save.miCantidadComida, save.containedFood);
+    for (std::int32_t worn : {save.Mascara, save.Top, save.Pants, save.Lentes, save.Sombrero, save.Tail,
+                              save.Alas, save.Zapatos, save.Peluca, save.AccesorioMano})
+      if (worn > 0) ++ledger[{worn, ""}];
     for (int room : kLayoutRooms) {
       const RoomLists* lists = save.Room(room);
       for (std::size_t i = 0; lists && i < lists->Items.size(); ++i) {
@@ -323,6 +327,63 @@ TEST_F(ItemConservationTest, ConservationNoWayToTheCityWhileAModeIsOpen) {
     EXPECT_FALSE(FindAny("CityMapButton")->activeInHierarchy());
     Tap("CancelInvButton");
     EXPECT_TRUE(FindAny("CityMapButton")->activeInHierarchy());
+  }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The delivery saves a second after the room starts, whatever the finger is doing: what it carries
+// then, pulled out of its inventory and not let go, is in the stored save all the same, once.
+TEST_F(ItemConservationTest, ConservationOfASaveMadeWhileTheFingerCarriesAnItem) {
+  struct Case {
+    const char* mode;
+    const char* panel;  // none: the garment is taken off the pet
+    int id;
+  } cases[] = {{"FoodButton", "Slot Food Panel", kWater},
+               {"BagButton", "Slot Panel", kMintTable},
+               {"ClosetButton", "Slot Clothes Panel", kHoodie},
+               {"ClosetButton", "Slot Clothes Panel", kPrintedTee},
+               {"ClosetButton", nullptr, kHoodie}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    SAVEDATA save = Stocked();
+    save.itemsBought = {{kRedApple, "", "food"}};
+    if (!c.panel) save.miRopa = {kPrintedTee}, save.miCantidadRopa = {1}, save.containedClothes = {kTeeText};
+    if (!c.panel) save.Top = c.id;
+    StoreSave(save);
+    EmptyInventories();  // each road from its own save
+    Open("Room3");
+    HoldPetStill();
+    ForgetSaves();
+    Tap(c.mode);  // as soon as the fade lets it
+    if (c.panel) {
+      ParkPet();
+      engine::GameObject* handle = SlotHandleOf(c.panel, c.id);
+      ASSERT_NE(handle, nullptr);
+      const engine::Vector2 slot = ScreenOfElement(*handle);
+      Press(slot);
+      MoveTo({slot.x, slot.y + 10});
+      MoveTo({slot.x, BarLine() + 60});
+    } else {
+      const engine::Vector2 top = ScreenOfWorld(runtime->FindWithTag("Mascota")->transform().position());
+      Press(top);
+      MoveTo({top.x - 10, top.y + 10});
+    }
+    MoveTo(At(-2, 1.5f));
+    ASSERT_EQ(Saves(), 0) << "the item was out of its inventory before the delivery";
+    ASSERT_TRUE(runtime->RunUntil([&] { return Saves() > 0; }, 90)) << "the delivery saved";
+    const ScriptManager& registry = *SceneRegistry();
+    EXPECT_TRUE(registry.dragDropFoodScript->isMouseDragging || registry.dragDropScript->isMouseDragging ||
+                registry.dragDropClothesScript->isMouseDragging)
+        << "the finger still carries it";
+    EXPECT_EQ(CountSave(StoredRecord()), Count());
+    Release(At(-2, 1.5f));
+    runtime->RunFrames(2);
+    Tap("CancelInvButton");
   }
 }
 
