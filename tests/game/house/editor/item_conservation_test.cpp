@@ -266,6 +266,50 @@ TEST_F(ItemConservationTest, ConservationOfEveryDragInTheEditMode) {
     EXPECT_EQ(LooseWater(), water);
   });
   ExpectClosingStoresTheCount();
+
+  // The mode opened a second time works on what the first one left.
+  Tap("BagButton");
+  ASSERT_EQ(Modes().OpenMode(), InventoryMode::kEdit);
+  ExpectConserved("the display from the bag into the room", [&] { PullIntoRoom(kLedDisplay, At(-1, 1.5f)); });
+  ExpectClosingStoresTheCount();
+}
+
+// A room over its limits sends what is pulled into it back where it came from, with its text.
+TEST_F(ItemConservationTest, ConservationInAFullRoom) {
+  SAVEDATA save = Stocked();
+  RoomLists& room = *save.Room(3);
+  for (int i = 0; i < 201; ++i) {
+    room.Items.push_back(kBronzeTrophy);
+    room.Positions.push_back({-2.5f + (i % 20) * 0.25f, 4.5f});
+    room.Capas.push_back(0);
+    room.Escalas.push_back({1, 1});
+    room.Containable.emplace_back();
+    room.Rotaciones.push_back(engine::Quaternion::Identity());
+    room.Rigidbody.push_back(false);
+  }
+  StoreSave(save);
+  EmptyInventories();
+  OpenRoom("Room3");
+  HoldPetStill();
+  struct Case {
+    const char* mode;
+    const char* panel;
+    int id;
+  } cases[] = {{"BagButton", "Slot Panel", kMintTable},
+               {"BagButton", "Slot Panel", kPonyPlush},
+               {"ClosetButton", "Slot Clothes Panel", kHoodie},
+               {"ClosetButton", "Slot Clothes Panel", kPrintedTee}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Tap(c.mode);
+    ExpectConserved("pulled into the full room", [&] {
+      const int inRoom = RoomItems().childCount();
+      PullFrom(c.panel, c.id, At(-1, 1.5f));
+      EXPECT_EQ(RoomItems().childCount(), inRoom) << "refused";
+      if (FindAny("PanelProhibidoItem")) FindAny("PanelProhibidoItem")->SetActive(false);
+    });
+    ExpectClosingStoresTheCount();
+  }
 }
 
 TEST_F(ItemConservationTest, ConservationOfEveryDragInTheCareMode) {
