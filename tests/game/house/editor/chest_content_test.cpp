@@ -118,7 +118,11 @@ TEST(ChestContent, KeysInsidePlayersTextsAndEmptyFieldsRoundTrip) {
       {"an empty shirt text", "Toys", {38332}, {shirt}, {1}},
       {"keys in the chest's name", "Hi: q:1 c:", {17}, {"n"}, {4}},
       {"a name that is a key", "i:", {17, 30}, {"n", "n"}, {1, 1}},
-      {"a wig and a pony beside", "c:", {37000, 400000}, {"|type:customWig|c1:#ff0000|c2:#00ff00", kPony}, {1, 1}},
+      {"a wig and a pony beside",
+       "c:",
+       {37000, 400000},
+       {"|type:customWig|c1:#ff0000|c2:#00ff00", kPony},
+       {1, 1}},
       {"no entries", "q:", {}, {}, {}},
   };
   for (const Case& c : cases) {

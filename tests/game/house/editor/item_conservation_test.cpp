@@ -15,14 +15,12 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/event_system.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_manager_helpers.h"
 #include "game/house/editor/chest_content.h"
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
-#include "game/pet/wearables/drag_drop_clothes_script.h"
 #include "game/house/editor/loot_box.h"
 #include "game/house/inventory/inventory_modes.h"
 #include "game/items/catalogue/item_catalogue.h"
@@ -30,6 +28,7 @@
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 #include "game/pet/life/food.h"
+#include "game/pet/wearables/drag_drop_clothes_script.h"
 #include "tests/game/house/editor/chest_fixture.h"
 
 namespace game {
@@ -37,8 +36,9 @@ namespace {
 
 constexpr int kHoodie = 16, kPrintedTee = 50018;
 constexpr const char* kTeeText = "|type:customShirt|t:q:5 i:7 c:x";
-constexpr const char* kChestInRoom = "|type:customLootBox|name:Shelf box|i:29|c:n|q:2/i:400000|c:"
-                                     "|type:pony|b:3|h:3|ea:3|hl:7|hu:9|hr:4|eyes:2|ta:8|ac:5|q:1/";
+constexpr const char* kChestInRoom =
+    "|type:customLootBox|name:Shelf box|i:29|c:n|q:2/i:400000|c:"
+    "|type:pony|b:3|h:3|ea:3|hl:7|hu:9|hr:4|eyes:2|ta:8|ac:5|q:1/";
 
 // Units of each item, by item number and content text ("" for a plain item). A chest, tank or globe is
 // counted by its kind (its text changes with what it holds) and a chest's entries by their own.
@@ -46,7 +46,8 @@ using Ledger = std::map<std::pair<int, std::string>, int>;
 
 std::string Describe(const Ledger& ledger) {
   std::ostringstream out;
-  for (const auto& [key, units] : ledger) out << key.first << (key.second.empty() ? "" : " " + key.second) << " x" << units << "; ";
+  for (const auto& [key, units] : ledger)
+    out << key.first << (key.second.empty() ? "" : " " + key.second) << " x" << units << "; ";
   return out.str();
 }
 
@@ -128,7 +129,8 @@ class ItemConservationTest : public ChestFixture {
                           const std::vector<std::string>& texts) {
       SlotList slots;
       for (std::size_t i = 0; i < ids.size(); ++i)
-        slots.emplace_back(ItemDB::Catalogue().InitDatabaseItem(ids[i]), units[i], i < texts.size() ? texts[i] : "");
+        slots.emplace_back(ItemDB::Catalogue().InitDatabaseItem(ids[i]), units[i],
+                           i < texts.size() ? texts[i] : "");
       CountList(ledger, slots);
     };
     list(save.misItems, save.miCantidadItems, save.containedInventory);
@@ -214,7 +216,8 @@ class ItemConservationTest : public ChestFixture {
   // The pet stands still at the room's right edge, out of the way of the food carried on the left.
   void ParkPet() {
     engine::GameObject& pet = *runtime->FindWithTag("Mascota");
-    if (auto* body = pet.GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::kKinematic);
+    if (auto* body = pet.GetComponent<engine::Rigidbody2D>())
+      body->SetBodyType(engine::RigidbodyType2D::kKinematic);
     const engine::Vector3 at = pet.transform().position();
     pet.transform().SetPosition({2.4f, at.y, at.z});
     runtime->RunFrames(2);
@@ -247,13 +250,12 @@ TEST_F(ItemConservationTest, ConservationOfEveryDragInTheEditMode) {
     DragItemTo(*table, Where(*chest));
     EXPECT_EQ(RoomItemWithId(kMintTable), nullptr);
   });
-  ExpectConserved("the pony from the bag into the room and back",
-                  [&] {
-                    PullIntoRoom(kPonyPlush, At(0.5f, 1.5f));
-                    engine::GameObject* pony = RoomItemWithId(kPonyPlush);
-                    ASSERT_NE(pony, nullptr);
-                    DragOntoBar(*pony);
-                  });
+  ExpectConserved("the pony from the bag into the room and back", [&] {
+    PullIntoRoom(kPonyPlush, At(0.5f, 1.5f));
+    engine::GameObject* pony = RoomItemWithId(kPonyPlush);
+    ASSERT_NE(pony, nullptr);
+    DragOntoBar(*pony);
+  });
   ExpectConserved("the chest with its entries into the bag", [&] {
     DragOntoBar(*chest);
     EXPECT_FALSE(chest);
@@ -345,7 +347,8 @@ TEST_F(ItemConservationTest, ConservationOfEveryDragInTheCareMode) {
 TEST_F(ItemConservationTest, ConservationOfEveryDragInTheDressingMode) {
   Tap("ClosetButton");
   ASSERT_EQ(Modes().OpenMode(), InventoryMode::kDressing);
-  ExpectConserved("the hoodie into the room", [&] { PullFrom("Slot Clothes Panel", kHoodie, At(0.5f, 1.5f)); });
+  ExpectConserved("the hoodie into the room",
+                  [&] { PullFrom("Slot Clothes Panel", kHoodie, At(0.5f, 1.5f)); });
   ExpectConserved("the printed tee up out of the bar and back into it", [&] {
     engine::GameObject* handle = SlotHandleOf("Slot Clothes Panel", kPrintedTee);
     ASSERT_NE(handle, nullptr);
