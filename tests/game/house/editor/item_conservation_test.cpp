@@ -98,13 +98,14 @@ class ItemConservationTest : public ChestFixture {
     save.containedClothes = {"", kTeeText};
     save.tutorialHecho = true;
     RoomLists& room = *save.Room(3);
-    room.Items = {kWoodenChest, kWater};
-    room.Positions = {{-1.3f, -2.5f}, {-2.4f, -2.5f}};
-    room.Capas = {10, 0};
-    room.Escalas = {{1, 1}, {1, 1}};
-    room.Containable = {kChestInRoom, ""};
-    room.Rotaciones = {engine::Quaternion::Identity(), engine::Quaternion::Identity()};
-    room.Rigidbody = {false, true};
+    room.Items = {kWoodenChest, kWater, kHoodie};
+    room.Positions = {{-1.3f, -2.5f}, {-2.4f, -2.5f}, {2.2f, -2.5f}};
+    room.Capas = {10, 0, 0};
+    room.Escalas = {{1, 1}, {1, 1}, {1, 1}};
+    room.Containable = {kChestInRoom, "", ""};
+    room.Rotaciones = {engine::Quaternion::Identity(), engine::Quaternion::Identity(),
+                       engine::Quaternion::Identity()};
+    room.Rigidbody = {false, true, false};
     return save;
   }
 
@@ -266,6 +267,13 @@ TEST_F(ItemConservationTest, ConservationOfEveryDragInTheEditMode) {
     ASSERT_NE(water, nullptr);
     DragOntoBar(*water);
     EXPECT_EQ(LooseWater(), water);
+  });
+  ExpectConserved("a garment lying in the room onto the bar goes into the closet", [&] {
+    engine::GameObject* hoodie = RoomItemWithId(kHoodie);
+    ASSERT_NE(hoodie, nullptr);
+    DragOntoBar(*hoodie);
+    EXPECT_EQ(RoomItemWithId(kHoodie), nullptr);
+    EXPECT_EQ(Quantity(Inventario::nuevaListaClothes(), kHoodie), 2);
   });
   ExpectClosingStoresTheCount();
 
