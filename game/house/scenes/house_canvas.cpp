@@ -345,8 +345,9 @@ engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& hou
                                      const HouseCanvasLinks& links) {
   engine::GameObject& canvas = ui::MakeCanvas(scene);
   engine::Transform& root = canvas.transform();
+  // Until it goes, half a second after the start-up, the fade takes every tap: no mode opens before the
+  // bag, closet and pantry are refilled.
   engine::Image& fade = ui::MakeImage(root, "FadeImg", Place::Fill(), {}, engine::Color(1, 1, 1, 0));
-  fade.SetRaycastTarget(false);
   // The start-up switches the fade in on.
   auto& fadeIn = fade.gameObject().AddComponent<FadeImage>();
   fadeIn.imagen = &fade;

@@ -97,7 +97,10 @@ void HouseStartUp::Start() {
   RestoreRoom(*manager);
   if (runtime()->FindObjectOfType<XRay>()) UnlockKeyItems(*manager);
   StartTimers(*manager);
-  if (auto* fade = CanvasComponent<FadeImage>(*runtime(), "FadeImg")) fade->SetEnabled(true);
+  if (auto* fade = CanvasComponent<FadeImage>(*runtime(), "FadeImg")) {
+    fade->transform().SetAsLastSibling();  // over every control the scene put on its canvas
+    fade->SetEnabled(true);
+  }
 }
 
 void HouseStartUp::SetUsername(const DataInicialization& d) {

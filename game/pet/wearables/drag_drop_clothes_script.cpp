@@ -16,6 +16,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/object_tags.h"
 #include "game/core/state/script_manager.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
@@ -203,8 +204,12 @@ void DragDropClothesScript::Prepare(GameObject& garment, std::string_view kind) 
   // its template and once it has lain in the room. Taken off the pet, it leaves the pet's slot like any
   // garment, or the worn top's frame step would put it back on.
   if (auto* wearable = garment.GetComponent<PetWearable>()) wearable->SetEnabled(true);
-  if (Transform* room = RoomContainer(scriptManager.Get()); room && garment.transform().parent() != room)
+  if (Transform* room = RoomContainer(scriptManager.Get()); room && garment.transform().parent() != room) {
     garment.transform().SetParent(room, true);
+    // Taken off the pet it is the room's until it is put on again or sent back: a save made meanwhile
+    // keeps it.
+    garment.SetTag(std::string(kRoomItemTag));
+  }
   if (kind == "topShortSleeve") return;
   garment.transform().SetRotation(engine::Quaternion::Identity());
   if (kind == "wings") {

@@ -309,6 +309,37 @@ TEST_F(ChestTest, AFullChestRefusesAndAnItemMovedAwayFromTheChestStaysInTheRoom)
   EXPECT_EQ(table->GetComponent<CustomLootBoxSwitch>(), nullptr);
 }
 
+// A chest stored with shirts whose printed words hold the chest's own keys ("q:", "i:", "c:") opens
+// on every entry, and each shirt comes out with its words.
+TEST_F(ChestTest, ShirtsWhoseWordsAreTheChestsKeysComeBackOutWithTheirWords) {
+  const std::string shirts[] = {"|type:customShirt|t:q:5", "|type:customShirt|t:hi i:7 c:n"};
+  std::string text = "|type:customLootBox|name:Hi: q:1|i:142|c:n|q:2/";
+  for (const std::string& shirt : shirts) text += "i:50018|c:" + shirt + "|q:1/";
+  StoreSave(WithChestInRoom(text));
+  OpenRoom("Room1");
+  OpenBag();
+  engine::GameObject* chest = ChestInRoom();
+  ASSERT_NE(chest, nullptr);
+  const LootBox& box = *chest->GetComponent<LootBox>();
+  ASSERT_EQ(box.ids, (std::vector<int>{kMintTable, 50018, 50018}));
+  EXPECT_EQ(box.quantity, (std::vector<int>{2, 1, 1}));
+  EXPECT_EQ(box.boxName, "Hi: q:1");
+  OpenChestPanel(*chest);
+  EXPECT_EQ(LiveSlots(), 3);
+  for (const std::string& shirt : shirts) {
+    SCOPED_TRACE(shirt);
+    TapObject(*SlotOfEntry(1));
+    TapChild("DropButton");
+    runtime->RunFrames(2);
+    engine::GameObject& out = RoomItems().GetChild(RoomItems().childCount() - 1)->gameObject();
+    EXPECT_EQ(out.GetComponent<ObjetoInfo>()->ID, 50018);
+    EXPECT_EQ(out.GetComponent<ContainableCustomItem>()->contained, shirt);
+  }
+  TapChild("CloseBtn");
+  EXPECT_EQ(chest->GetComponent<ContainableCustomItem>()->contained,
+            "|type:customLootBox|name:Hi: q:1|i:142|c:n|q:2/");
+}
+
 TEST_F(ChestTest, APonyKeepsItsLookInAndOutOfTheChestAndAFullRoomTakesNothingOut) {
   StoreSave(WithChest());
   OpenRoom("Room1");
