@@ -22,6 +22,7 @@
 #include "game/registry/game_start.h"
 #include "tests/support/scene_taps.h"
 #include "tests/support/source_files.h"
+#include "tests/support/time_skip.h"
 
 namespace game {
 
@@ -111,6 +112,10 @@ RoomNavigation& HouseFixture::Navigation() const {
 
 void HouseFixture::Tap(std::string_view element) {
   engine::testing::TapElement(*runtime, *input, element);
+}
+
+void HouseFixture::PassTime(double seconds) {
+  engine::testing::PassTime(*runtime, seconds);
 }
 
 }  // namespace game

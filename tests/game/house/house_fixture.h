@@ -37,6 +37,9 @@ class HouseFixture : public ::testing::Test {
   bool ReachScene(std::string_view scene, int frames = 120);
   // Taps the middle of the named element of the canvas through the input system.
   void Tap(std::string_view element);
+  // Lets game time pass without frames: every timer and task runs as it falls due (a device clock the
+  // test fixed moves on with it); nothing updates, moves or draws.
+  void PassTime(double seconds);
 
   engine::GameObject* FindAny(std::string_view name) const;  // inactive objects included
   engine::Text* TextOf(std::string_view name) const;

@@ -75,7 +75,8 @@ TEST_F(TimedFurnitureTest, DayLooksRunFromEightToJustBeforeTwentyAndFollowTheClo
   daynight.animaciondia = "Day", daynight.animacionnoche = "Night";
   RunSeconds(2);
   engine::LocalClock::Advance(minutes{1});
-  RunSeconds(31);
+  PassTime(31);
+  runtime->Step();  // the machine plays the look it was given
   EXPECT_EQ(State(machine), "Night");
 }
 
@@ -89,9 +90,9 @@ TEST_F(TimedFurnitureTest, TheHourlyStateFollowsTheHoursParityAtTheNextMinutesCh
   runtime->RunFrames(2);
   EXPECT_TRUE(machine.GetBool("StateModified"));  // odd hour
   engine::LocalClock::Advance(minutes{1});
-  RunSeconds(30);
+  PassTime(30);
   EXPECT_TRUE(machine.GetBool("StateModified")) << "not at the turn of the hour";
-  RunSeconds(31);
+  PassTime(31);
   EXPECT_FALSE(machine.GetBool("StateModified"));
   EXPECT_TRUE(machine.GetBool("StateNormal"));
 }

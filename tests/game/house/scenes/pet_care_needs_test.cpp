@@ -1,13 +1,12 @@
 // The pet's needs in a house scene, as a player meets them: they fall from the moment a room opens, a
 // hungry pet looks sad and asks for food once, a dirty full pet leaves droppings, the bars show the
 // needs and blink while low, the tag tells a need in per cent, and a food eaten raises what its kind
-// raises. Time runs on the manual clock.
+// raises. Time runs on the manual clock; long waits pass without frames.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/shape_colliders.h"
-#include "engine/time/frame_clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -59,15 +58,6 @@ class PetCareNeeds : public HouseFixture {
   DataInicialization& Data() const { return *runtime->FindObjectOfType<DataInicialization>(); }
   CareManager& Care() const { return *runtime->FindObjectOfType<CareManager>(); }
   void RunSeconds(float seconds) { runtime->RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
-  // Long waits in half-second frames.
-  void PassSeconds(int seconds) {
-    auto& clock = static_cast<engine::ManualClock&>(runtime->clock());
-    runtime->time().maximumDeltaTime = 0.5f;
-    clock.SetDelta(0.5);
-    runtime->RunFrames(seconds * 2);
-    clock.SetDelta(1.0 / 60);
-    runtime->time().maximumDeltaTime = 0.1f;
-  }
   engine::GameObject& Pet() const { return *runtime->FindWithTag("Mascota"); }
   float SadWeight() const {
     return Pet().GetComponent<PetAnimationsManager>()->MascotaAnimator->GetLayerWeight(4);
@@ -99,12 +89,12 @@ TEST_F(PetCareNeeds, EachNeedFallsByOneWhenARoomOpensAndThenOnItsOwnClock) {
   EXPECT_FLOAT_EQ(Data().salud, 49.5f);
   EXPECT_EQ(Data().hambre, 49);
   EXPECT_FLOAT_EQ(Data().higiene, 39);
-  PassSeconds(59);
+  PassTime(59);
   EXPECT_FLOAT_EQ(Data().salud, 49.5f);
-  PassSeconds(1);
+  PassTime(1);
   EXPECT_FLOAT_EQ(Data().salud, 48.5f);
   EXPECT_EQ(Data().hambre, 49);
-  PassSeconds(60);
+  PassTime(60);
   EXPECT_FLOAT_EQ(Data().salud, 47.5f);
   EXPECT_EQ(Data().hambre, 48);
   EXPECT_FLOAT_EQ(Data().higiene, 38);
@@ -115,7 +105,7 @@ TEST_F(PetCareNeeds, AFloatNeedBetweenOneAndTwoEndsBelowOneAndStaysFullnessStops
   EXPECT_FLOAT_EQ(Data().salud, 0.5f);
   EXPECT_EQ(Data().hambre, 1);
   EXPECT_FLOAT_EQ(Data().higiene, 1);
-  PassSeconds(241);
+  PassTime(241);
   EXPECT_FLOAT_EQ(Data().salud, 0.5f);
   EXPECT_EQ(Data().hambre, 1);
   EXPECT_FLOAT_EQ(Data().higiene, 1);
@@ -142,9 +132,9 @@ TEST_F(PetCareNeeds, AHungryPetLooksSadUnlessBusyAndAsksForFoodOncePerScene) {
     GameManager::Current().estaSentado = false;
   }
   // Shown once: after its 20 s it stays away for the rest of the scene.
-  RunSeconds(20);
+  PassTime(20);
   EXPECT_FALSE(FindAny("DialogoHambre")->activeSelf());
-  RunSeconds(5);
+  PassTime(5);
   EXPECT_FALSE(FindAny("DialogoHambre")->activeSelf());
 }
 
@@ -415,7 +405,7 @@ TEST_F(PetCareNeeds, LetAnHourPassTheBarsFallAndTheHungryPetAsksForFood) {
   OpenWith(90, 45, 90);
   GameManager::Current().yaSaludo = true;
   EXPECT_FALSE(FindAny("DialogoHambre")->activeSelf());
-  PassSeconds(3600);
+  PassTime(3600);
   runtime->Step();
   EXPECT_NEAR(Fill("LoveBar"), 0.29f, 0.011f);     // 89 less 60
   EXPECT_NEAR(Fill("HungerBar"), 0.14f, 0.011f);   // 44 less 30
