@@ -87,8 +87,8 @@ void Arrange(SkipRun& run) {
 }
 
 TEST(TimeSkipTest, EveryCallRunsInTheOrderOfSteppedFramesAndOnItsOwnDeadline) {
-  const std::vector<Event> expected = {{"repeat", 0.1}, {"step", 0.35},  {"repeat", 0.6}, {"once", 0.75},
-                                       {"step", 0.85},  {"repeat", 1.1}, {"real", 1.25},  {"step", 1.35},
+  const std::vector<Event> expected = {{"repeat", 0.1}, {"step", 0.35},    {"repeat", 0.6}, {"once", 0.75},
+                                       {"step", 0.85},  {"repeat", 1.1},   {"real", 1.25},  {"step", 1.35},
                                        {"repeat", 1.6}, {"destroyed", 1.8}};
   std::vector<std::string> order;
   for (const Event& e : expected) order.push_back(e.what);
@@ -160,7 +160,8 @@ TEST(TimeSkipTest, TheTimeScaleSlowsGameTimeButNotRealTime) {
     double gameTime;
     std::vector<std::string> order;
   };
-  const Case cases[] = {{1, 4, {"game 1.5", "real 3"}}, {0.5f, 2, {"game 1.5", "real 3"}}, {0, 0, {"real 3"}}};
+  const Case cases[] = {
+      {1, 4, {"game 1.5", "real 3"}}, {0.5f, 2, {"game 1.5", "real 3"}}, {0, 0, {"real 3"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scale);
     SkipRun run;
