@@ -89,15 +89,15 @@ void EvolvingItemClothes::CheckDate() {
     return;
   }
   engine::Animator* machine = itemAnimator.Get();
-  for (int d = 0; d < kDates; ++d)
-    if (today == dates[d]) Play(machine, animacion[d]);
-  if (today >= *last) {
+  const DatedLook look = DatedLookOn(today, dates, *last);
+  for (int d : look.dates) Play(machine, animacion[d]);
+  if (look.final) {
     Play(machine, animacionFinal);
     CancelInvoke();
     engine::Destroy(*this);
     return;
   }
-  if (today < dates[0]) Play(machine, animoriginal);
+  if (look.original) Play(machine, animoriginal);
 }
 
 // ---- hand-accessory remover ----

@@ -50,6 +50,14 @@ class TimedFurnitureTest : public HouseFixture {
   void RunSeconds(float s) { runtime->RunFrames(static_cast<int>(s * 60 + 0.5f)); }
 };
 
+TEST(DayLookRule, DayRunsFromEightToJustBeforeTwenty) {
+  const struct {
+    int hour;
+    bool day;
+  } cases[] = {{0, false}, {7, false}, {8, true}, {12, true}, {19, true}, {20, false}, {23, false}};
+  for (const auto& c : cases) EXPECT_EQ(IsDaytime(c.hour), c.day) << c.hour;
+}
+
 TEST_F(TimedFurnitureTest, DayLooksRunFromEightToJustBeforeTwentyAndFollowTheClockWithinHalfAMinute) {
   struct Case {
     int hour, minute;
