@@ -30,26 +30,29 @@
 #include "game/pet/life/need_bubbles.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/house/small_room.h"
 #include "tests/support/source_files.h"
 
 namespace game {
 namespace {
 
-class PetCareNeeds : public HouseFixture {
+// What the care tests read, in the room a test opens.
+class CareFixture : public SmallRoomFixture {
  protected:
   void SetUp() override {
-    HouseFixture::SetUp();
+    SmallRoomFixture::SetUp();
     // Droppings stand in for the packaged dropping kinds, which a test run does not download.
     DataTables::Current().Poop = "29, 30";
     ItemDB::Catalogue().Load(engine::testing::ReadSourceFile("content/items/catalogue.json"));
     save_.Color = 8;
     save_.Cabeza = save_.Orejas = save_.Ojos = save_.Cejas = save_.Nariz = save_.Boca = 1;
   }
+  virtual void OpenRoom(std::string_view scene) = 0;
   void OpenWith(float salud, int hambre, float higiene, std::string_view scene = "Room1") {
     save_.Salud = salud, save_.Hambre = hambre, save_.Higiene = higiene;
     GameServices::Prefs().SetString(kSaveDataKey,
                                     EncryptToHexText(WriteSaveJson(save_), GameSettings::DataKey()));
-    Open(scene);
+    OpenRoom(scene);
     runtime->RunFrames(2);  // the timers' first round
     // No wandering off through a door.
     if (auto* controller = Pet().GetComponent<InteractuablePetController>())
@@ -82,6 +85,18 @@ class PetCareNeeds : public HouseFixture {
     return *own;
   }
   SAVEDATA save_;
+};
+
+// Most rules need only the pet, the house data and the care parts of the canvas.
+class PetCareNeeds : public CareFixture {
+ protected:
+  void OpenRoom(std::string_view) override { OpenSmallRoom({.care = true}); }
+};
+
+// What the header, the food mover, the bag and the scene changes take part in needs the house.
+class PetCareInTheHouse : public CareFixture {
+ protected:
+  void OpenRoom(std::string_view scene) override { Open(scene); }
 };
 
 TEST_F(PetCareNeeds, EachNeedFallsByOneWhenARoomOpensAndThenOnItsOwnClock) {
@@ -213,7 +228,7 @@ TEST_F(PetCareNeeds, ANeedAboveFullIsCutBackByItsBarOnTheNextFrame) {
   EXPECT_FLOAT_EQ(Fill("HungerBar"), 1);
 }
 
-TEST_F(PetCareNeeds, TheTagTellsANeedInPerCentAndMovesToTheLastBarTapped) {
+TEST_F(PetCareInTheHouse, TheTagTellsANeedInPerCentAndMovesToTheLastBarTapped) {
   OpenWith(46.6f, 80, 71);
   Tap("BarraNivel");
   EXPECT_EQ(TextOf("DescText")->text(), "Level and XP");
@@ -273,7 +288,7 @@ TEST_F(PetCareNeeds, EachFoodKindGivesItsNeedsLabelAndExperience) {
   EXPECT_EQ(FoodEffectOf(food, 10, 85).experience, 1);
 }
 
-TEST_F(PetCareNeeds, AFoodInTheMouthIsEatenInFourAndAHalfSecondsAndRaisesFullness) {
+TEST_F(PetCareInTheHouse, AFoodInTheMouthIsEatenInFourAndAHalfSecondsAndRaisesFullness) {
   OpenWith(80, 85, 80);  // 84 after the entry drop
   const int points = Data().puntos;
   Food& food = FeedFrom(258);  // a plain food worth 20
@@ -294,7 +309,7 @@ TEST_F(PetCareNeeds, AFoodInTheMouthIsEatenInFourAndAHalfSecondsAndRaisesFullnes
   EXPECT_FALSE(FindAny("IconoSubiendoHambre")->activeSelf());
 }
 
-TEST_F(PetCareNeeds, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
+TEST_F(PetCareInTheHouse, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
   save_.vecesAlimentada = 29;
   OpenWith(80, 30, 80);
   Inventario::nuevaListaItems().clear();
@@ -313,7 +328,7 @@ TEST_F(PetCareNeeds, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
   EXPECT_EQ(bagHolds(41), 1);
 }
 
-TEST_F(PetCareNeeds, ASecondFoodGivenWhileThePetEatsGoesBackToThePantry) {
+TEST_F(PetCareInTheHouse, ASecondFoodGivenWhileThePetEatsGoesBackToThePantry) {
   OpenWith(80, 50, 80);
   Inventario::nuevaListaFood().clear();
   FeedFrom(258);
@@ -380,7 +395,7 @@ TEST_F(PetCareNeeds, TheWanderingCreatureIsFedOncePerFood) {
   EXPECT_FALSE(given);
 }
 
-TEST_F(PetCareNeeds, TheNeedsASceneLeavesAreTheNeedsTheNextSceneAndARestartRead) {
+TEST_F(PetCareInTheHouse, TheNeedsASceneLeavesAreTheNeedsTheNextSceneAndARestartRead) {
   OpenWith(60, 60, 60);
   Data().salud = 42.5f, Data().hambre = 33, Data().higiene = 21;
   ASSERT_TRUE(Data().GuardarJuego());

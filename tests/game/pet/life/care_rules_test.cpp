@@ -12,12 +12,10 @@ namespace {
 TEST(CareRules, ANeedFallsByOneWhileAboveOneAndStaysAtOneOrBelow) {
   const struct {
     float need, after;
-  } floats[] = {{100, 99}, {50.5f, 49.5f}, {2, 1}, {1.5f, 0.5f}, {1.25f, 0.25f}, {1, 1}, {0.5f, 0.5f}, {0, 0},
-                {-3, -3},  {180, 179}};
+  } floats[] = {{100, 99}, {50.5f, 49.5f}, {2, 1}, {1.5f, 0.5f}, {1.25f, 0.25f},
+                {1, 1},    {0.5f, 0.5f},   {0, 0}, {-3, -3},     {180, 179}};
   for (const auto& c : floats) EXPECT_FLOAT_EQ(NeedAfterFall(c.need), c.after) << c.need;
-  const struct {
-    int need, after;
-  } ints[] = {{100, 99}, {21, 20}, {2, 1}, {1, 1}, {0, 0}, {-1, -1}};
+  const struct { int need, after; } ints[] = {{100, 99}, {21, 20}, {2, 1}, {1, 1}, {0, 0}, {-1, -1}};
   for (const auto& c : ints) EXPECT_EQ(NeedAfterFall(c.need), c.after) << c.need;
   EXPECT_EQ(kHealthFallsEvery, 60);
   EXPECT_EQ(kFullnessFallsEvery, 120);
@@ -37,7 +35,9 @@ TEST(CareRules, AHungryPetLooksSadWhenFreeAndGreetedAndAsksForFoodOnce) {
       {"in a minigame", {.fullness = 5, .inMinigame = true, .greeted = true}, {}},
       {"busy", {.fullness = 5, .busy = true, .greeted = true}, {.hungry = true, .asksForFood = true}},
       {"not greeted yet", {.fullness = 5}, {.hungry = true, .asksForFood = true}},
-      {"asked already", {.fullness = 5, .greeted = true, .askedForFood = true}, {.hungry = true, .sadLook = true}},
+      {"asked already",
+       {.fullness = 5, .greeted = true, .askedForFood = true},
+       {.hungry = true, .sadLook = true}},
       {"asked, busy", {.fullness = 5, .busy = true, .askedForFood = true}, {.hungry = true}},
   };
   for (const Case& c : cases) {
