@@ -149,12 +149,10 @@ void BuildPlots(engine::Scene& scene, const HouseScene& house) {
 }
 
 // The room's darkness, built hidden: shown only while the lights are off; the restore sets it per room.
-engine::GameObject& BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace) {
+engine::GameObject& BuildDarkness(engine::Scene& scene) {
   engine::GameObject& luz = Picture(scene, "Luz", "House/Darkness", {0, 0, 0}, 1, 40);
   luz.SetTag("Luz");
   luz.SetActive(false);
-  scene.CreateObject("ItemsInRoom").SetTag(std::string(kRoomItemContainerTag));
-  scene.CreateObject("PetPlace").transform().SetLocalPosition(petPlace);
   return luz;
 }
 
@@ -213,6 +211,13 @@ void WireHidePetButton(engine::GameObject& managers, engine::Transform& canvas) 
 }
 
 }  // namespace
+
+engine::GameObject& BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace) {
+  engine::GameObject& luz = BuildDarkness(scene);
+  scene.CreateObject("ItemsInRoom").SetTag(std::string(kRoomItemContainerTag));
+  scene.CreateObject("PetPlace").transform().SetLocalPosition(petPlace);
+  return luz;
+}
 
 void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   MoveCamera& camera = BuildMovingCamera(scene, engine::Color::FromBytes(255, 240, 246));

@@ -22,6 +22,7 @@
 #include "game/registry/game_start.h"
 #include "tests/support/scene_taps.h"
 #include "tests/support/source_files.h"
+#include "tests/support/time_skip.h"
 
 namespace game {
 
@@ -121,6 +122,10 @@ void HouseFixture::WaitForFade() {
 void HouseFixture::Tap(std::string_view element) {
   WaitForFade();
   engine::testing::TapElement(*runtime, *input, element);
+}
+
+void HouseFixture::PassTime(double seconds) {
+  engine::testing::PassTime(*runtime, seconds);
 }
 
 }  // namespace game

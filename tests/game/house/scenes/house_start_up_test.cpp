@@ -237,18 +237,18 @@ TEST_F(HouseStartUpTest, KeyItemsOpenAtOnceAndTheDelayedStepsComeAtTheirSeconds)
   EXPECT_TRUE(gm.isGarden5Unlocked);
   EXPECT_FALSE(gm.isRoom19Unlocked);
   EXPECT_FALSE(gm.isTreeHouseUnlocked);
-  runtime->RunFrames(60);  // 1 s
+  PassTime(1);
   EXPECT_TRUE(gm.isTreeHouseUnlocked);
   EXPECT_NE(Data().Progreso.mountableID, 39880);
-  runtime->RunFrames(2 * 60 + 2);  // 3 s
+  PassTime(2 + 2 / 60.0);  // 3 s
   EXPECT_EQ(Data().Progreso.mountableID, 39880);
   EXPECT_FALSE(gm.savingTip);
-  runtime->RunFrames(60);  // 4 s
+  PassTime(1);  // 4 s
   EXPECT_TRUE(gm.savingTip);
   engine::GameObject* marker = FindAny("IndicadorNuevoRegalo");
   ASSERT_NE(marker, nullptr);
   marker->SetActive(false);
-  runtime->RunFrames(26 * 60 + 4);  // 30 s
+  PassTime(26 + 4 / 60.0);  // 30 s
   EXPECT_TRUE(marker->activeSelf());
 }
 

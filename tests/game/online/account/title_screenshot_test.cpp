@@ -35,7 +35,7 @@ class TitleScreenshot : public ::testing::Test {
     folder_ = std::filesystem::temp_directory_path() / ("pethouse-title-shot-" + std::to_string(::getpid()));
     GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
     GameServices::Start(folder_);
-    ResetRunState();
+    ResetAsNewProcess();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
     engine::Screen::SetSize(540, 960);
@@ -47,8 +47,7 @@ class TitleScreenshot : public ::testing::Test {
   ~TitleScreenshot() override {
     GameServices::Stop();
     std::filesystem::remove_all(folder_);
-    engine::Pictures::ClearCache();
-    ResetRunState();
+    ResetAsNewProcess();
   }
 
   MainTitleScript& Open(const std::string& language) {
