@@ -90,8 +90,9 @@ TEST_F(LivingPetEffects, ZsOverTheBedAndBubblesOverTheTubWhileThePetRestsInThem)
     bool GameManager::*busy;
     engine::Ref<engine::ParticleSystem> PetAnimationsManager::*effect;
   };
-  const Case cases[] = {{"bed", kMintBed, &GameManager::esta_Durmiendo, &PetAnimationsManager::z_Durmiendo},
-                        {"tub", kSunnyBathtub, &GameManager::estaBanando, &PetAnimationsManager::burbujasBanera}};
+  const Case cases[] = {
+      {"bed", kMintBed, &GameManager::esta_Durmiendo, &PetAnimationsManager::z_Durmiendo},
+      {"tub", kSunnyBathtub, &GameManager::estaBanando, &PetAnimationsManager::burbujasBanera}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     OpenWithHygiene(90, {{c.item, {-0.9f, -2.4f}, 2.0f}});
@@ -123,7 +124,8 @@ TEST_F(LivingPetEffects, ATappedDroppingPopsACoinAndShowsPlusTwoUnderTheCounterA
   const engine::Vector3 at{1.6f, -2.6f, 0};
   engine::GameObject* dropping = care.MakeDropping(at);
   ASSERT_NE(dropping, nullptr);
-  if (auto* body = dropping->GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::kStatic);
+  if (auto* body = dropping->GetComponent<engine::Rigidbody2D>())
+    body->SetBodyType(engine::RigidbodyType2D::kStatic);
   const engine::Ref<engine::GameObject> lying = dropping;
   const int coins = DataInicialization::coins();
   RunSeconds(0.5f);
@@ -173,8 +175,8 @@ TEST_F(LivingPetEffects, AHungryPetlingShowsItsBubbleOverItselfUntilFed) {
   engine::GameObject* bubble = FindAny("DialogoPetling");
   ASSERT_NE(bubble, nullptr);
   EXPECT_TRUE(bubble->activeInHierarchy());
-  const engine::Vector3 head = engine::Camera::main()->WorldToScreenPoint(
-      creature->transform().position() + engine::Vector3{0, 2, 0});
+  const engine::Vector3 head =
+      engine::Camera::main()->WorldToScreenPoint(creature->transform().position() + engine::Vector3{0, 2, 0});
   EXPECT_NEAR(bubble->transform().position().x, head.x, 1);
   EXPECT_NEAR(bubble->transform().position().y, head.y, 1);
   creature->GetComponent<Petling>()->AlimentaCon(40);
