@@ -334,7 +334,7 @@ void BuildContent(const BuildOptions& options) {
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
   for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
-                    art::WeatherPictures(), art::ProgressPictures(), art::HousePictures(),
+                    art::WeatherPictures(), art::SkyPictures(), art::ProgressPictures(), art::HousePictures(),
                     art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
