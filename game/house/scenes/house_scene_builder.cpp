@@ -22,7 +22,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
-#include "game/garden/dirt_plot.h"
+#include "game/garden/garden_scene.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_clothes_drag.h"
@@ -131,21 +131,10 @@ void BuildSurfaces(engine::Scene& scene, const HouseScene& house) {
   floor.AddComponent<Floor>();
 }
 
-// The planting plots of a garden along the front of its lawn, two rows when there are ten.
-void BuildPlots(engine::Scene& scene, const HouseScene& house) {
+// The planting plots of a garden, built by the garden.
+void BuildGardenPlots(engine::Scene& scene, const HouseScene& house) {
   const RoomArea* area = LayoutAreaOf(house.room);
-  if (!area || area->plots.empty()) return;
-  const int count = area->plots.size();
-  const int perRow = count > 5 ? (count + 1) / 2 : count;
-  for (int i = 0; i < count; ++i) {
-    const int row = i / perRow, column = i % perRow;
-    const float x = -2.0f + 4.0f * static_cast<float>(column) / static_cast<float>(std::max(perRow - 1, 1));
-    const std::string tag = "DirtPlot" + std::to_string(area->plots.first + i);
-    engine::GameObject& plot =
-        Picture(scene, tag, "House/DirtPlot", {x, -3.55f - 0.55f * static_cast<float>(row), 0}, 1, -30 + row);
-    plot.SetTag(tag);
-    plot.AddComponent<DirtPlot>();
-  }
+  if (area && !area->plots.empty()) BuildPlots(scene, {area->plots.first, area->plots.size()});
 }
 
 // The room's darkness, built hidden: shown only while the lights are off; the restore sets it per room.
@@ -220,7 +209,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   SpreadSurfacesOverPanRange(scene, house);
   const engine::Vector3 petPlace = PetPlaceIn(house);
   engine::GameObject& luz = BuildRoomContents(scene, petPlace);
-  BuildPlots(scene, house);
+  BuildGardenPlots(scene, house);
   if (house.room == 1) BuildCityDoor(scene);
 
   engine::GameObject& managers = scene.CreateObject("Managers");

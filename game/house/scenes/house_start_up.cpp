@@ -16,6 +16,7 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/world/scene_utilities.h"
+#include "game/garden/garden_time_failure.h"
 #include "game/house/inventory/buy_queue_delivery.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/scenes/house_room_restore.h"
@@ -93,6 +94,9 @@ void HouseStartUp::Start() {
     xray->savedTree = *manager->itemData;  // the piece checks read the save loaded here
     if (gm.nuevoIngreso) Invoke([this] { GreetAfterFreshEntry(); }, kGreetingDelay);
   }
+  // A garden left without the network time sends its error here (before this scene's own restore,
+  // which may send one on).
+  if (auto* gifts = runtime()->FindObjectOfType<GetGifts>()) ShowCarriedGardenError(*gifts);
   RestoreRoom(*manager);
   if (runtime()->FindObjectOfType<XRay>()) UnlockKeyItems(*manager);
   StartTimers(*manager);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/resources.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -22,8 +24,12 @@
 #include "game/registry/game_start.h"
 #include "tests/support/scene_taps.h"
 #include "tests/support/source_files.h"
+#include "tests/support/time_page.h"
 
 namespace game {
+
+HouseFixture::HouseFixture() = default;
+HouseFixture::~HouseFixture() = default;
 
 void HouseFixture::SetUp() {
   root_ = std::filesystem::temp_directory_path() /
@@ -31,7 +37,10 @@ void HouseFixture::SetUp() {
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(root_);
   ResetAsNewProcess();
-  GameSettings::Set(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")));
+  timePage_ = std::make_unique<test_support::TimePage>();
+  auto settings = nlohmann::json::parse(engine::testing::ReadSourceFile("config/settings.json"));
+  settings["networkTimePage"] = timePage_->url();
+  GameSettings::Set(engine::Settings::FromJson(settings.dump()));
   GameServices::Start(root_);
   // The once-a-run saving tip would lie over every tap a test makes after the fourth second; the tests
   // of the tip itself clear this.
