@@ -20,6 +20,7 @@ class TimePage {
   TimePage() {
     server_.Get("/time", [this](const httplib::Request&, httplib::Response& response) {
       ++reads_;
+      std::this_thread::sleep_for(std::chrono::milliseconds(silence_.load()));
       if (failing_) {
         response.status = 500;
         return;
@@ -40,6 +41,8 @@ class TimePage {
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/time"; }
   void SetOffset(std::chrono::seconds offset) { offset_ = offset.count(); }
   void SetFailing(bool failing) { failing_ = failing; }
+  // Each answer comes only after this long (a page that hangs).
+  void SetSilence(std::chrono::milliseconds silence) { silence_ = silence.count(); }
   int Reads() const { return reads_; }
 
  private:
@@ -49,6 +52,7 @@ class TimePage {
   std::atomic<long long> offset_{0};
   std::atomic<bool> failing_{false};
   std::atomic<int> reads_{0};
+  std::atomic<long long> silence_{0};
 };
 
 }  // namespace test_support

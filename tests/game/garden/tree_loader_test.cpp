@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/state/network_time.h"
 #include "game/core/state/save_data_json.h"
 #include "game/garden/dirt_plot.h"
 #include "game/garden/garden_scene.h"
@@ -194,6 +195,16 @@ TEST_F(TreeLoaderTest, OneRestoreReadsTheNetworkTimeOnce) {
   OpenGarden("Room32");
   EXPECT_EQ(TimePage().Reads() - before, 1);
   for (int k = 31; k <= 40; ++k) EXPECT_TRUE(Plot(k)->yacrecio) << k;
+}
+
+// A page that answers only after the read's bound counts as no answer: the frame is not held for it,
+// and the player is on the way to the main room.
+TEST_F(TreeLoaderTest, APageThatAnswersAfterTheBoundIsAFailedRead) {
+  UseTimePage();
+  TimePage().SetSilence(kNetworkTimeWait + 1500ms);
+  OpenPlots(1, 5);
+  EXPECT_EQ(LoadTrees(*runtime, TreeLoaderFor(false, 5), TreeOf(PetWith()), KeysOfPlots(1, 5), {0, 1}),
+            TreeLoad::kNoNetworkTime);
 }
 
 }  // namespace
