@@ -88,7 +88,9 @@ engine::GameObject* DirtPlot::Tronco() const {
 }
 
 engine::GameObject* DirtPlot::Arbol() const {
-  return transform().childCount() > 1 ? &transform().GetChild(1)->gameObject() : nullptr;
+  // A tree removed in this frame leaves only at its end.
+  engine::GameObject* tree = transform().childCount() > 1 ? &transform().GetChild(1)->gameObject() : nullptr;
+  return tree && tree->IsAlive() ? tree : nullptr;
 }
 
 engine::GameObject& DirtPlot::PlaceTree(const Item& tree) {

@@ -114,6 +114,39 @@ std::vector<PictureJob> GardenPictures() {
   add("Garden/Sprout", [](Painter& p) { Young(p, 18, 2, false); });
   add("HUD/PlantPhase2", [](Painter& p) { Young(p, 40, 4, false); });
   add("HUD/PlantPhase3", [](Painter& p) { Young(p, 58, 4, true); });
+  // The sky's cloud, the clock's face and the heads-up display's two buttons.
+  PictureJob cloud;
+  cloud.name = "Garden/Cloud";
+  cloud.width = 192, cloud.height = 96;
+  cloud.unit = 0;
+  cloud.draw = [](Painter& p) {
+    p.Outline(1.5);
+    p.Blob(
+        {{8, 78}, {12, 52}, {28, 40}, {40, 16}, {62, 12}, {74, 34}, {90, 40}, {94, 70}, {80, 84}, {20, 86}},
+        Hex("#fdfdff"));
+    p.Shine(44, 34, 14, 8, 0.5);
+  };
+  jobs.push_back(std::move(cloud));
+  PictureJob face = StretchedJob("Garden/ClockFace", 200, 90, [](Painter& p) {
+    p.Outline(3);
+    p.RoundRect(3, 6, 94, 88, 40, Hex("#fff6fa"));
+    p.Circle(18, 50, 13, Hex("#a0d2f0"));
+    p.Line(18, 50, 18, 41, 3, Hex("#5a5560")), p.Line(18, 50, 24, 53, 3, Hex("#5a5560"));
+  });
+  jobs.push_back(std::move(face));
+  add("Garden/PlotPanelIcon", [](Painter& p) {
+    p.Ellipse(50, 76, 40, 14, kSoil);
+    Leaf(p, 38, 46, 16, 7, -0.6, kLeaf), Leaf(p, 62, 40, 16, 7, 0.6, Lighter(kLeaf, 0.2));
+    p.Line(50, 72, 50, 34, 5, Darker(kLeaf, 0.05));
+    p.RoundRect(62, 56, 30, 34, 6, Hex("#fff3d6"));
+    for (double y : {66.0, 74.0, 82.0}) p.Line(67, y, 87, y, 2.5, Hex("#c99a6e"));
+  });
+  add("Garden/TreeInfoIcon", [](Painter& p) {
+    p.Circle(50, 50, 38, Hex("#a0d2f0"));
+    p.Circle(50, 28, 6, kWhite);
+    p.RoundRect(44, 40, 12, 36, 5, kWhite);
+    Leaf(p, 74, 22, 12, 6, -0.8, kLeaf);
+  });
   add("Garden/Light", [](Painter& p) {
     for (int r = 46; r > 4; r -= 6) p.Shine(50, 50, r, r, 0.12);
     p.Star(50, 50, 10, kWhite);

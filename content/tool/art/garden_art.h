@@ -14,7 +14,8 @@ namespace content::art {
 PictureJob GrownPlantJob(std::string name, std::string_view recipe, Rgb main, Rgb leaves);
 // The fruit a plant carries, drawn by the fruit item's own recipe.
 PictureJob FruitJob(std::string name, std::string_view recipe, Rgb main, Rgb accent);
-// "Garden/Sprout", "HUD/PlantPhase2", "HUD/PlantPhase3", "Garden/Light".
+// "Garden/Sprout", "HUD/PlantPhase2", "HUD/PlantPhase3" (the young plant's looks), "Garden/Cloud",
+// "Garden/ClockFace", "Garden/PlotPanelIcon", "Garden/TreeInfoIcon", "Garden/Light".
 std::vector<PictureJob> GardenPictures();
 
 }  // namespace content::art

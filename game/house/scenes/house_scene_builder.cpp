@@ -262,6 +262,10 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
                                                       if (RoomSaving* r = rooms.Get())
                                                         r->GuardaInventariosMascota();
                                                     }});
+  // The garden's panels over everything else; its own buttons and clock go under every panel.
+  if (const RoomArea* area = LayoutAreaOf(house.room); area && area->garden)
+    BuildGardenParts(scene, canvas.transform(),
+                     {house.room, house.own, {area->plots.first, area->plots.size()}});
 }
 
 }  // namespace game

@@ -65,8 +65,8 @@ TEST_F(DirtPlotTest, ASeedCarriedOntoAnEmptyPlotIsPlantedByTheDeviceClockOrTheNe
     EXPECT_EQ(plot.tipoDePlanta, planted ? "arbol" : "");
     EXPECT_FALSE(plot.yacrecio);
     EXPECT_EQ(plot.tiempoPlantaje, !planted                ? ""
-                                   : road == Road::kDevice ? TextOf(Now())
-                                                           : TextOf(Now() + 3h));
+                                   : road == Road::kDevice ? TimeText(Now())
+                                                           : TimeText(Now() + 3h));
     EXPECT_EQ(YoungLook(1), planted ? "Sprout" : "");
     EXPECT_EQ(Data().semillasPlantadas, counted + (planted ? 1 : 0));
     EXPECT_FALSE(RoomItem(kAppleSeed)) << "the seed left the room";

@@ -17,7 +17,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/save_data_json.h"
 #include "game/core/state/script_manager.h"
 #include "game/garden/dirt_plot.h"
 #include "game/garden/planting_time.h"
@@ -26,7 +29,9 @@
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/slot_handles.h"
+#include "game/online/social/visited_home.h"
 #include "game/pet/life/interactuable_pet_controller.h"
+#include "game/registry/game_start.h"
 #include "server/lib/pethouse_server.h"
 #include "tests/support/serve_in_background.h"
 #include "tests/support/source_files.h"
@@ -59,7 +64,7 @@ engine::text::LocalTime GardenFixture::Now() {
   return local_days{2024y / March / 5} + 14h + 7min + 9s;
 }
 
-std::string GardenFixture::TextOf(engine::text::LocalTime time) {
+std::string GardenFixture::TimeText(engine::text::LocalTime time) {
   return PlantingTimeText(time);
 }
 
@@ -90,6 +95,28 @@ void GardenFixture::SetUp() {
   UseServer();
 }
 
+// The plants, their fruit and bonsai come with the downloaded packages, as the set-up scene leaves them.
+void GardenFixture::LoadContent() {
+  ItemDB::Catalogue().Load(engine::testing::ReadSourceFile("content/items/catalogue.json"));
+  for (auto [handle, file] : {std::pair{&ItemDB::itemIcons(), "icons"},
+                              {&ItemDB::bundleDecoration(), "items"},
+                              {&ItemDB::bundleFood(), "food"},
+                              {&ItemDB::bundleClothes(), "clothes"}}) {
+    *handle = BuiltPackage(file);
+    engine::assets::Resources::AddProvider(*handle);
+  }
+}
+
+void GardenFixture::Restart() {
+  runtime.reset();
+  ResetRunState();
+  CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
+  CurrentLanguage::Change("English");
+  GameManager::Current().savingTip = true;
+  LoadContent();
+  Start();
+}
+
 void GardenFixture::TearDown() {
   HouseFixture::TearDown();
   for (auto* handle :
@@ -112,6 +139,11 @@ SAVEDATA GardenFixture::PetWith(std::initializer_list<int> bag) {
     save.miCantidadItems.push_back(1);
   }
   return save;
+}
+
+void GardenFixture::Visit(const SAVEDATA& friendSave) {
+  DataVisitorInitialization::itemData() =
+      std::make_shared<nlohmann::json>(nlohmann::json::parse(WriteSaveJson(friendSave)));
 }
 
 void GardenFixture::Planted(SAVEDATA& save, int plot, int tree, engine::text::LocalTime planted,
@@ -180,6 +212,31 @@ void GardenFixture::OpenBag() {
 engine::Vector2 GardenFixture::ScreenOf(engine::Vector3 world) const {
   const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
   return {screen.x, screen.y};
+}
+
+engine::GameObject* GardenFixture::Under(std::string_view parent, std::string_view path) const {
+  engine::GameObject* root = FindAny(parent);
+  engine::Transform* found = root ? root->transform().Find(path) : nullptr;
+  return found ? &found->gameObject() : nullptr;
+}
+
+void GardenFixture::TapUnder(std::string_view parent, std::string_view path) {
+  engine::GameObject* element = Under(parent, path);
+  ASSERT_NE(element, nullptr) << parent << "/" << path;
+  ASSERT_TRUE(element->activeInHierarchy()) << path << " is not shown";
+  runtime->Step();
+  const auto corners = element->GetComponent<engine::RectTransform>()->WorldCorners();
+  const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  Press(middle);
+  Release(middle);
+  runtime->Step();
+}
+
+void GardenFixture::TapWorld(engine::Vector3 world) {
+  const engine::Vector2 at = ScreenOf(world);
+  Press(at);
+  Release(at);
+  runtime->RunFrames(2);
 }
 
 void GardenFixture::Press(engine::Vector2 at) {

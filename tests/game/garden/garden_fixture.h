@@ -37,9 +37,11 @@ class GardenFixture : public HouseFixture {
 
   // The device clock's start: 5 March 2024, 14:07:09, local time equal to universal time.
   static engine::text::LocalTime Now();
-  static std::string TextOf(engine::text::LocalTime time);
+  static std::string TimeText(engine::text::LocalTime time);
   // A new pet's save with `bag` in the bag, one of each.
   static SAVEDATA PetWith(std::initializer_list<int> bag = {});
+  // The friend's save the visit leaves for the visited scenes.
+  static void Visit(const SAVEDATA& friendSave);
   // Plot `plot` of the record planted with `tree` at `planted` (its text), the fruit slots as given.
   static void Planted(SAVEDATA& save, int plot, int tree, engine::text::LocalTime planted,
                       std::vector<bool> fruit = std::vector<bool>(5, false));
@@ -54,6 +56,8 @@ class GardenFixture : public HouseFixture {
   void NetworkGone();
   server::PetHouseServer& Server() const { return *server_; }
 
+  // The game closed and started again on this device: a new run over the same stored save.
+  void Restart();
   // Opens a garden scene and lets its restore and first frames run.
   void OpenGarden(std::string_view scene);
   DirtPlot* Plot(int plot) const;
@@ -66,6 +70,12 @@ class GardenFixture : public HouseFixture {
   void OpenBag();
   void CarryOntoPlot(int id, int plot);
   engine::Vector2 ScreenOf(engine::Vector3 world) const;
+  // The object at `path` under the first object named `parent` (inactive ones too), and a tap on the
+  // middle of such a shown interface element.
+  engine::GameObject* Under(std::string_view parent, std::string_view path) const;
+  void TapUnder(std::string_view parent, std::string_view path);
+  // A finger down and up at a world point.
+  void TapWorld(engine::Vector3 world);
   void Press(engine::Vector2 at);
   void MoveTo(engine::Vector2 at, int frames = 2);
   void Release(engine::Vector2 at);
@@ -75,6 +85,7 @@ class GardenFixture : public HouseFixture {
   int RoomItemCount() const;
 
  private:
+  static void LoadContent();
   std::unique_ptr<server::PetHouseServer> server_;
   std::thread serving_;
   std::filesystem::path serverData_;

@@ -36,7 +36,7 @@ TEST_F(GardenRoad, ASeedBecomesATreeWithFruitByTheNetworkTimeAndAFertiliserGrows
   OpenBag();
   CarryOntoPlot(kAppleSeed, 1);
   ASSERT_TRUE(Plot(1)->isActive);
-  EXPECT_EQ(Plot(1)->tiempoPlantaje, TextOf(Now()));
+  EXPECT_EQ(Plot(1)->tiempoPlantaje, TimeText(Now()));
   ASSERT_TRUE(Data().GuardarJuego());
 
   const std::pair<hours, const char*> ages[] = {
@@ -46,7 +46,7 @@ TEST_F(GardenRoad, ASeedBecomesATreeWithFruitByTheNetworkTimeAndAFertiliserGrows
     NetworkAhead(age);
     OpenGarden("Room10");
     EXPECT_EQ(YoungLook(1), look);
-    EXPECT_EQ(Plot(1)->tiempoPlantaje, TextOf(Now()));
+    EXPECT_EQ(Plot(1)->tiempoPlantaje, TimeText(Now()));
   }
   ASSERT_TRUE(Plot(1)->yacrecio);
   EXPECT_EQ(ShownFruit(*Plot(1)), std::vector<bool>(5, false));

@@ -77,12 +77,12 @@ TEST_F(TreeLoaderTest, TimeTextsOfAnotherFormLoadGrownAndKeepTheFixedText) {
   Planted(save, 2, kAppleTree, Now());
   save.Plot(2)->Tiempo = "03/15/2019 10:00:00";
   Planted(save, 3, kAppleTree, Now());
-  save.Plot(3)->Tiempo = "";             // planted, no time: grown
-  save.Plot(4)->Tiempo = TextOf(Now());  // a time on an empty plot shows nothing
+  save.Plot(3)->Tiempo = "";               // planted, no time: grown
+  save.Plot(4)->Tiempo = TimeText(Now());  // a time on an empty plot shows nothing
   StoreSave(save);
   OpenGarden("Room10");
   EXPECT_EQ(YoungLook(1), "Sprout");
-  EXPECT_EQ(Plot(1)->tiempoPlantaje, TextOf(Now() - 1h));
+  EXPECT_EQ(Plot(1)->tiempoPlantaje, TimeText(Now() - 1h));
   EXPECT_TRUE(Plot(2)->yacrecio);
   EXPECT_EQ(Plot(2)->tiempoPlantaje, kOlderSaveTimeText);
   EXPECT_EQ(Plot(2)->tiempo, OlderSaveTime());
@@ -95,7 +95,7 @@ TEST_F(TreeLoaderTest, TimeTextsOfAnotherFormLoadGrownAndKeepTheFixedText) {
   // The fixed text stays with the plot into the next save.
   ASSERT_TRUE(Data().GuardarJuego());
   EXPECT_EQ(StoredRecord().Plot(2)->Tiempo, kOlderSaveTimeText);
-  EXPECT_EQ(StoredRecord().Plot(4)->Tiempo, TextOf(Now()));
+  EXPECT_EQ(StoredRecord().Plot(4)->Tiempo, TimeText(Now()));
 }
 
 TEST_F(TreeLoaderTest, TheFruitDrawMarksTheSlotsOfItsPositionsForTheNextRestoreOnly) {
@@ -158,7 +158,7 @@ TEST_F(TreeLoaderTest, RecordsOfAnyFormLoadAsFarAsTheyReadAndNeverThrow) {
   for (int k = 1; k <= 5; ++k) {
     save["DirtPlot" + std::to_string(k) + "TreeID"] = kAppleTree;
     save["DirtPlot" + std::to_string(k) + "Status"] = true;
-    save["TiempoDirtPlot" + std::to_string(k)] = TextOf(Now() - 13h);
+    save["TiempoDirtPlot" + std::to_string(k)] = TimeText(Now() - 13h);
     save["frutasPlot" + std::to_string(k)] = json::array({true, false, false, false, false});
   }
   save["DirtPlot1TreeID"] = "32001";                      // a tree id of another type: no tree
