@@ -38,7 +38,7 @@ engine::SpriteRenderer& Picture(engine::GameObject& object, std::string_view pat
   return renderer;
 }
 
-void BuildPlot(engine::Scene& scene, int plot, engine::Vector3 at, int order) {
+engine::GameObject& BuildPlot(engine::Scene& scene, int plot, engine::Vector3 at, int order) {
   engine::GameObject& object = scene.CreateObject(PlotTag(plot));
   object.SetTag(PlotTag(plot));
   object.transform().SetLocalPosition(at);
@@ -54,6 +54,7 @@ void BuildPlot(engine::Scene& scene, int plot, engine::Vector3 at, int order) {
   young.transform().SetLocalPosition(kYoungPlantPlace);
   Picture(young, kYoungPlantPicture, 1);
   young.SetActive(false);
+  return object;
 }
 
 using ui::Place;
@@ -234,16 +235,26 @@ void BuildTreeInfo(engine::Transform& canvas, engine::GameObject& managers) {
 
 }  // namespace
 
-// The plots stand in a row on the lawn to the right of where the pet comes in, high enough to stay
-// clear of the open inventory bar; ten make two staggered rows, the back one a little higher.
+// The plots stand in a row on the lawn to the right of where the pet comes in, high enough to stay clear
+// of the open inventory bar; ten make two staggered rows, the back one a little higher. A garden the
+// camera cannot pan along takes them smaller, spread over the one screen it shows.
 void BuildPlots(engine::Scene& scene, GardenPlots plots) {
   constexpr float kFirstX = 1.4f, kSpacing = 1.8f, kRowY = -2.45f, kBackRowY = -2.15f, kFrontRowY = -2.75f;
+  constexpr float kSmall = 0.62f, kSmallSpacing = 1.12f, kSmallBackRowY = -1.95f;
   const int perRow = plots.count > 5 ? (plots.count + 1) / 2 : plots.count;
+  const bool roomy = kFirstX + kSpacing * (static_cast<float>(perRow) - 0.5f) + 0.8f <= plots.toX;
   for (int i = 0; i < plots.count; ++i) {
     const int row = i / perRow, column = i % perRow;
-    const float x = kFirstX + kSpacing * (static_cast<float>(column) + 0.5f * static_cast<float>(row));
-    const float y = plots.count > 5 ? (row == 0 ? kBackRowY : kFrontRowY) : kRowY;
-    BuildPlot(scene, plots.first + i, {x, y, 0}, kPlotOrder + row);
+    const bool twoRows = plots.count > 5;
+    float x = 0, y = twoRows ? (row == 0 ? kBackRowY : kFrontRowY) : kRowY;
+    if (roomy) {
+      x = kFirstX + kSpacing * (static_cast<float>(column) + 0.5f * static_cast<float>(row));
+    } else {
+      x = kSmallSpacing * (static_cast<float>(column) - static_cast<float>(perRow - 1) / 2);
+      if (twoRows && row == 0) y = kSmallBackRowY;
+    }
+    engine::GameObject& plot = BuildPlot(scene, plots.first + i, {x, y, 0}, kPlotOrder + row);
+    if (!roomy) plot.transform().SetLocalScale({kSmall, kSmall, 1});
   }
 }
 

@@ -13,6 +13,8 @@ namespace game {
 struct GardenPlots {
   int first = 0;  // plot number of the first plot
   int count = 0;
+  // The lawn the camera can show, from its left pan limit's view to its right one's.
+  float fromX = -2.8f, toX = 2.8f;
 };
 
 void BuildPlots(engine::Scene& scene, GardenPlots plots);

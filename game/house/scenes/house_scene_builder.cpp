@@ -11,6 +11,7 @@
 #include "engine/physics/physics_material_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -131,10 +132,15 @@ void BuildSurfaces(engine::Scene& scene, const HouseScene& house) {
   floor.AddComponent<Floor>();
 }
 
-// The planting plots of a garden, built by the garden.
-void BuildGardenPlots(engine::Scene& scene, const HouseScene& house) {
+// The planting plots of a garden over the lawn its camera can show, built by the garden.
+GardenPlots PlotsOf(const HouseScene& house) {
   const RoomArea* area = LayoutAreaOf(house.room);
-  if (area && !area->plots.empty()) BuildPlots(scene, {area->plots.first, area->plots.size()});
+  if (!area || area->plots.empty()) return {};
+  const bool tablet = EsPantallaTablet(engine::Screen::width(), engine::Screen::height());
+  const auto [left, right] = LimitsForRoom(house.room, tablet).value_or(CameraLimits{0, 0});
+  const engine::Camera* camera = engine::Camera::main();
+  const float halfView = camera ? camera->orthographicSize() * engine::Screen::aspect() : 0;
+  return {area->plots.first, area->plots.size(), left - halfView, right + halfView};
 }
 
 // The room's darkness, built hidden: shown only while the lights are off; the restore sets it per room.
@@ -209,7 +215,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   SpreadSurfacesOverPanRange(scene, house);
   const engine::Vector3 petPlace = PetPlaceIn(house);
   engine::GameObject& luz = BuildRoomContents(scene, petPlace);
-  BuildGardenPlots(scene, house);
+  if (const GardenPlots plots = PlotsOf(house); plots.count > 0) BuildPlots(scene, plots);
   if (house.room == 1) BuildCityDoor(scene);
 
   engine::GameObject& managers = scene.CreateObject("Managers");
