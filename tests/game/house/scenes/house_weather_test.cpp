@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/anim/particle_system.h"
-#include "engine/render/screen.h"
 #include "engine/platform/local_clock.h"
+#include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
