@@ -25,6 +25,8 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/goal_lines.h"
+#include "engine/assets/package_archive.h"
+#include "engine/assets/package_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/core/component_kind.h"
 #include "engine/core/runtime.h"
@@ -375,6 +377,29 @@ class TimeServer {
   std::string page_;
 };
 
+// The downloaded item packages of the garden's trees, seeds and fruit, for as long as the run lasts.
+class ItemPackages {
+ public:
+  ItemPackages() {
+    for (auto [handle, file] : {std::pair{&game::ItemDB::itemIcons(), "icons"},
+                                {&game::ItemDB::bundleDecoration(), "items"},
+                                {&game::ItemDB::bundleFood(), "food"}}) {
+      *handle = std::make_shared<engine::assets::Package>(
+          file, 1,
+          engine::assets::PackageArchive::FromFile(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" /
+                                                   "Android33" / file));
+      engine::assets::Resources::AddProvider(*handle);
+    }
+  }
+  ~ItemPackages() {
+    for (auto* handle :
+         {&game::ItemDB::itemIcons(), &game::ItemDB::bundleDecoration(), &game::ItemDB::bundleFood()}) {
+      engine::assets::Resources::RemoveProvider(handle->get());
+      handle->reset();
+    }
+  }
+};
+
 // The two ten-plot gardens, each with ten grown trees bearing fruit among `items` decorations.
 void StoreGardens(int items) {
   game::SAVEDATA save;
@@ -411,6 +436,7 @@ void BM_GardenStart(benchmark::State& state) {
   if (!backend) return state.SkipWithError("no software renderer");
   TimeServer time;
   HouseRun run(std::move(backend));
+  const ItemPackages packages;
   auto settings =
       nlohmann::json::parse(ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json"));
   settings["webServer"] = "http://127.0.0.1:9";
