@@ -34,7 +34,7 @@ class DirtPlotTest : public GardenFixture {
     engine::GameObject& placed = runtime->Instantiate(
         *item->ObjetoRoot(), Plot(plot)->transform().position(), engine::Quaternion::Identity(),
         &runtime->FindWithTag("RoomItemContainer")->transform());
-    const engine::Ref<engine::GameObject> kept = &placed;
+    engine::Ref<engine::GameObject> kept = &placed;
     runtime->RunFrames(3);
     return kept;
   }
