@@ -4,8 +4,8 @@
 // an empty room and of one with 1 000 items; the static layer on against off in a room of 300 items drawn
 // at 540 x 960 in software and through OpenGL (Mesa's, under SDL_VIDEODRIVER=offscreen); and the start of
 // a furnished room from the door (the door's save of the room on show, the build of the next room and its
-// restore from the save) to its first frame drawn, beside the loader scene's own start. The goals are
-// printed at the end, one line each.
+// restore from the save) to its first frame drawn, beside the loader scene's own start, and the same for
+// a ten-plot garden of grown trees. The goals are printed at the end, one line each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -24,9 +25,12 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/goal_lines.h"
+#include "engine/assets/package_archive.h"
+#include "engine/assets/package_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/core/component_kind.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/local_clock.h"
 #include "engine/platform/settings.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/render_system.h"
@@ -42,8 +46,10 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
+#include "game/garden/planting_time.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/registry/game_start.h"
+#include "server/lib/pethouse_server.h"
 
 namespace {
 
@@ -342,6 +348,131 @@ void BM_SceneStart(benchmark::State& state) {
     state.SkipWithError(("the room was not restored from the save: " + std::to_string(placed)).c_str());
 }
 BENCHMARK(BM_SceneStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The network-time page of the reference server on a free loopback port, for the garden restores.
+class TimeServer {
+ public:
+  TimeServer()
+      : root_(std::filesystem::temp_directory_path() /
+              ("pethouse-garden-bench-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(root_);
+    server::ServerOptions options;
+    options.dataDir = root_;
+    options.port = 0;
+    server_ = std::make_unique<server::PetHouseServer>(options);
+    page_ = "http://127.0.0.1:" + std::to_string(server_->Bind()) + options.timePath;
+    thread_ = std::thread([this] { server_->Run(); });
+  }
+  ~TimeServer() {
+    server_->Stop();
+    thread_.join();
+    std::filesystem::remove_all(root_);
+  }
+  const std::string& page() const { return page_; }
+
+ private:
+  std::filesystem::path root_;
+  std::unique_ptr<server::PetHouseServer> server_;
+  std::thread thread_;
+  std::string page_;
+};
+
+// The downloaded item packages of the garden's trees, seeds and fruit, for as long as the run lasts.
+class ItemPackages {
+ public:
+  ItemPackages() {
+    for (auto [handle, file] : {std::pair{&game::ItemDB::itemIcons(), "icons"},
+                                {&game::ItemDB::bundleDecoration(), "items"},
+                                {&game::ItemDB::bundleFood(), "food"}}) {
+      *handle = std::make_shared<engine::assets::Package>(
+          file, 1,
+          engine::assets::PackageArchive::FromFile(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" /
+                                                   "Android33" / file));
+      engine::assets::Resources::AddProvider(*handle);
+    }
+  }
+  ~ItemPackages() {
+    for (auto* handle :
+         {&game::ItemDB::itemIcons(), &game::ItemDB::bundleDecoration(), &game::ItemDB::bundleFood()}) {
+      engine::assets::Resources::RemoveProvider(handle->get());
+      handle->reset();
+    }
+  }
+};
+
+// The two ten-plot gardens, each with ten grown trees bearing fruit among `items` decorations.
+void StoreGardens(int items) {
+  game::SAVEDATA save;
+  save.Color = 8;
+  save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
+  save.Jardin5 = save.Jardin6 = true;
+  const std::string planted = game::PlantingTimeText(engine::LocalClock::LocalNow() - std::chrono::hours{30});
+  constexpr int kAppleTree = 32001;
+  for (int room : {32, 33}) {
+    for (int i = 0; i < items; ++i) {
+      save.Room(room)->Items.push_back(kDecorations[static_cast<std::size_t>(i) % kDecorations.size()]);
+      const engine::Vector2 at = HouseRun::PlaceOf(i, items, HouseRun::Layout::kAroundThePet);
+      save.Room(room)->Positions.push_back({at.x, at.y});
+    }
+  }
+  for (int plot = 31; plot <= 50; ++plot) {
+    game::PlotRecord& record = *save.Plot(plot);
+    record.TreeID = kAppleTree;
+    record.Status = true;
+    record.Tiempo = planted;
+    record.frutas = {true, true, false, true, true};
+  }
+  game::GameServices::Prefs().SetString(
+      game::kSaveDataKey, game::EncryptToHexText(game::WriteSaveJson(save), game::GameSettings::DataKey()));
+}
+
+// From the door to a ten-plot garden's first frame drawn: the door's save of the garden on show, then
+// the other garden built and restored (100 items, ten grown trees with fruit, one network-time read on
+// loopback), against the loader scene alone.
+void BM_GardenStart(benchmark::State& state) {
+  const bool garden = state.range(0) == 1;
+  constexpr int kGardenItems = 100;
+  auto backend = Backend(true);
+  if (!backend) return state.SkipWithError("no software renderer");
+  TimeServer time;
+  HouseRun run(std::move(backend));
+  const ItemPackages packages;
+  auto settings =
+      nlohmann::json::parse(ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json"));
+  settings["webServer"] = "http://127.0.0.1:9";
+  settings["networkTimePage"] = time.page();
+  game::GameSettings::Set(engine::Settings::FromJson(settings.dump()));
+  StoreGardens(kGardenItems);
+  const char* scenes[] = {"Room32", "Room33"};
+  game::NextScene::Find()->nextScene = "Room32";
+  run.runtime->LoadScene("Room33");
+  run.runtime->RunFrames(2);
+  int next = 0;
+  state.SetLabel(garden ? "ten-plot garden: door save, build, restore with trees, first frame"
+                        : "loader scene (baseline)");
+  for (auto _ : state) {
+    if (garden) {
+      if (auto* data = run.runtime->FindObjectOfType<game::DataInicialization>()) data->GuardarJuego();
+      run.runtime->LoadScene(scenes[next++ % 2]);
+    } else {
+      run.runtime->LoadScene("SceneLoader");
+    }
+    run.runtime->Step();
+    run.runtime->Step();
+  }
+  if (!garden) return;
+  engine::GameObject* container = run.runtime->FindWithTag("RoomItemContainer");
+  const int placed = container ? container->transform().childCount() : 0;
+  int trees = 0;
+  for (int plot = 31; plot <= 50; ++plot)
+    if (engine::GameObject* dirt = run.runtime->FindWithTag("DirtPlot" + std::to_string(plot)))
+      trees += dirt->transform().childCount() > 1 ? 1 : 0;
+  if (placed != kGardenItems || trees != 10)
+    state.SkipWithError(("the garden was not restored from the save: " + std::to_string(placed) + " items, " +
+                         std::to_string(trees) + " trees")
+                            .c_str());
+}
+BENCHMARK(BM_GardenStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

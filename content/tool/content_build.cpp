@@ -9,6 +9,7 @@
 #include "content/tool/art/care_art.h"
 #include "content/tool/art/creator_art.h"
 #include "content/tool/art/editor_tools_art.h"
+#include "content/tool/art/garden_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/pet_art.h"
@@ -121,10 +122,30 @@ PictureJob ItemJob(std::string name, std::function<void(art::Painter&)> draw, in
   return job;
 }
 
+// A garden plant is drawn standing on its plot, with its fruit item's picture for the fruit it carries.
+void AddPlantPictures(const CatalogueEntry& plant, const std::vector<CatalogueEntry>& items,
+                      Pictures& pictures) {
+  const std::string recipe = plant.look.value("art", "");
+  pictures.Add(art::GrownPlantJob("item/" + plant.reference, recipe, Colour(plant, 0, "#f07a7a"),
+                                  Colour(plant, 1, "#8fd18b")));
+  const int fruitId = plant.look.value("fruit", 0);
+  for (const CatalogueEntry& fruit : items) {
+    if (fruit.id != fruitId) continue;
+    pictures.Add(art::FruitJob("item/" + plant.reference + "_fruit", fruit.look.value("art", ""),
+                               Colour(fruit, 0, "#f07a7a"), Colour(fruit, 1, "#8fd18b")));
+    return;
+  }
+  throw std::runtime_error(plant.name + ": no fruit item " + std::to_string(fruitId) + " in the catalogue");
+}
+
 void AddItemPictures(const std::vector<CatalogueEntry>& items, Pictures& pictures) {
   for (const CatalogueEntry& item : items) {
     const std::string recipe = item.look.value("art", "");
     art::Rgb a = Colour(item, 0, "#f6a5c0"), b = Colour(item, 1, "#ffffff");
+    if (!PlantPieces(item).empty()) {
+      AddPlantPictures(item, items, pictures);
+      continue;
+    }
     pictures.Add(ItemJob("item/" + item.reference,
                          [recipe, a, b](art::Painter& p) { art::DrawItem(p, recipe, a, b); }));
     for (const std::string& piece : LimbPieces(item))
@@ -195,6 +216,10 @@ void AddItemAssets(const CatalogueEntry& item, const Pictures& pictures, const I
     AddSprite(*sinks.templates, pictures, "item/" + item.reference + "_" + piece, name, file(name, ".png"));
   }
   for (const std::string& piece : CustomPieces(item)) {
+    const std::string name = base + item.reference + "_" + piece;
+    AddSprite(*sinks.templates, pictures, "item/" + item.reference + "_" + piece, name, file(name, ".png"));
+  }
+  for (const std::string& piece : PlantPieces(item)) {
     const std::string name = base + item.reference + "_" + piece;
     AddSprite(*sinks.templates, pictures, "item/" + item.reference + "_" + piece, name, file(name, ".png"));
   }
@@ -335,7 +360,8 @@ void BuildContent(const BuildOptions& options) {
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
   for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
                     art::WeatherPictures(), art::SkyPictures(), art::ProgressPictures(), art::HousePictures(),
-                    art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures()})
+                    art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures(),
+                    art::GardenPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);

@@ -303,6 +303,40 @@ const std::map<std::string, TwoStates, std::less<>> kTwoStateComponents = {
     {"glowclothes", {"GlowClothes", "animacionmodificado", "GlowOn", "animacionnormal", "GlowOff"}},
 };
 
+// The body that meets a garden plot when the item is carried over it: a weightless trigger of its own, so
+// that it reports while the item follows the finger.
+Json TouchingBody(const std::string& name, const std::string& tag) {
+  return Node(name, Json::array({WeightlessBody(), Collider(0.5, 0.5, true)}), Json::array(), 0, 0, tag);
+}
+
+// Where the five fruit of a grown plant hang, in world units from the foot of the plant.
+constexpr std::size_t kFruitSlots = 5;
+constexpr double kFruitSpots[kFruitSlots][2] = {
+    {-0.36, 1.43}, {0.26, 1.64}, {0.41, 1.08}, {-0.15, 0.97}, {0.0, 1.84}};
+
+// A grown plant stands on its plot: no furniture tag (the room capture must not take it), its box only a
+// trigger, drawn inside its plot's group; its children are its five fruit, hidden until the restore shows
+// the slots that hold one. Each fruit is the fruit item, nearer the camera so a tap finds it first.
+void AddGrownPlant(TemplateParts& p) {
+  p.root["tag"] = "Untagged";
+  Json& components = p.root["components"];
+  components[0]["sortingOrder"] = 2;
+  components[1] =
+      Json{{"type", "BoxCollider2D"}, {"offset", {0, 0.9}}, {"size", {1.6, 1.8}}, {"isTrigger", true}};
+  p.Add(Json{{"type", "BonsaiID"},
+             {"bonsaiID", p.item.look.value("bonsai", 0)},
+             {"semillaID", p.item.look.value("seed", 0)}});
+  const int fruit = p.item.look.value("fruit", 0);
+  for (std::size_t k = 0; k < kFruitSlots; ++k) {
+    Json node = Node("Fruta" + std::to_string(k + 1),
+                     Json::array({Sprite(p.sprite + "_fruit", 3), Collider(0.34, 0.34, true),
+                                  Json{{"type", "ObjetoInfo"}, {"ID", fruit}}}),
+                     Json::array(), kFruitSpots[k][0], kFruitSpots[k][1], "FrutaEnArbol", false);
+    node["transform"]["position"][2] = -0.5;
+    p.Child(std::move(node));
+  }
+}
+
 // A dated calendar: one animation per day, then a final one.
 void AddCalendar(TemplateParts& parts, const char* type, int count, const char* stage, const char* original,
                  const char* finalDay, std::vector<std::string> states) {
@@ -485,21 +519,14 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
      }},
     {"seed",
      [](TemplateParts& p) {
-       p.Add(Json{
-           {"type", "TreeSeed"}, {"arbolID", p.item.look.value("plant", 0)}, {"tipo", p.Look("plantKind")}});
+       p.Add(Json{{"type", "TreeSeed"},
+                  {"treeID", p.item.look.value("plant", 0)},
+                  {"tipoDePlanta", p.Look("plantKind")}});
+       p.Child(TouchingBody("Semilla", "Semilla"));
      }},
-    {"fertilizer", [](TemplateParts& p) { p.root["tag"] = FertiliserTag(p.Look("plantKind")); }},
-    {"tree",
-     [](TemplateParts& p) {
-       p.Add(Json{{"type", "BonsaiID"},
-                  {"ID", p.item.id},
-                  {"tipo", p.Look("plantKind")},
-                  {"fruta", p.item.look.value("fruit", 0)}});
-       p.Child(Node("Tronco", Json::array({Sprite(p.sprite, 9)}), Json::array(), 0, -0.2));
-       for (int f = 1; f <= 5; ++f)
-         p.Child(Node("Fruta" + std::to_string(f), Json::array({Collider(0.25, 0.25, true)}), Json::array(),
-                      -0.4 + 0.2 * f, 0.3, "FrutaEnArbol", false));
-     }},
+    {"fertilizer",
+     [](TemplateParts& p) { p.Child(TouchingBody("Fertilizante", FertiliserTag(p.Look("plantKind")))); }},
+    {"tree", [](TemplateParts& p) { AddGrownPlant(p); }},
     {"biy",
      [](TemplateParts& p) {
        p.Add(Json{{"type", "BIYCantidad"}, {"cantidad", 1}});
@@ -713,6 +740,11 @@ std::vector<std::string> CustomPieces(const CatalogueEntry& item) {
     return parts;
   }
   if (kind == "customSnowglobe") return {"mask"};
+  return {};
+}
+
+std::vector<std::string> PlantPieces(const CatalogueEntry& item) {
+  if (item.look.value("behaviour", "") == "tree") return {"fruit"};
   return {};
 }
 

@@ -14,6 +14,9 @@ std::vector<std::string> LimbPieces(const CatalogueEntry& item);
 // The extra pictures of a custom item's template ("wig1".."wig9" for a dyeable wig, "mask" for a globe).
 std::vector<std::string> CustomPieces(const CatalogueEntry& item);
 
+// The extra pictures of a garden plant's template ("fruit": the fruit it carries).
+std::vector<std::string> PlantPieces(const CatalogueEntry& item);
+
 // `spritePrefix` is put before every sprite name: "" inside a package (sprites of the same package),
 // "Objetos/" in the app's resources (resource paths).
 Json BuildItemTemplate(const CatalogueEntry& item, const std::string& spritePrefix);

@@ -619,8 +619,6 @@ std::vector<PictureJob> InterfacePictures() {
     ui("UI/Flags/" + language, 96, 64, [language](Painter& p) { Flag(p, language); });
   // Pictures the game loads by path.
   const std::vector<std::tuple<std::string, std::string, std::string, std::string>> named = {
-      {"HUD/PlantPhase2", "seed", "#8fd18b", "#b98a62"},
-      {"HUD/PlantPhase3", "plantpot", "#c98f6a", "#8fd18b"},
       {"HUD/CustomILoveShirt", "shirt", "#fdfdfd", "#f28aa5"},
       {"HUD/ILoveShirtArm", "sleeve", "#fdfdfd", "#f28aa5"},
       {"HUD/ILoveDress", "dress", "#fdfdfd", "#f6a5c0"},
@@ -642,9 +640,6 @@ std::vector<PictureJob> InterfacePictures() {
       else
         DrawItem(p, recipe, a, b);
     });
-  ui("Garden/Light", 128, 128, [](Painter& p) {
-    for (int r = 46; r > 4; r -= 6) p.Shine(50, 50, r, r, 0.12);
-  });
   for (int n = 1; n <= 9; ++n)
     ui("Prefabs/Wrap" + std::to_string(n), 128, 128,
        [n](Painter& p) { DrawItem(p, "gift", Hue(n * 40.0), kWhite); });

@@ -19,4 +19,16 @@ std::optional<std::string> AnsweredDateHeader(const engine::HttpReply& reply);
 // Blocks the frame for at most kNetworkTimeWait; throws NetworkTimeError when no usable time came.
 engine::text::LocalTime GetNistTime();
 
+// One read of the page for a caller that also judges the answer: the time when a Date header of the
+// expected form came, whether the page answered without a transport failure or an error status, the
+// status (0 without an answer) and why no time came.
+struct NetworkTimeReading {
+  std::optional<engine::text::LocalTime> time;
+  bool answered = false;
+  int status = 0;
+  std::string failure;
+};
+// Blocks the frame for at most kNetworkTimeWait, never throws.
+NetworkTimeReading ReadNetworkTime();
+
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "game/core/game_module.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/script_manager.h"
-#include "game/garden/dirt_plot.h"
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/rooms/animated_chair.h"
 #include "game/house/rooms/doors.h"
@@ -31,7 +30,6 @@ void RegisterComponents(engine::ComponentRegistry& components) {
   components.Register<Floor>("Floor");
   components.Register<WelcomeMat>("WelcomeMat");
   components.Register<ContainableCustomItem>("ContainableCustomItem");
-  components.Register<DirtPlot>("DirtPlot");
   RegisterDoorComponents(components);
   RegisterDoorKinds();
   RegisterFurnitureComponents(components);

@@ -11,7 +11,7 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
-#include "game/house/rooms/plot_restore.h"
+#include "game/garden/tree_loader.h"
 #include "game/house/rooms/room_surface_restore.h"
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/inventory_refill.h"
@@ -93,7 +93,9 @@ void CargarRoomForanea(engine::Runtime& runtime, engine::Behaviour& host, const 
 }
 
 // The garden loaders, own and visited: items as a visited room places them, the garden's surfaces,
-// then its plots, then the pet steps. They run neither the meeting check nor the visit trophy.
+// then its plots through the tree loader of its row, then the pet steps. They run neither the meeting
+// check nor the visit trophy. Without the network time the player is on the way to the main room and
+// the rest stops.
 void CargarJardin(engine::Runtime& runtime, engine::Behaviour& host, const RestorePlan& plan,
                   const RoomRestoreContext& context) {
   static const nlohmann::json kEmpty = nlohmann::json::object();
@@ -101,7 +103,10 @@ void CargarJardin(engine::Runtime& runtime, engine::Behaviour& host, const Resto
   const nlohmann::json& tree =
       visited ? (context.visitedTree ? *context.visitedTree : kEmpty) : *context.ownTree;
   RestoreRoomContents(runtime, plan, tree, CatalogueItem, SceneOf(runtime, true), Placing(context));
-  RestorePlots(runtime, *plan.area, tree);
+  const PlotRange plots = plan.area->plots;
+  const TreeLoaderRow& loader = TreeLoaderFor(visited, plots.size());
+  if (LoadTrees(runtime, loader, tree, KeysOfPlots(plots.first, plots.size())) == TreeLoad::kNoNetworkTime)
+    return;
   PetSteps(host, context);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/physics_material_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -25,6 +26,7 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
 #include "game/garden/dirt_plot.h"
+#include "game/garden/garden_scene.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_clothes_drag.h"
@@ -135,33 +137,25 @@ void BuildSurfaces(engine::Scene& scene, const HouseScene& house) {
   floor.AddComponent<Floor>();
 }
 
-// The planting plots of a garden along the front of its lawn, two rows when there are ten.
-void BuildPlots(engine::Scene& scene, const HouseScene& house) {
+// The planting plots of a garden over the lawn its camera can show, built by the garden.
+GardenPlots PlotsOf(const HouseScene& house) {
   const RoomArea* area = LayoutAreaOf(house.room);
-  if (!area || area->plots.empty()) return;
-  const int count = area->plots.size();
-  const int perRow = count > 5 ? (count + 1) / 2 : count;
-  for (int i = 0; i < count; ++i) {
-    const int row = i / perRow, column = i % perRow;
-    const float x = -2.0f + 4.0f * static_cast<float>(column) / static_cast<float>(std::max(perRow - 1, 1));
-    const std::string tag = "DirtPlot" + std::to_string(area->plots.first + i);
-    engine::GameObject& plot =
-        Picture(scene, tag, "House/DirtPlot", {x, -3.55f - 0.55f * static_cast<float>(row), 0}, 1, -30 + row);
-    plot.SetTag(tag);
-    plot.AddComponent<DirtPlot>();
-  }
+  if (!area || area->plots.empty()) return {};
+  const bool tablet = EsPantallaTablet(engine::Screen::width(), engine::Screen::height());
+  const auto [left, right] = LimitsForRoom(house.room, tablet).value_or(CameraLimits{0, 0});
+  const engine::Camera* camera = engine::Camera::main();
+  const float halfView = camera ? camera->orthographicSize() * engine::Screen::aspect() : 0;
+  return {area->plots.first, area->plots.size(), left - halfView, right + halfView};
 }
 
-// A garden's sky and its night look: behind the hedge the sun and two clouds (a rainy or snowy sky covers
-// them), and hidden until night the night sky and the shade over the garden; the controller swaps
+// A garden's sky and its night look: behind the hedge the sun beside the garden's clouds (a rainy or snowy
+// sky covers them), and hidden until night the night sky and the shade over the garden; the controller swaps
 // them once when the garden starts.
 void BuildGardenSky(engine::Scene& scene, const HouseScene& house) {
   if (!Garden(house.look.kind)) return;
   auto& night = scene.CreateObject("GardenTimeController").AddComponent<GardenTimeController>();
   night.rendererSol =
       Picture(scene, "Sol", "Sky/Sun", {0.4f, 2.1f, 0}, 0.7f, -55).GetComponent<engine::SpriteRenderer>();
-  for (const auto& [name, x, y] : {std::tuple{"Nube1", -1.5f, 1.6f}, std::tuple{"Nube2", 1.9f, 1.8f}})
-    night.nubes.push_back(&Picture(scene, name, "Sky/Cloud", {x, y, 0}, 0.8f, -54));
   engine::GameObject& shade = Picture(scene, "OscuridadJardin", "House/Darkness", {0, 0, 0}, 1, 39);
   shade.GetComponent<engine::SpriteRenderer>()->SetColor({1, 1, 1, 0.35f});
   shade.SetActive(false);
@@ -187,6 +181,21 @@ void BuildGardenSky(engine::Scene& scene, const HouseScene& house) {
   night.spriteFloorGardenNight = engine::Pictures::SpriteOrPlaceholder("House/GardenFloorNight");
   night.spriteLuna = engine::Pictures::SpriteOrPlaceholder("Sky/Moon");
   night.dirtPlotNight = engine::Pictures::SpriteOrPlaceholder("House/DirtPlotNight");
+}
+
+// The night look hides the garden's drifting clouds, built with the garden's parts.
+void HideCloudsAtNight(engine::Scene& scene) {
+  GardenTimeController* night = nullptr;
+  engine::GameObject* sky = nullptr;
+  for (engine::GameObject* object : scene.rootObjects()) {
+    if (auto* controller = object->GetComponent<GardenTimeController>()) night = controller;
+    if (object->name() == "Nubes") sky = object;
+  }
+  if (!night || !sky) return;
+  for (int i = 0; i < sky->transform().childCount(); ++i) {
+    engine::GameObject& cloud = sky->transform().GetChild(i)->gameObject();
+    if (cloud.name().starts_with("Nube")) night->nubes.push_back(&cloud);
+  }
 }
 
 // The room's darkness, built hidden: shown only while the lights are off; the restore sets it per room.
@@ -284,7 +293,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   SpreadSurfacesOverPanRange(scene, house);
   const engine::Vector3 petPlace = PetPlaceIn(house);
   engine::GameObject& luz = BuildRoomContents(scene, petPlace);
-  BuildPlots(scene, house);
+  if (const GardenPlots plots = PlotsOf(house); plots.count > 0) BuildPlots(scene, plots);
   BuildGardenSky(scene, house);
   if (house.room == 1) BuildCityDoor(scene);
 
@@ -339,6 +348,11 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
                                                       if (RoomSaving* r = rooms.Get())
                                                         r->GuardaInventariosMascota();
                                                     }});
+  // The garden's panels over everything else; its own buttons and clock go under every panel.
+  if (const RoomArea* area = LayoutAreaOf(house.room); area && area->garden)
+    BuildGardenParts(scene, canvas.transform(),
+                     {house.room, house.own, {area->plots.first, area->plots.size()}});
+  HideCloudsAtNight(scene);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/core/world/scene_utilities.h"
+#include "game/garden/garden_time_failure.h"
 #include "game/house/inventory/buy_queue_delivery.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/scenes/house_room_restore.h"
@@ -100,6 +101,9 @@ void HouseStartUp::Start() {
   // Without a fresh entry the player has been greeted, even if the greeting was cut short in an earlier
   // scene: until the pet counts as greeted its idle step never runs, and a walk goes on on the spot.
   if (!gm.nuevoIngreso) gm.yaSaludo = true;
+  // A garden left without the network time sends its error here (before this scene's own restore,
+  // which may send one on).
+  if (auto* gifts = runtime()->FindObjectOfType<GetGifts>()) ShowCarriedGardenError(*gifts);
   RestoreRoom(*manager);
   if (runtime()->FindObjectOfType<XRay>()) UnlockKeyItems(*manager);
   StartTimers(*manager);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
 #include "engine/core/scene.h"
@@ -25,9 +26,13 @@
 #include "game/registry/game_start.h"
 #include "tests/support/scene_taps.h"
 #include "tests/support/source_files.h"
+#include "tests/support/time_page.h"
 #include "tests/support/time_skip.h"
 
 namespace game {
+
+HouseFixture::HouseFixture() = default;
+HouseFixture::~HouseFixture() = default;
 
 void HouseFixture::SetUp() {
   root_ = std::filesystem::temp_directory_path() /
@@ -41,7 +46,10 @@ void HouseFixture::SetUp() {
     using namespace std::chrono;
     engine::LocalClock::Fix(sys_days{2026y / 6 / 20} + hours{12});
   }
-  GameSettings::Set(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")));
+  timePage_ = std::make_unique<test_support::TimePage>();
+  auto settings = nlohmann::json::parse(engine::testing::ReadSourceFile("config/settings.json"));
+  settings["networkTimePage"] = timePage_->url();
+  GameSettings::Set(engine::Settings::FromJson(settings.dump()));
   GameServices::Start(root_);
   // The once-a-run saving tip would lie over every tap a test makes after the fourth second; the tests
   // of the tip itself clear this.

@@ -19,6 +19,9 @@
 namespace engine {
 class Text;
 }
+namespace test_support {
+class TimePage;
+}
 
 namespace game {
 
@@ -26,6 +29,8 @@ class RoomNavigation;
 
 class HouseFixture : public ::testing::Test {
  protected:
+  HouseFixture();
+  ~HouseFixture() override;
   void SetUp() override;
   void TearDown() override;
 
@@ -57,10 +62,14 @@ class HouseFixture : public ::testing::Test {
   // The bag, closet and pantry lists empty, as before a house scene first fills them.
   static void EmptyInventories();
 
+  // The network-time page the gardens read (the device clock's time unless a test moves it or fails it).
+  test_support::TimePage& TimePage() const { return *timePage_; }
+
   std::unique_ptr<engine::Runtime> runtime;
   engine::InputSystem* input = nullptr;
 
  private:
+  std::unique_ptr<test_support::TimePage> timePage_;
   std::filesystem::path root_;
   engine::LogCapture saveLog_;
 };

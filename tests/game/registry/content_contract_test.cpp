@@ -33,7 +33,6 @@ using engine::assets::PackageArchive;
 // clang-format off
 const std::map<std::string, std::set<std::string>> kNotBuiltYet = {
     {"shop", {"BIYCantidad", "Bundle", "CoinBag", "CustomMachine", "MysteryBox", "PremiumBag"}},
-    {"garden", {"BonsaiID", "TreeSeed"}},
     {"online/social", {}},
 };
 

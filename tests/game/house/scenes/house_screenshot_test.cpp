@@ -26,7 +26,14 @@
 namespace game {
 namespace {
 
-using HouseScreenshotTest = engine::testing::OnSmallScreen<HouseFixture>;
+// The garden's clock shows the device's time of day.
+class HouseScreenshotTest : public engine::testing::OnSmallScreen<HouseFixture> {
+ protected:
+  void SetUp() override {
+    OnSmallScreen::SetUp();
+    engine::LocalClock::Fix(std::chrono::sys_days{std::chrono::March / 5 / 2024} + std::chrono::hours{14});
+  }
+};
 
 TEST_F(HouseScreenshotTest, RoomsAndAGardenLookAsDrawn) {
   const std::pair<const char*, const char*> cases[] = {{"Room1", "house_room1"},

@@ -272,7 +272,7 @@ TEST_F(HouseVisitRestoreTest, AGardenComesBackWithItsItemsSurfacesAndPlotsAndGoe
   *save.Floor(22) = kWoodFloor;
   save.Plot(12)->TreeID = 4100;
   save.Plot(12)->Status = true;
-  save.Plot(12)->Tiempo = "12/24/2026 08:30:00";
+  save.Plot(12)->Tiempo = "24 Dec 2026 08:30:00";
   save.Plot(12)->frutas = {true, false, true, false, false, true, true};  // two more than the slots
   StoreSave(save);
   Open("Room22");
@@ -286,7 +286,7 @@ TEST_F(HouseVisitRestoreTest, AGardenComesBackWithItsItemsSurfacesAndPlotsAndGoe
   ASSERT_NE(plot, nullptr);
   EXPECT_EQ(plot->treeID, 4100);
   EXPECT_TRUE(plot->isActive);
-  EXPECT_EQ(plot->tiempoPlantaje, "12/24/2026 08:30:00");
+  EXPECT_EQ(plot->tiempoPlantaje, "24 Dec 2026 08:30:00");
   EXPECT_EQ(plot->frutasStatus, (std::vector<bool>{true, false, true, false, false}));
   EXPECT_FALSE(runtime->FindWithTag("DirtPlot11")->GetComponent<DirtPlot>()->isActive);
 
@@ -299,7 +299,7 @@ TEST_F(HouseVisitRestoreTest, AGardenComesBackWithItsItemsSurfacesAndPlotsAndGoe
   EXPECT_EQ(*stored.Wallpaper(22), kStripesWallpaper);
   EXPECT_EQ(*stored.Floor(22), kWoodFloor);
   EXPECT_EQ(stored.Plot(12)->TreeID, 4100);
-  EXPECT_EQ(stored.Plot(12)->Tiempo, "12/24/2026 08:30:00");
+  EXPECT_EQ(stored.Plot(12)->Tiempo, "24 Dec 2026 08:30:00");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/anim/particle_system.h"
+#include "engine/platform/local_clock.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
@@ -111,6 +112,8 @@ TEST_F(HouseWeatherTest, TheWeatherRequestEndsEmptyWithoutAnAddress) {
 using HouseWeatherScreenshotTest = engine::testing::OnSmallScreen<HouseFixture>;
 
 TEST_F(HouseWeatherScreenshotTest, RainInTheGardenLooksAsDrawn) {
+  // The garden's clock shows the device's time of day.
+  engine::LocalClock::Fix(std::chrono::sys_days{std::chrono::March / 5 / 2024} + std::chrono::hours{14});
   auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
   engine::SdlRenderBackend* sdl = backend.get();
   ASSERT_NE(sdl, nullptr);
