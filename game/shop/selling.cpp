@@ -35,6 +35,21 @@ void Selling::ShowRefusal(std::string_view key, const std::shared_ptr<engine::Sp
   if (engine::Image* icon = IconoItemProhibido.Get()) icon->SetSprite(picture);
 }
 
+GarmentIconImages Selling::SaleImages() const {
+  GarmentIconImages images;
+  images[kRegularIcon] = iconoItemAVender;
+  images[kLeftWing] = alaIzquierda;
+  images[kRightWing] = alaDerecha;
+  images[kLeftLeg] = pantsIzquierdo;
+  images[kRightLeg] = pantsDerecho;
+  images[kLeftSleeve] = mangaIzquierda;
+  images[kRightSleeve] = mangaDerecha;
+  images[kTopBody] = topCamisa;
+  images[kLeftShoe] = zapatoIzquierdo;
+  images[kRightShoe] = zapatoDerecho;
+  return images;
+}
+
 void HoverZone(const engine::Ref<engine::GameObject>& zone, bool over) {
   const float scale = over ? 1.14f : 1.0f;
   if (engine::GameObject* object = zone.Get()) object->transform().SetLocalScale({scale, scale, 1});

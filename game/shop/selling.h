@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "game/core/house/house_services.h"
+#include "game/shop/garment_icon_layout.h"
 
 namespace engine {
 class Image;
@@ -49,6 +50,8 @@ class Selling : public engine::Behaviour, public CoinsLabel {
   // two sleeves, the two shoes; each shown only for its kind.
   engine::Ref<engine::Image> alaDerecha, alaIzquierda, pantsDerecho, pantsIzquierdo, topCamisa;
   engine::Ref<engine::Image> mangaDerecha, mangaIzquierda, zapatoDerecho, zapatoIzquierdo;
+  // The sale picture's ten images in the garment icon layout's roles.
+  GarmentIconImages SaleImages() const;
   engine::Ref<engine::GameObject> sumaCoinsGO;
   engine::Ref<engine::Text> sumaCoinsText;
 

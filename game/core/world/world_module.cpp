@@ -5,6 +5,7 @@
 #include "game/core/state/script_manager.h"
 #include "game/core/world/creatures.h"
 #include "game/core/world/motions.h"
+#include "game/core/world/move_camera.h"
 #include "game/core/world/scene_utilities.h"
 #include "game/core/world/sonidos.h"
 #include "game/core/world/throw_simulation.h"
@@ -27,6 +28,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<TrialFollowMouse>("TrialFollowMouse");
   registry.Register<RectTransformRotation>("RectTransformRotation");
   registry.Register<DragTitleBar>("DragTitleBar");
+  registry.Register<MoveCamera>("MoveCamera");
   RegisterSceneUtilities(registry);
 }
 

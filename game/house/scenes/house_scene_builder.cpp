@@ -41,7 +41,7 @@
 #include "game/house/scenes/house_care.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/house_start_up.h"
-#include "game/house/scenes/move_camera.h"
+#include "game/core/world/move_camera.h"
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/inventory_panels.h"
 #include "game/online/account/account_panels.h"
@@ -169,17 +169,6 @@ void BuildCityDoor(engine::Scene& scene) {
   door.AddComponent<Door>();
 }
 
-void ReadDataValues(DataValues& values) {
-  auto text = engine::assets::Resources::Load("Scenes/DataValues", engine::assets::AssetKind::kText);
-  if (!text)
-    return engine::Log::Warning("house scene: no \"Scenes/DataValues\" resource, scene constants stay 0");
-  try {
-    values.ReadFields(engine::text::ParseKeyedJsonOrThrow(text->bytes));
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("house scene: the scene constants do not read: ") + e.what());
-  }
-}
-
 // Progression's bar runs along the foot of the header's level band, under its labels.
 void BuildHeaderLevelBar(engine::Transform& canvas) {
   engine::Transform* band = canvas.Find("CoinsPanel/BarraNivel");
@@ -226,7 +215,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   engine::GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<ScriptManager>();
   auto& values = managers.AddComponent<DataValues>();
-  ReadDataValues(values);
+  ReadSceneConstants(values);
   auto& data = managers.AddComponent<DataInicialization>();
   data.luz = &luz;  // hidden, it escapes the wake's search by tag
   data.enHabitacionLocal = house.own;
