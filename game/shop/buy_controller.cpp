@@ -114,8 +114,8 @@ GameObject* BuyController::RetornaGOClickeado() const {
   if (!camera) return nullptr;
   const engine::Vector3 pointer = engine::Input::mousePosition();
   const engine::Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
-  const engine::RaycastHit2D hit = engine::Physics2D::Raycast(world.xy(), {0, 0}, engine::Physics2D::kInfinity,
-                                                              mascaraItems);
+  const engine::RaycastHit2D hit =
+      engine::Physics2D::Raycast(world.xy(), {0, 0}, engine::Physics2D::kInfinity, mascaraItems);
   return hit ? &hit.collider->gameObject() : nullptr;
 }
 
@@ -306,7 +306,8 @@ void BuyController::CompraConfirmada() {
   if (kinds.blueModernCloset != 0 && idObtenidaDeCompra == kinds.blueModernCloset) gm.isIglooUnlocked = true;
   if (kinds.secretLake != 0 && idObtenidaDeCompra == kinds.secretLake) gm.isRainbowGardenUnlocked = true;
   if (!IsClosetWord(tipoDeItemObtenido)) {
-    const engine::Ref<engine::Image>& shown = IsPantryWord(tipoDeItemObtenido) ? itemFoodToAddSprite : itemToAddSprite;
+    const engine::Ref<engine::Image>& shown =
+        IsPantryWord(tipoDeItemObtenido) ? itemFoodToAddSprite : itemToAddSprite;
     if (engine::Image* picture = shown.Get()) {
       picture->SetSprite(item->Sprite);
       picture->gameObject().SetActive(true);

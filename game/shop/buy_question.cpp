@@ -29,19 +29,19 @@ struct Question {
 };
 
 constexpr std::array<Question, 8> kQuestions = {{
-    {"English", "Do you want to buy <color=#e84a5f>", " </color><color=#00a0b0>", "</color> for <color=#e84a5f>",
-     "</color> ", "?"},
+    {"English", "Do you want to buy <color=#e84a5f>", " </color><color=#00a0b0>",
+     "</color> for <color=#e84a5f>", "</color> ", "?"},
     {"Italiano", "Vuoi comprare <color=#e84a5f>", " </color><color=#00a0b0>", "</color> per <color=#e84a5f>",
      "</color> ", "?"},
     {"French", "Veux-tu acheter <color=#e84a5f>", " </color><color=#00a0b0>", "</color> pour <color=#e84a5f>",
      "</color> ", "?"},
-    {"Spanish", "¿Quieres comprar <color=#e84a5f>", " </color><color=#00a0b0>", "</color> por <color=#e84a5f>",
-     "</color> ", "?"},
+    {"Spanish", "¿Quieres comprar <color=#e84a5f>", " </color><color=#00a0b0>",
+     "</color> por <color=#e84a5f>", "</color> ", "?"},
     {"Indonesian", "Apakah kamu ingin membeli <color=#e84a5f>", " </color><color=#00a0b0>",
      "</color> seharga  <color=#e84a5f>", "</color> ", "?"},
     // The currency word carries the question mark.
-    {"SimplifiedChinese", "你想购买 <color=#e84a5f>", " 个 </color><color=#00a0b0>", "</color> 并花费 <color=#e84a5f>",
-     "</color> ", ""},
+    {"SimplifiedChinese", "你想购买 <color=#e84a5f>", " 个 </color><color=#00a0b0>",
+     "</color> 并花费 <color=#e84a5f>", "</color> ", ""},
     {"TraditionalChinese", "你想購買 <color=#e84a5f>", " 個  </color><color=#00a0b0>",
      "</color> 並花費 <color=#e84a5f>", "</color> ", ""},
     {"Arabic", "اتريد ان تشتري  ", " ", " مقابل  ", " ", " ؟"},

@@ -27,7 +27,8 @@ Picture SleevePicture(const engine::GameObject& object) {
 }
 
 // The kind's parts, or none when the object lacks what the kind reads.
-std::optional<GarmentIcon> GarmentParts(GarmentKind kind, const engine::GameObject& object, const Picture& shop) {
+std::optional<GarmentIcon> GarmentParts(GarmentKind kind, const engine::GameObject& object,
+                                        const Picture& shop) {
   GarmentIcon icon{kind, {}};
   auto& p = icon.parts;
   switch (kind) {
@@ -115,9 +116,9 @@ GarmentIcon ReadGarmentIcon(const engine::GameObject& object, const Item* item, 
       return *garment;
   GarmentIcon regular;
   regular.parts[kRegularIcon].picture = shop;
-  regular.parts[kRegularIcon].size =
-      info ? Vector2{static_cast<float>(info->medidaIconoCompraX), static_cast<float>(info->medidaIconoCompraY)}
-           : lastRegularSize;
+  regular.parts[kRegularIcon].size = info ? Vector2{static_cast<float>(info->medidaIconoCompraX),
+                                                    static_cast<float>(info->medidaIconoCompraY)}
+                                          : lastRegularSize;
   return regular;
 }
 
@@ -125,7 +126,7 @@ void LayOutGarmentIcon(const GarmentIconImages& images, const GarmentIcon& icon,
   for (int role = 0; role < kIconRoles; ++role)
     if (engine::Image* image = images[role].Get()) image->SetEnabled(ShownFor(icon.kind, IconRole(role)));
   // The top's body first, then its right sleeve, then its left one.
-  static constexpr IconRole kOrder[] = {kRegularIcon, kRightWing,   kLeftWing, kRightLeg, kLeftLeg,
+  static constexpr IconRole kOrder[] = {kRegularIcon, kRightWing,   kLeftWing,   kRightLeg,  kLeftLeg,
                                         kTopBody,     kRightSleeve, kLeftSleeve, kRightShoe, kLeftShoe};
   for (IconRole role : kOrder)
     if (engine::Image* image = images[role].Get(); image && ShownFor(icon.kind, role))

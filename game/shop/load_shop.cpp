@@ -261,13 +261,13 @@ void LoadShop::PlaceItems(GameObject& container) {
     Item* item = ItemDB::Catalogue().InitDatabaseItem(itemData.itemsID[i]);
     const GameObject* prototype = item ? item->ObjetoRoot() : nullptr;
     if (!prototype || !Finite(at)) {
-      engine::Log::Warning("shop floor \"" + tiendaACargar + "\": item " + std::to_string(itemData.itemsID[i]) +
-                           (prototype ? " has no finite place" : " is not in the catalogue") +
-                           " and is left out");
+      engine::Log::Warning(
+          "shop floor \"" + tiendaACargar + "\": item " + std::to_string(itemData.itemsID[i]) +
+          (prototype ? " has no finite place" : " is not in the catalogue") + " and is left out");
       continue;
     }
-    GameObject& placed =
-        world.Instantiate(*prototype, {at.x, at.y, 0}, engine::Quaternion::Identity(), &container.transform());
+    GameObject& placed = world.Instantiate(*prototype, {at.x, at.y, 0}, engine::Quaternion::Identity(),
+                                           &container.transform());
     placed.SetTag(std::string(kRoomItemTag));
     placed.SetLayer(kItemLayer);
     DestroyAllComponent1(placed);

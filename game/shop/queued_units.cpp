@@ -9,7 +9,8 @@ BuyQueue Unit(int id, std::string_view contained, std::string_view type) {
   return {id, std::string(contained), std::string(type)};
 }
 
-std::optional<BuyQueue> ClosetUnit(const PurchasedItem& item, std::string_view name, const DataValues& kinds) {
+std::optional<BuyQueue> ClosetUnit(const PurchasedItem& item, std::string_view name,
+                                   const DataValues& kinds) {
   if (item.starCoins && IsCustomShirtItem(item.id))
     return Unit(item.id, ShirtContent(name), kinds.typeOfCustomShirt);
   if (!item.customKind) return Unit(item.id, "", "clothes");
@@ -54,7 +55,8 @@ bool IsPantryWord(std::string_view inventory) {
   return inventory == "food" || inventory == "food2";
 }
 
-std::optional<BuyQueue> QueuedUnit(const PurchasedItem& item, std::string_view name, const DataValues& kinds) {
+std::optional<BuyQueue> QueuedUnit(const PurchasedItem& item, std::string_view name,
+                                   const DataValues& kinds) {
   if (IsClosetWord(item.inventory)) return ClosetUnit(item, name, kinds);
   if (IsPantryWord(item.inventory)) return Unit(item.id, "", "food");
   return BagUnit(item, name, kinds);

@@ -36,7 +36,7 @@ bool IsPantryWord(std::string_view inventory);
 
 struct PurchasedItem {
   int id = 0;
-  std::string_view inventory;                // Item.Inventory
+  std::string_view inventory;                  // Item.Inventory
   std::optional<std::string_view> customKind;  // ContainableCustomItem.typeOf of the template, if any
   bool starCoins = false;
 };

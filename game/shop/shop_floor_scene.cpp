@@ -70,13 +70,14 @@ engine::Button& IconButton(Transform& parent, std::string name, const Place& pla
   auto& button = image.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&image);
   if (!icon.empty())
-    ui::MakeImage(image.transform(), "Icon", Place::At(0.5f, 0.5f, place.size.x * 0.64f, place.size.y * 0.64f),
-                  icon)
+    ui::MakeImage(image.transform(), "Icon",
+                  Place::At(0.5f, 0.5f, place.size.x * 0.64f, place.size.y * 0.64f), icon)
         .SetRaycastTarget(false);
   return button;
 }
 
-engine::Image& Picture(Transform& parent, std::string name, const Place& place, std::string_view sprite = {}) {
+engine::Image& Picture(Transform& parent, std::string name, const Place& place,
+                       std::string_view sprite = {}) {
   engine::Image& image = ui::MakeImage(parent, std::move(name), place, sprite);
   image.SetRaycastTarget(false);
   return image;
@@ -120,10 +121,12 @@ void BuildBackdrop(engine::Scene& scene, const ShopFloor& floor) {
 
 // A price-tag template: the plate, child 0 its currency, child 1 the price.
 GameObject& PriceTagTemplate(Transform& canvas, bool starCoin) {
-  engine::Image& plate = ui::MakeImage(canvas, starCoin ? "PriceTagStar" : "PriceTagCoin",
-                                       Place::At(0.5f, 0.5f, 170, 64), starCoin ? "UI/PriceTagStar" : "UI/PriceTagCoin");
+  engine::Image& plate =
+      ui::MakeImage(canvas, starCoin ? "PriceTagStar" : "PriceTagCoin", Place::At(0.5f, 0.5f, 170, 64),
+                    starCoin ? "UI/PriceTagStar" : "UI/PriceTagCoin");
   plate.SetRaycastTarget(false);
-  Picture(plate.transform(), "Moneda", Place::At(0, 0.5f, 50, 50, 32, 0), starCoin ? "UI/StarCoin" : "UI/Coin");
+  Picture(plate.transform(), "Moneda", Place::At(0, 0.5f, 50, 50, 32, 0),
+          starCoin ? "UI/StarCoin" : "UI/Coin");
   Label(plate.transform(), "Precio", Place::At(0.5f, 0.5f, 110, 60, 22, 0), 38, starCoin ? kWhite : kInk);
   plate.gameObject().AddComponent<PriceTag>().type = starCoin;
   plate.gameObject().SetActive(false);
@@ -144,8 +147,10 @@ void BuildPriceCanvas(engine::Scene& scene, LoadShop& shop) {
 void Counter(Transform& header, std::string_view icon, std::string name, float x,
              engine::Ref<engine::Text>& text, engine::Ref<engine::Text>& shadow) {
   Picture(header, std::string(icon.substr(3)) + "Icon", Place::At(0.5f, 0.5f, 90, 90, x - 130, 0), icon);
-  shadow = &Label(header, name + "S", Place::At(0.5f, 0.5f, 260, 80, x + 33, -3), 52, kShadow, TextAnchor::kMiddleLeft);
-  text = &Label(header, std::move(name), Place::At(0.5f, 0.5f, 260, 80, x + 30, 0), 52, kWhite, TextAnchor::kMiddleLeft);
+  shadow = &Label(header, name + "S", Place::At(0.5f, 0.5f, 260, 80, x + 33, -3), 52, kShadow,
+                  TextAnchor::kMiddleLeft);
+  text = &Label(header, std::move(name), Place::At(0.5f, 0.5f, 260, 80, x + 30, 0), 52, kWhite,
+                TextAnchor::kMiddleLeft);
 }
 
 // A label under the header shown for a moment after a purchase.
@@ -158,8 +163,9 @@ engine::Text& FlashLabel(Transform& canvas, std::string name, float x, engine::C
 }
 
 void BuildHeader(Transform& canvas, LoadShop& shop, BuyController& buy) {
-  Transform& header = ui::MakeImage(canvas, "ShopHeader", Place::At(0.5f, 1, 1080, 180, 0, -100), "UI/PanelHeader")
-                          .transform();
+  Transform& header =
+      ui::MakeImage(canvas, "ShopHeader", Place::At(0.5f, 1, 1080, 180, 0, -100), "UI/PanelHeader")
+          .transform();
   Counter(header, "UI/Coin", "CoinsText", -250, shop.txt_gc, shop.txt_gcs);
   Counter(header, "UI/StarCoin", "StarCoinsText", 250, shop.txt_bc, shop.txt_bcs);
   buy.descuentoCoins = &FlashLabel(canvas, "RestaCoins", -250, kPrice, &buy.descuentoCoinsGO);
@@ -178,7 +184,8 @@ void BuildDock(Transform& canvas, const ShopFloor& floor, LoadShop& shop, LoadSh
 }
 
 void BuildLiftPanel(Transform& canvas, const ShopFloor& here, LoadShopFloors& lift) {
-  GameObject& panel = ui::MakePanel(canvas, "FloorShopPanel", Place::At(0.5f, 0.5f, 760, 980), "UI/LiftPanel");
+  GameObject& panel =
+      ui::MakePanel(canvas, "FloorShopPanel", Place::At(0.5f, 0.5f, 760, 980), "UI/LiftPanel");
   lift.FloorShopPanel = &panel;
   Label(panel.transform(), "LiftTitle", Place::At(0.5f, 1, 620, 100, 0, -90), 52)
       .SetText(CurrentLanguage::Table().getString(ShopTitleKey(here.shop)));
@@ -209,13 +216,15 @@ engine::Image& IconPart(Transform& area, std::string name, engine::Ref<engine::I
 }
 
 void BuildIconArea(Transform& panel, BuyController& buy) {
-  Transform& area = ui::MakeElement(panel, "IconArea", Place::At(0.5f, 1, 420, 420, 0, -330)).transform();
-  engine::Image& rays = Picture(area, "FondoGiratorio", Place::At(0.5f, 0.5f, 520, 520), "UI/TurningRays");
+  // The garment measures are the sale panel's: the buy panel draws them twice as large.
+  Transform& area = ui::MakeElement(panel, "IconArea", Place::At(0.5f, 1, 210, 210, 0, -340)).transform();
+  area.SetLocalScale({2, 2, 1});
+  engine::Image& rays = Picture(area, "FondoGiratorio", Place::At(0.5f, 0.5f, 250, 250), "UI/TurningRays");
   rays.gameObject().AddComponent<RectTransformRotation>().velocidad = 30;
   buy.fondoGiratorio = &rays;
   engine::Image& regular = IconPart(area, "IconoItem", buy.icono);
   regular.SetEnabled(true);
-  regular.gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({260, 260});
+  regular.gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({160, 160});
   IconPart(area, "PantsIzquierdo", buy.pantsIzquierdo);
   IconPart(area, "PantsDerecho", buy.pantsDerecho);
   IconPart(area, "MangaIzquierda", buy.mangaIzquierda);
@@ -228,7 +237,7 @@ void BuildIconArea(Transform& panel, BuyController& buy) {
   buy.buyPanelWings = &wings;
   IconPart(wings.transform(), "IconoAlaIzquierda", buy.iconoAlaIzquierda);
   IconPart(wings.transform(), "IconoAlaDerecha", buy.iconoAlaDerecha);
-  buy.monedaParaAlas = &Picture(wings.transform(), "MonedaAlas", Place::At(1, 0, 70, 70, -20, 20));
+  buy.monedaParaAlas = &Picture(wings.transform(), "MonedaAlas", Place::At(1, 0, 36, 36, -10, 10));
 }
 
 void BuildQuantityRow(Transform& panel, BuyController& buy) {
@@ -251,12 +260,12 @@ void BuildBuyPanel(Transform& canvas, BuyController& buy) {
   GameObject& panel = ui::MakePanel(canvas, "BuyPanel", Place::At(0.5f, 0.5f, 940, 1360));
   buy.buyPanel = &panel;
   Transform& p = panel.transform();
-  buy.itemNameText = &Label(p, "ItemName", Place::At(0.5f, 1, 760, 90, 0, -80), 50);
+  buy.itemNameText = &Label(p, "ItemName", Place::At(0.5f, 1, 760, 90, 0, -105), 50);
   BuildIconArea(p, buy);
   Transform& price = ui::MakeElement(p, "ItemPrice", Place::At(0.5f, 1, 360, 90, 0, -590)).transform();
   buy.moneda = &Picture(price, "Moneda", Place::At(0, 0.5f, 76, 76, 60, 0), "UI/Coin");
-  buy.itemCostText = &Label(price, "ItemCost", Place::At(0.5f, 0.5f, 220, 90, 40, 0), 56, kPrice,
-                            TextAnchor::kMiddleLeft);
+  buy.itemCostText =
+      &Label(price, "ItemCost", Place::At(0.5f, 0.5f, 220, 90, 40, 0), 56, kPrice, TextAnchor::kMiddleLeft);
   buy.buyInfo = &Label(p, "BuyInfo", Place::At(0.5f, 1, 800, 220, 0, -760), 42, kInk, TextAnchor::kUpperLeft);
   BuildQuantityRow(p, buy);
   auto confirm = ui::MakeButton(p, "ComprarButton", Place::At(0.5f, 0, 420, 130, 0, 120),
@@ -275,8 +284,10 @@ void BuildNotEnoughPanel(Transform& canvas, BuyController& buy) {
   buy.panelMonedasInsuficientes = &panel;
   Transform& p = panel.transform();
   Picture(p, "MonedasIcon", Place::At(0.5f, 1, 130, 130, 0, -110), "UI/Coin");
-  buy.cantidadInsuficienteText = &Label(p, "CantidadInsuficienteText", Place::At(0.5f, 0.5f, 700, 200, 0, 0), 44);
-  auto more = ui::MakeButton(p, "ComprarMasCoins", Place::At(0.5f, 0, 380, 120, 0, 100), "", "UI/ButtonYellow", 48);
+  buy.cantidadInsuficienteText =
+      &Label(p, "CantidadInsuficienteText", Place::At(0.5f, 0.5f, 700, 200, 0, 0), 44);
+  auto more =
+      ui::MakeButton(p, "ComprarMasCoins", Place::At(0.5f, 0, 380, 120, 0, 100), "", "UI/ButtonYellow", 48);
   buy.comprarMasCoinsText = &more.label;
   OnClick(more.button, buy, [](BuyController& b) { b.DesactivaPanelMonedasInsuficientes(); });
   OnClick(IconButton(p, "CerrarMonedas", Place::At(1, 1, 90, 90, -40, -40), "", "UI/ButtonClose"), buy,
@@ -285,7 +296,8 @@ void BuildNotEnoughPanel(Transform& canvas, BuyController& buy) {
 
 void BuildPurchasePictures(Transform& canvas, BuyController& buy) {
   for (const bool food : {false, true}) {
-    engine::Image& picture = Picture(canvas, food ? "FoodToAdd" : "ItemToAdd", Place::At(0.5f, 0.5f, 220, 220));
+    engine::Image& picture =
+        Picture(canvas, food ? "FoodToAdd" : "ItemToAdd", Place::At(0.5f, 0.5f, 220, 220));
     picture.gameObject().AddComponent<PurchasedItemPicture>();
     picture.gameObject().SetActive(false);
     (food ? buy.itemFoodToAddSprite : buy.itemToAddSprite) = &picture;
@@ -312,7 +324,8 @@ void BuildShopFloor(engine::Scene& scene, const ShopFloor& floor) {
   BuildCameraButtons(canvas, camera);
   BuildHeader(canvas, shop, buy);
   BuildDock(canvas, floor, shop, lift);
-  engine::Image& dim = ui::MakeImage(canvas, "ImagenBloqueo", Place::Fill(), {}, engine::Color(0, 0, 0, 0.45f));
+  engine::Image& dim =
+      ui::MakeImage(canvas, "ImagenBloqueo", Place::Fill(), {}, engine::Color(0, 0, 0, 0.45f));
   dim.gameObject().SetActive(false);
   buy.imagenBloqueo = &dim.gameObject();
   BuildBuyPanel(canvas, buy);
@@ -323,7 +336,8 @@ void BuildShopFloor(engine::Scene& scene, const ShopFloor& floor) {
 
 void RegisterShopFloors(engine::Runtime& runtime) {
   for (const ShopFloor& floor : ShopFloors())
-    runtime.RegisterScene(std::string(floor.scene), [&floor](engine::Scene& scene) { BuildShopFloor(scene, floor); });
+    runtime.RegisterScene(std::string(floor.scene),
+                          [&floor](engine::Scene& scene) { BuildShopFloor(scene, floor); });
 }
 
 }  // namespace game

@@ -138,7 +138,8 @@ void PlaceableTags(const Json& tree, ShopLayoutReading& out) {
   const Json* types = PlaceableList(tree, "tagsType", out.problems);
   const std::size_t count = Shortest({prices, places, types}, "price tag", out.problems);
   for (std::size_t i = 0; i < count; ++i) {
-    const auto price = EntryOf<std::int32_t>(prices, i, [](const Json& v) { return ReadInt(v, "tagsPrices"); });
+    const auto price =
+        EntryOf<std::int32_t>(prices, i, [](const Json& v) { return ReadInt(v, "tagsPrices"); });
     const auto at =
         EntryOf<engine::Vector2>(places, i, [](const Json& v) { return ReadPosition(v, "tagsPosition"); });
     const auto starCoin = EntryOf<bool>(types, i, [](const Json& v) {

@@ -16,6 +16,7 @@
 #include "engine/render/screen.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "game/core/house/house_services.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
@@ -74,6 +75,8 @@ engine::Image& HoldButton(engine::Transform& canvas, std::string name, float anc
   engine::Image& image =
       ui::MakeImage(canvas, std::move(name), ui::Place::At(anchorX, 0.5f, 110, 110, dx, -200),
                     sprite);  // under the corner columns
+  // A control like any button: pressing it selects it, so what lies behind it in the world is not tapped.
+  image.gameObject().AddComponent<engine::Selectable>().SetTargetGraphic(&image);
   auto& hold = image.gameObject().AddComponent<UI_HoldButton>();
   engine::Ref<MoveCamera> controller = &camera;
   hold.OnHold.AddListener([controller, move] {

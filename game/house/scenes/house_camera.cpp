@@ -9,8 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/house/scenes/house_scenes.h"
 #include "game/core/world/move_camera.h"
+#include "game/house/scenes/house_scenes.h"
 
 namespace game {
 

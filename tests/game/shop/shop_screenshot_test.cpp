@@ -1,0 +1,67 @@
+// The shop floors as the player sees them, in English and in Arabic: a floor with its price tags, the buy
+// panel with a plain item, a top and wings, the not-enough panel and the lift panel.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/sdl_render_backend.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "tests/game/shop/shop_fixture.h"
+#include "tests/support/screenshot_compare.h"
+#include "tests/support/small_screen.h"
+
+namespace game {
+namespace {
+
+constexpr int kHoodie = 16, kStarWings = 34863;
+
+class ShopScreenshotTest : public engine::testing::OnSmallScreen<ShopFixture>,
+                           public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    OnSmallScreen::SetUp();
+    CurrentLanguage::Change(GetParam());
+    Lenguajes::lenguaje() = GetParam();
+    auto backend = engine::SdlRenderBackend::Offscreen(kWidth, kHeight);
+    sdl_ = backend.get();
+    ASSERT_NE(sdl_, nullptr);
+    StoreSave(Player(500, 40));
+    StartWithSound(std::move(backend));
+  }
+  void Expect(const std::string& shot) {
+    runtime->RunFrames(2);
+    const std::string name = shot + "_" + (std::string(GetParam()) == "Arabic" ? "arabic" : "english");
+    EXPECT_TRUE(engine::testing::MatchesReference(*sdl_, name)) << name;
+  }
+  engine::SdlRenderBackend* sdl_ = nullptr;
+};
+
+TEST_P(ShopScreenshotTest, TheFurnitureFloorItsLampItsLiftAndTooFewCoins) {
+  OpenFloor("Furniture3rd");
+  PanTo(1.2f);
+  Expect("shop_floor");
+  TapItem(kOceanLamp);
+  Expect("shop_buy_regular");
+  Tap("BotonSuma");
+  Tap("ComprarButton");
+  Expect("shop_not_enough");
+  Tap("CerrarMonedas");
+  Tap("LiftButton");
+  Expect("shop_lift");
+}
+
+TEST_P(ShopScreenshotTest, ATopAndWingsAreDrawnFromTheirParts) {
+  OpenFloor("Clothes");
+  TapItem(kHoodie);
+  Expect("shop_buy_top");
+  Tap("CerrarCompra");
+  TapItem(kStarWings);
+  Expect("shop_buy_wings");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopScreenshotTest, ::testing::Values("English", "Arabic"));
+
+}  // namespace
+}  // namespace game
