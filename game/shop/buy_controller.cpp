@@ -86,6 +86,15 @@ int CountdownUnits(int total, bool starCoins) {
   return 20;
 }
 
+std::vector<int> CountdownFigures(int total, int balance, bool starCoins) {
+  const int units = CountdownUnits(total, starCoins);
+  if (units == 0) return {};
+  const int first = balance - (total - units);  // the new balance plus the units
+  std::vector<int> figures{first};
+  for (int i = 0; i < units; ++i) figures.push_back(first - i);
+  return figures;
+}
+
 void BuyController::Start() {
   engine::Runtime* world = runtime();
   if (!world) return;
@@ -366,26 +375,20 @@ engine::Task BuyController::CountDown(bool starCoins) {
   if (!shop) co_return;
   const int total = costoObtenidoDeCompra;  // taken once: a later tap changes the pending purchase only
   std::int32_t& balance = starCoins ? shop->bc : shop->gc;
-  const std::int32_t before = balance;
-  const int units = CountdownUnits(total, starCoins);
-  balance = before - total;
-  if (units == 0) {
-    shop->UpdateShopBalances();
-    co_return;
-  }
+  const std::vector<int> figures = CountdownFigures(total, balance, starCoins);
+  balance -= total;
   const auto show = [shop, starCoins](int figure) {
     const std::string text = GroupedFigure(figure);
     Write(starCoins ? shop->txt_bc : shop->txt_gc, text);
     Write(starCoins ? shop->txt_bcs : shop->txt_gcs, text);
   };
-  int figure = before - (total - units);
-  show(figure);
-  for (int i = 0; i < units; ++i) {
-    co_await engine::WaitForSeconds(kCountdownStep);
-    if (!shop) co_return;
-    coinsT = figure;
-    show(figure);
-    --figure;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    if (i > 0) {
+      co_await engine::WaitForSeconds(kCountdownStep);
+      if (!shop) co_return;
+      coinsT = figures[i];
+    }
+    show(figures[i]);
   }
   shop->UpdateShopBalances();
 }

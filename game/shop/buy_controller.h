@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
@@ -112,5 +113,8 @@ class BuyController : public engine::Behaviour {
 
 // How many units a header count-down animates for a total: none up to 2.
 int CountdownUnits(int total, bool starCoins);
+// The figures a count-down writes into the header after debiting `total` from `balance`: the first at
+// once, then one a step; the real balance follows them. None for a total without units.
+std::vector<int> CountdownFigures(int total, int balance, bool starCoins);
 
 }  // namespace game

@@ -32,7 +32,9 @@ void Rays(Painter& p) {
   p.Outline(0);
   for (int i = 0; i < 12; ++i) {
     const double a0 = i * M_PI / 6, a1 = a0 + M_PI / 12;
-    p.Polygon({{50, 50}, {50 + 60 * std::cos(a0), 50 + 60 * std::sin(a0)}, {50 + 60 * std::cos(a1), 50 + 60 * std::sin(a1)}},
+    p.Polygon({{50, 50},
+               {50 + 60 * std::cos(a0), 50 + 60 * std::sin(a0)},
+               {50 + 60 * std::cos(a1), 50 + 60 * std::sin(a1)}},
               kWhite);
   }
   p.Circle(50, 50, 22, kWhite);
@@ -74,7 +76,8 @@ std::vector<PictureJob> ShopPictures() {
   jobs.push_back(Stretched("UI/Plus", 96, 96, [](Painter& p) { RoundControl(p, Hex("#8fd18b"), true); }));
   jobs.push_back(Stretched("UI/PlusOff", 96, 96, [](Painter& p) { RoundControl(p, Hex("#c8c8d4"), true); }));
   jobs.push_back(Stretched("UI/Minus", 96, 96, [](Painter& p) { RoundControl(p, Hex("#f07a7a"), false); }));
-  jobs.push_back(Stretched("UI/MinusOff", 96, 96, [](Painter& p) { RoundControl(p, Hex("#c8c8d4"), false); }));
+  jobs.push_back(
+      Stretched("UI/MinusOff", 96, 96, [](Painter& p) { RoundControl(p, Hex("#c8c8d4"), false); }));
   jobs.push_back(Stretched("UI/TurningRays", 256, 256, Rays));
   jobs.push_back(Stretched("UI/Lift", 96, 96, Lift));
   jobs.push_back(Stretched("UI/LiftPanel", 256, 256, LiftPanel));

@@ -75,5 +75,90 @@ TEST_F(BuyPanelTest, TooFewCoinsOpenTheNotEnoughPanelAndPayNothing) {
   EXPECT_FALSE(Shown("ImagenBloqueo"));
 }
 
+// The header figures of each count-down, with the real balance the confirmation writes in the frame the
+// count-down starts, and the real balance at its end.
+TEST(HeaderCountdown, EachTotalAnimatesItsUnitsAndDebitsOnce) {
+  struct Case {
+    int total, balance;
+    bool starCoins;
+    std::vector<int> written;
+  };
+  const Case cases[] = {
+      {2, 100, false, {98}},
+      {7, 100, false, {95, 93, 95, 94, 93}},
+      {30, 100, true, {80, 70, 80, 79, 78, 77, 76, 75, 74, 73, 72, 71, 70}},
+      {30, 100, false, {75, 70, 75, 74, 73, 72, 71, 70}},
+      {60, 100, true, {60, 40, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51,
+                       50, 49, 48, 47, 46, 45, 44, 43, 42, 41, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.total) + (c.starCoins ? " star coins" : " coins"));
+    const std::vector<int> figures = CountdownFigures(c.total, c.balance, c.starCoins);
+    const int after = c.balance - c.total;
+    std::vector<int> written;
+    if (!figures.empty()) written.push_back(figures.front());
+    written.push_back(after);  // the confirmation's refresh, in the same frame
+    for (std::size_t i = 1; i < figures.size(); ++i) written.push_back(figures[i]);
+    if (!figures.empty()) written.push_back(after);
+    EXPECT_EQ(written, c.written);
+  }
+}
+
+TEST_F(BuyPanelTest, TheHeaderCountsDownFrameByFrameToTheNewBalance) {
+  StoreSave(Player(1000, 0));
+  OpenFloor("Furniture3rd");
+  TapItem(kOceanLamp);
+  Tap("ComprarButton");  // 320 coins: twenty units from 700
+  std::vector<std::string> shown{TextIn("CoinsText")};
+  for (int frame = 0; frame < 22; ++frame) {
+    runtime->Step();
+    if (shown.back() != TextIn("CoinsText")) shown.push_back(TextIn("CoinsText"));
+  }
+  std::vector<std::string> expected{"680"};
+  // The last unit's figure and the real balance are written in the same frame.
+  for (int figure = 700; figure > 681; --figure) expected.push_back(std::to_string(figure));
+  expected.push_back("680");
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(Shop().gc, 680);
+}
+
+TEST_F(BuyPanelTest, TheQuantityStaysWithinOneAndFortyNineAndEveryPressSounds) {
+  StoreSave(Player(100000, 0));
+  OpenFloor("Furniture3rd");
+  TapItem(kOceanLamp);
+  SilenceEffects();
+  Tap("BotonResta");
+  EXPECT_EQ(TextIn("CantidadCompra"), "1");
+  EXPECT_TRUE(EffectSounds());
+  EXPECT_EQ(Buy().botonRestaImg->sprite(), Buy().botonMenosInactivo);
+  for (int i = 0; i < 50; ++i) Tap("BotonSuma");
+  EXPECT_EQ(TextIn("CantidadCompra"), "49");
+  EXPECT_EQ(Buy().costoObtenidoDeCompra, 49 * 320);
+  EXPECT_EQ(Buy().botonSumaImg->sprite(), Buy().botonMasInactivo);
+  SilenceEffects();
+  Tap("BotonSuma");
+  EXPECT_EQ(TextIn("CantidadCompra"), "49");
+  EXPECT_TRUE(EffectSounds());
+  EXPECT_NE(TextIn("BuyInfo").find(">49 <"), std::string::npos);
+  Tap("ComprarButton");
+  EXPECT_EQ(GameManager::Current().itemsBought.size(), 49u);
+  EXPECT_EQ(Shop().gc, 100000 - 49 * 320);
+}
+
+// A plush figure has no queued form on a floor: the player is told, and nothing is paid.
+TEST_F(BuyPanelTest, AnItemWithNoQueuedFormIsRefusedAndCostsNothing) {
+  StoreSave(Player(1000, 0));
+  OpenFloor("Furniture3rd");
+  Buy().idObtenidaDeCompra = 400000;  // as a tap on a pony plush would leave it
+  Buy().tipoDeItemObtenido = "decoration";
+  Buy().costoObtenidoDeCompra = 350;
+  Buy().CompraConfirmada();
+  EXPECT_TRUE(Shown("PanelMonedasInsuficientes"));
+  EXPECT_EQ(TextIn("CantidadInsuficienteText"), "This item can't be bought here.");
+  EXPECT_EQ(Shop().gc, 1000);
+  EXPECT_TRUE(GameManager::Current().itemsBought.empty());
+  EXPECT_EQ(GameManager::Current().itemsComprados, 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -32,7 +32,8 @@ class GarmentIconLayoutTest : public ::testing::Test {
   GarmentIconLayoutTest() {
     engine::Transform& canvas = ui::MakeCanvas(runtime.ActiveScene()).transform();
     for (int role = 0; role < kIconRoles; ++role) {
-      engine::Image& image = ui::MakeImage(canvas, "Icon" + std::to_string(role), ui::Place::At(0.5f, 0.5f, 10, 10, 7, 9));
+      engine::Image& image =
+          ui::MakeImage(canvas, "Icon" + std::to_string(role), ui::Place::At(0.5f, 0.5f, 10, 10, 7, 9));
       images[role] = &image;
     }
   }
@@ -43,7 +44,9 @@ class GarmentIconLayoutTest : public ::testing::Test {
     info.medidaIconoCompraX = 160, info.medidaIconoCompraY = 150;
     return object;
   }
-  Vector2 Size(IconRole role) { return images[role]->gameObject().GetComponent<engine::RectTransform>()->sizeDelta(); }
+  Vector2 Size(IconRole role) {
+    return images[role]->gameObject().GetComponent<engine::RectTransform>()->sizeDelta();
+  }
   Vector2 Place(IconRole role) { return images[role]->transform().localPosition().xy(); }
   std::vector<IconRole> Enabled() {
     std::vector<IconRole> on;
@@ -59,9 +62,9 @@ class GarmentIconLayoutTest : public ::testing::Test {
 
 TEST_F(GarmentIconLayoutTest, EachCatalogueTypeHasItsKind) {
   const std::pair<const char*, GarmentKind> cases[] = {
-      {"petWingObject", GarmentKind::kWings},  {"petPantsObject", GarmentKind::kTrousers},
-      {"petTopObject", GarmentKind::kTop},     {"petShirtObject", GarmentKind::kTop},
-      {"petShoeObject", GarmentKind::kShoes},  {"PetTopObject", GarmentKind::kRegular},
+      {"petWingObject", GarmentKind::kWings},     {"petPantsObject", GarmentKind::kTrousers},
+      {"petTopObject", GarmentKind::kTop},        {"petShirtObject", GarmentKind::kTop},
+      {"petShoeObject", GarmentKind::kShoes},     {"PetTopObject", GarmentKind::kRegular},
       {"decorationObject", GarmentKind::kRegular}};
   for (const auto& [type, kind] : cases) EXPECT_EQ(GarmentKindOf(type), kind) << type;
 }
@@ -73,8 +76,12 @@ TEST_F(GarmentIconLayoutTest, AShirtIsATopWithBothSleevesFromChildOne) {
   m.MangaIzqWidth = 30, m.MangaIzqHeight = 50, m.MangaIzqPosX = -50, m.MangaIzqPosY = 10;
   m.MangaDerWidth = 31, m.MangaDerHeight = 51, m.MangaDerPosX = 50, m.MangaDerPosY = 11;
   runtime.CreateObject("Print", &shirt.transform());
-  runtime.CreateObject("ArmLeft", &shirt.transform()).AddComponent<engine::SpriteRenderer>().SetSprite(sleevePicture);
-  runtime.CreateObject("ArmRight", &shirt.transform()).AddComponent<engine::SpriteRenderer>().SetSprite(Picture());
+  runtime.CreateObject("ArmLeft", &shirt.transform())
+      .AddComponent<engine::SpriteRenderer>()
+      .SetSprite(sleevePicture);
+  runtime.CreateObject("ArmRight", &shirt.transform())
+      .AddComponent<engine::SpriteRenderer>()
+      .SetSprite(Picture());
   Item item;
   item.Type = "petShirtObject";
   LayOutGarmentIcon(images, ReadGarmentIcon(shirt, &item));

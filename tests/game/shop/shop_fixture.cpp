@@ -5,7 +5,6 @@
 #include "engine/assets/package_archive.h"
 #include "engine/assets/package_cache.h"
 #include "engine/assets/resources.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -95,7 +94,8 @@ engine::GameObject* ShopFixture::FloorItem(int id) const {
   if (!container) return nullptr;
   for (int i = 0; i < container->transform().childCount(); ++i) {
     engine::GameObject& item = container->transform().GetChild(i)->gameObject();
-    if (const auto* info = item.GetComponent<ObjetoInfo>(); info && info->ID == id && item.IsAlive()) return &item;
+    if (const auto* info = item.GetComponent<ObjetoInfo>(); info && info->ID == id && item.IsAlive())
+      return &item;
   }
   return nullptr;
 }
@@ -159,15 +159,13 @@ bool ShopFixture::Shown(std::string_view name) const {
   return object && object->activeInHierarchy();
 }
 
-engine::AudioSource& ShopFixture::Effects() {
-  engine::AudioSource* effects = Sonidos::Find()->bocinas[1].Get();
-  effects->Stop();
-  return *effects;
+void ShopFixture::SilenceEffects() {
+  if (engine::AudioSource* effects = Sonidos::Find()->bocinas[1].Get()) effects->Stop();
 }
 
-std::string ShopFixture::EffectPlaying() {
+bool ShopFixture::EffectSounds() {
   engine::AudioSource* effects = Sonidos::Find()->bocinas[1].Get();
-  return effects && effects->clip() && effects->isPlaying() ? effects->clip()->name() : "";
+  return effects && effects->isPlaying();
 }
 
 }  // namespace game

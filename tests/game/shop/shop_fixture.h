@@ -54,9 +54,9 @@ class ShopFixture : public HouseFixture {
   BuyController& Buy() const;
   std::string TextIn(std::string_view name) const;
   bool Shown(std::string_view name) const;
-  // The effects speaker, stopped; and the clip it plays now ("" when silent).
-  engine::AudioSource& Effects();
-  std::string EffectPlaying();
+  // Silences the effects speaker; then whether an effect sounds on it.
+  void SilenceEffects();
+  bool EffectSounds();
   static std::vector<BuyQueue> StoredQueue() { return StoredRecord().itemsBought; }
 
  private:
