@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 constexpr int kCloudChair = 30300;  // star coins, 150, on "Furniture4th"
-constexpr int kStarLamp = 30138;  // star coins, 330, on "Furniture3rd"
+constexpr int kStarLamp = 30138;    // star coins, 330, on "Furniture3rd"
 
 class LiftTest : public ShopFixture {
  protected:

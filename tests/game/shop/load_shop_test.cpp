@@ -23,8 +23,8 @@
 #include "game/core/scenes/scene_names.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_manager.h"
-#include "game/core/state/game_settings.h"
 #include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
 #include "game/core/world/move_camera.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_db.h"
@@ -44,9 +44,12 @@ using Json = nlohmann::json;
 class TestTemplates : public ItemAssetSource {
  public:
   std::map<std::string, Json> trees;
-  std::shared_ptr<engine::ObjectTemplate> Template(const std::string&, const std::string& name) const override {
+  std::shared_ptr<engine::ObjectTemplate> Template(const std::string&,
+                                                   const std::string& name) const override {
     auto found = trees.find(name);
-    return found == trees.end() ? nullptr : std::shared_ptr<engine::ObjectTemplate>(engine::ObjectTemplate::FromJson(found->second));
+    return found == trees.end()
+               ? nullptr
+               : std::shared_ptr<engine::ObjectTemplate>(engine::ObjectTemplate::FromJson(found->second));
   }
 };
 
@@ -75,14 +78,17 @@ class FloorStartTest : public ShopFixture {
         Node("pinkwallpaper", {Info(kWallpaper), Box(), {{"type", "Rigidbody2D"}}, {{"type", "Toy"}}});
     templates->trees["Tiles"] = Node("TileFloor", {Info(kFloorTiles), Box()});
     const Json top = {Info(kThreePartTop), Box(), {{"type", "MedidasCamisa"}}, {{"type", "PetTop"}}};
-    templates->trees["LongTop"] =
-        Node("LongTop", top, {Node("Estampado", Json::array()), Node("ArmLeft", arm), Node("ArmRight", armRight)});
+    templates->trees["LongTop"] = Node(
+        "LongTop", top, {Node("Estampado", Json::array()), Node("ArmLeft", arm), Node("ArmRight", armRight)});
     Json shortTop = top;
     shortTop[0]["ID"] = kTwoPartTop;
-    templates->trees["ShortTop"] = Node("ShortTop", shortTop, {Node("Estampado", Json::array()), Node("ArmLeft", arm)});
+    templates->trees["ShortTop"] =
+        Node("ShortTop", shortTop, {Node("Estampado", Json::array()), Node("ArmLeft", arm)});
     Json catalogue = Json::array();
-    for (const auto& [id, reference] : std::vector<std::pair<int, const char*>>{
-             {kWallpaper, "PinkWallpaper"}, {kThreePartTop, "LongTop"}, {kTwoPartTop, "ShortTop"}, {kFloorTiles, "Tiles"}})
+    for (const auto& [id, reference] : std::vector<std::pair<int, const char*>>{{kWallpaper, "PinkWallpaper"},
+                                                                                {kThreePartTop, "LongTop"},
+                                                                                {kTwoPartTop, "ShortTop"},
+                                                                                {kFloorTiles, "Tiles"}})
       catalogue.push_back({{"id", id},
                            {"name", reference},
                            {"cost", 10},
@@ -128,7 +134,8 @@ class FloorStartTest : public ShopFixture {
 };
 
 TEST_F(FloorStartTest, TheLayoutIsPlacedAFrameLaterWithTagsAndCameraLimits) {
-  OpenWithLayout("furniture", R"({"itemsID":[1,2,3],"itemsPosition":[{"x":1,"y":-1},{"x":3,"y":-1},{"x":5,"y":-1}],
+  OpenWithLayout("furniture",
+                 R"({"itemsID":[1,2,3],"itemsPosition":[{"x":1,"y":-1},{"x":3,"y":-1},{"x":5,"y":-1}],
     "tagsPrices":[10,25],"tagsPosition":[{"x":1,"y":-2},{"x":3,"y":-2}],"tagsType":[false,true],
     "limXDer":9.5,"limXIzq":-1.5})");
   EXPECT_EQ(PlacedIds(), (std::vector<int>{kWallpaper, kThreePartTop, kTwoPartTop}));
@@ -151,7 +158,8 @@ TEST_F(FloorStartTest, TheLayoutIsPlacedAFrameLaterWithTagsAndCameraLimits) {
   engine::Transform& longTop = FloorItem(kThreePartTop)->transform();
   EXPECT_EQ(longTop.GetChild(1)->gameObject().GetComponent<LongArmLeft>(), nullptr);
   EXPECT_EQ(longTop.GetChild(2)->gameObject().GetComponent<LongArmRight>(), nullptr);
-  EXPECT_NE(FloorItem(kTwoPartTop)->transform().GetChild(1)->gameObject().GetComponent<LongArmLeft>(), nullptr);
+  EXPECT_NE(FloorItem(kTwoPartTop)->transform().GetChild(1)->gameObject().GetComponent<LongArmLeft>(),
+            nullptr);
 }
 
 // Whatever the layout, the balances and the queue load; the floor places what it can.
@@ -166,16 +174,36 @@ TEST_F(FloorStartTest, ABrokenOrUnknownLayoutPlacesWhatItCanAndNeverStopsTheFloo
     bool logged;  // the floor says what it left out
   };
   const Case cases[] = {
-      {"an empty layout still sets both limits", "furniture", R"({"limXDer":4.0,"limXIzq":-2.0})", {}, {}, 4, false},
-      {"a name none of the floors has", "Furniture", R"({"itemsID":[1],"itemsPosition":[{"x":0,"y":0}]})", {}, {}, 0, true},
+      {"an empty layout still sets both limits",
+       "furniture",
+       R"({"limXDer":4.0,"limXIzq":-2.0})",
+       {},
+       {},
+       4,
+       false},
+      {"a name none of the floors has",
+       "Furniture",
+       R"({"itemsID":[1],"itemsPosition":[{"x":0,"y":0}]})",
+       {},
+       {},
+       0,
+       true},
       {"a text that is no JSON", "furniture", "itemsID: 1", {}, {}, 0, true},
-      {"lists of unequal length", "furniture",
+      {"lists of unequal length",
+       "furniture",
        R"({"itemsID":[1,4,2],"itemsPosition":[{"x":0,"y":0},{"x":2,"y":0}],"tagsPrices":[5,6],
            "tagsPosition":[{"x":0,"y":-1}],"tagsType":[true,false],"limXDer":3.0})",
-       {kWallpaper, kFloorTiles}, {"5"}, 3, true},
-      {"an unknown item and a place beyond a float", "furniture",
+       {kWallpaper, kFloorTiles},
+       {"5"},
+       3,
+       true},
+      {"an unknown item and a place beyond a float",
+       "furniture",
        R"({"itemsID":[99,1,4],"itemsPosition":[{"x":0,"y":0},{"x":1e39,"y":0},{"x":2,"y":0}],"limXDer":2.0})",
-       {kFloorTiles}, {}, 2, true},
+       {kFloorTiles},
+       {},
+       2,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
