@@ -16,6 +16,7 @@
 #include "content/tool/art/progress_art.h"
 #include "content/tool/art/scene_art.h"
 #include "content/tool/art/shop_art.h"
+#include "content/tool/art/shopkeeper_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/pet_animator.h"
@@ -337,7 +338,7 @@ void BuildContent(const BuildOptions& options) {
   for (auto list :
        {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
         art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(), art::CarePictures(),
-        art::EditorToolPictures(), art::ShopPictures()})
+        art::EditorToolPictures(), art::ShopPictures(), art::ShopkeeperPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);

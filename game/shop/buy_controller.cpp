@@ -17,6 +17,7 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/state/typed_text.h"
 #include "game/core/world/sonidos.h"
 #include "game/items/catalogue/custom_item_kind.h"
 #include "game/items/catalogue/item.h"
@@ -103,6 +104,8 @@ void BuyController::Start() {
   if (GameObject* plus = botonSuma.Get()) botonSumaImg = plus->GetComponent<engine::Image>();
   if (GameObject* minus = botonResta.Get()) botonRestaImg = minus->GetComponent<engine::Image>();
   customNameShirt = std::string(kDefaultCustomName);
+  if (engine::Text* print = ILoveCustomShirt.Get()) print->SetText(customNameShirt);
+  prohibitedWords = BlockedWords();
 }
 
 void BuyController::Update() {
@@ -132,7 +135,8 @@ bool BuyController::TapAllowed() const {
   const engine::EventSystem* events = engine::EventSystem::current();
   if (events && events->currentSelectedGameObject()) return false;
   // The not-enough panel too: an item behind it would open a second purchase over it.
-  return !Shown(buyPanel) && !Shown(buyPanelWings) && !Shown(panelMonedasInsuficientes);
+  return !Shown(buyPanel) && !Shown(buyPanelWings) && !Shown(panelMonedasInsuficientes) &&
+         !Shown(buyPanelCustomShirt);
 }
 
 bool BuyController::OpenFor(GameObject& target) {
@@ -164,8 +168,14 @@ bool BuyController::OpenFor(GameObject& target) {
   esDePaga = sold->moneda;
   ShowCurrency();
   Show(imagenBloqueo, true);
-  LayOut(target, GarmentKindOf(item->Type));
-  Show(buyPanel, true);
+  if (IsCustomShirtItem(idObtenidaDeCompra) || IsCustomDisplayItem(idObtenidaDeCompra)) {
+    // The five items that print a word open the custom garment panel instead.
+    idObjetivo = IsCustomShirtItem(idObtenidaDeCompra) ? 38332 : 50020;
+    ActivaCustomShirtPanel(true);
+  } else {
+    LayOut(target, GarmentKindOf(item->Type));
+    Show(buyPanel, true);
+  }
   WriteQuestion();
   return true;
 }
@@ -290,26 +300,30 @@ void BuyController::CompraConfirmada() {
   const std::optional<BuyQueue> unit =
       QueuedUnit({idObtenidaDeCompra, item->Inventory, CustomKindOf(*item), esDePaga}, customNameShirt,
                  KindsOf(runtime()));
+  const auto finish = [&] {
+    engine::Log::Info("Items en la cola de compras: " + std::to_string(gm.itemsBought.size()));
+    ActivaCustomShirtPanel(false);
+  };
   if (!unit) {
     engine::Log::Warning("No puedo agregar un item no reconocido: " + std::to_string(idObtenidaDeCompra));
     ShowNotice("label_cant_buy_item");
-    engine::Log::Info("Items en la cola de compras: " + std::to_string(gm.itemsBought.size()));
-    return;
+    return finish();
   }
   const std::int32_t balance = esDePaga ? shop->bc : shop->gc;
   if (balance < costoObtenidoDeCompra) {
     ShowNotice("label_not_coins");
-    engine::Log::Info("Items en la cola de compras: " + std::to_string(gm.itemsBought.size()));
-    return;
+    return finish();
   }
   StartCoroutine(esDePaga ? RestaBC() : RestaCoins());
   if (esDePaga)
     gm.itemsComprados += 1;
   else
     PlaySound(&Sonidos::ReproduceSonidoComprar);
+  const bool customShirt = unit->type == KindsOf(runtime()).typeOfCustomShirt;
   for (int i = 0; i < maximumQuantity; ++i) {
     gm.itemsComprados += 1;
     gm.itemsBought.push_back(*unit);
+    if (customShirt) CancelaCompraShirt();
   }
   const DataValues& kinds = KindsOf(runtime());
   if (kinds.blueModernCloset != 0 && idObtenidaDeCompra == kinds.blueModernCloset) gm.isIglooUnlocked = true;
@@ -329,12 +343,13 @@ void BuyController::CompraConfirmada() {
   Write(pointsOBJ, "+" + std::to_string(gm.xpearned));
   shop->UpdateShopBalances();
   StartCoroutine(esDePaga ? TextoDescuentoPremium() : TextoDescuentoCoins());
-  engine::Log::Info("Items en la cola de compras: " + std::to_string(gm.itemsBought.size()));
+  finish();
 }
 
 void BuyController::ShowNotice(const std::string& key) {
   Show(buyPanel, false);
   Show(buyPanelWings, false);
+  Show(buyPanelCustomShirt, false);
   Show(panelMonedasInsuficientes, true);
   InitLenguajePanelMonedasIsuficientes();
   Write(cantidadInsuficienteText, CurrentLanguage::Table().getString(key));

@@ -67,6 +67,13 @@ class BuyController : public engine::Behaviour {
   engine::Ref<engine::Image> itemToAddSprite, itemFoodToAddSprite;
   engine::Ref<engine::Text> cantidadInsuficienteText, comprarMasCoinsText;
   unsigned mascaraItems = 1u << 8;
+
+  // The custom garment panel: the preview with the typed word, the question, the instructions, the
+  // refusal message, and the blocked words (the settings' list, read when the floor starts).
+  engine::Ref<engine::GameObject> buyPanelCustomShirt;
+  engine::Ref<engine::Text> descriptionPanelCustomShirt, ILoveCustomShirt, descriptionILoveShirt,
+      prohibitedWordText;
+  std::vector<std::string> prohibitedWords;
   engine::Ref<LoadShop> loadShop;
   engine::Ref<ScriptManager> scriptManager;
 
@@ -94,6 +101,15 @@ class BuyController : public engine::Behaviour {
   void ActivaZapatosPanelVender(engine::GameObject& target);
   void ActivaAlasPanelVender(engine::GameObject& target);
 
+  // The custom garment panel shown or hidden, then laid out and worded for the pending item.
+  void ActivaCustomShirtPanel(bool estado);
+  // The input's whole text on every change: cleaned into customNameShirt, the preview and the question.
+  void GetCustomShirtString(const std::string& _palabra);
+  // The word test; true means refused.
+  bool VerifyCustomShirt() const;
+  void CompraILoveShirt();
+  void CancelaCompraShirt();
+
   // Opens the panel for a floor item as a tap does; false when the object is none of the catalogue's.
   bool OpenFor(engine::GameObject& target);
   GarmentIconImages IconImages() const;
@@ -109,7 +125,12 @@ class BuyController : public engine::Behaviour {
   void ShowNotice(const std::string& key);
   void PlaySound(void (Sonidos::*effect)());
   const Item* PendingItem() const;
+  void LayOutCustomPreview() const;
+  void WriteCustomQuestion(bool typed);
 };
+
+// The longest word a custom garment or display prints.
+inline constexpr int kCustomWordLimit = 16;
 
 // How many units a header count-down animates for a total: none up to 2.
 int CountdownUnits(int total, bool starCoins);

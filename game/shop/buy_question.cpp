@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/text/arabic_shaper.h"
+#include "game/core/state/typed_text.h"
 
 namespace game {
 namespace {
@@ -81,6 +82,11 @@ std::string Finished(std::string_view language, std::string text) {
   return language == "Arabic" ? engine::text::ShapeArabic(text) : text;
 }
 
+// A name inside the colour tags is shown as written; the Arabic question has no tags to escape from.
+std::string Shown(std::string_view language, std::string_view name) {
+  return language == "Arabic" ? std::string(name) : EscapeRichText(name);
+}
+
 }  // namespace
 
 std::optional<std::string> CurrencyWord(std::string_view language, bool starCoins) {
@@ -96,7 +102,7 @@ std::optional<std::string> BuyQuestion(std::string_view language, int quantity, 
   std::string text(q->opening);
   text += std::to_string(quantity);
   text += q->afterQuantity;
-  text += name;
+  text += Shown(language, name);
   text += q->afterName;
   text += std::to_string(total);
   text += q->afterTotal;
@@ -108,7 +114,7 @@ std::optional<std::string> BuyQuestion(std::string_view language, int quantity, 
 std::optional<std::string> CustomGarmentQuestion(std::string_view language, std::string_view name) {
   const CustomQuestion* q = RowOf(kCustomQuestions, language);
   if (!q) return std::nullopt;
-  return Finished(language, std::string(q->before) + std::string(name) + std::string(q->after));
+  return Finished(language, std::string(q->before) + Shown(language, name) + std::string(q->after));
 }
 
 }  // namespace game

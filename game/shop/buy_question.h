@@ -11,8 +11,9 @@ namespace game {
 // "coins" or "star coins" in the language; none for a language without them (the word keeps its value).
 std::optional<std::string> CurrencyWord(std::string_view language, bool starCoins);
 
-// "Do you want to buy <color=#e84a5f>N </color>..." with the quantity, the item's name, the total and
-// the currency word; the Arabic text carries no colour tags and is shaped. None for another language.
+// "Do you want to buy <color=#e84a5f>N </color>..." with the quantity, the item's name (shown as
+// written: its markup escaped), the total and the currency word; the Arabic text carries no colour tags
+// and is shaped (its label shows plain text). None for another language.
 std::optional<std::string> BuyQuestion(std::string_view language, int quantity, std::string_view name,
                                        int total, std::string_view currency);
 

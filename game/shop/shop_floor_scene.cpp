@@ -4,14 +4,19 @@
 #include <string_view>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/physics/shape_colliders.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
@@ -27,6 +32,7 @@
 #include "game/shop/load_shop_floors.h"
 #include "game/shop/purchase_pictures.h"
 #include "game/shop/shop_floors.h"
+#include "game/shop/shopkeepers.h"
 
 namespace game {
 namespace {
@@ -34,6 +40,7 @@ namespace {
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Transform;
+using engine::Vector2;
 using ui::Place;
 
 const engine::Color kInk = engine::Color::FromBytes(74, 58, 84);
@@ -47,6 +54,8 @@ constexpr float kBackdropScale = 1.9f;
 constexpr float kBackdropFrom = -30, kBackdropTo = 90;
 // The price canvas: one reference pixel of a tag is this many world units.
 constexpr float kPriceCanvasScale = 0.01f;
+// Where the keeper stands: left of the first items, where the floor's left limit lets the camera look.
+constexpr float kKeeperX = -6.0f;
 
 // The button calls `call` on `owner` while the owner lives.
 template <class Owner, class Call>
@@ -133,7 +142,7 @@ GameObject& PriceTagTemplate(Transform& canvas, bool starCoin) {
   return plate.gameObject();
 }
 
-void BuildPriceCanvas(engine::Scene& scene, LoadShop& shop) {
+Transform& BuildPriceCanvas(engine::Scene& scene, LoadShop& shop) {
   GameObject& prices = scene.CreateObject("CanvasPrices");
   engine::EnsureRectTransform(prices);
   auto& canvas = prices.AddComponent<engine::Canvas>();
@@ -142,6 +151,7 @@ void BuildPriceCanvas(engine::Scene& scene, LoadShop& shop) {
   prices.transform().SetLocalScale({kPriceCanvasScale, kPriceCanvasScale, 1});
   shop.pricetgc = &PriceTagTemplate(prices.transform(), false);
   shop.pricetbc = &PriceTagTemplate(prices.transform(), true);
+  return prices.transform();
 }
 
 void Counter(Transform& header, std::string_view icon, std::string name, float x,
@@ -294,6 +304,68 @@ void BuildNotEnoughPanel(Transform& canvas, BuyController& buy) {
           [](BuyController& b) { b.DesactivaPanelMonedasInsuficientes(); });
 }
 
+// The preview's parts stand where the custom garment layouts put them: x 290 is the preview's middle,
+// drawn larger than those layouts' units.
+constexpr float kPreviewScale = 1.8f;
+
+void BuildCustomPreview(Transform& panel, BuyController& buy) {
+  Transform& preview =
+      ui::MakeElement(panel, "Preview", Place::At(0.5f, 1, 0, 0, -290 * kPreviewScale, -340)).transform();
+  preview.SetLocalScale({kPreviewScale, kPreviewScale, 1});
+  const auto part = [&](const char* name, const char* picture, Vector2 at, Vector2 size) -> engine::Image& {
+    engine::Image& image = Picture(preview, name, Place::At(0.5f, 0.5f, size.x, size.y, at.x, at.y), picture);
+    return image;
+  };
+  part("IconoMangaDerecha", "HUD/ILoveShirtArm", {377, 45}, {75.1f, 99.5f});
+  part("IconoMangaIzquierda", "HUD/ILoveShirtArm", {205, 45}, {75.1f, 99.5f});
+  part("IconoTopCamisa", "HUD/CustomILoveShirt", {294, 12}, {198.6f, 169.25f});
+  engine::Text& print = Label(preview, "CamisaText", Place::At(0.5f, 0.5f, 180.1f, 46.65f, 293.9f, -24.4f),
+                              22, engine::Color::FromBytes(232, 74, 95));
+  print.SetSupportRichText(false);  // the word as typed
+  buy.ILoveCustomShirt = &print;
+}
+
+void BuildCustomShirtPanel(Transform& canvas, BuyController& buy) {
+  GameObject& panel = ui::MakePanel(canvas, "BuyPanelCustomTop", Place::At(0.5f, 0.5f, 940, 1360));
+  buy.buyPanelCustomShirt = &panel;
+  Transform& p = panel.transform();
+  engine::Image& rays = Picture(p, "FondoCustom", Place::At(0.5f, 1, 560, 560, 0, -340), "UI/TurningRays");
+  rays.SetColor(engine::Color::FromBytes(246, 165, 192, 150));
+  rays.gameObject().AddComponent<RectTransformRotation>().velocidad = 30;
+  BuildCustomPreview(p, buy);
+  buy.descriptionPanelCustomShirt =
+      &Label(p, "DescriptionCustom", Place::At(0.5f, 1, 800, 190, 0, -700), 42, kInk, TextAnchor::kUpperLeft);
+  buy.descriptionILoveShirt = &Label(p, "InstructionsCustom", Place::At(0.5f, 1, 800, 140, 0, -830), 32);
+  engine::Image& strip =
+      ui::MakeImage(p, "InputCustomShirt", Place::At(0.5f, 0, 620, 110, 0, 420), "UI/ProgressBarBack");
+  auto& field = strip.gameObject().AddComponent<engine::InputField>();
+  engine::Text& typed = ui::MakeText(strip.transform(), "Text", Place{{0, 0}, {}, {48, 16}, true, {1, 1}}, "",
+                                     46, TextAnchor::kMiddleCenter, kInk);
+  typed.SetRaycastTarget(false);
+  typed.SetWrap(false);
+  typed.SetSupportRichText(false);
+  field.SetTextComponent(&typed);
+  field.SetCharacterLimit(kCustomWordLimit);
+  engine::Ref<BuyController> buyRef = &buy;
+  engine::Ref<engine::InputField> fieldRef = &field;
+  field.onValueChanged().AddListener([buyRef, fieldRef](const std::string& text) {
+    BuyController* b = buyRef.Get();
+    if (!b) return;
+    b->GetCustomShirtString(text);
+    // The field shows what will be printed.
+    if (engine::InputField* f = fieldRef.Get(); f && f->text() != b->customNameShirt)
+      f->SetTextWithoutNotify(b->customNameShirt);
+  });
+  engine::Text& refusal = Label(p, "ProhibitedWord", Place::At(0.5f, 0, 800, 90, 0, 330), 36, kPrice);
+  refusal.gameObject().SetActive(false);
+  buy.prohibitedWordText = &refusal;
+  auto confirm = ui::MakeButton(p, "ComprarCustom", Place::At(0.5f, 0, 420, 130, 0, 140),
+                                CurrentLanguage::Table().getString("label_buy"), "UI/ButtonGreen", 52);
+  OnClick(confirm.button, buy, [](BuyController& b) { b.CompraILoveShirt(); });
+  OnClick(IconButton(p, "CerrarCustom", Place::At(1, 1, 100, 100, -45, -45), "", "UI/ButtonClose"), buy,
+          [](BuyController& b) { b.CancelaCompraShirt(); });
+}
+
 void BuildPurchasePictures(Transform& canvas, BuyController& buy) {
   for (const bool food : {false, true}) {
     engine::Image& picture =
@@ -302,6 +374,93 @@ void BuildPurchasePictures(Transform& canvas, BuyController& buy) {
     picture.gameObject().SetActive(false);
     (food ? buy.itemFoodToAddSprite : buy.itemToAddSprite) = &picture;
   }
+}
+
+std::string_view KeeperPicture(ShopKind shop) {
+  switch (shop) {
+    case ShopKind::kClothes:
+      return "Shopkeepers/Clothes";
+    case ShopKind::kFurniture:
+      return "Shopkeepers/Furniture";
+    case ShopKind::kDiy:
+      return "Shopkeepers/Diy";
+    case ShopKind::kToys:
+      return "Shopkeepers/Toys";
+    case ShopKind::kGarden:
+      return "Shopkeepers/Garden";
+    case ShopKind::kFood:
+      return "Shopkeepers/Food";
+    case ShopKind::kMagic:
+      return "Shopkeepers/Magic";
+    case ShopKind::kBank:
+      break;
+  }
+  return {};
+}
+
+// The magic keeper's machine: its hat sways on the base layer; layer 5 holds it standing, layer 6 lets
+// its sparkles glow while it floats.
+nlohmann::json MagicKeeperMachine() {
+  using Json = nlohmann::json;
+  const auto clip = [](const char* name, const char* path, const char* property, Json keys) {
+    return Json{{"name", name},
+                {"length", 1.2},
+                {"loop", true},
+                {"curves", {{{"path", path}, {"property", property}, {"keys", std::move(keys)}}}}};
+  };
+  const auto layer = [](const char* name, float weight, Json state) {
+    return Json{{"name", name}, {"weight", weight}, {"defaultState", state["name"]}, {"states", {state}}};
+  };
+  Json layers = Json::array();
+  layers.push_back(
+      layer("Base", 1,
+            {{"name", "Idle"},
+             {"clip", clip("Sway", "Hat", "localEulerAngles.z", {{0, -4}, {0.6, 4}, {1.2, -4}})}}));
+  for (const char* rest : {"Hands", "Face", "Cape", "Wand"})
+    layers.push_back(layer(rest, 0, {{"name", "Rest"}}));
+  layers.push_back(layer("Stand", 1, {{"name", "Stand"}}));
+  layers.push_back(
+      layer("Float", 0,
+            {{"name", "Glow"},
+             {"clip", clip("Sparkle", "Sparkles", "localScale.x", {{0, 0.8}, {0.6, 1.2}, {1.2, 0.8}})}}));
+  return Json{{"controller", {{"parameters", Json::array()}, {"layers", layers}}}};
+}
+
+// The keeper stands before the first items, its bubble on the price canvas above it.
+void BuildKeeper(engine::Scene& scene, const ShopFloor& floor, Transform& prices) {
+  const std::string_view picture = KeeperPicture(floor.shop);
+  if (picture.empty()) return;
+  const bool magic = floor.shop == ShopKind::kMagic;
+  GameObject& keeper = scene.CreateObject("Shopkeeper");
+  keeper.SetTag("Vendedor");
+  keeper.transform().SetPosition({kKeeperX, magic ? -1.46f : -1.1f, -0.5f});
+  auto& renderer = keeper.AddComponent<engine::SpriteRenderer>();
+  renderer.SetSprite(engine::Pictures::SpriteOrPlaceholder(picture));
+  renderer.SetSortingOrder(20);
+  keeper.AddComponent<engine::BoxCollider2D>().SetSize(renderer.sprite()->size());
+  if (magic) {
+    GameObject& hat = scene.CreateObject("Hat", &keeper.transform());
+    hat.transform().SetLocalPosition({0, 0.95f, 0});
+    auto& hatPicture = hat.AddComponent<engine::SpriteRenderer>();
+    hatPicture.SetSprite(engine::Pictures::SpriteOrPlaceholder("Shopkeepers/MagicHat"));
+    hatPicture.SetSortingOrder(21);
+    GameObject& sparkles = scene.CreateObject("Sparkles", &keeper.transform());
+    auto& glow = sparkles.AddComponent<engine::SpriteRenderer>();
+    glow.SetSprite(engine::Pictures::SpriteOrPlaceholder("UI/ChestSparkle"));
+    glow.SetSortingOrder(19);
+    keeper.AddComponent<engine::Animator>().ReadFields(MagicKeeperMachine());
+    keeper.AddComponent<MagicShopkeeperBehaviour>();
+  }
+  engine::Image& bubble = ui::MakeImage(prices, "DialogBox",
+                                        Place::At(0.5f, 0.5f, 420, 260, (kKeeperX + 0.6f) / kPriceCanvasScale,
+                                                  (magic ? 1.3f : 1.5f) / kPriceCanvasScale),
+                                        "UI/SpeechBubble");
+  bubble.SetRaycastTarget(false);
+  bubble.gameObject().SetActive(false);
+  engine::Text& line = Label(bubble.transform(), "DialogText", Place{{0, 0}, {}, {50, 60}, true, {1, 1}}, 30);
+  line.transform().SetLocalPosition({0, 12, 0});
+  AddShopLines(bubble.gameObject(), floor.shop)->dialogBox = &line;
+  keeper.AddComponent<DialogBoxController>().dialogBox = &bubble.gameObject();
 }
 
 }  // namespace
@@ -318,7 +477,8 @@ void BuildShopFloor(engine::Scene& scene, const ShopFloor& floor) {
   auto& buy = managers.AddComponent<BuyController>();
   managers.AddComponent<ShopGifting>();
   scene.CreateObject("RoomItemContainer").SetTag(std::string(kRoomItemContainerTag));
-  BuildPriceCanvas(scene, shop);
+  Transform& prices = BuildPriceCanvas(scene, shop);
+  BuildKeeper(scene, floor, prices);
 
   Transform& canvas = ui::MakeCanvas(scene).transform();
   BuildCameraButtons(canvas, camera);
@@ -332,6 +492,7 @@ void BuildShopFloor(engine::Scene& scene, const ShopFloor& floor) {
   BuildNotEnoughPanel(canvas, buy);
   BuildPurchasePictures(canvas, buy);
   if (!floor.liftOperation.empty()) BuildLiftPanel(canvas, floor, lift);
+  BuildCustomShirtPanel(ui::MakeCanvas(scene, "CanvasCompras").transform(), buy);
 }
 
 void RegisterShopFloors(engine::Runtime& runtime) {

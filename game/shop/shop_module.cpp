@@ -1,5 +1,5 @@
-// The shops and rewards: the 25 shop floors with their controller, lift and buy panel, the sell
-// manager, the cookie-coin purchase panel and the piece checks.
+// The shops and rewards: the 25 shop floors with their controller, lift, buy panel and keepers, the
+// reward popup, the sell manager, the cookie-coin purchase panel and the piece checks.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/shop/buy_controller.h"
@@ -7,8 +7,10 @@
 #include "game/shop/load_shop.h"
 #include "game/shop/load_shop_floors.h"
 #include "game/shop/purchase_pictures.h"
+#include "game/shop/rewards.h"
 #include "game/shop/selling.h"
 #include "game/shop/shop_floor_scene.h"
+#include "game/shop/shopkeepers.h"
 #include "game/shop/xray.h"
 
 namespace game {
@@ -24,11 +26,14 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LoadShopFloors>("LoadShopFloors");
   registry.Register<BuyController>("BuyController");
   registry.Register<PurchasedItemPicture>("PurchasedItemPicture");
+  registry.Register<Rewards>("Rewards");
+  RegisterShopkeepers(registry);
 }
 
 void RegisterManagers() {
   Selling::Register();
   CookiePurchaseController::Register();
+  Rewards::Register();
 }
 
 }  // namespace

@@ -54,6 +54,7 @@
 #include "game/progress/level_controller.h"
 #include "game/progress/progress_panels.h"
 #include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/rewards.h"
 #include "game/shop/xray.h"
 #include "game/weather/weather_display.h"
 
@@ -262,6 +263,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
                                                       if (RoomSaving* r = rooms.Get())
                                                         r->GuardaInventariosMascota();
                                                     }});
+  BuildRewardPopup(canvas.transform(), managers);  // over every other panel
 }
 
 }  // namespace game

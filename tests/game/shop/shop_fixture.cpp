@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture_library.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/lang.h"
@@ -135,6 +136,18 @@ void ShopFixture::TapItem(int id) {
   ASSERT_NE(item, nullptr) << "item " << id << " is not on the floor";
   PanTo(item->transform().position().x);
   TapWorld(item->transform().position().xy());
+}
+
+void ShopFixture::Type(std::string_view field, std::string_view text) {
+  engine::GameObject* object = FindAny(field);
+  ASSERT_NE(object, nullptr) << field;
+  auto* entry = object->GetComponent<engine::InputField>();
+  ASSERT_NE(entry, nullptr) << field;
+  Tap(field);
+  entry->SetText("");
+  entry->ProcessTyping(std::string(text));
+  entry->DeactivateInputField();
+  runtime->Step();
 }
 
 LoadShop& ShopFixture::Shop() const {

@@ -50,6 +50,8 @@ class ShopFixture : public HouseFixture {
   void TapItem(int id);
   void TapWorld(engine::Vector2 world);
 
+  // Focuses the named entry field, types the text into it and ends the edit.
+  void Type(std::string_view field, std::string_view text);
   LoadShop& Shop() const;
   BuyController& Buy() const;
   std::string TextIn(std::string_view name) const;

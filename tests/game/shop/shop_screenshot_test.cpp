@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr int kHoodie = 16, kStarWings = 34863;
+constexpr int kHoodie = 16, kStarWings = 34863, kILoveShirt = 38332, kPinkDisplay = 50021;
 
 class ShopScreenshotTest : public engine::testing::OnSmallScreen<ShopFixture>,
                            public ::testing::WithParamInterface<const char*> {
@@ -59,6 +59,21 @@ TEST_P(ShopScreenshotTest, ATopAndWingsAreDrawnFromTheirParts) {
   Tap("CerrarCompra");
   TapItem(kStarWings);
   Expect("shop_buy_wings");
+}
+
+TEST_P(ShopScreenshotTest, TheShirtPanelWithATypedWordTheDisplayPanelAndAKeeperSpeaking) {
+  OpenFloor("DIY");
+  TapItem(kILoveShirt);
+  Type("InputCustomShirt", "Mochi");
+  Expect("shop_custom_shirt");
+  if (std::string(GetParam()) == "Arabic") return;
+  Tap("CerrarCustom");
+  TapItem(kPinkDisplay);
+  Expect("shop_custom_display");
+  Tap("CerrarCustom");
+  PanTo(-6);
+  TapWorld(FindAny("Shopkeeper")->transform().position().xy());
+  Expect("shop_keeper_speaking");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopScreenshotTest, ::testing::Values("English", "Arabic"));
