@@ -186,7 +186,8 @@ void BuyController::CompraILoveShirt() {
 }
 
 void BuyController::CancelaCompraShirt() {
-  for (const engine::Ref<engine::GameObject>* panel : {&buyPanelCustomShirt, &buyPanel, &imagenBloqueo, &buyPanelWings})
+  for (const engine::Ref<engine::GameObject>* panel :
+       {&buyPanelCustomShirt, &buyPanel, &imagenBloqueo, &buyPanelWings})
     if (engine::GameObject* shown = panel->Get()) shown->SetActive(false);
 }
 

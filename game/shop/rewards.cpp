@@ -168,7 +168,8 @@ engine::Image& IconImage(engine::Transform& area, std::string name, engine::Ref<
 
 template <class Call>
 void CloseWith(engine::Transform& panel, std::string name, Rewards& rewards, Call call) {
-  engine::Image& image = ui::MakeImage(panel, std::move(name), Place::At(1, 1, 100, 100, -45, -45), "UI/ButtonClose");
+  engine::Image& image =
+      ui::MakeImage(panel, std::move(name), Place::At(1, 1, 100, 100, -45, -45), "UI/ButtonClose");
   auto& button = image.gameObject().AddComponent<engine::Button>();
   engine::Ref<Rewards> ref = &rewards;
   button.onClick().AddListener([ref, call] {
@@ -180,14 +181,16 @@ void CloseWith(engine::Transform& panel, std::string name, Rewards& rewards, Cal
 
 Rewards& BuildRewardPopup(engine::Transform& canvas, engine::GameObject& managers) {
   auto& rewards = managers.AddComponent<Rewards>();
-  engine::GameObject& panel = ui::MakePanel(canvas, "RewardPanel", Place::At(0.5f, 0.5f, 860, 1000), "UI/RewardFrame");
+  engine::GameObject& panel =
+      ui::MakePanel(canvas, "RewardPanel", Place::At(0.5f, 0.5f, 860, 1000), "UI/RewardFrame");
   rewards.rewardPanel = &panel;
   engine::Transform& p = panel.transform();
-  engine::Image& glow = ui::MakeImage(p, "RewardGlow", Place::At(0.5f, 1, 460, 460, 0, -330), "UI/TurningRays",
-                                      engine::Color::FromBytes(255, 216, 107, 170));
+  engine::Image& glow = ui::MakeImage(p, "RewardGlow", Place::At(0.5f, 1, 460, 460, 0, -330),
+                                      "UI/TurningRays", engine::Color::FromBytes(255, 216, 107, 170));
   glow.SetRaycastTarget(false);
   // The garment measures are the sale panel's: the popup draws them twice as large, like the buy panel.
-  engine::Transform& area = ui::MakeElement(p, "RewardIcon", Place::At(0.5f, 1, 210, 210, 0, -330)).transform();
+  engine::Transform& area =
+      ui::MakeElement(p, "RewardIcon", Place::At(0.5f, 1, 210, 210, 0, -330)).transform();
   area.SetLocalScale({2, 2, 1});
   IconImage(area, "IconoRegularRP", rewards.imgiconoRP).SetEnabled(true);
   IconImage(area, "IconoPantsIzqRP", rewards.imgiconoPantsIzqRP);
@@ -205,15 +208,18 @@ Rewards& BuildRewardPopup(engine::Transform& canvas, engine::GameObject& manager
   rewards.descriptionRP = &text;
   CloseWith(p, "CloseRewards", rewards, [](Rewards& r) { r.EstadoPanelRewards(false); });
 
-  engine::GameObject& ad = ui::MakePanel(canvas, "PanelVerAnuncio", Place::At(0.5f, 0.5f, 820, 760), "UI/RewardFrame");
+  engine::GameObject& ad =
+      ui::MakePanel(canvas, "PanelVerAnuncio", Place::At(0.5f, 0.5f, 820, 760), "UI/RewardFrame");
   rewards.panelVerAnuncio = &ad;
-  ui::MakeImage(ad.transform(), "AdIcon", Place::At(0.5f, 1, 220, 220, 0, -190), "UI/WatchAd").SetRaycastTarget(false);
+  ui::MakeImage(ad.transform(), "AdIcon", Place::At(0.5f, 1, 220, 220, 0, -190), "UI/WatchAd")
+      .SetRaycastTarget(false);
   engine::Text& description =
-      ui::MakeText(ad.transform(), "AnuncioText", Place::At(0.5f, 0.5f, 680, 160, 0, -40), "", 44, engine::TextAnchor::kMiddleCenter, kInk);
+      ui::MakeText(ad.transform(), "AnuncioText", Place::At(0.5f, 0.5f, 680, 160, 0, -40), "", 44,
+                   engine::TextAnchor::kMiddleCenter, kInk);
   description.SetRaycastTarget(false);
   rewards.anuncioText = &description;
-  ui::ButtonParts watch = ui::MakeButton(ad.transform(), "BotonVerAnuncio", Place::At(0.5f, 0, 420, 130, 0, 120), "",
-                                         "UI/ButtonGreen", 48);
+  ui::ButtonParts watch = ui::MakeButton(ad.transform(), "BotonVerAnuncio",
+                                         Place::At(0.5f, 0, 420, 130, 0, 120), "", "UI/ButtonGreen", 48);
   rewards.buttonVerAnuncioText = &watch.label;
   CloseWith(ad.transform(), "CloseVerAnuncio", rewards, [](Rewards& r) { r.EstadoPanelVerAnuncio(false); });
   return rewards;

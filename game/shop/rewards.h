@@ -25,17 +25,18 @@ class Rewards : public engine::Behaviour {
 
   engine::Ref<engine::GameObject> rewardPanel;
   engine::Ref<engine::Text> descriptionRP;
-  engine::Ref<engine::Image> imgiconoRP, imgiconoAlaIzqRP, imgiconoAlaDerRP, imgiconoPantsIzqRP, imgiconoPantsDerRP,
-      imgiconoMangaIzqRP, imgiconoMangaDerRP, imgiconoTopCamisaRP, imgiconoZapatoIzqRP, imgiconoZapatoDerRP;
+  engine::Ref<engine::Image> imgiconoRP, imgiconoAlaIzqRP, imgiconoAlaDerRP, imgiconoPantsIzqRP,
+      imgiconoPantsDerRP, imgiconoMangaIzqRP, imgiconoMangaDerRP, imgiconoTopCamisaRP, imgiconoZapatoIzqRP,
+      imgiconoZapatoDerRP;
   engine::Ref<engine::GameObject> panelVerAnuncio;
   engine::Ref<engine::Text> anuncioText, buttonVerAnuncioText;
   engine::Ref<ScriptManager> scriptManager;
 
   // The last announcement's sizes (medida...) and places (pos...); medidaIconoRegular is also the size a
   // caller with its own picture asks for.
-  engine::Vector2 medidasTop, posTopCamisa, medidasMangaDer, posMangaDer, medidasMangaIzq, posMangaIzq, posPantsDer,
-      medidasPantsDer, posPantsIzq, medidasPantsIzq, medidaAlaDer, posAlaDer, medidaAlaIzq, posAlaIzq,
-      medidaIconoRegular, medidaZapatoIzq, medidaZapatoDer, posZapatoIzq, posZapatoDer;
+  engine::Vector2 medidasTop, posTopCamisa, medidasMangaDer, posMangaDer, medidasMangaIzq, posMangaIzq,
+      posPantsDer, medidasPantsDer, posPantsIzq, medidasPantsIzq, medidaAlaDer, posAlaDer, medidaAlaIzq,
+      posAlaIzq, medidaIconoRegular, medidaZapatoIzq, medidaZapatoDer, posZapatoIzq, posZapatoDer;
 
   void Start() override;
 

@@ -28,7 +28,8 @@ constexpr int kStandLayer = 5, kFloatLayer = 6;
 
 std::vector<std::string> Keys(std::string_view shop, int count) {
   std::vector<std::string> keys;
-  for (int i = 1; i <= count; ++i) keys.push_back("label_message_" + std::string(shop) + "_" + std::to_string(i));
+  for (int i = 1; i <= count; ++i)
+    keys.push_back("label_message_" + std::string(shop) + "_" + std::to_string(i));
   return keys;
 }
 

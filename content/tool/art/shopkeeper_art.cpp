@@ -129,7 +129,8 @@ void WatchAd(Painter& p) {
 std::vector<PictureJob> ShopkeeperPictures() {
   std::vector<PictureJob> jobs;
   for (const Keeper& keeper : Keepers()) {
-    PictureJob job = PixelJob("Shopkeepers/" + keeper.shop, 200, 260, [keeper](Painter& p) { DrawKeeper(p, keeper); });
+    PictureJob job =
+        PixelJob("Shopkeepers/" + keeper.shop, 200, 260, [keeper](Painter& p) { DrawKeeper(p, keeper); });
     job.unit = 100;  // the 100-unit side is the width: the keeper stands 130 units tall
     jobs.push_back(std::move(job));
   }

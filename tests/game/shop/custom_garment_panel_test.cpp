@@ -42,10 +42,14 @@ TEST_F(CustomGarmentTest, TheWordTestRefusesBlockedWordsEverywhereAndSpacesOnGar
     const char* printed;  // the word as it goes into the content text
   };
   const Case cases[] = {
-      {kShirt, "Mochi Cat", true, "Mochi Cat"},   {kPinkDisplay, "Mochi Cat", false, "Mochi Cat"},
-      {kDress, "SuperStupidCat", true, "SuperStupidCat"}, {kDisplay, "iHATEmondays", true, "iHATEmondays"},
-      {kRedDress, "", false, ""},                  {kDisplay, "", false, ""},
-      {kShirt, "Mo|chi", false, "Mochi"},         {kDisplay, "Hi/\x01there\x7f!", false, "Hithere!"},
+      {kShirt, "Mochi Cat", true, "Mochi Cat"},
+      {kPinkDisplay, "Mochi Cat", false, "Mochi Cat"},
+      {kDress, "SuperStupidCat", true, "SuperStupidCat"},
+      {kDisplay, "iHATEmondays", true, "iHATEmondays"},
+      {kRedDress, "", false, ""},
+      {kDisplay, "", false, ""},
+      {kShirt, "Mo|chi", false, "Mochi"},
+      {kDisplay, "Hi/\x01there\x7f!", false, "Hithere!"},
       {kShirt, "ABCDEFGHIJKLMNOPQRSTUV", false, "ABCDEFGHIJKLMNOP"},
   };
   for (const Case& c : cases) {
@@ -148,7 +152,8 @@ TEST_F(CustomGarmentTest, EachItemLaysOutItsPreview) {
   TapItem(kDisplay);
   EXPECT_EQ(Part("IconoTopCamisa").GetComponent<engine::Image>()->sprite(),
             engine::Pictures::SpriteOrPlaceholder("HUD/CustomDisplay"));
-  EXPECT_EQ(Part("CamisaText").GetComponent<engine::Text>()->color(), engine::Color::FromBytes(255, 210, 0, 255));
+  EXPECT_EQ(Part("CamisaText").GetComponent<engine::Text>()->color(),
+            engine::Color::FromBytes(255, 210, 0, 255));
   EXPECT_FALSE(Part("IconoMangaDerecha").activeSelf()) << "a sign has no sleeves";
   Tap("CerrarCustom");
   TapItem(kPinkDisplay);
@@ -165,20 +170,41 @@ TEST_F(CustomGarmentTest, TheQuestionNamesTheItemBeforeAndAfterTypingInEachLangu
     std::string before, after;
   };
   const Case cases[] = {
-      {"English", "Do you want to buy <color=#e84a5f>1 </color><color=#00a0b0>I Love Tobble Shirt</color> for <color=#e84a5f>15</color> star coins??",
-       "Do you want to buy <color=#e84a5f>1 </color><color=#00a0b0>I Love Mochi Shirt</color> for <color=#e84a5f>15</color> star coins??"},
-      {"Spanish", "¿Quieres comprar <color=#e84a5f>1 </color><color=#00a0b0>I Love Tobble Shirt</color> por <color=#e84a5f>15</color> monedas estrella?",
-       "¿Quieres comprar <color=#e84a5f>1 </color><color=#00a0b0>I Love Mochi Shirt</color> por <color=#e84a5f>15</color> monedas estrella?"},
-      {"French", "Veux-tu acheter <color=#e84a5f>1 </color><color=#00a0b0>I Love Tobble Shirt</color> pour <color=#e84a5f>15</color> star coins??",
-       "Veux-tu acheter <color=#e84a5f>1 </color><color=#00a0b0>I Love Mochi Shirt</color> pour <color=#e84a5f>15</color> star coins??"},
-      {"Italiano", "Vuoi comprare <color=#e84a5f>1 </color><color=#00a0b0>I Love Tobble Shirt</color> per <color=#e84a5f>15</color> star coins?",
-       "Vuoi comprare <color=#e84a5f>1 </color><color=#00a0b0>I Love Mochi Shirt</color> per <color=#e84a5f>15</color> star coins?"},
-      {"Indonesian", "Apakah kamu ingin membeli <color=#e84a5f>1 </color><color=#00a0b0>I Love Tobble Shirt</color> seharga  <color=#e84a5f>15</color> star coins?",
-       "Apakah kamu ingin membeli <color=#e84a5f>1 </color><color=#00a0b0>I Love Mochi Shirt</color> seharga  <color=#e84a5f>15</color> star coins?"},
-      {"SimplifiedChinese", "你想购买 <color=#e84a5f>1 个 </color><color=#00a0b0>I Love Tobble Shirt</color> 并花费 <color=#e84a5f>15</color> star coins?",
-       "你想购买 <color=#e84a5f>1 个 </color><color=#00a0b0>I Love Mochi Shirt</color> 并花费 <color=#e84a5f>15</color> star coins?"},
-      {"TraditionalChinese", "你想購買 <color=#e84a5f>1 個  </color><color=#00a0b0>I Love Tobble Shirt</color> 並花費 <color=#e84a5f>15</color> star coins?",
-       "你想購買 <color=#e84a5f>1 個  </color><color=#00a0b0>I Love Mochi Shirt</color> 並花費 <color=#e84a5f>15</color> star coins?"},
+      {"English",
+       "Do you want to buy <color=#e84a5f>1 </color><color=#00a0b0>I Love Tobble Shirt</color> for "
+       "<color=#e84a5f>15</color> star coins??",
+       "Do you want to buy <color=#e84a5f>1 </color><color=#00a0b0>I Love Mochi Shirt</color> for "
+       "<color=#e84a5f>15</color> star coins??"},
+      {"Spanish",
+       "¿Quieres comprar <color=#e84a5f>1 </color><color=#00a0b0>I Love Tobble Shirt</color> por "
+       "<color=#e84a5f>15</color> monedas estrella?",
+       "¿Quieres comprar <color=#e84a5f>1 </color><color=#00a0b0>I Love Mochi Shirt</color> por "
+       "<color=#e84a5f>15</color> monedas estrella?"},
+      {"French",
+       "Veux-tu acheter <color=#e84a5f>1 </color><color=#00a0b0>I Love Tobble Shirt</color> pour "
+       "<color=#e84a5f>15</color> star coins??",
+       "Veux-tu acheter <color=#e84a5f>1 </color><color=#00a0b0>I Love Mochi Shirt</color> pour "
+       "<color=#e84a5f>15</color> star coins??"},
+      {"Italiano",
+       "Vuoi comprare <color=#e84a5f>1 </color><color=#00a0b0>I Love Tobble Shirt</color> per "
+       "<color=#e84a5f>15</color> star coins?",
+       "Vuoi comprare <color=#e84a5f>1 </color><color=#00a0b0>I Love Mochi Shirt</color> per "
+       "<color=#e84a5f>15</color> star coins?"},
+      {"Indonesian",
+       "Apakah kamu ingin membeli <color=#e84a5f>1 </color><color=#00a0b0>I Love Tobble Shirt</color> "
+       "seharga  <color=#e84a5f>15</color> star coins?",
+       "Apakah kamu ingin membeli <color=#e84a5f>1 </color><color=#00a0b0>I Love Mochi Shirt</color> seharga "
+       " <color=#e84a5f>15</color> star coins?"},
+      {"SimplifiedChinese",
+       "你想购买 <color=#e84a5f>1 个 </color><color=#00a0b0>I Love Tobble Shirt</color> 并花费 "
+       "<color=#e84a5f>15</color> star coins?",
+       "你想购买 <color=#e84a5f>1 个 </color><color=#00a0b0>I Love Mochi Shirt</color> 并花费 "
+       "<color=#e84a5f>15</color> star coins?"},
+      {"TraditionalChinese",
+       "你想購買 <color=#e84a5f>1 個  </color><color=#00a0b0>I Love Tobble Shirt</color> 並花費 "
+       "<color=#e84a5f>15</color> star coins?",
+       "你想購買 <color=#e84a5f>1 個  </color><color=#00a0b0>I Love Mochi Shirt</color> 並花費 "
+       "<color=#e84a5f>15</color> star coins?"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);

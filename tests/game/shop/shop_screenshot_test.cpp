@@ -5,9 +5,15 @@
 
 #include <string>
 
+#include "engine/core/runtime.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
+#include "game/core/state/run_random.h"
+#include "game/core/state/script_manager.h"
+#include "game/items/catalogue/item_db.h"
+#include "game/shop/rewards.h"
 #include "tests/game/shop/shop_fixture.h"
 #include "tests/support/screenshot_compare.h"
 #include "tests/support/small_screen.h"
@@ -72,8 +78,29 @@ TEST_P(ShopScreenshotTest, TheShirtPanelWithATypedWordTheDisplayPanelAndAKeeperS
   Expect("shop_custom_display");
   Tap("CerrarCustom");
   PanTo(-6);
+  ResetRunRandom(41);  // the same line on every run
   TapWorld(FindAny("Shopkeeper")->transform().position().xy());
   Expect("shop_keeper_speaking");
+}
+
+// At home the reward popup draws a top and wings from their parts, as a caller announces them.
+TEST_P(ShopScreenshotTest, TheRewardPopupWithATopAndWithWings) {
+  if (std::string(GetParam()) == "Arabic") return;
+  Open("Room1");
+  WaitForFade();
+  Rewards& popup = *runtime->FindObjectOfType<ScriptManager>()->rewards.Get();
+  const struct {
+    int id;
+    const char* text;
+    const char* shot;
+  } gains[] = {{kHoodie, "You got a Hoodie!", "reward_popup_top"},
+               {kStarWings, "You got Star Wings!", "reward_popup_wings"}};
+  for (const auto& gain : gains) {
+    popup.InicializaPanelRewards(*ItemDB::Catalogue().InitDatabaseItem(gain.id)->ObjetoRoot());
+    popup.descriptionRP->SetText(gain.text);
+    popup.EstadoPanelRewards(true);
+    Expect(gain.shot);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopScreenshotTest, ::testing::Values("English", "Arabic"));
