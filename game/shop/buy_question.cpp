@@ -71,6 +71,27 @@ constexpr std::array<CustomQuestion, 8> kCustomQuestions = {{
     {"Arabic", "اتريد ان تشتري  1 ", " مقابل  15 star coins ؟"},
 }};
 
+// The sell question's parts: before N, between N and the name, between the name and T, after T.
+struct SaleQuestion {
+  std::string_view language, opening, afterQuantity, afterName, closing;
+};
+
+constexpr std::array<SaleQuestion, 8> kSaleQuestions = {{
+    {"English", "Do you want to sell ", " <color=#00a0b0>", "</color> for <color=#e84a5f>",
+     "</color> coins? "},
+    {"Spanish", "¿Quieres vender ", " <color=#00a0b0>", "</color> a cambio de <color=#e84a5f>",
+     "</color> monedas? "},
+    {"French", "Veux-tu vendre ", " <color=#00a0b0>", "</color> pour <color=#e84a5f>", "</color> pièces? "},
+    {"Italiano", "Vuoi vendere ", " <color=#00a0b0>", "</color> per <color=#e84a5f>", "</color> monete? "},
+    {"Indonesian", "Apakah kamu ingin menjual  ", " <color=#00a0b0>", "</color> seharga <color=#e84a5f>",
+     "</color>  koin? "},
+    {"SimplifiedChinese", "你想出售 ", " 个 <color=#00a0b0>", "</color> 并获得 <color=#e84a5f>",
+     "</color> 金币吗？ "},
+    {"TraditionalChinese", "你想出售 ", " 個 <color=#00a0b0>", "</color> 並獲得 <color=#e84a5f>",
+     "</color>  金幣嗎？ "},
+    {"Arabic", "اتريد ان تبيع ", " ", "  مقابل  ", "  من النقود؟ "},
+}};
+
 template <class Row, std::size_t N>
 const Row* RowOf(const std::array<Row, N>& rows, std::string_view language) {
   for (const Row& row : rows)
@@ -115,6 +136,20 @@ std::optional<std::string> CustomGarmentQuestion(std::string_view language, std:
   const CustomQuestion* q = RowOf(kCustomQuestions, language);
   if (!q) return std::nullopt;
   return Finished(language, std::string(q->before) + Shown(language, name) + std::string(q->after));
+}
+
+std::optional<std::string> SellQuestion(std::string_view language, int quantity, std::string_view name,
+                                        int total) {
+  const SaleQuestion* q = RowOf(kSaleQuestions, language);
+  if (!q) return std::nullopt;
+  std::string text(q->opening);
+  text += std::to_string(quantity);
+  text += q->afterQuantity;
+  text += Shown(language, name);
+  text += q->afterName;
+  text += std::to_string(total);
+  text += q->closing;
+  return Finished(language, std::move(text));
 }
 
 }  // namespace game

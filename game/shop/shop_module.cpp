@@ -18,6 +18,7 @@ namespace {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<Selling>("Selling");
+  registry.Register<SumaCoinsGO>("SumaCoinsGO");
   registry.Register<CookiePurchaseController>("CookiePurchaseController");
   registry.Register<XRay>("XRay");
   registry.Register<LoadShop>("LoadShop");

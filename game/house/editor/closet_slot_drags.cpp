@@ -317,28 +317,6 @@ void ClosetSlotDrags::ReturnToSlot(SlotHandle& handle) {
   }
 }
 
-void BuildGarmentSalePictures(GameObject& sellPanel, Selling& selling) {
-  const std::pair<engine::Ref<Image>*, const char*> images[] = {
-      {&selling.alaDerecha, "AlaDerecha"},
-      {&selling.alaIzquierda, "AlaIzquierda"},
-      {&selling.pantsDerecho, "PantsDerecho"},
-      {&selling.pantsIzquierdo, "PantsIzquierdo"},
-      {&selling.mangaDerecha, "MangaDerecha"},
-      {&selling.mangaIzquierda, "MangaIzquierda"},
-      {&selling.topCamisa, "TopCamisa"},
-      {&selling.zapatoDerecho, "ZapatoDerecho"},
-      {&selling.zapatoIzquierdo, "ZapatoIzquierdo"}};
-  // The garment pictures stand where the item picture stands.
-  auto& holder =
-      ui::MakeElement(sellPanel.transform(), "PrendaVender", ui::Place::At(0.5f, 0.5f, 160, 160, 0, -10));
-  for (const auto& [image, name] : images) {
-    Image& made = ui::MakeImage(holder.transform(), name, ui::Place::At(0.5f, 0.5f, 80, 80));
-    made.SetRaycastTarget(false);
-    made.SetEnabled(false);
-    *image = &made;
-  }
-}
-
 void BuildItemNeededPanel(engine::Transform& canvas, Gifting& gifting, GetGifts& gifts) {
   GameObject& panel = ui::MakePanel(canvas, "PanelItemNeeded", ui::Place::At(0.5f, 0.5f, 760, 420));
   ui::MakeText(panel.transform(), "Text", ui::Place::At(0.5f, 0.5f, 640, 180, 0, 60), "", 40);

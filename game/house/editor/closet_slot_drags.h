@@ -38,8 +38,7 @@ class ClosetSlotDrags final : public engine::Behaviour, public ClosetSlotDragRoa
   void ReturnToSlot(SlotHandle& handle);
 };
 
-// The garment images of the sell panel, over its item picture, and the item-needed panel of the gifts.
-void BuildGarmentSalePictures(engine::GameObject& sellPanel, Selling& selling);
+// The item-needed panel of the gifts.
 void BuildItemNeededPanel(engine::Transform& canvas, Gifting& gifting, GetGifts& gifts);
 
 }  // namespace game
