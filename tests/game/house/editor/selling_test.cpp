@@ -24,9 +24,9 @@
 namespace game {
 namespace {
 
-constexpr int kMintBed = 106;           // 100 coins
-constexpr int kTobbleShirt = 38332;     // one word each
-constexpr int kBubbleCupcake = 258;     // 40 coins, pantry
+constexpr int kMintBed = 106;        // 100 coins
+constexpr int kTobbleShirt = 38332;  // one word each
+constexpr int kBubbleCupcake = 258;  // 40 coins, pantry
 
 class SellingTest : public EditorFixture {
  protected:
@@ -58,9 +58,7 @@ class SellingTest : public EditorFixture {
     Release(at);
     runtime->RunFrames(1);
   }
-  std::string HeaderCoins() const {
-    return FindHeaderTexts(*Data().canvas.Get()).coinsText->text();
-  }
+  std::string HeaderCoins() const { return FindHeaderTexts(*Data().canvas.Get()).coinsText->text(); }
   bool Grey(const engine::Ref<engine::GameObject>& control, bool plus) const {
     const auto& shown = control->GetComponent<engine::Image>()->sprite();
     EXPECT_EQ(shown == (plus ? Sale().botonSumaGris : Sale().botonRestaGris),
@@ -226,7 +224,8 @@ TEST_F(SellingTest, ASaleFromThePantrysSecondPageTakesTheTouchedSlot) {
   Tap("BotonVender");
   EXPECT_EQ(InFull(Inventario::nuevaListaFood(), 32008), 2);
   EXPECT_EQ(InFull(Bag().listaFoodFiltro, 32008), 2);
-  for (int other : {15, 258, 259, 261, 32002, 32005}) EXPECT_EQ(InFull(Inventario::nuevaListaFood(), other), 3) << other;
+  for (int other : {15, 258, 259, 261, 32002, 32005})
+    EXPECT_EQ(InFull(Inventario::nuevaListaFood(), other), 3) << other;
 }
 
 // No control opens the recycling box; its sale, as a recycling opener would leave the panel, takes the
