@@ -16,6 +16,8 @@
 #include "content/tool/art/pet_face_art.h"
 #include "content/tool/art/progress_art.h"
 #include "content/tool/art/scene_art.h"
+#include "content/tool/art/shop_art.h"
+#include "content/tool/art/shopkeeper_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/pet_animator.h"
@@ -358,10 +360,10 @@ void BuildContent(const BuildOptions& options) {
   const std::vector<PictureJob> banner = art::BannerPictures(), loading = art::LoadingPictures(),
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
-  for (auto list :
-       {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
-        art::SkyPictures(), art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(),
-        art::CarePictures(), art::EditorToolPictures(), art::GardenPictures()})
+  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
+                    art::WeatherPictures(), art::SkyPictures(), art::ProgressPictures(), art::HousePictures(),
+                    art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures(),
+                    art::GardenPictures(), art::ShopPictures(), art::ShopkeeperPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);

@@ -221,7 +221,16 @@ std::vector<TextSpan> ParseRichText(std::string_view utf8, bool richText) {
     }
     pending.clear();
   };
+  static constexpr std::string_view kNoParse = "<noparse>", kNoParseEnd = "</noparse>";
   for (std::size_t pos = 0; pos < utf8.size();) {
+    if (richText && utf8.substr(pos, kNoParse.size()) == kNoParse) {
+      // A plain run up to its end tag (or the end of the text): its tags are letters.
+      const std::size_t from = pos + kNoParse.size();
+      const std::size_t end = std::min(utf8.find(kNoParseEnd, from), utf8.size());
+      pending.append(utf8.substr(from, end - from));
+      pos = end == utf8.size() ? end : end + kNoParseEnd.size();
+      continue;
+    }
     if (richText && utf8[pos] == '<') {
       std::vector<Color> trial = colors;
       if (std::size_t length = MatchTag(utf8, pos, trial)) {

@@ -44,8 +44,9 @@ struct TextSpan {
   std::optional<Color> color;
 };
 
-// <color=#rrggbb> and <color=#rrggbbaa> ... </color> (nested), <b>, <i> are taken as markup; anything
-// else, and every tag when rich text is off, is plain text.
+// <color=#rrggbb> and <color=#rrggbbaa> ... </color> (nested), <b>, <i> are taken as markup, and
+// <noparse> ... </noparse> holds plain text whatever it contains; anything else, and every tag when rich
+// text is off, is plain text.
 std::vector<TextSpan> ParseRichText(std::string_view utf8, bool richText);
 
 struct TextRun {

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "game/house/scenes/move_camera.h"
+#include "game/core/world/move_camera.h"
 
 namespace game {
 

@@ -25,8 +25,8 @@
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/core/world/move_camera.h"
 #include "game/house/scenes/house_camera.h"
-#include "game/house/scenes/move_camera.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/weather/move_sky_left.h"
 

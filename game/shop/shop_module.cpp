@@ -1,8 +1,16 @@
-// The shops and rewards: the sell manager, the cookie-coin purchase panel and the piece checks.
+// The shops and rewards: the 25 shop floors with their controller, lift, buy panel and keepers, the
+// reward popup, the sell manager, the cookie-coin purchase panel and the piece checks.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
+#include "game/shop/buy_controller.h"
 #include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/load_shop.h"
+#include "game/shop/load_shop_floors.h"
+#include "game/shop/purchase_pictures.h"
+#include "game/shop/rewards.h"
 #include "game/shop/selling.h"
+#include "game/shop/shop_floor_scene.h"
+#include "game/shop/shopkeepers.h"
 #include "game/shop/xray.h"
 
 namespace game {
@@ -10,20 +18,32 @@ namespace {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<Selling>("Selling");
+  registry.Register<SumaCoinsGO>("SumaCoinsGO");
   registry.Register<CookiePurchaseController>("CookiePurchaseController");
   registry.Register<XRay>("XRay");
+  registry.Register<LoadShop>("LoadShop");
+  registry.Register<PriceTag>("PriceTag");
+  registry.Register<ShopController>("ShopController");
+  registry.Register<LoadShopFloors>("LoadShopFloors");
+  registry.Register<BuyController>("BuyController");
+  registry.Register<PurchasedItemPicture>("PurchasedItemPicture");
+  registry.Register<Rewards>("Rewards");
+  RegisterShopkeepers(registry);
 }
 
 void RegisterManagers() {
   Selling::Register();
   CookiePurchaseController::Register();
+  Rewards::Register();
 }
 
 }  // namespace
 
 const GameModule& ShopModule() {
-  static constexpr GameModule module{
-      .folder = "shop", .registerComponents = RegisterComponents, .registerManagers = RegisterManagers};
+  static constexpr GameModule module{.folder = "shop",
+                                     .registerComponents = RegisterComponents,
+                                     .registerManagers = RegisterManagers,
+                                     .registerScenes = RegisterShopFloors};
   return module;
 }
 

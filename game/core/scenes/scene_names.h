@@ -16,12 +16,37 @@ inline constexpr std::string_view kPetCreator = "PetCreator";        // a new ac
 inline constexpr std::string_view kCity = "City";                    // the city map, from the city package
 inline constexpr std::string_view kMinigamesRoom = "MinigamesRoom";  // the city's minigame lobby
 
+// The shop floors: the city opens the ground floors and the bank, the lift the upper floors.
+inline constexpr std::string_view kClothes = "Clothes";
+inline constexpr std::string_view kClothes2nd = "Clothes2nd";
+inline constexpr std::string_view kClothes3rd = "Clothes3rd";
+inline constexpr std::string_view kClothes4th = "Clothes4th";
+inline constexpr std::string_view kFurniture = "Furniture";
+inline constexpr std::string_view kFurniture2nd = "Furniture2nd";
+inline constexpr std::string_view kFurniture3rd = "Furniture3rd";
+inline constexpr std::string_view kFurniture4th = "Furniture4th";
+inline constexpr std::string_view kDIY = "DIY";
+inline constexpr std::string_view kDIY2nd = "DIY2nd";
+inline constexpr std::string_view kDIY3rd = "DIY3rd";
+inline constexpr std::string_view kDIY4th = "DIY4th";
+inline constexpr std::string_view kToys = "Toys";
+inline constexpr std::string_view kToys2nd = "Toys2nd";
+inline constexpr std::string_view kToys3rd = "Toys3rd";
+inline constexpr std::string_view kToys4th = "Toys4th";
+inline constexpr std::string_view kGarden = "Garden";
+inline constexpr std::string_view kGarden2nd = "Garden2nd";
+inline constexpr std::string_view kGarden3rd = "Garden3rd";
+inline constexpr std::string_view kGarden4th = "Garden4th";
+inline constexpr std::string_view kFood = "Food";
+inline constexpr std::string_view kFood2nd = "Food2nd";
+inline constexpr std::string_view kMagic = "Magic";
+inline constexpr std::string_view kMagic2nd = "Magic2nd";
+inline constexpr std::string_view kItemBankShop = "ItemBankShop";
+
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
-inline constexpr std::array<std::string_view, 16> kCityPlacesToCome = {
+inline constexpr std::array<std::string_view, 8> kCityPlacesToCome = {
     "RocketSpaceGame", "CS_StartMenu", "MainGameFrog", "RopeCutMenu",
-    "BalloonMinigame", "TreasureMap",  "Clothes",      "ItemBankShop",
-    "Furniture",       "PetStylist",   "DIY",          "Food",
-    "Magic",           "Toys",         "Garden",       "Fishing"};
+    "BalloonMinigame", "TreasureMap",  "PetStylist",   "Fishing"};
 
 }  // namespace game::scenes

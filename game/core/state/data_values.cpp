@@ -1,9 +1,15 @@
 // Loading the scene constants' fixed pictures and reading their number and text fields.
 #include "game/core/state/data_values.h"
 
+#include <exception>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "engine/render/picture_library.h"
+#include "engine/text/json.h"
 
 namespace game {
 
@@ -75,10 +81,21 @@ void DataValues::VisitFields(engine::FieldVisitor& visit) {
   visit("garden5", garden5);
   visit("garden6", garden6);
   visit("secretLake", secretLake);
+  visit("blueModernCloset", blueModernCloset);
   visit("rainbowHeaven", rainbowHeaven);
   visit("vipAccessTicket", vipAccessTicket);
   visit("treeHouse", treeHouse);
   visit("volcanoRoom", volcanoRoom);
+}
+
+void ReadSceneConstants(DataValues& values) {
+  auto text = engine::assets::Resources::Load("Scenes/DataValues", engine::assets::AssetKind::kText);
+  if (!text) return engine::Log::Warning("no \"Scenes/DataValues\" resource: the scene constants stay 0");
+  try {
+    values.ReadFields(engine::text::ParseKeyedJsonOrThrow(text->bytes));
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("the scene constants do not read: ") + e.what());
+  }
 }
 
 }  // namespace game

@@ -102,6 +102,7 @@ class DataValues : public engine::Behaviour {
   int garden5 = 0;
   int garden6 = 0;
   int secretLake = 0;
+  int blueModernCloset = 0;  // bought on a floor, it also opens the igloo
   int rainbowHeaven = 0;
   int vipAccessTicket = 0;
   int treeHouse = 0;
@@ -131,5 +132,9 @@ class DataValues : public engine::Behaviour {
   Picture spriteRareSlot;
   TemplateRef canvasSavingTip;
 };
+
+// The constants every scene with a DataValues carries, from the app's resource "Scenes/DataValues"; a
+// missing or unreadable resource leaves them as they are (logged).
+void ReadSceneConstants(DataValues& values);
 
 }  // namespace game

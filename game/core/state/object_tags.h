@@ -7,6 +7,8 @@ namespace game {
 
 // Every item placed in a room carries it: the room capture saves exactly these.
 inline constexpr std::string_view kRoomItemTag = "ObjetoDeJuego";
+// The player's own pet figure.
+inline constexpr std::string_view kPetTag = "Mascota";
 
 // The layers that taps and drags tell the house's objects apart by.
 namespace layers {

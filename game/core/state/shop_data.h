@@ -35,4 +35,14 @@ std::string WriteShopJson(const SHOPDATA& layout);
 // JSON object, a value of the wrong type) throws ShopDataError naming the key.
 SHOPDATA ReadShopJson(std::string_view json);
 
+// What a floor can place of a downloaded layout: an entry whose number or place does not read (not an
+// int32, not a finite float32) is left out, the item and tag lists are cut to their shortest list, a
+// limit that does not read stays 0, and a text that is not a JSON object gives the empty layout. Each
+// such finding is one line of `problems`; nothing throws.
+struct ShopLayoutReading {
+  SHOPDATA layout;
+  std::vector<std::string> problems;
+};
+ShopLayoutReading ReadPlaceableShopJson(std::string_view json);
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/state/script_manager.h"
 #include "game/core/world/creatures.h"
 #include "game/core/world/motions.h"
+#include "game/core/world/move_camera.h"
 #include "game/core/world/scene_utilities.h"
 #include "game/core/world/sonidos.h"
 #include "game/core/world/throw_simulation.h"
@@ -30,6 +31,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<DragTitleBar>("DragTitleBar");
   registry.Register<TimeControllerSceneZero>("TimeControllerSceneZero");
   registry.Register<TimeControllerMainTitle>("TimeControllerMainTitle");
+  registry.Register<MoveCamera>("MoveCamera");
   RegisterSceneUtilities(registry);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/text/text_case.h"
 #include "engine/text/utf8.h"
+#include "game/core/state/typed_text.h"
 
 namespace game {
 namespace {
@@ -138,13 +139,7 @@ ChestEntries ReadChestContent(std::string_view text, const std::function<bool(in
 }
 
 std::string CleanChestName(std::string_view text, int limit) {
-  std::u32string kept;
-  for (char32_t c : engine::text::DecodeUtf8(text)) {
-    if (c < 0x20 || c == 0x7F || c == U'|' || c == U'/') continue;
-    if (static_cast<int>(kept.size()) == limit) break;
-    kept.push_back(c);
-  }
-  return engine::text::EncodeUtf8(kept);
+  return CleanTypedValue(text, limit);
 }
 
 std::optional<int> ParseWholeNumber(std::string_view text) {

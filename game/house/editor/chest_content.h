@@ -39,9 +39,9 @@ std::string WriteChestContent(const ChestEntries& entries, std::string_view name
 // `known` does not know is skipped. A text without "|name:" gives "CustomChest".
 ChestEntries ReadChestContent(std::string_view text, const std::function<bool(int)>& known);
 
-// A chest name without "|", "/" or control characters (the format has no escape for them), cut to
-// `limit` letters: kChestNameLimit as typed; a stored name (an unnamed chest is written with twelve) is
-// only kept from running on.
+// A chest name by the typed-text rule of every content text (CleanTypedValue), cut to `limit` letters:
+// kChestNameLimit as typed; a stored name (an unnamed chest is written with twelve) is only kept from
+// running on.
 std::string CleanChestName(std::string_view text, int limit);
 inline std::string ChestNameFromInput(std::string_view typed) {
   return CleanChestName(typed, kChestNameLimit);

@@ -29,7 +29,7 @@
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/wearables/drag_drop_clothes_script.h"
-#include "game/pet/wearables/garment_measures.h"
+#include "game/shop/garment_icon_layout.h"
 #include "game/shop/selling.h"
 
 namespace game {
@@ -66,12 +66,6 @@ DragDropClothesScript* ClothesDrag() {
 const ObjetoInfo* InfoOf(const Item& item) {
   const GameObject* root = item.ObjetoRoot();
   return root ? root->GetComponent<ObjetoInfo>() : nullptr;
-}
-
-template <class Measures>
-const Measures* MeasuresOf(const Item& item) {
-  const GameObject* root = item.ObjetoRoot();
-  return root ? root->GetComponent<Measures>() : nullptr;
 }
 
 // The new garment's layer panel and scale button, as far as its kind and the advanced editing allow.
@@ -112,97 +106,7 @@ std::optional<long long> GlobeItem(const std::string& contained) {
   return number;
 }
 
-void SetImage(const engine::Ref<Image>& image, float w, float h, float x, float y,
-              const std::shared_ptr<engine::Sprite>& sprite) {
-  Image* i = image.Get();
-  if (!i) return;
-  if (auto* rect = i->gameObject().GetComponent<engine::RectTransform>()) rect->SetSizeDelta({w, h});
-  i->transform().SetLocalPosition({x, y, 0});
-  i->SetSprite(sprite);
-}
-
-enum class PictureRow { kWings, kPants, kTop, kShoes, kPlain };
-
-// Shows the images of one row and hides the nine others.
-void ShowRow(Selling& s, PictureRow row) {
-  const std::pair<engine::Ref<Image>*, PictureRow> images[] = {
-      {&s.iconoItemAVender, PictureRow::kPlain}, {&s.alaDerecha, PictureRow::kWings},
-      {&s.alaIzquierda, PictureRow::kWings},     {&s.pantsDerecho, PictureRow::kPants},
-      {&s.pantsIzquierdo, PictureRow::kPants},   {&s.topCamisa, PictureRow::kTop},
-      {&s.mangaDerecha, PictureRow::kTop},       {&s.mangaIzquierda, PictureRow::kTop},
-      {&s.zapatoDerecho, PictureRow::kShoes},    {&s.zapatoIzquierdo, PictureRow::kShoes}};
-  for (const auto& [image, of] : images)
-    if (Image* i = image->Get()) i->SetEnabled(of == row);
-}
-
-std::shared_ptr<engine::Sprite> ShopPicture(const Item& item) {
-  const ObjetoInfo* info = InfoOf(item);
-  return info ? info->spriteItem : nullptr;
-}
-
 }  // namespace
-
-void ActivaAlasPanelVender(Selling& s, const Item& item) {
-  ShowRow(s, PictureRow::kWings);
-  const auto* m = MeasuresOf<MedidasAlas>(item);
-  if (!m) return;
-  SetImage(s.alaDerecha, m->AlasWidth, m->AlasHeight, m->alaDerPosX, m->alaIzqPosY, ShopPicture(item));
-  SetImage(s.alaIzquierda, m->AlasWidth, m->AlasHeight, m->alaIzqPosX, m->alaIzqPosY, ShopPicture(item));
-}
-
-void ActivaPantsPanelVender(Selling& s, const Item& item) {
-  ShowRow(s, PictureRow::kPants);
-  const auto* m = MeasuresOf<MedidasPants>(item);
-  if (!m) return;
-  SetImage(s.pantsDerecho, m->PantsWidth, m->PantsHeight, m->pantsDerPosX, m->pantsDerPosY,
-           ShopPicture(item));
-  SetImage(s.pantsIzquierdo, m->PantsWidth, m->PantsHeight, m->pantsIzqPosX, m->pantsIzqPosY,
-           ShopPicture(item));
-}
-
-void ActivaTopPanelVender(Selling& s, const Item& item) {
-  ShowRow(s, PictureRow::kTop);
-  const auto* m = MeasuresOf<MedidasCamisa>(item);
-  if (!m) return;
-  SetImage(s.topCamisa, m->TopWidth, m->TopHeight, m->TopPosX, m->TopPosY, ShopPicture(item));
-  // Both sleeves show the template's child 1, the left sleeve.
-  std::shared_ptr<engine::Sprite> sleeve;
-  if (const GameObject* root = item.ObjetoRoot(); root && root->transform().childCount() > 1) {
-    const auto* renderer = root->transform().GetChild(1)->gameObject().GetComponent<engine::SpriteRenderer>();
-    if (renderer) sleeve = renderer->sprite();
-  }
-  SetImage(s.mangaDerecha, m->MangaDerWidth, m->MangaDerHeight, m->MangaDerPosX, m->MangaDerPosY, sleeve);
-  SetImage(s.mangaIzquierda, m->MangaIzqWidth, m->MangaIzqHeight, m->MangaIzqPosX, m->MangaIzqPosY, sleeve);
-}
-
-void ActivaZapatosPanelVender(Selling& s, const Item& item) {
-  ShowRow(s, PictureRow::kShoes);
-  const auto* m = MeasuresOf<MedidasZapatos>(item);
-  if (!m) return;
-  SetImage(s.zapatoDerecho, m->ZapatosWidth, m->ZapatosHeight, m->zapatoDerPosX, m->zapatoDerPosY,
-           ShopPicture(item));
-  SetImage(s.zapatoIzquierdo, m->ZapatosWidth, m->ZapatosHeight, m->zapatoIzqPosX, m->zapatoIzqPosY,
-           ShopPicture(item));
-}
-
-void ActivaItemRegularPanelVender(Selling& s, const Item& item) {
-  ShowRow(s, PictureRow::kPlain);
-  const ObjetoInfo* info = InfoOf(item);
-  Image* icon = s.iconoItemAVender.Get();
-  if (!icon || !info) return;
-  if (auto* rect = icon->gameObject().GetComponent<engine::RectTransform>())
-    rect->SetSizeDelta(
-        {static_cast<float>(info->medidaIconoCompraX), static_cast<float>(info->medidaIconoCompraY)});
-  icon->SetSprite(info->spriteItem);
-}
-
-void ComposeSalePicture(Selling& s, const Item& item) {
-  if (item.Type == "petWingObject") return ActivaAlasPanelVender(s, item);
-  if (item.Type == "petPantsObject") return ActivaPantsPanelVender(s, item);
-  if (item.Type == "petTopObject" || item.Type == "petShirtObject") return ActivaTopPanelVender(s, item);
-  if (item.Type == "petShoeObject") return ActivaZapatosPanelVender(s, item);
-  ActivaItemRegularPanelVender(s, item);
-}
 
 void ClosetSlotDrags::Awake() {
   engine::OfferService<ClosetSlotDragRoad>(*this);
@@ -331,7 +235,8 @@ void ClosetSlotDrags::Sell(SlotHandle& handle) {
   if (!AsCustom(handle)) {
     if (Inventario* closet = SceneInventory()) selling->indexDelItem = handle.SlotIndex(*closet);
   }
-  ComposeSalePicture(*selling, item);
+  if (const GameObject* root = item.ObjetoRoot())
+    LayOutGarmentIcon(selling->SaleImages(), ReadGarmentIcon(*root, &item));
 }
 
 void ClosetSlotDrags::Give(SlotHandle& handle) {
@@ -409,28 +314,6 @@ void ClosetSlotDrags::ReturnToSlot(SlotHandle& handle) {
     handle.transform().SetParent(empty, false);
     handle.transform().SetLocalPosition({0, 0, 0});
     break;
-  }
-}
-
-void BuildGarmentSalePictures(GameObject& sellPanel, Selling& selling) {
-  const std::pair<engine::Ref<Image>*, const char*> images[] = {
-      {&selling.alaDerecha, "AlaDerecha"},
-      {&selling.alaIzquierda, "AlaIzquierda"},
-      {&selling.pantsDerecho, "PantsDerecho"},
-      {&selling.pantsIzquierdo, "PantsIzquierdo"},
-      {&selling.mangaDerecha, "MangaDerecha"},
-      {&selling.mangaIzquierda, "MangaIzquierda"},
-      {&selling.topCamisa, "TopCamisa"},
-      {&selling.zapatoDerecho, "ZapatoDerecho"},
-      {&selling.zapatoIzquierdo, "ZapatoIzquierdo"}};
-  // The garment pictures stand where the item picture stands.
-  auto& holder =
-      ui::MakeElement(sellPanel.transform(), "PrendaVender", ui::Place::At(0.5f, 0.5f, 160, 160, 0, -10));
-  for (const auto& [image, name] : images) {
-    Image& made = ui::MakeImage(holder.transform(), name, ui::Place::At(0.5f, 0.5f, 80, 80));
-    made.SetRaycastTarget(false);
-    made.SetEnabled(false);
-    *image = &made;
   }
 }
 

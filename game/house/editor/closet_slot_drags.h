@@ -38,16 +38,7 @@ class ClosetSlotDrags final : public engine::Behaviour, public ClosetSlotDragRoa
   void ReturnToSlot(SlotHandle& handle);
 };
 
-// The sell panel's picture of a garment, composed by its catalogue type from its template's measures.
-void ActivaAlasPanelVender(Selling& selling, const Item& item);
-void ActivaPantsPanelVender(Selling& selling, const Item& item);
-void ActivaTopPanelVender(Selling& selling, const Item& item);
-void ActivaZapatosPanelVender(Selling& selling, const Item& item);
-void ActivaItemRegularPanelVender(Selling& selling, const Item& item);
-void ComposeSalePicture(Selling& selling, const Item& item);
-
-// The garment images of the sell panel, over its item picture, and the item-needed panel of the gifts.
-void BuildGarmentSalePictures(engine::GameObject& sellPanel, Selling& selling);
+// The item-needed panel of the gifts.
 void BuildItemNeededPanel(engine::Transform& canvas, Gifting& gifting, GetGifts& gifts);
 
 }  // namespace game

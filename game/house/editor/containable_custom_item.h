@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/items/catalogue/custom_item_kind.h"
 #include "game/pet/look/outfit_restore.h"
 
 namespace game {
@@ -25,8 +26,9 @@ class WornPiecePainting : public engine::Behaviour, public CustomPiecePainter {
   bool PaintPiece(engine::GameObject& piece, const std::string& text) override;
 };
 
-class ContainableCustomItem : public engine::Behaviour {
+class ContainableCustomItem : public engine::Behaviour, public CustomItemKind {
  public:
+  const std::string& CustomKind() const override { return typeOf; }
   std::string contained;
   std::string typeOf;  // "shelf" for a shelf whose first child "Collider" holds the items on it
   engine::Ref<ScriptManager> scriptManager;

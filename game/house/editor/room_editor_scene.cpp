@@ -71,22 +71,6 @@ void BuildZones(Transform& canvas, Selling& selling) {
   }
 }
 
-void BuildSellPanels(Transform& canvas, Selling& selling, GetGifts& gifts) {
-  selling.ImagenBloqueadora = gifts.imagenBloqueadora;
-  GameObject& sell = ClosablePanel(canvas, "PanelVender", gifts);
-  selling.PanelVender = &sell;
-  selling.nombreDelItemAVender = &PanelText(sell, "NombreItem", 110);
-  selling.iconoItemAVender =
-      &ui::MakeImage(sell.transform(), "IconoItem", Place::At(0.5f, 0.5f, 160, 160, 0, -10));
-  selling.cantidadAVenderText = &PanelText(sell, "Cantidad", -140);
-  BuildGarmentSalePictures(sell, selling);
-  GameObject& refusal = ClosablePanel(canvas, "PanelNoPuedeVender", gifts);
-  selling.PanelNoPuedeVender = &refusal;
-  selling.ProhibidoVenderText = &PanelText(refusal, "ProhibidoVenderText", 110);
-  selling.IconoItemProhibido =
-      &ui::MakeImage(refusal.transform(), "IconoItemProhibido", Place::At(0.5f, 0.5f, 160, 160, 0, -60));
-}
-
 void BuildNotices(Transform& canvas, GetGifts& gifts, DragDropFood& food, Gifting& gifting) {
   GameObject& eating = ClosablePanel(canvas, "PanelMascotaComiendo", gifts);
   food.panelMascotaComiendo = &eating;
@@ -242,7 +226,7 @@ RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObj
   auto& gifting = managers.AddComponent<Gifting>();
   BuildZones(canvas, selling);
   GameObject& tools = BuildCareTools(scene, canvas);
-  BuildSellPanels(canvas, selling, gifts);
+  BuildSellPanels(canvas, selling, gifts.imagenBloqueadora);
   BuildNotices(canvas, gifts, food, gifting);
   BuildItemNeededPanel(canvas, gifting, gifts);
   BuildPropertiesPanel(canvas, BuildItemTools(canvas, managers));

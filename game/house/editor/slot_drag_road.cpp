@@ -281,6 +281,8 @@ void EditorSlotDrags::Drop(SlotHandle& handle, engine::Vector2 pointer) {
   const Item& item = *handle.item;
   const bool pantry = IsPantry(handle);
   const int bar = BarIndex(handle);
+  // The slot's place is read with the view back in its slot: lifted out, it has none.
+  BackToSlot(handle);
   const int index = SceneInventory() ? handle.SlotIndex(*SceneInventory()) : -1;
   if (selling && InRegisterZone(pointer.x, Width())) {
     HoverZone(selling->registerCashMachine[bar], false);
@@ -293,8 +295,9 @@ void EditorSlotDrags::Drop(SlotHandle& handle, engine::Vector2 pointer) {
       selling->cantidadMaxima = handle.amount;
       if (!AsCustom(handle)) selling->indexDelItem = index;
       if (engine::Text* name = selling->nombreDelItemAVender.Get()) name->SetText(item.Name);
-      if (engine::Image* icon = selling->iconoItemAVender.Get(); icon && info)
-        icon->SetSprite(info->spriteItem);
+      // The regular icon at its purchase size, every garment picture off.
+      if (const engine::GameObject* root = item.ObjetoRoot())
+        LayOutGarmentIcon(selling->SaleImages(), ReadGarmentIcon(*root, nullptr));
       selling->ShowSellPanel();
     } else {
       selling->ShowRefusal("label_cant_sell_item", info ? info->spriteItem : nullptr);

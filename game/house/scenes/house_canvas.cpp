@@ -34,7 +34,6 @@ using ui::Place;
 const engine::Color kInk = engine::Color::FromBytes(74, 58, 84);
 const engine::Color kShadow = engine::Color::FromBytes(74, 58, 84, 150);
 const engine::Color kWhite = engine::Color::White();
-const engine::Color kCoinGold = engine::Color::FromBytes(240, 176, 40);
 
 void OnClick(engine::Button& button, std::function<void()> call) {
   button.onClick().AddListener(std::move(call));
@@ -98,12 +97,8 @@ void BuildCornerButtons(engine::Transform& canvas) {
   IconButton(canvas, "LockRoomButton", Place::At(1, 1, 110, 110, -80, -505), "UI/Lock");
   IconButton(canvas, "callFriendButtonX", Place::At(1, 1, 110, 110, -80, -630), "UI/Heart");
   IconButton(canvas, "HidePet", Place::At(1, 1, 110, 110, -80, -755), "", "UI/HidePet");
-  for (std::string_view name : {"SumaCoinsTextS", "RestaBCText", "RestaBCTextS"})
+  for (std::string_view name : {"RestaBCText", "RestaBCTextS"})
     Label(canvas, std::string(name), Place::At(0.5f, 1, 300, 80, 0, -360), 52).gameObject().SetActive(false);
-  // Coins just won ("+2"), under the coin counter.
-  Label(canvas, "SumaCoinsText", Place::At(0.5f, 1, 300, 80, -330, -300), 56, kCoinGold)
-      .gameObject()
-      .SetActive(false);
 }
 
 void BuildDock(engine::Transform& canvas, RoomNavigation& navigation) {

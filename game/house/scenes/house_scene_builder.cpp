@@ -25,6 +25,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/move_camera.h"
 #include "game/garden/dirt_plot.h"
 #include "game/garden/garden_scene.h"
 #include "game/house/editor/drag_drop_food.h"
@@ -45,7 +46,6 @@
 #include "game/house/scenes/house_care.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/house_start_up.h"
-#include "game/house/scenes/move_camera.h"
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/inventory_panels.h"
 #include "game/online/account/account_panels.h"
@@ -58,6 +58,7 @@
 #include "game/progress/level_controller.h"
 #include "game/progress/progress_panels.h"
 #include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/rewards.h"
 #include "game/shop/selling.h"
 #include "game/shop/xray.h"
 #include "game/weather/garden_night_look.h"
@@ -226,17 +227,6 @@ void BuildCityDoor(engine::Scene& scene) {
   door.AddComponent<Door>().SetEnabled(false);
 }
 
-void ReadDataValues(DataValues& values) {
-  auto text = engine::assets::Resources::Load("Scenes/DataValues", engine::assets::AssetKind::kText);
-  if (!text)
-    return engine::Log::Warning("house scene: no \"Scenes/DataValues\" resource, scene constants stay 0");
-  try {
-    values.ReadFields(engine::text::ParseKeyedJsonOrThrow(text->bytes));
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("house scene: the scene constants do not read: ") + e.what());
-  }
-}
-
 // Progression's bar runs along the foot of the header's level band, under its labels.
 void BuildHeaderLevelBar(engine::Transform& canvas) {
   engine::Transform* band = canvas.Find("CoinsPanel/BarraNivel");
@@ -269,15 +259,6 @@ void WireHidePetButton(engine::GameObject& managers, engine::Transform& canvas) 
   bind("EditionMode/CancelInvButton", &SpecialChanges::MuestraPetInventario);
 }
 
-// The sell manager's coins label is the canvas's "SumaCoinsText".
-void LinkCoinsLabel(engine::GameObject& managers, engine::Transform& canvas) {
-  auto* selling = managers.GetComponent<Selling>();
-  engine::Transform* label = canvas.Find("SumaCoinsText");
-  if (!selling || !label) return engine::Log::Error("house scene: no coins label for the sell manager");
-  selling->sumaCoinsGO = &label->gameObject();
-  selling->sumaCoinsText = label->gameObject().GetComponent<engine::Text>();
-}
-
 }  // namespace
 
 engine::GameObject& BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace) {
@@ -300,7 +281,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   engine::GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<ScriptManager>();
   auto& values = managers.AddComponent<DataValues>();
-  ReadDataValues(values);
+  ReadSceneConstants(values);
   auto& data = managers.AddComponent<DataInicialization>();
   data.luz = &luz;  // hidden, it escapes the wake's search by tag
   data.enHabitacionLocal = house.own;
@@ -342,7 +323,6 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   modes.dragDropScript = &editor.roomItemMover;
   modes.dragDropFood = &editor.foodMover;
   modes.dragDropClothesScript = &BuildClothesDrag(scene, canvas.transform(), gifts);
-  LinkCoinsLabel(managers, canvas.transform());
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
   BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {
                                                       if (RoomSaving* r = rooms.Get())
@@ -353,6 +333,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
     BuildGardenParts(scene, canvas.transform(),
                      {house.room, house.own, {area->plots.first, area->plots.size()}});
   HideCloudsAtNight(scene);
+  BuildRewardPopup(canvas.transform(), managers);  // over every other panel
 }
 
 }  // namespace game

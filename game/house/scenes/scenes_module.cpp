@@ -4,13 +4,11 @@
 #include "game/core/game_module.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/house/scenes/menu_tab.h"
-#include "game/house/scenes/move_camera.h"
 
 namespace game {
 namespace {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
-  registry.Register<MoveCamera>("MoveCamera");
   registry.Register<MenuTab>("MenuTab");
 }
 

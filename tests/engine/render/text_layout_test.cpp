@@ -106,5 +106,16 @@ TEST(TextLayoutTest, RichTextColourTagsNestAndAreLiteralWhenOff) {
   EXPECT_EQ(ParseRichText("<color=red>x", true).at(0).text, U"<color=red>x");
 }
 
+// A plain run keeps its tags as letters, in the colour around it; an unended run goes to the end.
+TEST(TextLayoutTest, NoParseRunsHoldTagsAsLetters) {
+  const auto spans = ParseRichText("<color=#ff0000>I <noparse><b>x</color></noparse>!</color> ok", true);
+  ASSERT_EQ(spans.size(), 2u);
+  EXPECT_EQ(spans[0].text, U"I <b>x</color>!");
+  EXPECT_EQ(spans[0].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(spans[1].text, U" ok");
+  EXPECT_EQ(ParseRichText("a<noparse><i>b", true).at(0).text, U"a<i>b");
+  EXPECT_EQ(ParseRichText("<noparse>x</noparse>", false).at(0).text, U"<noparse>x</noparse>");
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,8 +16,8 @@
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/scene_names.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/world/move_camera.h"
 #include "game/core/world/sonidos.h"
-#include "game/house/scenes/move_camera.h"
 #include "game/items/catalogue/item_db.h"
 #include "tests/game/city/city_fixture.h"
 

@@ -56,6 +56,7 @@ void HouseFixture::SetUp() {
   GameManager::Current().savingTip = true;
   CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
   CurrentLanguage::Change("English");
+  Lenguajes::lenguaje() = "English";  // the built-in texts follow the language the app started with
   engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
   // A house scene starts from a stored save; a new pet's unless the test stores its own: a palette

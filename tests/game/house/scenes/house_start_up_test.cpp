@@ -57,6 +57,7 @@
 #include "game/progress/level_controller.h"
 #include "game/progress/pet_achievements.h"
 #include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/rewards.h"
 #include "game/shop/selling.h"
 #include "tests/game/house/house_fixture.h"
 
@@ -215,13 +216,14 @@ TEST_F(HouseStartUpTest, TheRegistryHoldsEveryManagerTheHouseBuilds) {
   same("cookiePurchaseController", registry.cookiePurchaseController.Get(),
        runtime->FindObjectOfType<CookiePurchaseController>());
   same("lootBox", registry.lootBox.Get(), runtime->FindObjectOfType<CustomLootBox>());
+  same("rewards", registry.rewards.Get(), runtime->FindObjectOfType<Rewards>());
   // The catalogue and the sounds live on the set-up scene's kept object, which this run lacks.
   EXPECT_EQ(registry.itemDatabase.Get(), runtime->FindObjectOfType<ItemDB>());
   EXPECT_EQ(registry.sonidos.Get(), runtime->FindObjectOfType<Sonidos>());
   // Not built in a house scene yet.
-  EXPECT_FALSE(registry.friends || registry.visiting || registry.rewards || registry.coinPurchase ||
-               registry.dailyWheel || registry.petInfoBoard || registry.dailyAdReward || registry.giftCard ||
-               registry.pony || registry.bunny);
+  EXPECT_FALSE(registry.friends || registry.visiting || registry.coinPurchase || registry.dailyWheel ||
+               registry.petInfoBoard || registry.dailyAdReward || registry.giftCard || registry.pony ||
+               registry.bunny);
 }
 
 // Outside a house scene the house's subsystems find none of its services: they do nothing, and the log

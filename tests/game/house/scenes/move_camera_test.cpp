@@ -1,5 +1,5 @@
 // The room camera: its limits by screen and room, the held side buttons, the clamp and the zoom.
-#include "game/house/scenes/move_camera.h"
+#include "game/core/world/move_camera.h"
 
 #include <gtest/gtest.h>
 

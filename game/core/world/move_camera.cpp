@@ -1,21 +1,27 @@
-#include "game/house/scenes/move_camera.h"
+#include "game/core/world/move_camera.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_services.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_library.h"
 #include "engine/render/screen.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "game/core/house/house_services.h"
+#include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
-#include "game/core/state/script_manager.h"
-#include "game/house/rooms/room_navigation.h"
-#include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/life/pet_animations_manager.h"
+#include "game/core/state/object_tags.h"
+#include "game/core/world/scene_utilities.h"
 
 namespace game {
 namespace {
@@ -64,7 +70,41 @@ void Show(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
   if (image) image->SetSprite(sprite);
 }
 
+engine::Image& HoldButton(engine::Transform& canvas, std::string name, float anchorX, float dx,
+                          std::string_view sprite, MoveCamera& camera, void (MoveCamera::*move)()) {
+  engine::Image& image =
+      ui::MakeImage(canvas, std::move(name), ui::Place::At(anchorX, 0.5f, 110, 110, dx, -200),
+                    sprite);  // under the corner columns
+  // A control like any button: pressing it selects it, so what lies behind it in the world is not tapped.
+  image.gameObject().AddComponent<engine::Selectable>().SetTargetGraphic(&image);
+  auto& hold = image.gameObject().AddComponent<UI_HoldButton>();
+  engine::Ref<MoveCamera> controller = &camera;
+  hold.OnHold.AddListener([controller, move] {
+    if (MoveCamera* c = controller.Get()) (c->*move)();
+  });
+  return image;
+}
+
 }  // namespace
+
+MoveCamera& BuildMovingCamera(engine::Scene& scene, engine::Color background) {
+  engine::Camera& camera = ui::MakeCamera(scene, background);
+  auto& controller = camera.gameObject().AddComponent<MoveCamera>();
+  controller.cam = &camera;
+  controller.SetExecutionOrder(1000);  // its clamp comes after every other late step
+  return controller;
+}
+
+void BuildCameraButtons(engine::Transform& canvas, MoveCamera& camera) {
+  camera.enabledLeftButtonCam = engine::Pictures::SpriteOrPlaceholder("UI/ArrowLeft");
+  camera.enabledRightButtonCam = engine::Pictures::SpriteOrPlaceholder("UI/ArrowRight");
+  camera.disabledLeftButtonCam = engine::Pictures::SpriteOrPlaceholder("UI/ArrowLeftOff");
+  camera.disabledRightButtonCam = engine::Pictures::SpriteOrPlaceholder("UI/ArrowRightOff");
+  camera.leftButtonCam =
+      &HoldButton(canvas, "LeftButtonCam", 0, 70, "UI/ArrowLeft", camera, &MoveCamera::MoverCamaraIzquierda);
+  camera.rightButtonCam =
+      &HoldButton(canvas, "RightButtonCam", 1, -70, "UI/ArrowRight", camera, &MoveCamera::MoverCamaraDerecha);
+}
 
 std::optional<CameraLimits> LimitsForRoom(int room, bool tablet) {
   std::optional<CameraLimits> limits;
@@ -82,16 +122,15 @@ bool EsPantallaTablet(int width, int height) {
 }
 
 void MoveCamera::Start() {
-  scriptManager = engine::FindObjectOfType<ScriptManager>();
   ChecaPantalla();
 }
 
 void MoveCamera::ChecaPantalla() {
-  ScriptManager* registry = scriptManager.Get();
-  RoomNavigation* navigation = registry ? registry->roomNavigation.Get() : nullptr;
-  if (!navigation) return;  // the scene's own limits stay
+  // The city and the shop floors show no room: their own limits stay.
+  const auto* room = engine::FindService<RoomOnShow>(*this);
+  if (!room) return;
   const bool tablet = EsPantallaTablet(engine::Screen::width(), engine::Screen::height());
-  if (const std::optional<CameraLimits> limits = LimitsForRoom(navigation->actualRoom, tablet))
+  if (const std::optional<CameraLimits> limits = LimitsForRoom(room->ActualRoom(), tablet))
     std::tie(limiteCamIzquierda, limiteCamDerecha) = *limits;
 }
 
@@ -156,10 +195,8 @@ void MoveCamera::ZoomIN() {
   if (!camera) return;
   const float fraction = SmoothFraction();
   camera->SetOrthographicSize(Approach(camera->orthographicSize(), kZoomedInSize, fraction));
-  ScriptManager* registry = scriptManager.Get();
-  InteractuablePetController* pet = registry ? registry->interactPet.Get() : nullptr;
-  PetAnimationsManager* animations = pet ? pet->petAnimatorManager.Get() : nullptr;
-  engine::GameObject* figure = animations ? animations->Mascota.Get() : nullptr;
+  engine::Runtime* world = runtime();
+  engine::GameObject* figure = world ? world->FindWithTag(kPetTag) : nullptr;
   if (!figure) return;
   const engine::Vector3 target = figure->transform().position();
   engine::Vector3 at = camera->transform().position();

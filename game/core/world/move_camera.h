@@ -9,16 +9,18 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+#include "engine/base/math.h"
+
 namespace engine {
 class Camera;
 class GameObject;
 class Image;
+class Scene;
 class Sprite;
+class Transform;
 }  // namespace engine
 
 namespace game {
-
-class ScriptManager;
 
 // Left and right limit of the camera's x, in world units.
 using CameraLimits = std::pair<float, float>;
@@ -38,7 +40,6 @@ class MoveCamera : public engine::Behaviour {
   std::shared_ptr<engine::Sprite> fastenabledLeftButtonCam, fastdisabledLeftButtonCam;
   engine::Ref<engine::Image> rightButtonCamFast, leftButtonCamFast;  // optional
   float limiteCamIzquierda = 0, limiteCamDerecha = 0;
-  engine::Ref<ScriptManager> scriptManager;
 
   void Start() override;
   void LateUpdate() override;
@@ -64,5 +65,10 @@ class MoveCamera : public engine::Behaviour {
  private:
   void MoveBy(float dx);
 };
+
+// The scene's main camera with its controller, the clamp after every other late step.
+MoveCamera& BuildMovingCamera(engine::Scene& scene, engine::Color background);
+// The side buttons that pan while held.
+void BuildCameraButtons(engine::Transform& canvas, MoveCamera& camera);
 
 }  // namespace game
