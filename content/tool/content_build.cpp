@@ -15,6 +15,7 @@
 #include "content/tool/art/pet_face_art.h"
 #include "content/tool/art/progress_art.h"
 #include "content/tool/art/scene_art.h"
+#include "content/tool/art/stylist_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/pet_animator.h"
@@ -335,7 +336,8 @@ void BuildContent(const BuildOptions& options) {
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
   for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
                     art::WeatherPictures(), art::ProgressPictures(), art::HousePictures(),
-                    art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures()})
+                    art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures(),
+                    art::StylistPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);

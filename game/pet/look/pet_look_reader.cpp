@@ -89,7 +89,7 @@ void PetLookReader::LeeColor() {
 }
 
 void PetLookReader::LeeCabeza() {
-  const int n = MatchNumber("Cabeza", 1, 21).value_or(1);
+  const int n = MatchNumber("Cabeza", 1, use_.lastHead).value_or(1);
   Show(links.petHead, Part("head" + std::to_string(n)));
   if (n == 21 && links.petHead) {
     links.petHead->transform().SetPosition({-0.0128f, 1.131f, 0});
@@ -98,7 +98,7 @@ void PetLookReader::LeeCabeza() {
 }
 
 void PetLookReader::LeerOrejas() {
-  const int n = MatchNumber("Orejas", 0, 15).value_or(1);
+  const int n = MatchNumber("Orejas", 0, use_.lastEar).value_or(1);
   LoadOnto(links.petEar, "petEar" + std::to_string(n));
 }
 
@@ -206,8 +206,9 @@ void PetLookReader::LeeNariz() {
   LoadOnto(links.petNose, "petNose" + std::to_string(n.value_or(1)));
   if (!n) return;
   const std::string shown = ShownName(links.petNose);
-  if (shown == "petNose31" || shown == "petNose32")
-    PlaceAndSize(links.petNose, {0.013f, -0.354f}, {0.9439912f, 0.9439912f});
+  for (int placed = 31; placed <= use_.lastPlacedNose; ++placed)
+    if (shown == "petNose" + std::to_string(placed))
+      PlaceAndSize(links.petNose, {0.013f, -0.354f}, {0.9439912f, 0.9439912f});
 }
 
 void PetLookReader::ReadAll() {

@@ -1,7 +1,7 @@
 // The one pet look reader: draws a PetLook from a value source onto a figure's renderers, step by
 // step (colour, head, ears, eyes, mouth, brows, pattern, nose). Each use (the player's pet, a visited
-// pet, later the stylist's and the called friend's) says which figure it draws, where its values come
-// from, who may wear eye style 71 and what it records.
+// pet, the stylist's, later the called friend's) says which figure it draws, where its values come
+// from, who may wear eye style 71, its ranges and what it records.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,11 @@ struct PetLookUse {
   std::function<bool(const LookValues&)> style71Allowed;
   // The player's reader looks a missing nose or left-brow renderer up on the figure.
   bool refindNoseAndLeftBrow = false;
+  // The stylist's reader differs in its ranges: the last head drawn (21 is placed bigger), the last ear
+  // number tried, and the last nose of the special placement (from 31).
+  int lastHead = 21;
+  int lastEar = 15;
+  int lastPlacedNose = 32;
   // Called after the eye step and after the mouth step (the visited pet records its face pictures).
   std::function<void(const PetFigureLinks&)> afterEyes;
   std::function<void(engine::GameObject& figure)> afterMouth;
