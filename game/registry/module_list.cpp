@@ -25,11 +25,10 @@ const GameModule& SocialModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),    &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
-      &LookModule(),    &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
-      &RoomsModule(),
-      &ShopModule(),    &SocialModule(),    &ScenesModule(), &EditorModule(),    &ProgressModule(),
-      &WeatherModule(), &CityModule(),
+      &CoreModule(),     &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
+      &LookModule(),     &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
+      &RoomsModule(),    &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
+      &ProgressModule(), &WeatherModule(),   &CityModule(),
   };
   return modules;
 }

@@ -41,8 +41,19 @@ void ColourPad(Painter& p) {
 
 void Shirt(Painter& p, Rgb colour) {
   p.Outline(4);
-  p.Polygon({{30, 20}, {42, 16}, {50, 24}, {58, 16}, {70, 20}, {86, 36}, {76, 46}, {70, 40}, {70, 84}, {30, 84},
-             {30, 40}, {24, 46}, {14, 36}},
+  p.Polygon({{30, 20},
+             {42, 16},
+             {50, 24},
+             {58, 16},
+             {70, 20},
+             {86, 36},
+             {76, 46},
+             {70, 40},
+             {70, 84},
+             {30, 84},
+             {30, 40},
+             {24, 46},
+             {14, 36}},
             colour);
   p.Heart(50, 54, 8, kWhite);
 }
@@ -81,7 +92,8 @@ std::vector<PictureJob> StylistPictures() {
   jobs.push_back(Job("FaceSecond", 96, 96, [](Painter& p) { Face(p, true); }));
   jobs.push_back(Job("Smoke", 160, 160, [](Painter& p) {
     p.Outline(0);
-    const double puffs[][3] = {{50, 56, 26}, {30, 50, 18}, {70, 48, 20}, {44, 34, 16}, {62, 70, 18}, {36, 70, 14}};
+    const double puffs[][3] = {{50, 56, 26}, {30, 50, 18}, {70, 48, 20},
+                               {44, 34, 16}, {62, 70, 18}, {36, 70, 14}};
     for (const auto& c : puffs) p.Circle(c[0], c[1], c[2], Hex("#f4eef8"));
     for (const auto& c : puffs) p.Shine(c[0] - c[2] * 0.3, c[1] - c[2] * 0.35, c[2] * 0.4, c[2] * 0.25, 0.7);
   }));

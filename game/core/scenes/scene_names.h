@@ -19,10 +19,12 @@ inline constexpr std::string_view kPetStylist = "PetStylist";        // the paid
 
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
+// clang-format off
 inline constexpr std::array<std::string_view, 15> kCityPlacesToCome = {
     "RocketSpaceGame", "CS_StartMenu", "MainGameFrog", "RopeCutMenu",
     "BalloonMinigame", "TreasureMap",  "Clothes",      "ItemBankShop",
     "Furniture",       "DIY",          "Food",
     "Magic",           "Toys",         "Garden",       "Fishing"};
+// clang-format on
 
 }  // namespace game::scenes

@@ -96,6 +96,8 @@ void ColorPicker::Start() {
   const Channels at = ChannelPositions();
   lastRed = at.r, lastGreen = at.g, lastBlue = at.b;
   lastBrightness = BrightnessPosition();
+  // The panel shows the colour it starts on; nothing is painted or stored until it is used.
+  ShowColour();
 }
 
 void ColorPicker::setupGraphics() {
@@ -144,6 +146,21 @@ void ColorPicker::applyBrightness() {
 }
 
 void ColorPicker::updateGUI() {
+  ShowColour();
+  const engine::text::Color32 colour = getColor32(selectedColor);
+  PetCustomizationStylist* stylist = estilista.Get();
+  LeerMascotaStylist* loader = stylist ? stylist->leerMascota.Get() : nullptr;
+  if (!stylist) return;
+  if (PanelCejas && PanelCejas->activeInHierarchy()) {
+    stylist->AsignarColorCeja(colour.ToColor());
+    if (loader) loader->Progreso.colorCeja = selectedColor;
+  } else {
+    stylist->AsignarColorCuerpo(colour.ToColor());
+    if (loader) loader->Progreso.Color = selectedColor;
+  }
+}
+
+void ColorPicker::ShowColour() {
   const engine::text::Color32 colour = getColor32(selectedColor);
   if (engine::Image* s = swatch.Get()) s->SetColor(colour.ToColor());
   if (engine::Text* t = hexText.Get()) t->SetText(picker::HexText(selectedColor));
@@ -160,16 +177,6 @@ void ColorPicker::updateGUI() {
     bytes[p * 4 + 3] = 255;
   }
   texture->MarkChanged();
-  PetCustomizationStylist* stylist = estilista.Get();
-  LeerMascotaStylist* loader = stylist ? stylist->leerMascota.Get() : nullptr;
-  if (!stylist) return;
-  if (PanelCejas && PanelCejas->activeInHierarchy()) {
-    stylist->AsignarColorCeja(colour.ToColor());
-    if (loader) loader->Progreso.colorCeja = selectedColor;
-  } else {
-    stylist->AsignarColorCuerpo(colour.ToColor());
-    if (loader) loader->Progreso.Color = selectedColor;
-  }
 }
 
 void ColorPicker::setup(engine::text::Color32 color) {
@@ -187,15 +194,18 @@ void ColorPicker::padDown(engine::Vector2 screen) {
   const engine::Texture& pixels = *picture->texture();
   const bool overlay = canvas && canvas->renderMode() == engine::RenderMode::kScreenSpaceOverlay;
   engine::Vector2 local;
-  if (!engine::ScreenPointToLocalPointInRectangle(*rect, screen, overlay ? nullptr : engine::Camera::main(), local))
+  if (!engine::ScreenPointToLocalPointInRectangle(*rect, screen, overlay ? nullptr : engine::Camera::main(),
+                                                  local))
     return;
   const engine::Rect area = rect->rect();
   if (area.width <= 0 || area.height <= 0) return;
   // The far edges read the last column and row, not one past them.
-  const int x = std::clamp(static_cast<int>((local.x - area.x) * static_cast<float>(pixels.width()) / area.width),
-                           0, pixels.width() - 1);
-  const int y = std::clamp(static_cast<int>((local.y - area.y) * static_cast<float>(pixels.height()) / area.height),
-                           0, pixels.height() - 1);
+  const int x =
+      std::clamp(static_cast<int>((local.x - area.x) * static_cast<float>(pixels.width()) / area.width), 0,
+                 pixels.width() - 1);
+  const int y =
+      std::clamp(static_cast<int>((local.y - area.y) * static_cast<float>(pixels.height()) / area.height), 0,
+                 pixels.height() - 1);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.pixels());
   const std::size_t at = (static_cast<std::size_t>(pixels.height() - 1 - y) * pixels.width() + x) * 4;
   SetHue({bytes[at], bytes[at + 1], bytes[at + 2]});
@@ -214,7 +224,8 @@ void ColorPicker::sliderUp() {
     lastRed = moved.r, lastGreen = moved.g, lastBlue = moved.b;
     SetHue(moved);
     normalize();
-    lastBrightness = std::clamp((std::max({moved.r, moved.g, moved.b}) + std::min({moved.r, moved.g, moved.b})) / 2, 0, 255);
+    lastBrightness = std::clamp(
+        (std::max({moved.r, moved.g, moved.b}) + std::min({moved.r, moved.g, moved.b})) / 2, 0, 255);
     if (engine::Slider* s = bwSlider.Get()) s->SetValue(static_cast<float>(lastBrightness));
   }
   // The colour is read once the brightness step has moved the channels.

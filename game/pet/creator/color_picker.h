@@ -65,14 +65,15 @@ class ColorPicker : public engine::Behaviour {
   std::function<void(engine::text::Color32)> callbackOK;
   std::function<void()> callbackCancel;
 
-  // When the panel first shows: the strip, the canvas above, the stylist screen, and the slider
-  // positions as they stand.
+  // When the panel first shows: the strip, the canvas above, the stylist screen, the slider positions
+  // as they stand, and the selected colour on show.
   void Start() override;
 
   void setupGraphics();
   void getCanvas(engine::GameObject& g);
   void normalize();
   void applyBrightness();
+  // The swatch, texts and strip of the selected colour, then the pet and the record take it.
   void updateGUI();
   // The sliders at the colour's channels and the hue taken from them; nothing else changes.
   void setup(engine::text::Color32 color);
@@ -86,6 +87,7 @@ class ColorPicker : public engine::Behaviour {
  private:
   picker::Channels Hue() const { return {R, G, B}; }
   void SetHue(picker::Channels hue);
+  void ShowColour();
   void PutChannelSliders(picker::Channels channels);
   picker::Channels ChannelPositions() const;
   int BrightnessPosition() const;

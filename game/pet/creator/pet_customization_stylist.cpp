@@ -63,14 +63,10 @@ std::optional<std::string> TotalSentence(std::string_view language, int total) {
     std::string_view language, prefix, suffix;
   };
   static constexpr Words kWords[] = {
-      {"English", "Total: ", " coins"},
-      {"Spanish", "Total: ", " coins"},
-      {"Italiano", "Totale: ", " monete"},
-      {"French", "Total: ", " pièces"},
-      {"Indonesian", "Total: ", " koin"},
-      {"SimplifiedChinese", "共： ", " 金币"},
-      {"TraditionalChinese", "共： ", " 金幣"},
-      {"Arabic", "المجموع:  ", "  نقدا"},
+      {"English", "Total: ", " coins"},         {"Spanish", "Total: ", " coins"},
+      {"Italiano", "Totale: ", " monete"},      {"French", "Total: ", " pièces"},
+      {"Indonesian", "Total: ", " koin"},       {"SimplifiedChinese", "共： ", " 金币"},
+      {"TraditionalChinese", "共： ", " 金幣"}, {"Arabic", "المجموع:  ", "  نقدا"},
   };
   for (const Words& w : kWords) {
     if (w.language != language) continue;
@@ -131,7 +127,8 @@ SAVEDATA* PetCustomizationStylist::Record() const {
 
 void PetCustomizationStylist::ChangeColor(const std::string& colorname) {
   const auto* parts = runtime()->FindObjectOfType<PetParts>();
-  for (int n = 1; n <= 25 && parts; ++n) palette[n - 1] = parts->BodyColour(n).value_or(engine::Color::White());
+  for (int n = 1; n <= 25 && parts; ++n)
+    palette[n - 1] = parts->BodyColour(n).value_or(engine::Color::White());
   const std::optional<int> number = PaletteNumber(colorname);
   if (!number) return;
   AsignarColorCuerpo(palette[*number - 1]);
@@ -144,7 +141,8 @@ void PetCustomizationStylist::AsignarColorCuerpo(engine::Color colour) {
   for (const auto& renderer : figure.cuerpo)
     if (renderer) renderer->SetColor(colour);
   seccion = runtime()->FindObjectOfType<SeccionesMascota>();
-  if (SeccionesMascota* tabs = seccion.Get(); tabs && !tabs->secciones.empty()) tabs->TintShownIcons(colour, true);
+  if (SeccionesMascota* tabs = seccion.Get(); tabs && !tabs->secciones.empty())
+    tabs->TintShownIcons(colour, true);
 }
 
 void PetCustomizationStylist::AsignarColorCeja(engine::Color colour) {
@@ -276,7 +274,8 @@ void PetCustomizationStylist::ShowNotice(Notice notice) {
       Show(panelMonedasInsuficientes, true);
       break;
     case Notice::kSaveFailed:
-      if (engine::Text* text = errorText.Get()) text->SetText(CurrentLanguage::Table().getString("label_error"));
+      if (engine::Text* text = errorText.Get())
+        text->SetText(CurrentLanguage::Table().getString("label_error"));
       Show(panelError, true);
       break;
   }

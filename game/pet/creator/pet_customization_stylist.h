@@ -40,8 +40,8 @@ class PetCustomizationStylist : public engine::Behaviour, public StylistScreen {
   engine::Ref<engine::Button> quitaPrendasBtn;
   std::shared_ptr<engine::Sprite> prendaActivaSprite, prendaInactivaSprite;
   engine::Ref<engine::GameObject> colorPicker;
-  engine::Ref<engine::GameObject> panelSalirSinGuardar, panelNombreVacio, panelMascotaConfirmacion, imagenBloqueo,
-      panelMonedasInsuficientes;
+  engine::Ref<engine::GameObject> panelSalirSinGuardar, panelNombreVacio, panelMascotaConfirmacion,
+      imagenBloqueo, panelMonedasInsuficientes;
   engine::Ref<engine::InputField> inputNombreMascota;
   engine::Ref<engine::Text> totalCostoTXT, totalCostoPanelConf, salirSinGuardarText;
   engine::Ref<engine::Image> GeneroMasculino, GeneroFemenino;
@@ -56,7 +56,8 @@ class PetCustomizationStylist : public engine::Behaviour, public StylistScreen {
   PetFigureLinks figure;
 
   std::int32_t totalCosto = 0;
-  std::int32_t seccion1 = 0, seccion2 = 0, seccion3 = 0, seccion4 = 0, seccion5 = 0, seccion6 = 0, seccion7 = 0;
+  std::int32_t seccion1 = 0, seccion2 = 0, seccion3 = 0, seccion4 = 0, seccion5 = 0, seccion6 = 0,
+               seccion7 = 0;
   std::string NombreMascota;
   bool estadoPrendas = true;
   // The 25 palette colours, in palette order.

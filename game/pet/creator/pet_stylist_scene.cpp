@@ -73,7 +73,8 @@ engine::Text& Label(engine::Transform& parent, std::string name, const Place& pl
 }
 
 // A plate with a currency mark and its number.
-engine::Text& Balance(engine::Transform& parent, std::string name, const Place& place, std::string_view mark) {
+engine::Text& Balance(engine::Transform& parent, std::string name, const Place& place,
+                      std::string_view mark) {
   engine::Image& plate = ui::MakeImage(parent, name + "Plate", place, "UI/ButtonYellow");
   plate.SetRaycastTarget(false);
   ui::MakeImage(plate.transform(), "Mark", Place::At(0, 0.5f, 64, 64, 44), mark).SetRaycastTarget(false);
@@ -103,14 +104,18 @@ void BuildFigure(engine::Scene& scene) {
 }
 
 void BuildHeader(const Built& b) {
-  engine::Button& exit = IconButton(b.canvas, "BotonSalir", Place::At(0, 0.965f, 120, 120, 80), "UI/ArrowLeft");
+  engine::Button& exit =
+      IconButton(b.canvas, "BotonSalir", Place::At(0, 0.965f, 120, 120, 80), "UI/ArrowLeft");
   OnClick(exit, [&stylist = b.stylist] { stylist.EstadoPanelSalirSinGuardar(true); });
-  b.loader.monedasBalance = &Balance(b.canvas, "MonedasBalance", Place::At(0.5f, 0.965f, 260, 92, -160), "UI/Coin");
+  b.loader.monedasBalance =
+      &Balance(b.canvas, "MonedasBalance", Place::At(0.5f, 0.965f, 260, 92, -160), "UI/Coin");
   b.loader.bcBalance = &Balance(b.canvas, "BCBalance", Place::At(0.5f, 0.965f, 220, 92, 90), "UI/StarCoin");
-  engine::Image& total = ui::MakeImage(b.canvas, "TotalPlate", Place::At(1, 0.965f, 250, 92, -150), "UI/ButtonPink");
+  engine::Image& total =
+      ui::MakeImage(b.canvas, "TotalPlate", Place::At(1, 0.965f, 250, 92, -150), "UI/ButtonPink");
   total.SetRaycastTarget(false);
   ui::MakeImage(total.transform(), "Mark", Place::At(0, 0.5f, 64, 64, 44), "UI/Coin").SetRaycastTarget(false);
-  b.stylist.totalCostoTXT = &Label(total.transform(), "TotalCosto", Place{{0, 0}, {34, 0}, {84, 8}, true, {1, 1}});
+  b.stylist.totalCostoTXT =
+      &Label(total.transform(), "TotalCosto", Place{{0, 0}, {34, 0}, {84, 8}, true, {1, 1}});
 }
 
 void BuildNameAndGender(const Built& b) {
@@ -120,8 +125,9 @@ void BuildNameAndGender(const Built& b) {
   engine::Text& typed = Label(strip.transform(), "Text", Place{{0, 0}, {}, {48, 12}, true, {1, 1}}, 44);
   typed.SetWrap(false);
   typed.SetSupportRichText(false);  // a typed name shows as typed
-  engine::Text& hint = ui::MakeText(strip.transform(), "Placeholder", Place{{0, 0}, {}, {48, 12}, true, {1, 1}}, "",
-                                    36, engine::TextAnchor::kMiddleCenter, engine::Color::FromBytes(150, 136, 158));
+  engine::Text& hint =
+      ui::MakeText(strip.transform(), "Placeholder", Place{{0, 0}, {}, {48, 12}, true, {1, 1}}, "", 36,
+                   engine::TextAnchor::kMiddleCenter, engine::Color::FromBytes(150, 136, 158));
   hint.SetRaycastTarget(false);
   field.SetTextComponent(&typed);
   field.SetPlaceholder(&hint);
@@ -132,8 +138,8 @@ void BuildNameAndGender(const Built& b) {
   b.tabs.placeHolderNombreLabel = &hint;
   b.tabs.nombreLabel = &Label(b.canvas, "NombreLabel", Place::At(0.5f, 0.875f, 620, 56, -160, 70), 36);
   b.tabs.generoNombreLabel = &Label(b.canvas, "GeneroLabel", Place::At(0.5f, 0.875f, 260, 56, 370, 70), 36);
-  engine::Button& male =
-      PictureButton(b.canvas, "GeneroMasculino", Place::At(0.5f, 0.875f, 104, 104, 310), "UI/Creator/GenderMaleOff");
+  engine::Button& male = PictureButton(b.canvas, "GeneroMasculino", Place::At(0.5f, 0.875f, 104, 104, 310),
+                                       "UI/Creator/GenderMaleOff");
   engine::Button& female = PictureButton(b.canvas, "GeneroFemenino", Place::At(0.5f, 0.875f, 104, 104, 430),
                                          "UI/Creator/GenderFemaleOff");
   b.stylist.GeneroMasculino = male.gameObject().GetComponent<engine::Image>();
@@ -169,12 +175,13 @@ void BuildPalette(const Built& b, const PetParts& parts) {
                       Place::At(0.5f, 0.5f, 70, 70, column * 78, firstRow ? 38 : -38), "UI/Creator/Swatch");
     swatch.gameObject().GetComponent<engine::Image>()->SetColor(
         parts.BodyColour(static_cast<int>(i) + 1).value_or(engine::Color::White()));
-    OnClick(swatch, [&stylist = b.stylist, name = std::string(kPaletteNames[i])] { stylist.ChangeColor(name); });
+    OnClick(swatch,
+            [&stylist = b.stylist, name = std::string(kPaletteNames[i])] { stylist.ChangeColor(name); });
   }
 }
 
-const char* const kSectionNames[] = {"HeadSection",    "EarSection",  "EyeSection",     "EyeBrowSection",
-                                     "NoseSection",    "MouthSection", "FacefillSection"};
+const char* const kSectionNames[] = {"HeadSection", "EarSection",   "EyeSection",     "EyeBrowSection",
+                                     "NoseSection", "MouthSection", "FacefillSection"};
 
 engine::GameObject& BuildPartSection(engine::Transform& parent, std::size_t tab) {
   return ui::MakeElement(parent, kSectionNames[tab], Place::Fill());
@@ -183,7 +190,8 @@ engine::GameObject& BuildPartSection(engine::Transform& parent, std::size_t tab)
 // The seven tabs and their sections of priced part buttons.
 void BuildTabs(const Built& b) {
   engine::GameObject& bar = ui::MakeElement(b.canvas, "Tabs", Place::At(0.5f, 0.455f, 1040, 112));
-  engine::GameObject& sections = ui::MakeElement(b.canvas, "Sections", Place::At(0.5f, 0.255f, 1040, 640, 0, 0));
+  engine::GameObject& sections =
+      ui::MakeElement(b.canvas, "Sections", Place::At(0.5f, 0.255f, 1040, 640, 0, 0));
   const char* icons[] = {"Head", "Ears", "Eyes", "Brows", "Nose", "Mouth", "Pattern"};
   for (std::size_t i = 0; i < 7; ++i) {
     const float x = (static_cast<float>(i) - 3) * 146;
@@ -193,7 +201,9 @@ void BuildTabs(const Built& b) {
     ui::MakeImage(tab.transform(), "Icon", Place{{0, 0}, {}, {40, 24}, true, {1, 1}},
                   std::string("UI/Creator/Tab") + icons[i])
         .SetRaycastTarget(false);
-    OnClick(tab, [&tabs = b.tabs, argument = kFeatureTabArguments[i]] { tabs.SeccionesControllerEnable(argument); });
+    OnClick(tab, [&tabs = b.tabs, argument = kFeatureTabArguments[i]] {
+      tabs.SeccionesControllerEnable(argument);
+    });
     engine::GameObject& section = BuildPartSection(sections.transform(), i);
     b.tabs.sections[i] = &section;
     b.tabs.secciones.push_back(&section);
@@ -201,15 +211,15 @@ void BuildTabs(const Built& b) {
 }
 
 void BuildSaveButton(const Built& b) {
-  engine::Button& save =
-      SignButton(b.canvas, "BotonGuardar", Place::At(0.5f, 0.045f, 420, 120), "UI/ButtonPink", "UI/Creator/Check");
+  engine::Button& save = SignButton(b.canvas, "BotonGuardar", Place::At(0.5f, 0.045f, 420, 120),
+                                    "UI/ButtonPink", "UI/Creator/Check");
   OnClick(save, [&loader = b.loader] { loader.PreparaGuardadoMascota(); });
 }
 
 // A framed panel with a message and its buttons, hidden until the save road shows it.
 engine::GameObject& MessagePanel(engine::Transform& canvas, std::string name, engine::Text** message) {
   engine::GameObject& panel = ui::MakePanel(canvas, std::move(name), Place::At(0.5f, 0.5f, 860, 560));
-  *message = &Label(panel.transform(), "Text", Place::At(0.5f, 0.64f, 740, 260), 44);
+  *message = &Label(panel.transform(), "Text", Place::At(0.5f, 0.64f, 700, 260), 40);
   const bool arabic = Lenguajes::lenguaje() == LanguageNames::kArabic;
   ui::InicializarTextoMultilinea(**message, arabic, false, !arabic);
   return panel;
@@ -220,8 +230,8 @@ engine::Button& OkButton(engine::GameObject& panel, std::string name = "BotonCer
                     "UI/Creator/Check");
 }
 
-void YesNo(engine::GameObject& panel, std::function<void()> yes, std::function<void()> no, const char* yesName,
-           const char* noName) {
+void YesNo(engine::GameObject& panel, std::function<void()> yes, std::function<void()> no,
+           const char* yesName, const char* noName) {
   OnClick(SignButton(panel.transform(), yesName, Place::At(0.5f, 0.18f, 280, 110, 170), "UI/ButtonGreen",
                      "UI/Creator/Check"),
           std::move(yes));
@@ -242,8 +252,8 @@ void BuildPanels(const Built& b) {
   stylist.panelSalirSinGuardar = &leave;
   stylist.salirSinGuardarText = text;
   YesNo(
-      leave, [&stylist] { stylist.SalirSinGuardarCambios(); }, [&stylist] { stylist.EstadoPanelSalirSinGuardar(false); },
-      "BotonSalirSinGuardar", "BotonQuedarse");
+      leave, [&stylist] { stylist.SalirSinGuardarCambios(); },
+      [&stylist] { stylist.EstadoPanelSalirSinGuardar(false); }, "BotonSalirSinGuardar", "BotonQuedarse");
 
   engine::GameObject& emptyName = MessagePanel(b.canvas, "PanelNombreVacio", &text);
   stylist.panelNombreVacio = &emptyName;
@@ -255,8 +265,8 @@ void BuildPanels(const Built& b) {
   loader.textoConfirmarCambiosMascota = text;
   stylist.totalCostoPanelConf = &Label(confirm.transform(), "TotalText", Place::At(0.5f, 0.4f, 740, 80), 44);
   YesNo(
-      confirm, [&loader] { loader.GuardaMascota(); }, [&stylist] { stylist.DeclinaNuevaMascota(); }, "BotonConfirmar",
-      "BotonCancelar");
+      confirm, [&loader] { loader.GuardaMascota(); }, [&stylist] { stylist.DeclinaNuevaMascota(); },
+      "BotonConfirmar", "BotonCancelar");
 
   engine::GameObject& poor = MessagePanel(b.canvas, "PanelMonedasInsuficientes", &text);
   stylist.panelMonedasInsuficientes = &poor;
@@ -273,7 +283,8 @@ engine::Slider& ChannelSlider(engine::Transform& parent, std::string name, float
   engine::Image& bar = ui::MakeImage(parent, std::move(name), Place::At(0.72f, y, 460, 56), track);
   auto& slider = bar.gameObject().AddComponent<engine::Slider>();
   slider.SetRange(0, 255);
-  engine::Image& handle = ui::MakeImage(bar.transform(), "Handle", Place::At(0, 0.5f, 60, 60), "UI/ButtonRound");
+  engine::Image& handle =
+      ui::MakeImage(bar.transform(), "Handle", Place::At(0, 0.5f, 60, 60), "UI/ButtonRound");
   handle.SetRaycastTarget(false);
   slider.SetHandleRect(handle.gameObject().GetComponent<engine::RectTransform>());
   return slider;
@@ -296,7 +307,8 @@ void BuildColourPicker(const Built& b) {
   brightness.SetValueWithoutNotify(127.5f);
   picker.bwSlider = &brightness;
   picker.bwgradient = brightness.gameObject().GetComponent<engine::Image>();
-  for (engine::Slider* slider : {picker.redSlider.Get(), picker.greenSlider.Get(), picker.blueSlider.Get(), &brightness})
+  for (engine::Slider* slider :
+       {picker.redSlider.Get(), picker.greenSlider.Get(), picker.blueSlider.Get(), &brightness})
     slider->onRelease().AddListener([&picker](float) { picker.sliderUp(); });
   picker.redText = &Label(t, "RedText", Place::At(0.72f, 0.86f, 460, 40, 0, 48), 30);
   picker.greenText = &Label(t, "GreenText", Place::At(0.72f, 0.72f, 460, 40, 0, 48), 30);
@@ -306,8 +318,8 @@ void BuildColourPicker(const Built& b) {
   picker.swatch = &swatch;
   picker.hexText = &Label(t, "HexText", Place::At(0.6f, 0.22f, 380, 70), 44);
   picker.PanelCejas = b.tabs.sections[3];
-  engine::Button& close = SignButton(t, "CerrarPicker", Place::At(0.72f, 0.09f, 300, 100), "UI/ButtonBlue",
-                                     "UI/Creator/Check");
+  engine::Button& close =
+      SignButton(t, "CerrarPicker", Place::At(0.72f, 0.09f, 300, 100), "UI/ButtonBlue", "UI/Creator/Check");
   OnClick(close, [&picker, &stylist = b.stylist] {
     picker.OKButtonPressed();
     stylist.StatusColorPicker(false);
@@ -334,8 +346,9 @@ void BuildPetStylist(engine::Scene& scene) {
     engine::Log::Warning("the stylist has no painter: custom pieces keep their template look");
   for (int n = 1; n <= 38; ++n)
     if (n <= 22 || n >= 31)
-      stylist.SetScenePicture("mouth" + std::to_string(n),
-                              engine::Pictures::LoadSprite(std::string(kPetPartsFolder) + "petMouth" + std::to_string(n)));
+      stylist.SetScenePicture(
+          "mouth" + std::to_string(n),
+          engine::Pictures::LoadSprite(std::string(kPetPartsFolder) + "petMouth" + std::to_string(n)));
 
   engine::GameObject& canvas = ui::MakeCanvas(scene);
   auto& tabs = scene.CreateObject("SeccionesMascota").AddComponent<SeccionesMascota>();

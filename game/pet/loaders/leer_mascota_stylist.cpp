@@ -18,14 +18,14 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/pet/loaders/stylist_outfit.h"
+#include "game/pet/loaders/stylist_screen.h"
 #include "game/pet/look/eye_styles.h"
 #include "game/pet/look/face_layout.h"
 #include "game/pet/look/look_values.h"
 #include "game/pet/look/outfit_dresser.h"
 #include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_parts.h"
-#include "game/pet/loaders/stylist_outfit.h"
-#include "game/pet/loaders/stylist_screen.h"
 
 namespace game {
 namespace {
@@ -76,6 +76,7 @@ void LeerMascotaStylist::Start() {
     return;
   }
   reader.values = std::make_shared<TreeLookValues>(itemData.get());
+  TakeLookAsDrawn();
   if (StylistScreen* screen = Screen()) screen->ShowSavedName(reader.values->Text("PetName").value_or(""));
   LeeColor();
   LeeCabeza();
@@ -106,6 +107,17 @@ bool LeerMascotaStylist::CargarMascota() {
   }
   saveRead = true;
   return true;
+}
+
+// A look value the record could not take (a number saved as text, as older saves hold "Color") would
+// be written back as the record's default: the record takes it as the readers draw it.
+void LeerMascotaStylist::TakeLookAsDrawn() {
+  const std::pair<const char*, std::int32_t SAVEDATA::*> look[] = {
+      {"Color", &SAVEDATA::Color}, {"Cabeza", &SAVEDATA::Cabeza}, {"Orejas", &SAVEDATA::Orejas},
+      {"Ojos", &SAVEDATA::Ojos},   {"Cejas", &SAVEDATA::Cejas},   {"colorCeja", &SAVEDATA::colorCeja},
+      {"Nariz", &SAVEDATA::Nariz}, {"Boca", &SAVEDATA::Boca},     {"Patron", &SAVEDATA::Patron}};
+  for (const auto& [key, field] : look)
+    if (const std::optional<std::int32_t> value = reader.values->Int32(key)) Progreso.*field = *value;
 }
 
 void LeerMascotaStylist::LeeColor() {

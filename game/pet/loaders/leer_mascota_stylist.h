@@ -88,6 +88,7 @@ class LeerMascotaStylist : public engine::Behaviour {
   bool SavedItemInBag(int item) const;
   bool SavedItemInRooms(int item) const;
   void LockMakeUp();
+  void TakeLookAsDrawn();
   bool saved_ = false;
 };
 

@@ -63,12 +63,14 @@ void DressMask(const DressingContext& c, WornPiece w) {
 
 void DressTop(const DressingContext& c, WornPiece w) {
   StandStill(w);
-  if (w.place) Place(w.piece, w.place->posicionX, w.place->posicionY), Size(w.piece, w.place->escalaX, w.place->escalaY);
+  if (w.place)
+    Place(w.piece, w.place->posicionX, w.place->posicionY), Size(w.piece, w.place->escalaX, w.place->escalaY);
   SetOrder(w.piece, 77);
   if (w.piece.transform().childCount() > 0) {
     engine::Transform* first = w.piece.transform().GetChild(0);
     if (first->childCount() > 0)
-      if (auto* canvas = first->GetChild(0)->gameObject().GetComponent<engine::Canvas>()) canvas->SetSortingOrder(78);
+      if (auto* canvas = first->GetChild(0)->gameObject().GetComponent<engine::Canvas>())
+        canvas->SetSortingOrder(78);
   }
   PaintStored(w.piece, c.tree, "configPetShirt", nullptr);
 }

@@ -92,7 +92,8 @@ FaceClassification ClassifyFace(const engine::GameObject& figure) {
 void PlaceFaceGroup(engine::GameObject& figure, FaceGroup group, bool secondLayout) {
   switch (group) {
     case FaceGroup::kEyes:
-      for (const Spot& spot : secondLayout ? std::span<const Spot>(kSecondEyes) : std::span<const Spot>(kFirstEyes))
+      for (const Spot& spot :
+           secondLayout ? std::span<const Spot>(kSecondEyes) : std::span<const Spot>(kFirstEyes))
         Put(figure, spot);
       return;
     case FaceGroup::kMouth:

@@ -34,8 +34,8 @@ struct DressingContext {
 };
 
 struct OutfitSlot {
-  const char* key;     // the save key of the worn item number ("Mascara")
-  const char* anchor;  // below the figure ("PetHead/PetMask")
+  const char* key;       // the save key of the worn item number ("Mascara")
+  const char* anchor;    // below the figure ("PetHead/PetMask")
   bool readOnlyWithKey;  // older saves lack the key: the slot is not read without it
   void (*dress)(const DressingContext&, WornPiece);
 };

@@ -21,7 +21,8 @@ using namespace dress;
 void RaiseChildrenOfSecondChild(GameObject& piece, int by) {
   if (piece.transform().childCount() < 2) return;
   for (engine::Transform* child : piece.transform().GetChild(1)->children())
-    if (auto* r = child->gameObject().GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(r->sortingOrder() + by);
+    if (auto* r = child->gameObject().GetComponent<engine::SpriteRenderer>())
+      r->SetSortingOrder(r->sortingOrder() + by);
 }
 
 void TagPieces(GameObject& piece, int first) {
@@ -37,7 +38,8 @@ void DressMask(const Context& c, Worn w) {
   PetWearable* p = w.place;
   if (p) {
     Place(w.piece, p->posicionX, p->posicionY);
-    if (SaveHasKey(c.tree, "Anatomy2") && SaveHasKey(c.tree, "SLMUKOjos") && (c.flags.Anatomy2 || c.flags.SLMUKOjos)) {
+    if (SaveHasKey(c.tree, "Anatomy2") && SaveHasKey(c.tree, "SLMUKOjos") &&
+        (c.flags.Anatomy2 || c.flags.SLMUKOjos)) {
       p->posicionX2 = p->posicionX;
       p->posicionY2 = p->posicionY - 0.015f;
       Place(w.piece, p->posicionX2, p->posicionY2);
