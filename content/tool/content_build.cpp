@@ -383,11 +383,15 @@ void BuildContent(const BuildOptions& options) {
             ReadFile(options.encrypted / "Encriptado2" / "bundleversionAndroid"));
   std::filesystem::remove_all(options.output / "resources");
   resources.WriteFolder(options.output / "resources");
-  // The folder reader takes a sprite's scale from a sidecar, not from the manifest.
-  for (const PictureJob& job : resourcePictures)
-    if (job.pixelsPerUnit != 100.0f)
-      WriteFile(options.output / "resources" / (job.name + ".sprite.json"),
-                Json{{"pixelsPerUnit", job.pixelsPerUnit}}.dump());
+  // The folder reader takes a sprite's scale and pivot from a sidecar, not from the manifest.
+  for (const PictureJob& job : resourcePictures) {
+    Json sidecar = Json::object();
+    if (job.pixelsPerUnit != 100.0f) sidecar["pixelsPerUnit"] = job.pixelsPerUnit;
+    if (job.pivotX != 0.5f || job.pivotY != 0.5f)
+      sidecar["pivotX"] = job.pivotX, sidecar["pivotY"] = job.pivotY;
+    if (!sidecar.empty())
+      WriteFile(options.output / "resources" / (job.name + ".sprite.json"), sidecar.dump());
+  }
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "game/pet/creator/color_picker.h"
 #include "game/pet/creator/creator_choices.h"
 #include "game/pet/creator/feature_tabs.h"
+#include "game/pet/look/eye_styles.h"
 #include "game/pet/look/pet_parts.h"
 
 namespace game {
@@ -80,11 +81,20 @@ void PetCustomizationStylist::Awake() {
   engine::OfferService<StylistScreen>(*this);
 }
 
+PetFigureLinks& PetCustomizationStylist::Figure() {
+  if (!Pet) {
+    Pet = runtime()->FindWithTag("Mascota");
+    if (engine::GameObject* pet = Pet.Get()) figure = PetFigureLinks::Bind(*pet);
+  }
+  return figure;
+}
+
 void PetCustomizationStylist::Start() {
-  Pet = runtime()->FindWithTag("Mascota");
+  Figure();
   leerMascota = runtime()->FindObjectOfType<LeerMascotaStylist>();
-  if (engine::GameObject* pet = Pet.Get()) figure = PetFigureLinks::Bind(*pet);
   LoadPictures();
+  if (engine::GameObject* button = privilegedEyes.Get())
+    button->SetActive(leerMascota && IsPrivilegedAccount(leerMascota->Progreso.username));
   CambiaSpritesGenero();
   if (engine::GameObject* pet = Pet.Get())
     if (auto* right = FigureRenderer(*pet, "PetFace/PetEyebrowDer"); right && figure.petEyebrowDer)
@@ -136,9 +146,7 @@ void PetCustomizationStylist::ChangeColor(const std::string& colorname) {
 }
 
 void PetCustomizationStylist::AsignarColorCuerpo(engine::Color colour) {
-  if (figure.cuerpo.empty())
-    if (engine::GameObject* pet = runtime()->FindWithTag("Mascota")) figure = PetFigureLinks::Bind(*pet);
-  for (const auto& renderer : figure.cuerpo)
+  for (const auto& renderer : Figure().cuerpo)
     if (renderer) renderer->SetColor(colour);
   seccion = runtime()->FindObjectOfType<SeccionesMascota>();
   if (SeccionesMascota* tabs = seccion.Get(); tabs && !tabs->secciones.empty())

@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/pet/creator/stylist_styles.h"
 #include "game/pet/loaders/leer_mascota_stylist.h"
 #include "game/pet/loaders/stylist_screen.h"
 #include "game/pet/look/pet_figure.h"
@@ -54,6 +55,8 @@ class PetCustomizationStylist : public engine::Behaviour, public StylistScreen {
   engine::Ref<SeccionesMascota> seccion;
   // The figure's renderers (cuerpo, the face parts) the setters change.
   PetFigureLinks figure;
+  // The button of the one style kept for listed accounts, hidden for the others.
+  engine::Ref<engine::GameObject> privilegedEyes;
 
   std::int32_t totalCosto = 0;
   std::int32_t seccion1 = 0, seccion2 = 0, seccion3 = 0, seccion4 = 0, seccion5 = 0, seccion6 = 0,
@@ -92,6 +95,20 @@ class PetCustomizationStylist : public engine::Behaviour, public StylistScreen {
   void DeclinaNuevaMascota();
   void DesactivaPanelError();
 
+  // The priced part setters, each taking a style name ("head7", "eyebrow27Colorida", "petMouth40").
+  void ChangeHead(const std::string& head);
+  void ChangeEar(const std::string& ear);
+  void ChangeEyebrow(const std::string& eyebrow);
+  void ChangeNose(const std::string& nose);
+  void ChangeMouth(const std::string& mouth);
+  void CambiarPatron(const std::string& patron);
+  // The nose back at its normal place and size.
+  void NarizNormal();
+  // The eye setter ("eyes1" to "eyes20", "eyes22" to "eyes37", "eyes40" to "eyes71"; 71 only for a listed
+  // account) and the normal eye placement of the face layout in use.
+  void ChangeEyes(const std::string& eyes);
+  void OjosNormales();
+
   // The stylist screen the loader reaches.
   void ShowSavedName(const std::string& name) override;
   std::optional<std::string> AcceptedName() const override;
@@ -101,6 +118,10 @@ class PetCustomizationStylist : public engine::Behaviour, public StylistScreen {
 
  private:
   void LoadPictures();
+  // The figure's renderers, bound on first use (the loader paints through them before this starts).
+  PetFigureLinks& Figure();
+  void Take(const StylistStyle& style, std::int32_t SAVEDATA::*field, std::int32_t& price);
+  void ShowEyes(const StylistStyle& style);
   void ShowGender(bool male);
   SAVEDATA* Record() const;
   std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> pictures_;

@@ -19,7 +19,10 @@
 #include "game/pet/creator/color_picker.h"
 #include "game/pet/creator/creator_choices.h"
 #include "game/pet/creator/feature_tabs.h"
+#include "game/pet/creator/part_pages.h"
+#include "game/pet/creator/pet_anatomy_changer.h"
 #include "game/pet/creator/pet_customization_stylist.h"
+#include "game/pet/creator/stylist_styles.h"
 #include "game/pet/loaders/leer_mascota_stylist.h"
 #include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_parts.h"
@@ -86,6 +89,7 @@ struct Built {
   engine::Transform& canvas;
   LeerMascotaStylist& loader;
   PetCustomizationStylist& stylist;
+  PetAnatomyChanger& changer;
   SeccionesMascota& tabs;
 };
 
@@ -163,6 +167,12 @@ void BuildPetButtons(const Built& b) {
   engine::Button& picker =
       IconButton(b.canvas, "ColorPickerButton", Place::At(1, 0.74f, 130, 130, -100), "UI/Stylist/Picker");
   OnClick(picker, [&stylist = b.stylist] { stylist.StatusColorPicker(true); });
+  engine::Button& face =
+      PictureButton(b.canvas, "Face1", Place::At(0, 0.64f, 130, 130, 100), "UI/Stylist/FaceFirst");
+  b.changer.Face1 = &face;
+  b.changer.Face1Activado = engine::Pictures::LoadSprite("UI/Stylist/FaceFirst");
+  b.changer.Face1Desactivado = engine::Pictures::LoadSprite("UI/Stylist/FaceSecond");
+  OnClick(face, [&changer = b.changer] { changer.Cambiar(); });
 }
 
 void BuildPalette(const Built& b, const PetParts& parts) {
@@ -182,14 +192,127 @@ void BuildPalette(const Built& b, const PetParts& parts) {
 
 const char* const kSectionNames[] = {"HeadSection", "EarSection",   "EyeSection",     "EyeBrowSection",
                                      "NoseSection", "MouthSection", "FacefillSection"};
+constexpr int kColumns = 7, kRows = 3;
+constexpr float kSlot = 132;
 
-engine::GameObject& BuildPartSection(engine::Transform& parent, std::size_t tab) {
-  return ui::MakeElement(parent, kSectionNames[tab], Place::Fill());
+// The picture a style's button shows: the one the figure will show.
+std::string IconOf(StylistFeature feature, int n) {
+  const std::string number = std::to_string(n);
+  switch (feature) {
+    case StylistFeature::kHead:
+      return "petHead" + number;
+    case StylistFeature::kEars:
+      return "petEar" + std::to_string(std::min(n, 14));
+    case StylistFeature::kEyes:
+      return "petEyes" + std::string(n == 60 ? "56" : number);
+    case StylistFeature::kBrows:
+      return "petEyebrow" + number;
+    case StylistFeature::kNose:
+      return "petNose" + number;
+    case StylistFeature::kMouth:
+      return "petMouth" + number;
+    case StylistFeature::kPattern:
+      break;
+  }
+  return "patron" + number;
+}
+
+bool BodyColoured(StylistFeature feature) {
+  return feature == StylistFeature::kHead || feature == StylistFeature::kEars ||
+         feature == StylistFeature::kPattern;
+}
+
+void Choose(PetCustomizationStylist& stylist, StylistFeature feature, const std::string& style) {
+  switch (feature) {
+    case StylistFeature::kHead:
+      return stylist.ChangeHead(style);
+    case StylistFeature::kEars:
+      return stylist.ChangeEar(style);
+    case StylistFeature::kEyes:
+      return stylist.ChangeEyes(style);
+    case StylistFeature::kBrows:
+      return stylist.ChangeEyebrow(style);
+    case StylistFeature::kNose:
+      return stylist.ChangeNose(style);
+    case StylistFeature::kMouth:
+      return stylist.ChangeMouth(style);
+    case StylistFeature::kPattern:
+      return stylist.CambiarPatron(style);
+  }
+}
+
+// One part button: the part's picture (child 0) and its price tag (child 1: the coin, then the price).
+engine::Button& PartButton(engine::Transform& page, const StylistStyle& style, StylistFeature feature,
+                           int slot, PetCustomizationStylist& stylist) {
+  const float x = (static_cast<float>(slot % kColumns) - (kColumns - 1) / 2.0f) * (kSlot + 14);
+  const float y = -static_cast<float>(slot / kColumns) * (kSlot + 50) - kSlot / 2 - 6;
+  engine::Button& button =
+      PictureButton(page, style.name, Place::At(0.5f, 1, kSlot, kSlot, x, y), "UI/Creator/PartSlot");
+  engine::Image& icon = ui::MakeImage(button.transform(), "Icon", Place{{0, 0}, {}, {20, 20}, true, {1, 1}});
+  icon.SetSprite(engine::Pictures::LoadSprite(std::string(kPetPartsFolder) + IconOf(feature, style.number)));
+  if (!icon.sprite()) icon.SetColor(engine::Color::Clear());  // "no nose": an empty slot
+  icon.SetPreserveAspect(true);
+  icon.SetRaycastTarget(false);
+  if (BodyColoured(feature)) icon.gameObject().SetTag(std::string(kItemIconTag));
+  engine::Image& tag = ui::MakeImage(button.transform(), "PriceTag", Place::At(0.5f, 0, 124, 40, 0, -14),
+                                     "UI/Stylist/PriceTag");
+  tag.SetRaycastTarget(false);
+  ui::MakeImage(tag.transform(), "Coin", Place::At(0, 0.5f, 34, 34, 22), "UI/Coin").SetRaycastTarget(false);
+  Label(tag.transform(), "Price", Place{{0, 0}, {18, 0}, {40, 0}, true, {1, 1}}, 26)
+      .SetText(std::to_string(style.price));
+  OnClick(button, [&stylist, feature, name = style.name] { Choose(stylist, feature, name); });
+  return button;
+}
+
+// The make-up groups the loader locks without their kit, and the style kept for listed accounts.
+void Group(LeerMascotaStylist& loader, PetCustomizationStylist& stylist, int eyes, engine::Button& button) {
+  if (eyes >= 62 && eyes <= 66) loader.HalloweenFeatures.push_back(&button);
+  if (eyes >= 67 && eyes <= 70) loader.RainbowFeatures.push_back(&button);
+  if (eyes >= 57 && eyes <= 61) loader.SweetFeatures.push_back(&button);
+  if (eyes == 71) stylist.privilegedEyes = &button.gameObject();
+}
+
+engine::Button& PageArrow(engine::Transform& section, const char* name, float x, const char* picture) {
+  return PictureButton(section, name, Place::At(0.5f, 0, 90, 90, x, 40), picture);
+}
+
+// The section of one feature: its styles in pages of 21, the normal and the special eyes on pages of
+// their own.
+engine::GameObject& BuildPartSection(engine::Transform& parent, std::size_t tab,
+                                     PetCustomizationStylist& stylist, LeerMascotaStylist& loader) {
+  const auto feature = static_cast<StylistFeature>(tab);
+  engine::GameObject& section = ui::MakeElement(parent, kSectionNames[tab], Place::Fill());
+  auto& pages = section.AddComponent<PartPages>();
+  engine::GameObject* page = nullptr;
+  int slot = kColumns * kRows;
+  for (const StylistStyle& style : StylistStyles(feature)) {
+    const bool specialStart = feature == StylistFeature::kEyes && style.number == 53;
+    if (slot == kColumns * kRows || specialStart) {
+      page = &ui::MakeElement(section.transform(), "Page" + std::to_string(pages.pages.size() + 1),
+                              Place::Fill());
+      pages.pages.push_back(page);
+      slot = 0;
+    }
+    engine::Button& button = PartButton(page->transform(), style, feature, slot++, stylist);
+    if (feature == StylistFeature::kEyes) Group(loader, stylist, style.number, button);
+  }
+  pages.previous = &PageArrow(section.transform(), "MovIzq", -470, "UI/ArrowLeft");
+  pages.next = &PageArrow(section.transform(), "MovDer", 470, "UI/ArrowRight");
+  pages.previousOn = engine::Pictures::LoadSprite("UI/ArrowLeft");
+  pages.previousOff = engine::Pictures::LoadSprite("UI/ArrowLeftOff");
+  pages.nextOn = engine::Pictures::LoadSprite("UI/ArrowRight");
+  pages.nextOff = engine::Pictures::LoadSprite("UI/ArrowRightOff");
+  OnClick(*pages.previous, [&pages] { pages.Turn(-1); });
+  OnClick(*pages.next, [&pages] { pages.Turn(1); });
+  pages.Show(0);
+  return section;
 }
 
 // The seven tabs and their sections of priced part buttons.
 void BuildTabs(const Built& b) {
   engine::GameObject& bar = ui::MakeElement(b.canvas, "Tabs", Place::At(0.5f, 0.455f, 1040, 112));
+  ui::MakeImage(b.canvas, "SectionsBack", Place::At(0.5f, 0.255f, 1060, 660), "UI/Panel")
+      .SetRaycastTarget(false);
   engine::GameObject& sections =
       ui::MakeElement(b.canvas, "Sections", Place::At(0.5f, 0.255f, 1040, 640, 0, 0));
   const char* icons[] = {"Head", "Ears", "Eyes", "Brows", "Nose", "Mouth", "Pattern"};
@@ -204,7 +327,7 @@ void BuildTabs(const Built& b) {
     OnClick(tab, [&tabs = b.tabs, argument = kFeatureTabArguments[i]] {
       tabs.SeccionesControllerEnable(argument);
     });
-    engine::GameObject& section = BuildPartSection(sections.transform(), i);
+    engine::GameObject& section = BuildPartSection(sections.transform(), i, b.stylist, b.loader);
     b.tabs.sections[i] = &section;
     b.tabs.secciones.push_back(&section);
   }
@@ -272,6 +395,21 @@ void BuildPanels(const Built& b) {
   stylist.panelMonedasInsuficientes = &poor;
   loader.monedasInsuficientesText = text;
   OnClick(OkButton(poor), [&stylist] { stylist.DesactivaPanelMonedasInsuficientes(); });
+
+  engine::GameObject& buy = MessagePanel(b.canvas, "PanelCompraAnatomy", &text);
+  b.changer.PanelCompraAnatomy = &buy;
+  b.changer.Desc = text;
+  YesNo(
+      buy,
+      [&changer = b.changer, &loader, &stylist] {
+        changer.CompraAnatomy();
+        if (loader.Progreso.Anatomy2Purchased) stylist.imagenBloqueo->SetActive(false);
+      },
+      [&buy, &stylist] {
+        buy.SetActive(false);
+        stylist.imagenBloqueo->SetActive(false);
+      },
+      "BotonComprar", "BotonCerrarCompra");
 
   engine::GameObject& error = MessagePanel(b.canvas, "PanelError", &text);
   stylist.panelError = &error;
@@ -341,6 +479,7 @@ void BuildPetStylist(engine::Scene& scene) {
 
   engine::GameObject& controller = scene.CreateObject("PetCreatorController");
   auto& stylist = controller.AddComponent<PetCustomizationStylist>();
+  auto& changer = controller.AddComponent<PetAnatomyChanger>();
   // The room editor's painter draws the worn custom shirts, hats and wigs.
   if (!engine::ComponentRegistry::Global().Add(controller, "WornPiecePainting"))
     engine::Log::Warning("the stylist has no painter: custom pieces keep their template look");
@@ -353,7 +492,7 @@ void BuildPetStylist(engine::Scene& scene) {
   engine::GameObject& canvas = ui::MakeCanvas(scene);
   auto& tabs = scene.CreateObject("SeccionesMascota").AddComponent<SeccionesMascota>();
   tabs.enEstilista = true;
-  const Built built{scene, canvas.transform(), loader, stylist, tabs};
+  const Built built{scene, canvas.transform(), loader, stylist, changer, tabs};
   BuildHeader(built);
   BuildNameAndGender(built);
   BuildPetButtons(built);

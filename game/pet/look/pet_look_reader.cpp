@@ -44,6 +44,32 @@ void PlaceAndSize(const Link& renderer, engine::Vector2 position, engine::Vector
 
 }  // namespace
 
+void PlaceEyeStyle(engine::GameObject* figure, const EyeStyleLayout& l) {
+  if (l.follow) {
+    for (const char* eye : {"PetEyeLeft", "PetEyeRight"}) {
+      engine::Transform* t = FaceChild(figure, eye);
+      if (auto* follow = t ? t->gameObject().GetComponent<EyeMouseFollow>() : nullptr) {
+        follow->limit = l.follow->limit;
+        follow->factor = l.follow->factor;
+      }
+    }
+  }
+  if (l.eyeCentres) {
+    Place(FaceChild(figure, "CentroOjoDer"), l.eyeCentres->right);
+    Place(FaceChild(figure, "CentroOjoIzq"), l.eyeCentres->left);
+  }
+  Place(FaceChild(figure, "PetEyelashRightUp"), l.upperLashes.right);
+  Place(FaceChild(figure, "PetEyelashLeftUp"), l.upperLashes.left);
+  Size(FaceChild(figure, "PetEyelashRightUp"), l.upperLashScale);
+  Size(FaceChild(figure, "PetEyelashLeftUp"), l.upperLashScale);
+  if (l.eyelashes) {
+    Place(FaceChild(figure, "PetEyelashRight"), l.eyelashes->right);
+    Place(FaceChild(figure, "PetEyelashLeft"), l.eyelashes->left);
+    Size(FaceChild(figure, "PetEyelashRight"), l.eyelashScale);
+    Size(FaceChild(figure, "PetEyelashLeft"), l.eyelashScale);
+  }
+}
+
 engine::Color PackedPetColour(int packed) {
   return getColor32(packed).ToColor();
 }
@@ -111,33 +137,9 @@ void PetLookReader::LeeOjos() {
   Show(links.petEyeslashLeft, row.eyelash.empty() ? nullptr : Part(row.eyelash));
   Show(links.petEyeslashRight, row.eyelash.empty() ? nullptr : Part(row.eyelash));
   if (row.layout) {
-    const EyeStyleLayout& l = *row.layout;
-    engine::GameObject* figure = Figure();
-    if (l.follow) {
-      for (const char* eye : {"PetEyeLeft", "PetEyeRight"}) {
-        engine::Transform* t = FaceChild(figure, eye);
-        if (auto* follow = t ? t->gameObject().GetComponent<EyeMouseFollow>() : nullptr) {
-          follow->limit = l.follow->limit;
-          follow->factor = l.follow->factor;
-        }
-      }
-    }
-    if (l.eyeCentres) {
-      Place(FaceChild(figure, "CentroOjoDer"), l.eyeCentres->right);
-      Place(FaceChild(figure, "CentroOjoIzq"), l.eyeCentres->left);
-    }
-    Place(FaceChild(figure, "PetEyelashRightUp"), l.upperLashes.right);
-    Place(FaceChild(figure, "PetEyelashLeftUp"), l.upperLashes.left);
-    Size(FaceChild(figure, "PetEyelashRightUp"), l.upperLashScale);
-    Size(FaceChild(figure, "PetEyelashLeftUp"), l.upperLashScale);
-    if (l.eyelashes) {
-      Place(FaceChild(figure, "PetEyelashRight"), l.eyelashes->right);
-      Place(FaceChild(figure, "PetEyelashLeft"), l.eyelashes->left);
-      Size(FaceChild(figure, "PetEyelashRight"), l.eyelashScale);
-      Size(FaceChild(figure, "PetEyelashLeft"), l.eyelashScale);
-    }
-    Show(links.petEyeslashLeftUP, Part(l.upperLashPicture));
-    Show(links.petEyeslashRightUP, Part(l.upperLashPicture));
+    PlaceEyeStyle(Figure(), *row.layout);
+    Show(links.petEyeslashLeftUP, Part(row.layout->upperLashPicture));
+    Show(links.petEyeslashRightUP, Part(row.layout->upperLashPicture));
   }
   if (use_.afterEyes) use_.afterEyes(links);
 }

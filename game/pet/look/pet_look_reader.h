@@ -15,6 +15,8 @@
 
 namespace game {
 
+struct EyeStyleLayout;
+
 struct PetLookUse {
   std::string figureTag = "Mascota";
   // Whether the values' account may wear eye style 71.
@@ -64,6 +66,10 @@ class PetLookReader {
 
   PetLookUse use_;
 };
+
+// Places a make-up eye style on the figure: the follow tuning of both eyes, the eye centres and the
+// lower and upper eyelashes, as far as the style has them (not their pictures).
+void PlaceEyeStyle(engine::GameObject* figure, const EyeStyleLayout& layout);
 
 // Body colour of a palette number or a packed colour (red bits 16-23, green 8-15, blue 0-7, opaque).
 engine::Color PackedPetColour(int packed);

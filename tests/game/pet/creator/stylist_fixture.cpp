@@ -96,12 +96,15 @@ void StylistFixture::Open(int coins, std::unique_ptr<engine::RenderBackend> back
   runtime_->RunFrames(3);
 }
 
-engine::GameObject* StylistFixture::Find(std::string_view name) const {
-  return engine::testing::FindInActiveScene(*runtime_, name);
+engine::GameObject* StylistFixture::Find(std::string_view name, std::string_view panel) const {
+  if (panel.empty()) return engine::testing::FindInActiveScene(*runtime_, name);
+  engine::GameObject* root = engine::testing::FindInActiveScene(*runtime_, panel);
+  engine::Transform* found = root ? root->transform().Find(name) : nullptr;
+  return found ? &found->gameObject() : nullptr;
 }
 
-void StylistFixture::Press(std::string_view name) {
-  engine::GameObject* object = Find(name);
+void StylistFixture::Press(std::string_view name, std::string_view panel) {
+  engine::GameObject* object = Find(name, panel);
   ASSERT_NE(object, nullptr) << name;
   ASSERT_TRUE(object->activeInHierarchy()) << name << " is hidden";
   auto* button = object->GetComponent<engine::Button>();

@@ -35,10 +35,10 @@ class StylistFixture : public ::testing::Test {
   // Opens "PetStylist" with that many live coins and lets the delayed steps run.
   void Open(int coins = 0, std::unique_ptr<engine::RenderBackend> backend = nullptr);
 
-  // The named button (shown and usable) pressed, then one frame.
-  void Press(std::string_view name);
+  // The named button (shown and usable; under the named panel when given) pressed, then one frame.
+  void Press(std::string_view name, std::string_view panel = {});
   bool Shown(std::string_view name) const;
-  engine::GameObject* Find(std::string_view name) const;
+  engine::GameObject* Find(std::string_view name, std::string_view panel = {}) const;
   std::string TextOf(std::string_view name) const;
   // The picture shown by the figure's renderer at that path ("PetFace/PetNose"); "" for none.
   std::string Picture(std::string_view path) const;

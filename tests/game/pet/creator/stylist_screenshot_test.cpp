@@ -1,8 +1,10 @@
 // The stylist as the player sees it, against reference pictures: as it opens in English and in Arabic
-// (shaped, right to left), the colour picker open, the save confirmation and the not-enough panel.
+// (shaped, right to left) with the head tab, each other tab open, a normal and a special eye style, the
+// second face layout on and off, the colour picker, the save confirmation and the not-enough panel.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/render/screen.h"
@@ -64,6 +66,42 @@ TEST_F(StylistScreenshot, ThePickerTheConfirmationAndTheNotEnoughPanel) {
   Press("BotonGuardar");
   runtime_->RunFrames(1);
   EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "stylist_not_enough_coins"));
+}
+
+TEST_F(StylistScreenshot, EachFeatureTabOpen) {
+  engine::SdlRenderBackend* sdl = OpenDrawn(800);
+  for (const char* tab : {"Ears", "Eyes", "Brows", "Nose", "Mouth", "Pattern"}) {
+    Press(std::string("Tab") + tab);
+    runtime_->RunFrames(1);
+    std::string reference = std::string("stylist_tab_") + tab;
+    for (char& c : reference) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(engine::testing::MatchesReference(*sdl, reference)) << reference;
+  }
+}
+
+TEST_F(StylistScreenshot, NormalAndSpecialEyesAndTheSecondLayoutOnAndOff) {
+  nlohmann::json save = BasicSave();
+  save["Anatomy2Purchased"] = true;
+  StoreSave(save);
+  engine::SdlRenderBackend* sdl = OpenDrawn(800);
+  Press("TabEyes");
+  Press("eyes12");
+  runtime_->RunFrames(1);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "stylist_eyes_normal"));
+  Press("MovDer", "EyeSection");
+  Press("MovDer", "EyeSection");
+  Press("MovDer", "EyeSection");
+  Press("eyes54");
+  runtime_->RunFrames(1);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "stylist_eyes_special"));
+  for (int page = 0; page < 3; ++page) Press("MovIzq", "EyeSection");
+  Press("eyes16");
+  Press("Face1");
+  runtime_->RunFrames(40);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "stylist_second_layout_on"));
+  Press("Face1");
+  runtime_->RunFrames(40);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "stylist_second_layout_off"));
 }
 
 }  // namespace
