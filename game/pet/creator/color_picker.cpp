@@ -2,7 +2,6 @@
 #include "game/pet/creator/color_picker.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "engine/core/runtime.h"

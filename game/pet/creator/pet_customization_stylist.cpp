@@ -9,9 +9,7 @@
 #include "engine/text/arabic_shaper.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
-#include "game/core/scenes/scene_names.h"
 #include "game/core/state/game_manager_helpers.h"
-#include "game/items/catalogue/item_db.h"
 #include "game/pet/creator/color_picker.h"
 #include "game/pet/creator/creator_choices.h"
 #include "game/pet/creator/feature_tabs.h"
@@ -48,11 +46,7 @@ std::shared_ptr<engine::Sprite> Load(const std::string& resource) {
   return engine::Pictures::LoadSprite(std::string(kPetPartsFolder) + resource);
 }
 
-std::string CityScene() {
-  return ItemDB::cityPath().empty() ? std::string(scenes::kCity) : ItemDB::cityPath();
-}
-
-// The children of a slot shown or hidden: one worn piece alone, or every child of the right arm.
+// A slot's one worn piece shown or hidden; a slot with none or with several stays as it is.
 void ShowOnlyChild(engine::Transform* slot, bool shown) {
   if (slot && slot->childCount() == 1) slot->GetChild(0)->gameObject().SetActive(shown);
 }
@@ -223,7 +217,7 @@ void PetCustomizationStylist::EstadoPanelSalirSinGuardar(bool estado) {
 
 void PetCustomizationStylist::SalirSinGuardarCambios() {
   Show(panelSalirSinGuardar, false);
-  runtime()->LoadScene(CityScene());
+  runtime()->LoadScene(StylistCityScene());
 }
 
 void PetCustomizationStylist::CierraPanelEmptyName() {

@@ -85,7 +85,6 @@ engine::Text& Balance(engine::Transform& parent, std::string name, const Place& 
 }
 
 struct Built {
-  engine::Scene& scene;
   engine::Transform& canvas;
   LeerMascotaStylist& loader;
   PetCustomizationStylist& stylist;
@@ -492,7 +491,7 @@ void BuildPetStylist(engine::Scene& scene) {
   engine::GameObject& canvas = ui::MakeCanvas(scene);
   auto& tabs = scene.CreateObject("SeccionesMascota").AddComponent<SeccionesMascota>();
   tabs.enEstilista = true;
-  const Built built{scene, canvas.transform(), loader, stylist, changer, tabs};
+  const Built built{canvas.transform(), loader, stylist, changer, tabs};
   BuildHeader(built);
   BuildNameAndGender(built);
   BuildPetButtons(built);

@@ -43,10 +43,6 @@ bool ListHolds(const nlohmann::json& tree, const std::string& key, int item) {
   return false;
 }
 
-std::string CityScene() {
-  return ItemDB::cityPath().empty() ? std::string(scenes::kCity) : ItemDB::cityPath();
-}
-
 // The stylist's ranges: heads 1 to 20 (21 draws head 1), ears 0 to 14, noses 31 to 34 placed.
 PetLookUse StylistUse() {
   PetLookUse use;
@@ -61,6 +57,10 @@ PetLookUse StylistUse() {
 }
 
 }  // namespace
+
+std::string StylistCityScene() {
+  return ItemDB::cityPath().empty() ? std::string(scenes::kCity) : ItemDB::cityPath();
+}
 
 LeerMascotaStylist::LeerMascotaStylist() : reader(StylistUse()) {}
 
@@ -246,7 +246,7 @@ void LeerMascotaStylist::PermisoParaEnviarMascota(const std::string&) {
   Progreso = std::move(record);
   DataInicialization::coins() = Progreso.Coins;
   GameManager::Current().playerData = std::move(saveText);
-  runtime()->LoadScene(CityScene());
+  runtime()->LoadScene(StylistCityScene());
 }
 
 }  // namespace game

@@ -23,6 +23,9 @@ namespace game {
 
 class StylistScreen;
 
+// The city scene both ways out of the stylist load directly, without the loading scene.
+std::string StylistCityScene();
+
 class LeerMascotaStylist : public engine::Behaviour {
  public:
   LeerMascotaStylist();

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scene_services.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/pet/look/outfit_dresser.h"
 #include "game/pet/look/outfit_restore.h"

@@ -70,6 +70,20 @@ TEST_F(StylistScreenTest, PaletteNamesAreExactAndPaletteGenderAndNameAreFree) {
   EXPECT_EQ(stylist().totalCosto, 0);
 }
 
+TEST_F(StylistScreenTest, TheShownIconsTakeTheStylistHeadsColourWhenATabOpens) {
+  StoreSave(BasicSave());
+  Open();
+  Press("TabEars");
+  Press("darkBlue");
+  const engine::Color head = FigureRenderer(Figure(), "PetHead")->color();
+  EXPECT_EQ(Find("Icon", "ear2")->GetComponent<engine::Image>()->color(), head);
+  EXPECT_NE(Find("Icon", "patron2")->GetComponent<engine::Image>()->color(), head) << "hidden icons keep theirs";
+  Press("TabPattern");
+  EXPECT_EQ(Find("Icon", "patron2")->GetComponent<engine::Image>()->color(), head);
+  EXPECT_EQ(Find("Icon", "nose2")->GetComponent<engine::Image>()->color(), engine::Color::White())
+      << "nose icons keep their own colours";
+}
+
 TEST_F(StylistScreenTest, TheClothesButtonHidesTheWornPiecesByTheSlotRules) {
   nlohmann::json save = BasicSave();
   save["Sombrero"] = 400;

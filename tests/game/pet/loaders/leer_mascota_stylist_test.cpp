@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object_template.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/scenes/scene_names.h"
@@ -12,6 +13,7 @@
 #include "game/core/state/game_settings.h"
 #include "game/house/editor/containable_custom_item.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/pet/creator/pet_stylist_scene.h"
 #include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_parts.h"
 #include "game/pet/wearables/wearable_placement.h"
@@ -156,6 +158,54 @@ TEST_F(StylistLoader, SlotsTheCatalogueLacksStayEmptyAndAnEmptyGlobeHatTextTakes
   EXPECT_EQ(Worn("PetHead/PetHat")->GetComponent<engine::SpriteRenderer>()->sortingOrder(), 108);
   EXPECT_EQ(Worn("PetTop/PetTopCloth"), nullptr);
   EXPECT_EQ(Worn("PetHead/PetGlasses"), nullptr);
+}
+
+TEST_F(StylistLoader, OddLookValuesDrawTheFallbacksAndTheScreenStillWorks) {
+  OpenWith({{"Cabeza", "abc"}, {"Orejas", -4}, {"Ojos", nullptr}, {"Color", json::object()}, {"Cejas", 99.5},
+            {"Boca", true}, {"Patron", json::array()}, {"Nariz", 1e12}, {"PetName", 7}});
+  EXPECT_EQ(Picture("PetHead"), "petHead1");
+  EXPECT_EQ(Picture("PetFace/PetEar"), "petEar1");
+  EXPECT_EQ(Picture("PetFace/PetEyeLeft"), "petEyes3");
+  EXPECT_EQ(Picture("PetFace/PetMouth"), "petMouth1");
+  EXPECT_EQ(Picture("PetFace/PetEyebrowIzq"), "petEyebrow1");
+  Press("TabEars");
+  Press("ear3");
+  EXPECT_EQ(loader().Progreso.Orejas, 3);
+}
+
+TEST_F(StylistLoader, AMakeUpKitInTheBagOrRooms1To27OpensItsGroup) {
+  struct Case {
+    json where;
+    bool open;
+  };
+  const Case cases[] = {
+      {{{"misItems", {5, kHalloweenMakeUpKit}}}, true},
+      {{{"room27Items", {kHalloweenMakeUpKit}}}, true},
+      {{{"room28Items", {kHalloweenMakeUpKit}}}, false},
+      {{{"miRopa", {kHalloweenMakeUpKit}}}, false},
+      {{{"misItems", {std::to_string(kHalloweenMakeUpKit)}}}, false},  // not an item number
+  };
+  for (const Case& c : cases) {
+    OpenWith(c.where);
+    ASSERT_FALSE(loader().HalloweenFeatures.empty());
+    for (const auto& button : loader().HalloweenFeatures) {
+      EXPECT_EQ(button->interactable(), c.open) << c.where.dump();
+      const auto* lock =
+          button->transform().GetChild(1)->GetChild(0)->gameObject().GetComponent<engine::Image>();
+      EXPECT_EQ(lock->sprite() == loader().lockIcon, !c.open) << c.where.dump();
+    }
+    for (const auto& button : loader().RainbowFeatures) EXPECT_FALSE(button->interactable());
+  }
+}
+
+TEST_F(StylistLoader, APaletteColourTintsThePartIconsAndAPackedOneTheBodyOnly) {
+  OpenWith({{"Color", 16}});
+  const auto* parts = runtime_->FindObjectOfType<PetParts>();
+  const auto* icon = Find("Icon", "head3")->GetComponent<engine::Image>();
+  EXPECT_EQ(icon->color(), *parts->BodyColour(16));
+  OpenWith({{"Color", -271426}});
+  icon = Find("Icon", "head3")->GetComponent<engine::Image>();
+  EXPECT_EQ(icon->color(), engine::Color::White());
 }
 
 TEST_F(StylistLoader, ADeviceWithoutAReadableSaveGoesToTheTitleAndKeepsWhatItHolds) {
