@@ -137,6 +137,11 @@ void LevelController::EstadoPanelSubesNivel(bool estado) {
   if (Mayor) Mayor->SetActive(false);
 }
 
+void LevelController::CierraPanelSubesNivel() {
+  EstadoPanelSubesNivel(false);
+  if (GetGifts* gifts = SceneManager(*this, &ScriptManager::getGifts)) gifts->SwitchImagenBloqueadora(false);
+}
+
 void LevelController::ReproduceSonidoLevelUp() {
   Invoke(
       [] {

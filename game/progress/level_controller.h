@@ -57,6 +57,8 @@ class LevelController : public engine::Behaviour, public Experience {
   // Lays the level's reward into the slots and pays it; nothing outside 1..100.
   void EligeRecompensas(int nivel);
   void EstadoPanelSubesNivel(bool estado);
+  // The panel's close control: the panel goes, and the dimming it put over the room goes with it.
+  void CierraPanelSubesNivel();
   // 0.3 s, then the level-up sound; each call plays it once.
   void ReproduceSonidoLevelUp();
   void newRoomUnlockedNotif();

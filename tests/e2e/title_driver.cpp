@@ -96,6 +96,14 @@ bool TitleDriver::Relaunch(const std::string& scene, float seconds) {
 }
 
 void TitleDriver::Tap(std::string_view element, engine::GameObject* root) {
+  // A house scene's opening fade takes every tap until it goes; the finger waits for it.
+  game_->RunUntil(
+      [&] {
+        engine::GameObject* canvas = game_->runtime().Find("Canvas");
+        engine::GameObject* fade = canvas ? FindChild(*canvas, "FadeImg") : nullptr;
+        return !fade || !fade->activeInHierarchy();
+      },
+      2);
   if (!root) root = game_->runtime().Find("Canvas");
   ASSERT_NE(root, nullptr);
   engine::GameObject* object = FindChild(*root, element);

@@ -18,7 +18,7 @@
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/scene_names.h"
 #include "game/core/state/blowfish_hex_text.h"
-#include "game/core/state/data_visitor_validation.h"
+#include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"

@@ -28,9 +28,9 @@
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/globe_inner_item.h"
 #include "game/house/editor/loot_box.h"
-#include "game/house/editor/printed_text.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/printed_text.h"
 #include "game/pet/wearables/wearable_placement.h"
 #include "game/plush/plush_figures.h"
 

@@ -18,6 +18,7 @@
 #include "game/house/editor/container_insertion.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
+#include "game/house/editor/inventory_return.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 #include "game/pet/life/food.h"
@@ -133,7 +134,8 @@ void DragDropFood::Carry(engine::GameObject& food) {
   InsertionState& insertion = GameManager::Current().insertion;
   insertion.objectLayering = nullptr;
   isMouseDragging = false;
-  if (Inventario* inventario = SceneInventory()) inventario->AddItemFood(id);
+  // By its kind: should anything but food be carried here, it keeps its own inventory and content text.
+  if (Inventario* inventario = SceneInventory()) ReturnToInventory(*inventario, food, id);
   ClearFish(insertion);
   ClearChestHandOver();
   getTarget = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/core/state/object_tags.h"
 #include "game/pet/life/food.h"
 
 namespace engine {
@@ -21,7 +22,8 @@ class DragDropFood : public engine::Behaviour, public FoodMover {
   engine::Ref<engine::GameObject> getTarget;
   bool isMouseDragging = false;
   engine::Vector3 offsetValue;
-  unsigned FoodObjects = ~0u;
+  // The care mode carries loose food only: furniture and chests stay where they stand.
+  unsigned FoodObjects = layers::Mask(layers::kLooseFood);
   engine::Ref<engine::GameObject> panelMascotaComiendo;
   engine::Ref<engine::GameObject> imagenParaPopUp;
   engine::Ref<engine::Text> textoMascotaComiendo;

@@ -1,5 +1,6 @@
 #include "game/house/editor/editor_scene.h"
 
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_services.h"
@@ -12,6 +13,7 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/inventory/inventory_pet_services.h"
 #include "game/items/inventory/inventario.h"
 
 namespace game {
@@ -69,19 +71,23 @@ void HideCallFriendButton() {
   if (engine::GameObject* button = CanvasChild("callFriendButtonX")) button->SetActive(false);
 }
 
-void ShowNotAllowed(std::string_view titleKey, std::string_view textKey) {
-  engine::GameObject* panel = CanvasChild("PanelProhibidoItem");
-  if (!panel) return;
-  panel->SetActive(true);
-  const Lang& lang = CurrentLanguage::Table();
-  const auto write = [&](const char* child, std::string_view key) {
-    engine::Transform* label = panel->transform().Find(child);
-    if (auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr)
-      text->SetText(lang.getString(key));
-  };
-  write("Titulo", titleKey);
-  write("Text", textKey);
-  if (engine::GameObject* dim = CanvasChild("ImagenBloqueadoraEditor")) dim->SetActive(true);
+namespace {
+
+InventoryPetServices* SceneNotAllowedPanels() {
+  engine::Runtime* world = engine::Runtime::Current();
+  InventoryPetServices* panels = world ? world->FindObjectOfType<InventoryPetServices>() : nullptr;
+  if (!panels) engine::Log::Warning("no not-allowed panel in this scene; the refusal is not shown");
+  return panels;
+}
+
+}  // namespace
+
+void ShowProhibidoEnJardin() {
+  if (InventoryPetServices* panels = SceneNotAllowedPanels()) panels->EstadoPanelProhibidoEnJardin(true);
+}
+
+void ShowProhibidoItem(std::string_view label) {
+  if (InventoryPetServices* panels = SceneNotAllowedPanels()) panels->EstadoPanelProhibidoItem(true, label);
 }
 
 void SwitchItemColliders(engine::GameObject& item, bool on) {

@@ -88,9 +88,6 @@ void BuildSellPanels(Transform& canvas, Selling& selling, GetGifts& gifts) {
 }
 
 void BuildNotices(Transform& canvas, GetGifts& gifts, DragDropFood& food, Gifting& gifting) {
-  GameObject& notAllowed = ClosablePanel(canvas, "PanelProhibidoItem", gifts);
-  PanelText(notAllowed, "Titulo", 120, 48);
-  PanelText(notAllowed, "Text", -20);
   GameObject& eating = ClosablePanel(canvas, "PanelMascotaComiendo", gifts);
   food.panelMascotaComiendo = &eating;
   food.textoMascotaComiendo = &PanelText(eating, "Text", 0);

@@ -261,7 +261,7 @@ void EditorSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
     ReturnCustomToBag(*inventario, item.ID, contained);
   else
     AddBack(handle, item.ID);
-  ShowNotAllowed("label_not_allowed", *refusal);
+  ShowProhibidoItem(*refusal);
   engine::Runtime::Current()->Destroy(made);
   if (mover.getTarget) *mover.isMouseDragging = false, *mover.getTarget = nullptr, *mover.id = kNoItem;
 }

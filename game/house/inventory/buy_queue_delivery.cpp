@@ -126,8 +126,9 @@ void AgregaCompras(engine::Behaviour& host, DataInicialization& data) {
           else if (DataInicialization* d = ref.Get())
             d->puntos += xp;
         };
-        if (AddBuyQueue(*live->itemData, *inv, SceneValues(*runtime), live->itemsComprados, credit))
-          live->GuardarJuego();
+        if (!AddBuyQueue(*live->itemData, *inv, SceneValues(*runtime), live->itemsComprados, credit)) return;
+        live->ActualizaStatsUI();  // the experience paid in, and a level reached, show at once
+        live->GuardarJuego();
       },
       kDeliveryDelay);
 }

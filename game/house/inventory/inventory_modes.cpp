@@ -140,7 +140,14 @@ void InventoryModes::ShowEventButtons(bool shown) {
     if (GameObject* button = CanvasChild(path)) button->SetActive(shown);
 }
 
+// The way to the city is a scene change without a save: while a mode is open it would leave behind
+// what the mode has moved and not yet stored.
+void InventoryModes::ShowCityWay(bool shown) {
+  if (GameObject* city = CanvasChild("CityMapButton")) city->SetActive(shown);
+}
+
 void InventoryModes::HideRoomControls() {
+  ShowCityWay(false);
   Show(RoomIndexButton, false);
   ShowEventButtons(false);
   Show(RoomPanel, false);
@@ -191,6 +198,7 @@ void InventoryModes::CancelPet() {
 }
 
 void InventoryModes::ActivaInventario() {
+  ShowCityWay(false);
   ShowAll(botonesZoomInventario, true);
   ShowAll(botonesUpDownInventario, true);
   Show(HidePetButton, true);
@@ -215,6 +223,7 @@ void InventoryModes::ActivaInventario() {
 }
 
 void InventoryModes::ActivaCloset() {
+  ShowCityWay(false);
   ShowSettings(false);
   zoomInicial = zoomFinal = false;
   Show(RoomIndexButton, false);
@@ -236,6 +245,7 @@ void InventoryModes::ActivaCloset() {
 }
 
 void InventoryModes::ActivaPetCareInventario() {
+  ShowCityWay(false);
   ShowSettings(false);
   ShowAll(botonesZoomInventario, true);
   ShowAll(botonesUpDownInventario, true);
@@ -353,6 +363,7 @@ void InventoryModes::DesctivaInventario() {
   Show(PetCarePanel, false);
   Show(ClosetPanel, false);
   Show(RoomIndexButton, true);
+  ShowCityWay(true);
   // The event buttons stay shown after closing in the first room.
   Show(EstatusPanel, true);
   Show(InventoryPanel, false);

@@ -81,6 +81,7 @@ class InventoryModes : public engine::Behaviour, public InventoryScreen {
   engine::GameObject* CanvasChild(std::string_view path) const;
   void ShowEventButtons(bool shown);
   void HideRoomControls();
+  void ShowCityWay(bool shown);
   void ShowSettings(bool shown);
   void ShowDressingButtons();
   void ShowFirstPage(InventoryKind kind);

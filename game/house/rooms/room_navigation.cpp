@@ -149,6 +149,9 @@ void RoomNavigation::StatusNormalRooms(bool estado) {
     ChecaSiEstaDesbloqueada();
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (engine::GameObject* button = buttons[i].Get()) button->SetActive((i < kFirstPageButtons) == estado);
+  // Each page shows its own title only.
+  if (engine::Text* title = textoRooms.Get()) title->gameObject().SetActive(estado);
+  if (engine::Text* title = textoExtraRooms.Get()) title->gameObject().SetActive(!estado);
 }
 
 void RoomNavigation::HideLockIcon(const RoomArea& area) {

@@ -83,7 +83,7 @@ void SurfaceController::Touch(engine::GameObject& other) {
   if (verdict == SurfaceVerdict::kIgnore) return;
   handled_ = true;
   if (verdict == SurfaceVerdict::kApply) return Apply(other);
-  if (verdict == SurfaceVerdict::kRefuseWithPanel) ShowNotAllowed("label_not_allowed", "label_ups");
+  if (verdict == SurfaceVerdict::kRefuseWithPanel) ShowProhibidoEnJardin();
   const auto* info = gameObject().GetComponent<ObjetoInfo>();
   if (info) IntoBag(info->ID);
   LeaveRoom();

@@ -25,6 +25,7 @@
 #include "game/online/social/visited_home.h"
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
+#include "game/progress/help_panel.h"
 #include "game/shop/xray.h"
 
 namespace game {
@@ -96,7 +97,10 @@ void HouseStartUp::Start() {
   RestoreRoom(*manager);
   if (runtime()->FindObjectOfType<XRay>()) UnlockKeyItems(*manager);
   StartTimers(*manager);
-  if (auto* fade = CanvasComponent<FadeImage>(*runtime(), "FadeImg")) fade->SetEnabled(true);
+  if (auto* fade = CanvasComponent<FadeImage>(*runtime(), "FadeImg")) {
+    fade->transform().SetAsLastSibling();  // over every control the scene put on its canvas
+    fade->SetEnabled(true);
+  }
 }
 
 void HouseStartUp::SetUsername(const DataInicialization& d) {
@@ -226,6 +230,10 @@ void HouseStartUp::GreetAfterFreshEntry() {
 void HouseStartUp::ShowSavingTip() {
   GameManager& gm = GameManager::Current();
   if (gm.savingTip) return;
+  if (GuideOnScreenOrDue(*runtime())) {
+    Invoke([this] { ShowSavingTip(); }, kSavingTipRetry);  // never over the tour or with the help
+    return;
+  }
   auto* values = runtime()->FindObjectOfType<DataValues>();
   if (engine::GameObject* tip = values ? values->canvasSavingTip.Get() : nullptr) {
     tip->SetActive(true);

@@ -22,6 +22,8 @@ inline constexpr float kUnlockRepairDelay = 1;  // after the buy-queue delivery 
 inline constexpr float kGreetingDelay = 2;
 inline constexpr float kMountDelay = 3;
 inline constexpr float kSavingTipDelay = 4;
+// How often a saving tip kept back by the tour or the help panel looks again.
+inline constexpr float kSavingTipRetry = 1;
 inline constexpr std::int32_t kMountableId = 39880;
 
 class HouseStartUp : public engine::Behaviour {

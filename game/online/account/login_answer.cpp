@@ -7,7 +7,7 @@
 #include "engine/text/json.h"
 #include "engine/text/number_parse.h"
 #include "game/core/state/blowfish_hex_text.h"
-#include "game/core/state/data_visitor_validation.h"
+#include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/game_manager_helpers.h"
 #include "game/core/state/morvel_crypto.h"
 

@@ -1,19 +1,13 @@
-// The visited home as the visit leaves it for the house scenes: the visited player's save tree
-// (`DataVisitorInitialization.itemData`), and the meeting check the visited rooms start.
+// The meeting check a visited room starts, offered by the visit (the visited save itself is
+// `DataVisitorInitialization.itemData`, game/core/state/data_visitor_initialization.h).
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include "game/core/state/data_visitor_initialization.h"
 
 namespace game {
-
-struct DataVisitorInitialization {
-  // The visited player's save, parsed; none outside a visit. A part of the run state.
-  static std::shared_ptr<const nlohmann::json>& itemData();
-};
 
 // `Visiting.CheckIfUserWasVisited`: whether the visited player has met this one; offered by the visit.
 class VisitMeetingCheck {

@@ -124,6 +124,7 @@ void PetLookReader::LeeCabeza() {
 }
 
 void PetLookReader::LeerOrejas() {
+  // The house draws every ear the creator offers, 16 to 20 included; the stylist's reader stops at 14.
   const int n = MatchNumber("Orejas", 0, use_.lastEar).value_or(1);
   LoadOnto(links.petEar, "petEar" + std::to_string(n));
 }

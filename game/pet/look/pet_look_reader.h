@@ -26,7 +26,7 @@ struct PetLookUse {
   // The stylist's reader differs in its ranges: the last head drawn (21 is placed bigger), the last ear
   // number tried, and the last nose of the special placement (from 31).
   int lastHead = 21;
-  int lastEar = 15;
+  int lastEar = kEarStyles;
   int lastPlacedNose = 32;
   // Called after the eye step and after the mouth step (the visited pet records its face pictures).
   std::function<void(const PetFigureLinks&)> afterEyes;

@@ -91,13 +91,12 @@ void EvolvingItemClothes::CheckDate() {
   engine::Animator* machine = itemAnimator.Get();
   for (int d = 0; d < kDates; ++d)
     if (today == dates[d]) Play(machine, animacion[d]);
-  if (today >= *last) {
-    Play(machine, animacionFinal);
-    CancelInvoke();
-    engine::Destroy(*this);
-    return;
-  }
+  const bool finalLook = today >= *last;
+  if (finalLook) Play(machine, animacionFinal);
   if (today < dates[0]) Play(machine, animoriginal);
+  if (!finalLook) return;
+  CancelInvoke();  // the garment keeps the look this check left
+  engine::Destroy(*this);
 }
 
 // ---- hand-accessory remover ----

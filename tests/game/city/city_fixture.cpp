@@ -103,6 +103,13 @@ engine::GameObject* CityFixture::FindAny(std::string_view name) const {
 }
 
 void CityFixture::Tap(std::string_view element) {
+  // A house scene's opening fade takes every tap until it goes; the finger waits for it.
+  runtime->RunUntil(
+      [&] {
+        engine::GameObject* fade = engine::testing::FindInActiveScene(*runtime, "FadeImg");
+        return !fade || !fade->activeInHierarchy();
+      },
+      120);
   engine::testing::TapElement(*runtime, *input, element);
 }
 

@@ -109,7 +109,17 @@ RoomNavigation& HouseFixture::Navigation() const {
   return *navigation;
 }
 
+void HouseFixture::WaitForFade() {
+  runtime->RunUntil(
+      [&] {
+        engine::GameObject* fade = FindAny("FadeImg");
+        return !fade || !fade->activeInHierarchy();
+      },
+      120);
+}
+
 void HouseFixture::Tap(std::string_view element) {
+  WaitForFade();
   engine::testing::TapElement(*runtime, *input, element);
 }
 

@@ -35,8 +35,11 @@ class HouseFixture : public ::testing::Test {
   void Open(std::string_view scene);
   // Steps frames until the active scene is `scene` (at most `frames`) and lets it start.
   bool ReachScene(std::string_view scene, int frames = 120);
-  // Taps the middle of the named element of the canvas through the input system.
+  // Taps the middle of the named element of the canvas through the input system, once the fade that
+  // opens a house scene has gone.
   void Tap(std::string_view element);
+  // Steps frames until the fade that opens a house scene, which takes every tap, has gone.
+  void WaitForFade();
 
   engine::GameObject* FindAny(std::string_view name) const;  // inactive objects included
   engine::Text* TextOf(std::string_view name) const;

@@ -128,6 +128,29 @@ class ClosetTest : public EditorFixture {
   }
 };
 
+// A shirt's typed text (maybe another player's, in a gift) shows in its closet slot as the shirt in the
+// room shows it: a blocked word turns the whole print into the fixed name, markup shows as typed.
+TEST_F(ClosetTest, AShirtsTypedTextShowsInItsSlotAsTheShirtInTheRoomShowsIt) {
+  struct Case {
+    const char* typed;
+    const char* shows;
+  } cases[] = {{"<b>Hi</b> <color=red>you</color>", "<b>Hi</b> <color=red>you</color>"},
+               {"you IDIOT", "Morvel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EmptyInventories();
+    OpenClosetWith(kTobbleShirt, ("|type:customShirt|t:" + std::string(c.typed)).c_str());
+    engine::GameObject* handle = SlotHandleOf("Slot Clothes Panel", kTobbleShirt);
+    ASSERT_NE(handle, nullptr);
+    const auto* label =
+        handle->transform().GetChild(2)->GetChild(1)->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), c.shows);
+    EXPECT_FALSE(label->supportRichText());
+    runtime.reset();
+  }
+}
+
 TEST_F(ClosetTest, AGarmentPulledUpOutOfTheBarIsCarriedInTheRoomAndGoesBackIntoTheClosetOnce) {
   OpenCloset(Dressed());
   ASSERT_TRUE(Clothes().enabled());
@@ -370,8 +393,8 @@ TEST_F(ClosetTest, AFullRoomRefusesPlainGarmentsAndCustomShirtsButNotACustomWig)
     runtime->RunFrames(2);
     EXPECT_EQ(InCloset(c.id), c.placed ? before - 1 : before) << c.id;
     EXPECT_EQ(RoomItems().childCount(), c.placed ? inRoom + 1 : inRoom) << c.id;
-    EXPECT_EQ(FindAny("PanelProhibidoItem")->activeSelf(), !c.placed) << c.id;
-    FindAny("PanelProhibidoItem")->SetActive(false);
+    EXPECT_EQ(FindAny("PanelProhibidoEnJardin")->activeSelf(), !c.placed) << c.id;
+    FindAny("PanelProhibidoEnJardin")->SetActive(false);
   }
   for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes())
     if (slot.id() == kTobbleShirt) {

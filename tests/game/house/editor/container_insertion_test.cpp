@@ -709,7 +709,7 @@ TEST_F(ContainerInsertionTest, AFifthFishTankPulledOutOfTheBagGoesBackWithItsFis
     runtime->RunFrames(2);
     EXPECT_EQ(made != nullptr, c.kept);
     EXPECT_EQ(RoomItemsWithId(kRoundTank), c.tanksInRoom + (c.kept ? 1 : 0));
-    GameObject* refusal = FindAny("PanelProhibidoItem");
+    GameObject* refusal = FindAny("PanelProhibidoEnJardin");
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->activeSelf(), !c.kept);
     int inBag = 0;

@@ -95,16 +95,16 @@ TEST_F(RoomEditorTest, TheLastUnitLeavesTheBarAndAFullRoomSendsTheItemBack) {
     engine::GameObject* made = PullIntoRoom(kMintTable, RoomMiddle());
     EXPECT_EQ(made != nullptr, c.stays);
     EXPECT_EQ(Quantity(Inventario::nuevaListaItems(), kMintTable), c.stays ? tables - 1 : tables);
-    EXPECT_EQ(FindAny("PanelProhibidoItem")->activeSelf(), !c.stays);
+    EXPECT_EQ(FindAny("PanelProhibidoEnJardin")->activeSelf(), !c.stays);
     if (!c.stays) {
-      EXPECT_EQ(FindAny("PanelProhibidoItem")
+      EXPECT_EQ(FindAny("PanelProhibidoEnJardin")
                     ->transform()
-                    .Find("Text")
+                    .Find("Titulo")
                     ->gameObject()
                     .GetComponent<engine::Text>()
                     ->text(),
                 CurrentLanguage::Table().getString("label_max_items"));
-      FindAny("PanelProhibidoItem")->SetActive(false);
+      FindAny("PanelProhibidoEnJardin")->SetActive(false);
     }
   }
 }
@@ -148,6 +148,42 @@ TEST_F(RoomEditorTest, KindsGoBackToTheirOwnInventoryWithTheirContentText) {
   }
 }
 
+// Both refusals of the editor come in the inventory's one not-allowed panel, titled and worded as the
+// inventory words them, over the dimming; its close takes both away.
+TEST_F(RoomEditorTest, ARefusedItemShowsTheInventorysNotAllowedPanelOverTheDimming) {
+  StoreSave(Furnished());
+  const Lang& lang = CurrentLanguage::Table();
+  struct Case {
+    const char* scene;
+    int id;
+    int fillers;  // room items when the drag begins
+    const char* title;
+  } cases[] = {{"Room10", kLilacWindow, 0, "label_not_allowed"},
+               {"Room3", kMintTable, 201, "label_max_items"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    EmptyInventories();
+    OpenRoom(c.scene);
+    OpenBag();
+    while (RoomItems().childCount() < c.fillers)
+      runtime->CreateObject("Filler").transform().SetParent(&RoomItems());
+    EXPECT_EQ(PullIntoRoom(c.id, RoomMiddle()), nullptr);
+    engine::GameObject* panel = FindAny("PanelProhibidoEnJardin");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    const auto text = [panel](const char* child) {
+      return panel->transform().Find(child)->gameObject().GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text("Titulo"), lang.getString(c.title));
+    EXPECT_EQ(text("Descripcion"), lang.getString("label_ups"));
+    EXPECT_TRUE(FindAny("ImagenBloqueadora")->activeInHierarchy());
+    EXPECT_EQ(FindAny("PanelProhibidoItem"), nullptr) << "the editor has no panel of its own";
+    Tap("CerrarProhibidoButton");
+    EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_FALSE(FindAny("ImagenBloqueadora")->activeInHierarchy());
+  }
+}
+
 TEST_F(RoomEditorTest, WallItemsAreRefusedInGardensAndGoBackWithTheirText) {
   StoreSave(Furnished());
   struct Case {
@@ -163,7 +199,7 @@ TEST_F(RoomEditorTest, WallItemsAreRefusedInGardensAndGoBackWithTheirText) {
     engine::GameObject* window = PullIntoRoom(kLilacWindow, RoomMiddle());
     EXPECT_EQ(window == nullptr, c.refused);
     EXPECT_EQ(Quantity(Inventario::nuevaListaItems(), kLilacWindow), c.refused ? windows : windows - 1);
-    EXPECT_EQ(FindAny("PanelProhibidoItem")->activeSelf(), c.refused);
+    EXPECT_EQ(FindAny("PanelProhibidoEnJardin")->activeSelf(), c.refused);
   }
   // A custom display refused in a garden keeps what was written on it.
   const engine::Vector2 at = RoomMiddle();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
 #include "tests/game/house/inventory/inventory_house_fixture.h"
 
@@ -25,6 +26,7 @@ class BuyQueueDeliveryTest : public testing::InventoryHouseTest {
   static SAVEDATA WithQueue() {
     SAVEDATA save;
     save.Puntos = 100;
+    save.Nivel = 1;  // the points paid in reach no new level: the delivery itself refreshes the header
     save.itemsComprados = 2;
     save.itemsBought = {{kOceanLamp, "", "normal"},
                         {kOceanLamp, "", "normal"},
@@ -60,6 +62,7 @@ TEST_F(BuyQueueDeliveryTest, DeliveringThenChangingRoomThenRestartingDeliversNot
   ExpectDeliveredOnce();
   EXPECT_TRUE(GameManager::Current().itemsBought.empty());
   EXPECT_EQ(GameManager::Current().xpearned, 0);
+  EXPECT_EQ(TextOf("TMPTextXP")->text(), "140/400") << "the header shows the points paid in at once";
 
   // Saved at once: the queue is gone from the stored save and the units are in its inventories.
   const SAVEDATA stored = StoredSave();

@@ -215,8 +215,10 @@ TEST_F(RoomNavigationTest, LockIconsFollowTheOwnProgressOrTheVisitedSave) {
   Navigation().ChecaSiEstaDesbloqueada();
   for (std::string_view open : {"Room2", "Room3", "Room4", "Garden2", "Garden3"})
     EXPECT_FALSE(LockShown(open)) << open;
-  for (std::string_view locked : {"Room5", "Room16", "Garden4", "RoomIgloo", "Room34", "Garden1"})
-    EXPECT_TRUE(LockShown(locked)) << locked;  // area 10 has no test: its icon is scene data
+  for (std::string_view locked : {"Room5", "Room16", "Garden4", "RoomIgloo", "Room34", "Garden8"})
+    EXPECT_TRUE(LockShown(locked)) << locked;
+  for (std::string_view always : {"Room1", "Garden1"})
+    EXPECT_FALSE(LockShown(always)) << always;  // areas 1 and 10 have no test: the scene shows no padlock
   EXPECT_EQ(TextOf("TextoRooms")->text(), Localised("label_normal_rooms"));
   EXPECT_EQ(TextOf("TextoExtraRooms")->text(), Localised("label_secret_rooms"));
 
@@ -225,6 +227,39 @@ TEST_F(RoomNavigationTest, LockIconsFollowTheOwnProgressOrTheVisitedSave) {
   Navigation().StatusNormalRooms(true);  // a visited number refreshes from the visited save
   for (std::string_view open : {"Room2", "Room6", "Room18", "Garden2"}) EXPECT_FALSE(LockShown(open)) << open;
   for (std::string_view locked : {"Room7", "Room30", "Room16"}) EXPECT_TRUE(LockShown(locked)) << locked;
+}
+
+// The list as the player opens it: padlocks only where a room is locked, one title per page, and the
+// room dimmed behind the list and behind the refusal.
+TEST_F(RoomNavigationTest, TheRoomListLocksOnlyLockedRoomsTitlesEachPageAndDimsTheRoom) {
+  AtLevel(4);
+  Open("Room1");
+  Tap("RoomListButton");
+  ASSERT_TRUE(Shown("PanelRoom"));
+  for (std::string_view open : {"Room1", "Room2", "Garden1"}) EXPECT_FALSE(LockShown(open)) << open;
+  for (std::string_view locked : {"Room3", "Garden2", "Room16", "Garden8"})
+    EXPECT_TRUE(LockShown(locked)) << locked;
+  EXPECT_TRUE(Shown("TextoRooms"));
+  EXPECT_FALSE(Shown("TextoExtraRooms")) << "the first page shows its own title only";
+  const engine::GameObject* dim = FindAny("ImagenBloqueadoraParaPopUps");
+  ASSERT_TRUE(dim->activeInHierarchy());
+  const auto* dimming = dim->GetComponent<engine::Image>();
+  EXPECT_EQ(dimming->sprite(), nullptr) << "a plain dark image, drawn whatever the picture";
+  EXPECT_GT(dimming->color().a, 0.3f);
+  EXPECT_LT(dim->transform().GetSiblingIndex(), FindAny("PanelRoom")->transform().GetSiblingIndex());
+
+  Tap("BotonRight");
+  EXPECT_FALSE(Shown("TextoRooms"));
+  EXPECT_TRUE(Shown("TextoExtraRooms"));
+  Tap("BotonLeft");
+  EXPECT_TRUE(Shown("TextoRooms"));
+  EXPECT_FALSE(Shown("TextoExtraRooms"));
+
+  Tap("Room3");  // level 8 is needed
+  EXPECT_TRUE(Shown("PanelContenidoBloqueado"));
+  EXPECT_TRUE(dim->activeInHierarchy()) << "the refusal keeps the room dimmed";
+  EXPECT_LT(dim->transform().GetSiblingIndex(),
+            FindAny("PanelContenidoBloqueado")->transform().GetSiblingIndex());
 }
 
 TEST_F(RoomNavigationTest, TheSecondPageShowsOnlyTheFiveSpecialAreas) {

@@ -81,7 +81,11 @@ class SurfaceControllersTest : public EditorFixture {
     return item;
   }
 
-  engine::GameObject& NotAllowedPanel() const { return *FindAny("PanelProhibidoItem"); }
+  engine::GameObject& NotAllowedPanel() const { return *FindAny("PanelProhibidoEnJardin"); }
+  // The player puts a refusal away with its close button, which takes the dimming with it.
+  void CloseNotAllowed() {
+    if (NotAllowedPanel().activeInHierarchy()) Tap("CerrarProhibidoButton");
+  }
   int InBag(int id) const { return Quantity(Inventario::nuevaListaItems(), id); }
   DragDropScript& Mover() const { return *SceneRegistry()->dragDropScript.Get(); }
   engine::GameObject& Wall() const { return *runtime->FindWithTag("Wallpaper"); }
@@ -139,7 +143,7 @@ TEST_F(SurfaceControllersTest, EachSurfaceItemAppliesToItsOwnTagAndRefusesTheOth
       EXPECT_EQ(InBag(dropped) - droppedBefore, refused ? 1 : 0) << "a refused item keeps its unit";
       EXPECT_EQ(NotAllowedPanel().activeSelf(), expected == Outcome::kRefusedWithPanel);
 
-      NotAllowedPanel().SetActive(false);
+      CloseNotAllowed();
       if (kept) runtime->Destroy(*kept.Get());
       runtime->Destroy(surface);
       runtime->RunFrames(1);
@@ -255,7 +259,7 @@ TEST_F(SurfaceControllersTest, ARoomFloorInAGardenGoesBackToTheBag) {
     EXPECT_EQ(InBag(kHoneyWood), 1);
     EXPECT_EQ(lawn.GetComponent<Floor>()->ID, shown);
     EXPECT_EQ(NotAllowedPanel().activeSelf(), c.panel);
-    NotAllowedPanel().SetActive(false);
+    CloseNotAllowed();
   }
 }
 

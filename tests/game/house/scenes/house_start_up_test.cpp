@@ -225,6 +225,7 @@ TEST_F(HouseStartUpTest, KeyItemsOpenAtOnceAndTheDelayedStepsComeAtTheirSeconds)
   save.misItems = {590143, 592003};  // the keys of room 18 and garden 5
   save.Room(24)->Items = {29};       // the tree house holds furniture but is locked
   save.Room(24)->Positions = {{0, 0}};
+  save.tutorialHecho = true;  // no help panel due: the saving tip waits for none
   StoreSave(save);
   GameManager& gm = GameManager::Current();
   gm.tieneRegalosEnBandeja = true;

@@ -214,6 +214,9 @@ TEST_F(AccountPanelsTest, TheOverlaySaysWhenThePlayerIsBusyWithAPanel) {
 
 TEST_F(AccountPanelsTest, TheSavingTipShowsOnceARunFourSecondsIn) {
   GameManager::Current().savingTip = false;
+  SAVEDATA helpSeen = StoredRecord();  // no help panel due: the tip waits for none
+  helpSeen.tutorialHecho = true;
+  StoreSave(helpSeen);
   OpenRoom();
   RunGameSeconds(3.5);
   EXPECT_FALSE(IsShownNamed("CanvasSavingTip"));

@@ -1,5 +1,5 @@
-// The whole-JSON check of downloaded visit data.
-#include "game/core/state/data_visitor_validation.h"
+// The visited save of the run and the whole-JSON check of downloaded visit data.
+#include "game/core/state/data_visitor_initialization.h"
 
 #include <string>
 
@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/text/json.h"
+#include "game/core/state/run_state.h"
 
 namespace game {
 
@@ -48,7 +49,16 @@ struct ErrorPosition : engine::text::JsonDepth {
   }
 };
 
+struct VisitedSave {
+  std::shared_ptr<const nlohmann::json> tree;
+  void ClearPlayer() { tree.reset(); }
+};
+
 }  // namespace
+
+std::shared_ptr<const nlohmann::json>& DataVisitorInitialization::itemData() {
+  return RunState::Current().Get<VisitedSave>().tree;
+}
 
 bool DataVisitorInitialization::IsValidJson(std::string_view strInput) {
   const std::string_view text = Trimmed(strInput);

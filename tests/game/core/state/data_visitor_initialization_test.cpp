@@ -1,5 +1,5 @@
 // The whole-JSON check of downloaded visit data.
-#include "game/core/state/data_visitor_validation.h"
+#include "game/core/state/data_visitor_initialization.h"
 
 #include <gtest/gtest.h>
 
