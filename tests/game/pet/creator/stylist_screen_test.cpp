@@ -77,7 +77,8 @@ TEST_F(StylistScreenTest, TheShownIconsTakeTheStylistHeadsColourWhenATabOpens) {
   Press("darkBlue");
   const engine::Color head = FigureRenderer(Figure(), "PetHead")->color();
   EXPECT_EQ(Find("Icon", "ear2")->GetComponent<engine::Image>()->color(), head);
-  EXPECT_NE(Find("Icon", "patron2")->GetComponent<engine::Image>()->color(), head) << "hidden icons keep theirs";
+  EXPECT_NE(Find("Icon", "patron2")->GetComponent<engine::Image>()->color(), head)
+      << "hidden icons keep theirs";
   Press("TabPattern");
   EXPECT_EQ(Find("Icon", "patron2")->GetComponent<engine::Image>()->color(), head);
   EXPECT_EQ(Find("Icon", "nose2")->GetComponent<engine::Image>()->color(), engine::Color::White())

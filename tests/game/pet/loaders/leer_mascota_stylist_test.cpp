@@ -17,6 +17,7 @@
 #include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_parts.h"
 #include "game/pet/wearables/wearable_placement.h"
+#include "game/registry/game_start.h"
 #include "tests/game/pet/creator/stylist_fixture.h"
 
 namespace game {
@@ -147,6 +148,7 @@ TEST_F(StylistLoader, OlderSavesWithoutTheLayoutKeysAndTheHandSlot) {
 }
 
 TEST_F(StylistLoader, SlotsTheCatalogueLacksStayEmptyAndAnEmptyGlobeHatTextTakesTheBuiltInOne) {
+  RegisterGameParts();  // the template below names the game's components
   Item* hat = ItemDB::Catalogue().InitDatabaseItem(kHat);
   hat->Objeto = engine::ObjectTemplate::FromJson(json::parse(R"({"name":"GlobeHat","components":[
       {"type":"SpriteRenderer"},{"type":"PetHat"},{"type":"ContainableCustomItem","typeOf":"customSnowglobe"}],
@@ -161,8 +163,15 @@ TEST_F(StylistLoader, SlotsTheCatalogueLacksStayEmptyAndAnEmptyGlobeHatTextTakes
 }
 
 TEST_F(StylistLoader, OddLookValuesDrawTheFallbacksAndTheScreenStillWorks) {
-  OpenWith({{"Cabeza", "abc"}, {"Orejas", -4}, {"Ojos", nullptr}, {"Color", json::object()}, {"Cejas", 99.5},
-            {"Boca", true}, {"Patron", json::array()}, {"Nariz", 1e12}, {"PetName", 7}});
+  OpenWith({{"Cabeza", "abc"},
+            {"Orejas", -4},
+            {"Ojos", nullptr},
+            {"Color", json::object()},
+            {"Cejas", 99.5},
+            {"Boca", true},
+            {"Patron", json::array()},
+            {"Nariz", 1e12},
+            {"PetName", 7}});
   EXPECT_EQ(Picture("PetHead"), "petHead1");
   EXPECT_EQ(Picture("PetFace/PetEar"), "petEar1");
   EXPECT_EQ(Picture("PetFace/PetEyeLeft"), "petEyes3");
