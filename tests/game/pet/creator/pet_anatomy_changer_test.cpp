@@ -134,6 +134,46 @@ TEST_F(SecondFaceLayout, WithEveryPartNewerOnlyTheBrowsMove) {
   EXPECT_EQ(Face()[6], before[6]) << "the newer mouth stays";
 }
 
+// The eight faces on the scene: the pictures shown decide which groups each press moves.
+TEST_F(SecondFaceLayout, TheShownPicturesDecideWhichGroupsMoveEachWay) {
+  struct Row {
+    bool eyes, mouth, nose;  // newer pictures shown
+    LayoutMoves on, off;
+  };
+  const Row rows[] = {
+      {false, false, false, {true, true, true, true}, {true, true, true, true}},
+      {true, false, false, {false, true, false, true}, {false, true, true, true}},
+      {false, true, false, {true, false, true, true}, {true, false, true, true}},
+      {false, false, true, {true, true, false, true}, {true, true, false, true}},
+      {true, true, false, {false, false, true, true}, {false, false, true, true}},
+      {false, true, true, {true, false, false, true}, {true, false, false, true}},
+      {true, false, true, {false, true, false, true}, {false, true, false, true}},
+      {true, true, true, {false, false, false, true}, {false, false, false, true}},
+  };
+  // One part of each group stands somewhere no layout puts it; a press either moves it or leaves it.
+  const char* groupParts[] = {"CentroOjoIzq", "PetMouth", "PetNose", "PetEyebrowIzq"};
+  const Vector3 nowhere{0.4f, 0.4f, 0};
+  auto pressMoves = [&] {
+    for (const char* part : groupParts) FacePart(part).SetLocalPosition(nowhere);
+    Switch();
+    LayoutMoves moved;
+    bool* flags[] = {&moved.eyes, &moved.mouth, &moved.nose, &moved.brows};
+    for (int i = 0; i < 4; ++i) *flags[i] = FacePart(groupParts[i]).localPosition() != nowhere;
+    return moved;
+  };
+  for (const Row& r : rows) {
+    OpenWith(9, {{"Anatomy2Purchased", true},
+                 {"Ojos", r.eyes ? 53 : 5},
+                 {"Boca", r.mouth ? 12 : 7},
+                 {"Nariz", r.nose ? 33 : 6}});
+    const std::string face = std::to_string(r.eyes) + std::to_string(r.mouth) + std::to_string(r.nose);
+    EXPECT_EQ(pressMoves(), r.on) << face << " turning on";
+    EXPECT_TRUE(loader().Progreso.Anatomy2) << face;
+    EXPECT_EQ(pressMoves(), r.off) << face << " turning off";
+    EXPECT_FALSE(loader().Progreso.Anatomy2) << face;
+  }
+}
+
 TEST_F(SecondFaceLayout, WithOnlyTheEyesNewerTurningOnLeavesTheNose) {
   OpenWith(9, {{"Anatomy2Purchased", true}, {"Ojos", 60}});
   FacePart("PetNose").SetLocalPosition({0.2f, -0.6f, 0});
