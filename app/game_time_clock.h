@@ -18,6 +18,7 @@ class GameTimeClock final : public engine::EngineSystem {
   GameTimeClock& operator=(const GameTimeClock&) = delete;
 
   void OnInput() override;
+  void OnTimeSkipped(float) override { OnInput(); }
 
  private:
   engine::Runtime& runtime_;

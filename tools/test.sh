@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then the gates: the format check, the sanitizer build and every test with
-# CTest, clang-tidy, each fuzz target briefly, and the server and end-to-end tests under ThreadSanitizer.
+# CTest, each test program once more as one shuffled process (the same order each run; TEST_SEED=N tries
+# another), clang-tidy, each fuzz target briefly, and the server and end-to-end tests under
+# ThreadSanitizer.
 # Ends with CTest's summary of the main run; fails when any gate fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +34,11 @@ cmake --build --preset asan -j "$jobs"
 step "asan tests"
 ctest --preset asan -j "$jobs" >"$logs/asan-tests.txt" 2>&1 || failed+=(tests)
 
+# Beside the builds below: its long runs (the house's and the end-to-end programs) take a core each.
+step "shuffled single-process pass of each test program (in the background)"
+SHUFFLE_JOBS=$(((jobs + 1) / 2)) tools/shuffled-tests.sh "${TEST_SEED:-1}" >"$logs/shuffled.txt" 2>&1 &
+shuffled=$!
+
 step "clang build (the fuzz targets) and the tsan build"
 mapfile -t fuzzers < <(ls fuzz/*_fuzz.cpp | sed 's|fuzz/|fuzz_|; s|_fuzz.cpp||')
 cmake --build --preset clang -j "$jobs" --target "${fuzzers[@]}"
@@ -44,6 +51,10 @@ ctest --preset tsan -j "$(( (jobs + 1) / 2 ))" >"$logs/tsan-tests.txt" 2>&1 || f
 wait "$fuzz" || failed+=(fuzz)
 cat "$logs/fuzz.txt"
 tail -n 3 "$logs/tsan-tests.txt"
+
+step "waiting for the shuffled pass"
+wait "$shuffled" || failed+=(shuffled)
+cat "$logs/shuffled.txt"
 
 step "waiting for clang-tidy"
 wait "$tidy" || failed+=(tidy)

@@ -334,11 +334,11 @@ void BuildContent(const BuildOptions& options) {
   const std::vector<PictureJob> banner = art::BannerPictures(), loading = art::LoadingPictures(),
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
-  for (auto list :
-       {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
-        art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(), art::CarePictures(),
-        art::EditorToolPictures(), art::StylistPictures()})
+  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
+                    art::WeatherPictures(), art::SkyPictures(), art::ProgressPictures(), art::HousePictures(),
+                    art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
+  for (PictureJob& job : art::StylistPictures()) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
 

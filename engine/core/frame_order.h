@@ -18,6 +18,15 @@
 //  12. drawing                                    EngineSystem::OnRender
 //  13. end-of-frame waits
 //
+// A stop of a time skip (Runtime::SkipTime) is a frame without input, fixed steps, updates or drawing:
+//   1. clock: on to the next timed wait or delayed call due, or the end; at least one fixed step on,
+//      exactly one while a behaviour waits for its Start
+//   2. Start of every behaviour enabled since the last frame or stop
+//   3. EngineSystem::OnTimeSkipped
+//   4. tasks and delayed calls, as in phase 6 of a frame
+//   5. destruction sweep
+//   6. end-of-frame waits
+//
 // Lifecycle of a behaviour:
 //   - Awake when its object is first active in the hierarchy (at once when added to an active
 //     object; after the builder returns for scene and template objects), even when it is disabled.

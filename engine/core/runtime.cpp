@@ -174,4 +174,51 @@ bool Runtime::RunUntil(const std::function<bool()>& condition, int maxFrames) {
   return condition();
 }
 
+// ---- time skip ----
+
+namespace {
+
+// A clock that lands within rounding of a deadline lands on it, so a repeating call keeps its period.
+double Onto(double reached, std::optional<double> deadline) {
+  return deadline && std::abs(reached - *deadline) < 1e-9 ? std::max(reached, *deadline) : reached;
+}
+
+}  // namespace
+
+double Runtime::SkipTime(double seconds) {
+  const double start = time_.unscaledTime, end = start + std::max(0.0, seconds);
+  const double shortest = std::max<double>(time_.fixedDeltaTime, 1e-3);
+  const std::size_t loadsBefore = pendingLoads_.size(), unloadsBefore = pendingUnloads_.size();
+  while (time_.unscaledTime < end && !quitRequested_) {
+    const double left = end - time_.unscaledTime, scale = time_.timeScale;
+    const std::optional<double> scaledDue = scheduler_.NextScaledDeadline();
+    const std::optional<double> realDue = scheduler_.NextRealDeadline();
+    double dt = left;
+    if (scaledDue && scale > 0) dt = std::min(dt, (*scaledDue - time_.time) / scale);
+    if (realDue) dt = std::min(dt, *realDue - time_.unscaledTime);
+    if (!pendingStart_.empty()) dt = 0;  // what the last stop made starts at the next
+    dt = std::max(dt, shortest);
+    if (dt > left - shortest / 1000) dt = left;  // no sliver of a stop at the end
+    SkipStop(dt, dt == left ? end : Onto(time_.unscaledTime + dt, realDue),
+             Onto(time_.time + dt * scale, scaledDue));
+    if (pendingLoads_.size() > loadsBefore || pendingUnloads_.size() > unloadsBefore) break;
+  }
+  return time_.unscaledTime - start;
+}
+
+void Runtime::SkipStop(double dt, double unscaledTime, double time) {
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = static_cast<float>(dt);
+  time_.deltaTime = static_cast<float>(time - time_.time);
+  time_.unscaledTime = unscaledTime;
+  time_.fixedTime += time - time_.time;
+  time_.time = time;
+  RunStarts();
+  ForEachSystem([&](EngineSystem& system) { system.OnTimeSkipped(static_cast<float>(dt)); });
+  scheduler_.ResumeDue();
+  Sweep();
+  CompactUpdateLists();
+  scheduler_.ResumeEndOfFrame();
+}
+
 }  // namespace engine

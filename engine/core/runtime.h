@@ -30,6 +30,8 @@ class EngineSystem {
   virtual void OnLateFrame() {}
   virtual void OnRender() {}
   virtual void OnSceneUnloading(Scene& /*scene*/) {}
+  // A stop of Runtime::SkipTime: the clocks moved on by `dt` real seconds without a frame.
+  virtual void OnTimeSkipped(float /*dt*/) {}
 };
 
 class Runtime {
@@ -133,6 +135,11 @@ class Runtime {
   void RunFrames(int frames);
   // Steps frames until the condition holds or `maxFrames` passed; returns whether it held.
   bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+  // Lets `seconds` of real time pass without frames (game time by the time scale), in stops at each
+  // timed wait and delayed call as it falls due, at least one fixed step apart. A stop is a frame with
+  // no input, fixed steps, updates or drawing: see frame_order.h. A scene load or unload asked for
+  // during the skip ends it there, for the next frame to carry out. Returns the seconds that passed.
+  double SkipTime(double seconds);
   const TimeState& time() const { return time_; }
   TimeState& time() { return time_; }
   TaskScheduler& tasks() { return scheduler_; }
@@ -165,6 +172,8 @@ class Runtime {
   };
 
   void AdvanceClock();
+  // One stop of SkipTime: the clocks moved on by `dt` real seconds, to the given readings.
+  void SkipStop(double dt, double unscaledTime, double time);
   void RunFixedSteps();
   void RunStarts();
   void RunUpdates();

@@ -285,6 +285,16 @@ void TaskScheduler::DrainHeap(Heap& heap, double now) {
   for (auto& entry : later) heap.push(std::move(entry));
 }
 
+std::optional<double> TaskScheduler::NextScaledDeadline() const {
+  if (scaled_.empty()) return std::nullopt;
+  return scaled_.top().deadline;
+}
+
+std::optional<double> TaskScheduler::NextRealDeadline() const {
+  if (real_.empty()) return std::nullopt;
+  return real_.top().deadline;
+}
+
 void TaskScheduler::ResumeDue() {
   auto posted = std::move(posted_);
   posted_.clear();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ class TaskScheduler {
   void AddTimer(const void* owner, std::shared_ptr<const LifeToken> token, std::function<bool()> mayFire,
                 std::function<void()> call, float delay, float period = -1);
   void CancelTimers(const void* owner);
+
+  // The earliest deadline of a timed wait or delayed call on game time, and of a wait on real time; none
+  // when nothing waits (a stopped task's wait may still be counted: a time skip stops there for nothing).
+  std::optional<double> NextScaledDeadline() const;
+  std::optional<double> NextRealDeadline() const;
 
   // Frame phases, called by the runtime.
   void ResumeDue();  // timed waits, timers, next-frame waits, conditions, outside wake-ups

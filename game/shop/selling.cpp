@@ -19,7 +19,16 @@ void Selling::Awake() {
 
 void Selling::ShowCoinsLabel(const std::string& text) {
   if (engine::Text* label = sumaCoinsText.Get()) label->SetText(text);
-  if (engine::GameObject* shown = sumaCoinsGO.Get()) shown->SetActive(true);
+  engine::GameObject* shown = sumaCoinsGO.Get();
+  if (!shown) return;
+  shown->SetActive(true);
+  StopCoroutine(hideCoins_);
+  hideCoins_ = StartCoroutine(HideCoinsLabel());
+}
+
+engine::Task Selling::HideCoinsLabel() {
+  co_await engine::WaitForSeconds(kCoinsLabelSeconds);
+  if (engine::GameObject* shown = sumaCoinsGO.Get()) shown->SetActive(false);
 }
 
 void Selling::ShowSellPanel() {

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "engine/time/task.h"
 #include "game/core/house/house_services.h"
 
 namespace engine {
@@ -26,8 +27,11 @@ class Selling : public engine::Behaviour, public CoinsLabel {
  public:
   static void Register();
 
+  // How long the coins label shows "+N".
+  static constexpr float kCoinsLabelSeconds = 1.4f;
+
   void Awake() override;
-  // "+N" coins rising over the room.
+  // "+N" coins shown for a moment under the coin counter; a new amount starts the moment again.
   void ShowCoinsLabel(const std::string& text) override;
 
   // Element 0 the bag bar's, 1 the closet bar's, 2 the pantry bar's.
@@ -56,6 +60,10 @@ class Selling : public engine::Behaviour, public CoinsLabel {
   void ShowSellPanel();
   // The refusal panel with the localised `key` and the item's picture.
   void ShowRefusal(std::string_view key, const std::shared_ptr<engine::Sprite>& picture);
+
+ private:
+  engine::Task HideCoinsLabel();
+  engine::TaskHandle hideCoins_;
 };
 
 // A zone object's hover size: 1.14 while the pointer is over it, else 1.

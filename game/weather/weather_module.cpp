@@ -1,9 +1,8 @@
-// The weather display of the house scenes, the sky band and the night look of the start-up and title
-// screens.
+// The weather display of the house scenes, the sky band and the gardens' night look.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
+#include "game/weather/garden_night_look.h"
 #include "game/weather/move_sky_left.h"
-#include "game/weather/title_night_look.h"
 #include "game/weather/weather_controller.h"
 
 namespace game {
@@ -12,8 +11,7 @@ namespace {
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<WeatherController>("WeatherController");
   registry.Register<MoveSkyLeft>("MoveSkyLeft");
-  registry.Register<TimeControllerSceneZero>("TimeControllerSceneZero");
-  registry.Register<TimeControllerMainTitle>("TimeControllerMainTitle");
+  registry.Register<GardenTimeController>("GardenTimeController");
 }
 
 }  // namespace

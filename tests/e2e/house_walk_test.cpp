@@ -12,6 +12,7 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
+#include "game/house/rooms/doors.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "server/lib/saves.h"
 #include "tests/e2e/title_driver.h"
@@ -100,6 +101,7 @@ TEST_F(HouseWalk, AFurnishedSaveComesBackRoomByRoomAndAfterARestart) {
   const std::string before = game::GameServices::Prefs().GetString("SaveData");
   engine::GameObject* door = driver_.game().runtime().Find("CityDoor");
   ASSERT_NE(door, nullptr);
+  door->GetComponent<game::Door>()->SetEnabled(true);  // as the pet's walk to the tapped door leaves it
   pet = driver_.game().runtime().FindWithTag("Mascota");
   pet->transform().SetPosition(door->transform().position());
   ASSERT_TRUE(driver_.game().RunUntil(

@@ -148,7 +148,7 @@ TEST_F(PetCreatorRoad, TheNewPetsFirstRoomShowsTheTourOnceAndTheNextLogInDoesNot
   ASSERT_TRUE(tour->enabled());
   const auto tapUntil = [&](int step) {
     for (int taps = 0; tour->tutorialIndex < step && taps < 50; ++taps) {
-      driver_.game().RunFor(1.6f);
+      driver_.game().PassTime(1.6f);
       driver_.Tap("PetName");
     }
   };

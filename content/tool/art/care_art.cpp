@@ -55,6 +55,24 @@ std::vector<PictureJob> CarePictures() {
     jobs.push_back(
         StretchedJob("UI/HungerFood" + std::to_string(++n), 96, 96,
                      [recipe, main, accent](Painter& p) { DrawItem(p, recipe, Hex(main), Hex(accent)); }));
+  // The living pet's particles: flies around a dirty pet, the Zs of its sleep, the bubbles of its bath.
+  jobs.push_back(StretchedJob("Effects/Fly", 64, 64, [](Painter& p) {
+    p.Outline(0);
+    p.Ellipse(34, 34, 20, 13, Hex("#d8f0ff"));
+    p.Ellipse(66, 34, 20, 13, Hex("#d8f0ff"));
+    p.Outline(4);
+    p.Ellipse(50, 60, 18, 22, Hex("#3a3448"));
+    p.Outline(0);
+    p.Shine(44, 52, 5, 6);
+  }));
+  jobs.push_back(
+      StretchedJob("Effects/SleepZ", 64, 64, [](Painter& p) { p.Text("Z", 50, 50, 78, Hex("#b8c4ff")); }));
+  jobs.push_back(StretchedJob("Effects/Bubble", 64, 64, [](Painter& p) {
+    p.Outline(0);
+    p.Circle(50, 50, 44, Hex("#8cc8f0"));
+    p.Circle(50, 50, 38, Hex("#e8f6ff"));
+    p.Shine(36, 34, 12, 8, 0.9);
+  }));
   return jobs;
 }
 

@@ -1,5 +1,5 @@
-// The pet's needs on screen: the three need bars with their symbols, the hunger bubble and the rising
-// need icons.
+// The pet's needs on screen: the three need bars with their symbols, the hunger bubble, the rising need
+// icons and the particles of a dirty, sleeping or bathing pet.
 #pragma once
 
 #include <vector>
@@ -9,7 +9,8 @@
 namespace content::art {
 
 // "UI/NeedBarBack", "UI/NeedBarFill", "UI/NeedLove", "UI/NeedFood", "UI/NeedClean", "UI/StatusTag",
-// "UI/HungerBubble", "UI/HungerFood1" to "UI/HungerFood7".
+// "UI/HungerBubble", "UI/HungerFood1" to "UI/HungerFood7"; the living pet's particles "Effects/Fly",
+// "Effects/SleepZ", "Effects/Bubble".
 std::vector<PictureJob> CarePictures();
 
 }  // namespace content::art

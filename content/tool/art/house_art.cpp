@@ -285,6 +285,16 @@ std::vector<PictureJob> HousePictures() {
     Hedge(p, Lighter(hedge, 0.25), false);
     for (int i = 0; i < 24; ++i) p.Ellipse(i * 36.0 + 12, p.H() * 0.8, 20, 6, kWhite);
   }));
+  // The gardens after dark: the hedge, the lawn and the plots in the shade.
+  jobs.push_back(Job("House/GardenWallNight", kWallW, kWallH,
+                     [hedge](Painter& p) { Hedge(p, Darker(hedge, 0.3), false); }));
+  jobs.push_back(
+      Job("House/GardenFloorNight", kFloorW, kFloorH, [](Painter& p) { Lawn(p, Hex("#4f7a72"), false); }));
+  jobs.push_back(Job("House/DirtPlotNight", 160, 70, [](Painter& p) {
+    p.Outline(3);
+    p.Ellipse(80, 38, 74, 28, Hex("#5e4438"));
+    p.Ellipse(80, 32, 60, 18, Hex("#74544a"));
+  }));
   jobs.push_back(Job("House/WallpaperPet", kWallW, kWallH, [](Painter& p) {
     p.Fill(Hex("#eaf2ff"));
     Pattern(p, 3, Hex("#dce8fb"));

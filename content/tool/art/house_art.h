@@ -10,7 +10,8 @@ namespace content::art {
 
 // "House/Wallpaper<n>", "House/Floor<n>" for own areas 1 to 35, "House/WallpaperPet", "House/FloorPet",
 // "House/Darkness", "House/Door", and the second garden's weather walls "Weather/GardenSunny",
-// "Weather/GardenRainy", "Weather/GardenSnowy".
+// "Weather/GardenRainy", "Weather/GardenSnowy"; the gardens' night look "House/GardenWallNight",
+// "House/GardenFloorNight", "House/DirtPlotNight".
 std::vector<PictureJob> HousePictures();
 
 }  // namespace content::art

@@ -19,7 +19,7 @@ PictureJob Job(std::string name, int w, int h, std::function<void(Painter&)> dra
 
 struct Theme {
   Rgb skyTop, skyBottom, ground, accent;
-  enum Kind { kRoom, kOutdoor, kWater, kSnow, kCloud, kCave } kind;
+  enum Kind { kRoom, kOutdoor, kWater, kSnow, kCloud, kCave, kNight } kind;
 };
 
 void Hills(Painter& p, double y, Rgb colour, double phase) {
@@ -80,6 +80,16 @@ void Backdrop(Painter& p, const Theme& t) {
     case Theme::kSnow:
       Hills(p, h * 0.7, kWhite, 0.5);
       for (int i = 0; i < 40; ++i) p.Circle(std::fmod(i * 97.0, w), std::fmod(i * 53.0, h * 0.6), 3, kWhite);
+      break;
+    case Theme::kNight:  // the outdoor look after dark: stars instead of clouds, no sun
+      p.Outline(0);
+      for (int i = 0; i < 48; ++i)
+        p.Star(std::fmod(i * 211.0, w), std::fmod(i * 97.0, h * 0.5) + 10, 2 + i % 3, Hex("#fff3c0"));
+      Hills(p, h * 0.62, Lighter(t.ground, 0.2), 0.3);
+      Hills(p, h * 0.74, t.ground, 2.1);
+      p.Outline(3);
+      for (const double x : {0.04, 0.12, 0.20, 0.80, 0.88, 0.96})
+        p.Circle(w * x, h * (x < 0.5 ? 0.86 : 0.90), 6, t.accent);
       break;
     case Theme::kCave:
       Hills(p, h * 0.8, t.ground, 0.7);
@@ -215,6 +225,10 @@ std::vector<PictureJob> BackgroundPictures() {
       {"Lava", {Hex("#5a3550"), Hex("#f28a6a"), Hex("#7a4a5a"), Hex("#ffb56b"), Theme::kCave}},
       {"RainbowHeaven", {Hex("#f3d6ff"), Hex("#fff3d6"), Hex("#ffffff"), Hex("#ffe78a"), Theme::kCloud}},
       {"Title", {Hex("#ffd6e6"), Hex("#e8f7ff"), Hex("#a8e6cf"), Hex("#ffe78a"), Theme::kOutdoor}},
+      // By night the lawn stays light enough for the title's links to read on it.
+      {"TitleNight", {Hex("#2e3170"), Hex("#7a6fb0"), Hex("#a4c4b8"), Hex("#c99ab0"), Theme::kNight}},
+      {"SetUpNight", {Hex("#262a60"), Hex("#5a5a98"), Hex("#a4c4b8"), Hex("#8c86a8"), Theme::kNight}},
+      {"GardenNight", {Hex("#262a60"), Hex("#6a64a8"), Hex("#4f7a72"), Hex("#8c86a8"), Theme::kNight}},
       {"PetCreator", {Hex("#f0e3ff"), Hex("#ffe8f2"), Hex("#f1dcc0"), Hex("#c9b3f0"), Theme::kRoom}},
       {"Stylist", {Hex("#ffe8f4"), Hex("#fff6fb"), Hex("#e8d8f0"), Hex("#f6a5c0"), Theme::kRoom}},
       {"TreasureMap", {Hex("#f6e7c4"), Hex("#eed6a4"), Hex("#d9b97a"), Hex("#8fd18b"), Theme::kOutdoor}},
@@ -305,6 +319,36 @@ std::vector<PictureJob> CityPictures() {
     jobs.push_back(Job(
         "CityBuilding/" + places[i], 256, 256, [wall, roof](Painter& p) { Building(p, wall, roof); }, 100));
   }
+  return jobs;
+}
+
+// The sun and the moon of the start-up, title and garden skies, and a cloud that hides by night (drawn
+// on 100 units across the shorter side).
+std::vector<PictureJob> SkyPictures() {
+  std::vector<PictureJob> jobs;
+  jobs.push_back(Job(
+      "Sky/Sun", 160, 160,
+      [](Painter& p) {
+        const Rgb sun = Hex("#ffd86b");
+        for (int i = 0; i < 12; ++i) {
+          const double a = i * M_PI / 6;
+          p.Line(50 + 34 * std::cos(a), 50 + 34 * std::sin(a), 50 + 46 * std::cos(a), 50 + 46 * std::sin(a),
+                 6, sun);
+        }
+        p.Circle(50, 50, 27, sun), p.Shine(41, 41, 9, 6);
+      },
+      100));
+  jobs.push_back(Job(
+      "Sky/Moon", 160, 160,
+      [](Painter& p) {
+        p.Circle(50, 50, 36, Hex("#fff6d8"));
+        p.Outline(0);
+        p.Circle(38, 42, 6, Hex("#efe2b8")), p.Circle(60, 62, 8, Hex("#efe2b8")),
+            p.Circle(62, 36, 4, Hex("#efe2b8"));
+      },
+      100));
+  jobs.push_back(Job(
+      "Sky/Cloud", 240, 130, [](Painter& p) { Cloud(p, p.W() / 2, p.H() * 0.56, 1.3); }, 100));
   return jobs;
 }
 
@@ -478,6 +522,13 @@ std::vector<PictureJob> InterfacePictures() {
   });
   ui("UI/Heart", 64, 64, [](Painter& p) { p.Heart(50, 52, 40, Hex("#f28aa5")); });
   ui("UI/Star", 64, 64, [](Painter& p) { p.Star(50, 52, 44, Hex("#ffd86b")); });
+  // The runner of the loader's bar: a paw print.
+  ui("UI/Paw", 64, 64, [](Painter& p) {
+    const Rgb pad = Hex("#f6a5c0");
+    p.Ellipse(50, 64, 22, 18, pad);
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{24, 40}, {40, 26}, {60, 26}, {76, 40}})
+      p.Ellipse(x, y, 9, 11, pad);
+  });
   ui("UI/Lock", 64, 64, [](Painter& p) {
     p.Arc(50, 40, 20, M_PI, 2 * M_PI, 9, Hex("#c8c8d4"));
     p.RoundRect(20, 40, 60, 48, 10, Hex("#ffd86b"));

@@ -10,6 +10,7 @@ namespace content::art {
 
 std::vector<PictureJob> BackgroundPictures();  // "Backgrounds/...", "ShopFloors/<floor scene>"
 std::vector<PictureJob> CityPictures();  // "CityMap", "CityMapNight", "CityPalm", "CityBuilding/<place>"...
+std::vector<PictureJob> SkyPictures();   // "Sky/Sun", "Sky/Moon", "Sky/Cloud"
 std::vector<PictureJob> WeatherPictures();  // "Weather/<kind>" icons, "Weather/RainDrop", "Weather/Snowflake"
 std::vector<PictureJob> BannerPictures();   // "Banner", "DailyItem", "NewsItem0" ... (textures)
 std::vector<PictureJob> LoadingPictures();  // "LoadingBackground", "LoadingLogo", "LoadingMascot"

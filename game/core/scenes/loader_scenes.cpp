@@ -9,6 +9,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/run_state.h"
+#include "game/core/world/scene_utilities.h"
 
 namespace game {
 
@@ -34,6 +35,25 @@ void Inicializador::SetPruebasMode() {
 
 namespace {
 
+// A 300-unit bar under the per cent, with the pet's paw running along its filled part.
+engine::Image& BuildRunnerBar(engine::Transform& canvas) {
+  auto& track =
+      ui::MakeImage(canvas, "BarraFondo", ui::Place::At(0.5f, 0.2f, 300, 22, 0, -75), "UI/ProgressBarBack");
+  track.SetRaycastTarget(false);
+  auto& bar = ui::MakeImage(track.transform(), "BarraCarga", ui::Place::Fill(), "UI/ProgressBarFill");
+  bar.SetType(engine::Image::Type::kFilled);
+  bar.SetFillMethod(engine::Image::FillMethod::kHorizontal);
+  bar.SetFillOrigin(0);
+  bar.SetFillAmount(0);
+  bar.SetRaycastTarget(false);
+  auto& runner = ui::MakeImage(track.transform(), "IconoCarga", ui::Place::At(0, 0.5f, 48, 48), "UI/Paw");
+  runner.SetRaycastTarget(false);
+  auto& icon = runner.gameObject().AddComponent<LoadingIcon>();
+  icon.barraCarga = &bar;
+  icon.bunnyIconCarga = &runner;
+  return bar;
+}
+
 void BuildLoaderScene(engine::Scene& scene) {
   // Loaded on top, the current scene stays on show below the progress; loaded in its place, nothing
   // else draws, so the loader brings a camera and a background of its own.
@@ -44,11 +64,12 @@ void BuildLoaderScene(engine::Scene& scene) {
     ui::MakeImage(canvas.transform(), "Fondo", ui::Place::At(0.5f, 0.5f, 3414, 1920), "Backgrounds/Title")
         .SetRaycastTarget(false);
   }
-  ui::MakeImage(canvas.transform(), "Marco", ui::Place::At(0.5f, 0.2f, 420, 150), "UI/Panel");
+  ui::MakeImage(canvas.transform(), "Marco", ui::Place::At(0.5f, 0.2f, 420, 210, 0, -20), "UI/Panel");
   auto& label =
       ui::MakeText(canvas.transform(), "LoadingText", ui::Place::At(0.5f, 0.2f, 600, 120), "10 %", 64);
   auto& loader = scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
   loader.loadingText = &label;
+  loader.barraCarga = &BuildRunnerBar(canvas.transform());
 }
 
 }  // namespace

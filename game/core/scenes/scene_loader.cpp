@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/scene_names.h"
@@ -33,6 +34,7 @@ void SceneLoader::Update() {
   const float fraction = async_ ? async_->progress : 0.0f;
   progreso = fraction * 100.0f + 10.0f;
   if (engine::Text* label = loadingText.Get()) label->SetText(ProgressText(fraction));
+  if (engine::Image* bar = barraCarga.Get()) bar->SetFillAmount(fraction);
 }
 
 }  // namespace game

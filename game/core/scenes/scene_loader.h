@@ -8,8 +8,9 @@
 #include "engine/core/runtime.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -19,6 +20,7 @@ class SceneLoader : public engine::Behaviour {
  public:
   std::string scene;
   engine::Ref<engine::Text> loadingText;  // shows the progress; may be absent
+  engine::Ref<engine::Image> barraCarga;  // filled as the load goes; may be absent
   engine::Ref<NextScene> loadingManager;
   std::string EscenaACargar;
   float progreso = 0;

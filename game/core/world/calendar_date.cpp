@@ -29,4 +29,14 @@ std::chrono::sys_days LocalToday() {
   return std::chrono::sys_days{std::chrono::floor<std::chrono::days>(now).time_since_epoch()};
 }
 
+DatedLook DatedLookOn(std::chrono::sys_days day, std::span<const std::chrono::sys_days> dates,
+                      std::chrono::sys_days finalDate) {
+  DatedLook look;
+  for (std::size_t d = 0; d < dates.size(); ++d)
+    if (day == dates[d]) look.dates.push_back(static_cast<int>(d));
+  look.final = day >= finalDate;
+  look.original = !dates.empty() && day < dates.front();
+  return look;
+}
+
 }  // namespace game

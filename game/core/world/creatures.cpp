@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/text/random_source.h"
@@ -13,11 +14,30 @@
 
 namespace game {
 
+namespace {
+
+// The hunger bubble waits hidden on the canvas until a creature is hungry, so hidden objects count.
+engine::GameObject* TaggedInScene(const engine::GameObject& from, std::string_view tag) {
+  const engine::Scene* scene = from.scene();
+  if (!scene) return nullptr;
+  engine::GameObject* found = nullptr;
+  for (engine::GameObject* top : scene->rootObjects()) {
+    top->VisitTree(true, [&](const engine::GameObject& object) {
+      if (object.CompareTag(tag)) found = const_cast<engine::GameObject*>(&object);
+      return found == nullptr;
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+}  // namespace
+
 void Petling::Start() {
   rigidBody = gameObject().GetComponent<engine::Rigidbody2D>();
   EventoDesicion();
   InvokeRepeating([this] { EventoDesicion(); }, 5, 5);
-  if (engine::Runtime* rt = runtime()) dialogoHambre = rt->FindWithTag("DialogoPetling");
+  dialogoHambre = TaggedInScene(gameObject(), "DialogoPetling");
 }
 
 void Petling::VisitFields(engine::FieldVisitor& visit) {

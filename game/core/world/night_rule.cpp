@@ -10,10 +10,13 @@ bool EsDeNoche(int hora) {
   return hora < 8 || hora >= 19;
 }
 
+int HourOf(engine::text::LocalTime time) {
+  const auto midnight = std::chrono::floor<std::chrono::days>(time);
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(time - midnight).count());
+}
+
 int HoraDelDispositivo() {
-  const auto now = engine::LocalClock::LocalNow();
-  const auto midnight = std::chrono::floor<std::chrono::days>(now);
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(now - midnight).count());
+  return HourOf(engine::LocalClock::LocalNow());
 }
 
 bool EsDeNocheAhora() {

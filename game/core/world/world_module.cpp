@@ -1,5 +1,5 @@
-// The world: the sound manager on the kept object, the scene utilities, the small creatures and the
-// motion effects.
+// The world: the sound manager on the kept object, the scene utilities, the small creatures, the motion
+// effects and the night look of the start-up and title screens.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/core/state/script_manager.h"
@@ -8,6 +8,7 @@
 #include "game/core/world/scene_utilities.h"
 #include "game/core/world/sonidos.h"
 #include "game/core/world/throw_simulation.h"
+#include "game/core/world/title_night_look.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<TrialFollowMouse>("TrialFollowMouse");
   registry.Register<RectTransformRotation>("RectTransformRotation");
   registry.Register<DragTitleBar>("DragTitleBar");
+  registry.Register<TimeControllerSceneZero>("TimeControllerSceneZero");
+  registry.Register<TimeControllerMainTitle>("TimeControllerMainTitle");
   RegisterSceneUtilities(registry);
 }
 

@@ -3,12 +3,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/collider_2d.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/editor/drag_drop_script.h"
 #include "game/house/rooms/room_navigation.h"
+#include "game/pet/life/food.h"
 #include "game/pet/life/interactuable_pet_controller.h"
+#include "game/pet/life/item_kinds.h"
+#include "game/pet/life/pet_house.h"
+#include "game/pet/wearables/dressing_tools.h"
 
 namespace game {
 
@@ -24,6 +30,16 @@ bool PetIsBusyInFurniture() {
   return gm.esta_Durmiendo || gm.estaBanando || gm.estaSentado;
 }
 
+// The finger holds a room item, a food, a garment or a slot's unit: what it carries may push the pet.
+bool SomethingHeld(const engine::Component& door, const ScriptManager* registry) {
+  if (GameManager::Current().estaArrastrando) return true;
+  if (const DragDropScript* items = registry ? registry->dragDropScript.Get() : nullptr;
+      items && items->isMouseDragging)
+    return true;
+  if (const auto* food = engine::FindService<FoodMover>(door); food && food->Carrying()) return true;
+  return ArrastrandoRopa(door.gameObject());
+}
+
 }  // namespace
 
 void HouseDoor::Pass(engine::Collider2D& other) {
@@ -32,6 +48,8 @@ void HouseDoor::Pass(engine::Collider2D& other) {
   // A pet already standing in a door that was just made touches it before the door's start.
   if (!scriptManager) scriptManager = engine::FindObjectOfType<ScriptManager>();
   ScriptManager* registry = scriptManager.Get();
+  // While a mode is open or the finger holds something the pet is not walking out, whatever pushed it.
+  if (ModePanelOpen(*this) || SomethingHeld(*this, registry)) return;
   if (InteractuablePetController* pet = registry ? registry->interactPet.Get() : nullptr) {
     pet->AnulaAccionesMascota();
     pet->SueltaJugueteManos();
@@ -91,6 +109,24 @@ void IndexHouseReader::OnEnable() {
     navigation->ChecaSiEstaDesbloqueadaVisitado();
   else
     navigation->ChecaSiEstaDesbloqueada();
+}
+
+namespace {
+
+template <class D>
+ItemKind DoorKind() {
+  return {.find = [](const engine::GameObject& o) -> engine::Behaviour* { return o.GetComponent<D>(); }};
+}
+
+}  // namespace
+
+void RegisterDoorKinds() {
+  RegisterItemKindUnlessSet("Door", DoorKind<Door>());
+  RegisterItemKindUnlessSet("DoorTreeHouse", DoorKind<DoorTreeHouse>());
+  RegisterItemKindUnlessSet("DoorIgloo", DoorKind<DoorIgloo>());
+  RegisterItemKindUnlessSet("DoorLava", DoorKind<DoorLava>());
+  RegisterItemKindUnlessSet("DoorRainbow", DoorKind<DoorRainbow>());
+  RegisterItemKindUnlessSet("DoorRainbowGarden", DoorKind<DoorRainbowGarden>());
 }
 
 void RegisterDoorComponents(engine::ComponentRegistry& registry) {

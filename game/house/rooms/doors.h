@@ -71,5 +71,7 @@ class IndexHouseReader final : public engine::Behaviour {
 
 // Lets templates and scenes name the door family and "IndexHouseReader".
 void RegisterDoorComponents(engine::ComponentRegistry& registry);
+// Lets the pet walk to a tapped door and switch it on when it gets there.
+void RegisterDoorKinds();
 
 }  // namespace game

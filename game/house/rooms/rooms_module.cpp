@@ -33,6 +33,7 @@ void RegisterComponents(engine::ComponentRegistry& components) {
   components.Register<ContainableCustomItem>("ContainableCustomItem");
   components.Register<DirtPlot>("DirtPlot");
   RegisterDoorComponents(components);
+  RegisterDoorKinds();
   RegisterFurnitureComponents(components);
   RegisterFurnitureKinds();
   RegisterAnimatedChair(components);

@@ -10,9 +10,9 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/platform/local_clock.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/night_rule.h"
 #include "game/core/world/sonidos.h"
 #include "game/house/rooms/room_item_checks.h"
 #include "game/pet/life/item_kinds.h"
@@ -23,12 +23,6 @@ namespace {
 
 constexpr const char* kStateModified = "StateModified";
 constexpr const char* kStateNormal = "StateNormal";
-
-int HourNow() {
-  const engine::text::LocalTime now = engine::LocalClock::LocalNow();
-  const auto day = std::chrono::floor<std::chrono::days>(now);
-  return static_cast<int>(std::chrono::floor<std::chrono::hours>(now - day).count());
-}
 
 void Play(engine::Animator* machine, const std::string& state) {
   if (machine && !state.empty()) machine->Play(state);
@@ -55,7 +49,7 @@ void ItemDayNight::Start() {
 }
 
 void ItemDayNight::CheckState() {
-  hourNow = HourNow();
+  hourNow = HoraDelDispositivo();
   engine::Animator* machine = itemAnimator.Get();
   const bool day = IsDaytime(hourNow);
   Play(machine, day ? animaciondia : animacionnoche);
@@ -71,14 +65,14 @@ void ItemStateHourly::VisitFields(engine::FieldVisitor& visit) {
 
 void ItemStateHourly::Start() {
   itemAnimator = gameObject().GetComponent<engine::Animator>();
-  hourNow = HourNow();
+  hourNow = HoraDelDispositivo();
   if (engine::Animator* machine = itemAnimator.Get())
     machine->SetTrigger(hourNow % 2 ? kStateModified : kStateNormal);
   StartCoroutine(CheckRepeatedly(kCheckEvery, kCheckEvery, [this] { CheckState(); }));
 }
 
 void ItemStateHourly::CheckState() {
-  hourNow = HourNow();
+  hourNow = HoraDelDispositivo();
   engine::Animator* machine = itemAnimator.Get();
   if (!machine) return;
   const bool odd = hourNow % 2 != 0;
@@ -117,13 +111,13 @@ void CalendarAdvent::GetTimeCalendar() {
   const auto last = ParseCalendarDate(diaFinal);
   if (!last) return;
   engine::Animator* machine = itemAnimator.Get();
-  for (int d = 0; d < kDoors; ++d)
-    if (fecha2 == doors[d]) Play(machine, animacion[d]);
-  if (fecha2 >= *last) {
+  const DatedLook look = DatedLookOn(fecha2, doors, *last);
+  for (int d : look.dates) Play(machine, animacion[d]);
+  if (look.final) {
     Play(machine, animacionFinal);
     engine::Destroy(*this);
   }
-  if (fecha2 < doors[0]) Play(machine, animoriginal);
+  if (look.original) Play(machine, animoriginal);
 }
 
 // ---- tap animation ----

@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/picture_library.h"
@@ -30,6 +34,7 @@ using ui::Place;
 const engine::Color kInk = engine::Color::FromBytes(74, 58, 84);
 const engine::Color kShadow = engine::Color::FromBytes(74, 58, 84, 150);
 const engine::Color kWhite = engine::Color::White();
+const engine::Color kCoinGold = engine::Color::FromBytes(240, 176, 40);
 
 void OnClick(engine::Button& button, std::function<void()> call) {
   button.onClick().AddListener(std::move(call));
@@ -95,6 +100,10 @@ void BuildCornerButtons(engine::Transform& canvas) {
   IconButton(canvas, "HidePet", Place::At(1, 1, 110, 110, -80, -755), "", "UI/HidePet");
   for (std::string_view name : {"SumaCoinsTextS", "RestaBCText", "RestaBCTextS"})
     Label(canvas, std::string(name), Place::At(0.5f, 1, 300, 80, 0, -360), 52).gameObject().SetActive(false);
+  // Coins just won ("+2"), under the coin counter.
+  Label(canvas, "SumaCoinsText", Place::At(0.5f, 1, 300, 80, -330, -300), 56, kCoinGold)
+      .gameObject()
+      .SetActive(false);
 }
 
 void BuildDock(engine::Transform& canvas, RoomNavigation& navigation) {
@@ -206,10 +215,36 @@ void BuildBaneo(engine::Transform& canvas, GetGifts& gifts) {
     });
 }
 
+// The trophy notice pops in, stays a while and closes itself near the end of its one state
+// (NotificationBoxBehaviour); each showing plays it from the start.
+constexpr float kNoticeSeconds = 4.5f;
+
+std::shared_ptr<const engine::AnimatorController> NoticeController() {
+  const nlohmann::json pop = {
+      {0, 0.6}, {0.25, 1.05}, {0.4, 1}, {kNoticeSeconds - 0.5, 1}, {kNoticeSeconds, 0.6}};
+  static const auto controller = engine::AnimatorController::FromJson(
+      {{"layers",
+        {{{"name", "Base"},
+          {"weight", 1},
+          {"defaultState", "Mostrar"},
+          {"states",
+           {{{"name", "Mostrar"},
+             {"clip",
+              {{"name", "NotificationBox"},
+               {"length", kNoticeSeconds},
+               {"loop", false},
+               {"curves",
+                {{{"path", ""}, {"property", "localScale.x"}, {"keys", pop}},
+                 {{"path", ""}, {"property", "localScale.y"}, {"keys", pop}}}}}},
+             {"behaviours", {{{"type", "NotificationBoxBehaviour"}}}}}}}}}}});
+  return controller;
+}
+
 // The trophy notice box the visit and the other trophy lines show.
 void BuildNotificationBox(engine::Transform& canvas) {
   engine::GameObject& box =
       Panel(canvas, "NotificationBox", {"ImgNotificationBox", "DescNotificationBox", "CloseButton"});
+  box.AddComponent<engine::Animator>().SetController(NoticeController());
   engine::Ref<engine::GameObject> shown = &box;
   if (auto* close = box.transform().Find("CloseButton"))
     OnClick(*close->gameObject().GetComponent<engine::Button>(), [shown] {
@@ -220,6 +255,8 @@ void BuildNotificationBox(engine::Transform& canvas) {
 void BuildOverlays(engine::Transform& canvas, GetGifts& gifts) {
   engine::Image& dim =
       ui::MakeImage(canvas, "ImagenBloqueadora", Place::Fill(), {}, engine::Color(0, 0, 0, 0.45f));
+  // While it shows, a panel covers the room: the pet and the movers ignore taps.
+  dim.gameObject().AddComponent<ImagenBloqueadora>();
   dim.gameObject().SetActive(false);
   gifts.imagenBloqueadora = &dim.gameObject();
   engine::Image& grid =

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/scenes/ui_kit.h"
@@ -27,13 +28,21 @@ void BuildHouseCare(engine::Scene& scene, engine::GameObject& managers, engine::
   points.SetRaycastTarget(false);
   points.gameObject().AddComponent<MovimientoIconoHambre>();
   points.gameObject().SetActive(false);
+  // The wandering creature's own hunger bubble, hidden until a creature in the room is hungry.
+  engine::Image& petlingBubble =
+      ui::MakeImage(canvas.transform(), "DialogoPetling", ui::Place::At(0, 0, 150, 125), "UI/HungerBubble");
+  petlingBubble.SetRaycastTarget(false);
+  ui::MakeImage(petlingBubble.transform(), "Comida", ui::Place::At(0.5f, 0.6f, 70, 70), "UI/HungerFood1")
+      .SetRaycastTarget(false);
+  petlingBubble.gameObject().SetTag("DialogoPetling");
+  petlingBubble.gameObject().SetActive(false);
   if (auto* data = managers.GetComponent<DataInicialization>()) {
     data->canvas = &canvas;
     data->sumaPointsTextGO = &points.gameObject();
   }
   // Under every panel the canvas opens over the room.
   for (const char* name : {"SumaPointsText", "IconoSubiendoSalud", "IconoSubiendoHigiene",
-                           "IconoSubiendoHambre", "DialogoHambre", "StatusNeeds"})
+                           "IconoSubiendoHambre", "DialogoHambre", "DialogoPetling", "StatusNeeds"})
     if (engine::Transform* shown = canvas.transform().Find(name)) shown->SetAsFirstSibling();
 }
 

@@ -1,5 +1,6 @@
 // The pet's care in a house scene: the needs manager with the droppings' container, the need bars and
-// status tag, the hunger bubble, the rising icons and the floating points label.
+// status tag, the hunger bubbles of the pet and of the wandering creature, the rising icons and the
+// floating points label.
 #pragma once
 
 namespace engine {

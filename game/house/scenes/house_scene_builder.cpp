@@ -1,6 +1,7 @@
 // One builder for every house scene: the world (backdrop, wallpaper, floor, darkness, item container,
 // the pet's place, doors), the managers, and the canvas.
 #include <algorithm>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,7 @@
 #include "engine/text/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
@@ -54,7 +56,9 @@
 #include "game/progress/level_controller.h"
 #include "game/progress/progress_panels.h"
 #include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/selling.h"
 #include "game/shop/xray.h"
+#include "game/weather/garden_night_look.h"
 #include "game/weather/weather_display.h"
 
 namespace game {
@@ -148,25 +152,69 @@ void BuildPlots(engine::Scene& scene, const HouseScene& house) {
   }
 }
 
+// A garden's sky and its night look: behind the hedge the sun and two clouds (a rainy or snowy sky covers
+// them), and hidden until night the night sky and the shade over the garden; the controller swaps
+// them once when the garden starts.
+void BuildGardenSky(engine::Scene& scene, const HouseScene& house) {
+  if (!Garden(house.look.kind)) return;
+  auto& night = scene.CreateObject("GardenTimeController").AddComponent<GardenTimeController>();
+  night.rendererSol =
+      Picture(scene, "Sol", "Sky/Sun", {0.4f, 2.1f, 0}, 0.7f, -55).GetComponent<engine::SpriteRenderer>();
+  for (const auto& [name, x, y] : {std::tuple{"Nube1", -1.5f, 1.6f}, std::tuple{"Nube2", 1.9f, 1.8f}})
+    night.nubes.push_back(&Picture(scene, name, "Sky/Cloud", {x, y, 0}, 0.8f, -54));
+  engine::GameObject& shade = Picture(scene, "OscuridadJardin", "House/Darkness", {0, 0, 0}, 1, 39);
+  shade.GetComponent<engine::SpriteRenderer>()->SetColor({1, 1, 1, 0.35f});
+  shade.SetActive(false);
+  night.oscuridadCapa = &shade;
+  const engine::Transform* backdrop = nullptr;
+  for (engine::GameObject* object : scene.rootObjects()) {
+    auto* renderer = object->GetComponent<engine::SpriteRenderer>();
+    if (!renderer) continue;
+    if (object->name() == "Fondo") backdrop = &object->transform();
+    if (object->name() == "GardenWallpaper") night.rendererWallpaper = renderer;
+    if (object->name() == "GardenFloor") night.renderersFloor.push_back(renderer);
+    if (object->GetComponent<DirtPlot>()) night.renderersDirtPlots.push_back(renderer);
+  }
+  if (backdrop) {
+    // The starry sky over the day backdrop, as wide as it.
+    engine::GameObject& sky =
+        Picture(scene, "Estrellas", "Backgrounds/GardenNight", backdrop->localPosition(), 1, -99);
+    sky.transform().SetLocalScale(backdrop->localScale());
+    sky.SetActive(false);
+    night.estrellas.push_back(&sky);
+  }
+  night.spriteWallGardenNight = engine::Pictures::SpriteOrPlaceholder("House/GardenWallNight");
+  night.spriteFloorGardenNight = engine::Pictures::SpriteOrPlaceholder("House/GardenFloorNight");
+  night.spriteLuna = engine::Pictures::SpriteOrPlaceholder("Sky/Moon");
+  night.dirtPlotNight = engine::Pictures::SpriteOrPlaceholder("House/DirtPlotNight");
+}
+
 // The room's darkness, built hidden: shown only while the lights are off; the restore sets it per room.
-engine::GameObject& BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace) {
+engine::GameObject& BuildDarkness(engine::Scene& scene) {
   engine::GameObject& luz = Picture(scene, "Luz", "House/Darkness", {0, 0, 0}, 1, 40);
   luz.SetTag("Luz");
   luz.SetActive(false);
-  scene.CreateObject("ItemsInRoom").SetTag(std::string(kRoomItemContainerTag));
-  scene.CreateObject("PetPlace").transform().SetLocalPosition(petPlace);
   return luz;
 }
 
-// The way out to the city stands in the main room.
+// The way out to the city stands in the main room. Like every door it opens only when the pet, sent by a
+// tap on it, reaches it; a wander or a push does not take the pet out.
 void BuildCityDoor(engine::Scene& scene) {
-  engine::GameObject& door = Picture(scene, "CityDoor", "House/Door", {2.1f, -0.9f, 0}, 1, 11);
+  // The door stands at its near edge, where a pet sent to it stops: the room's wall keeps the pet's
+  // middle short of the door's.
+  constexpr engine::Vector3 kNearEdge{1.6f, -0.9f, 0};
+  constexpr float kHalfWidth = 0.5f;
+  engine::GameObject& door = scene.CreateObject("CityDoor");
+  door.transform().SetLocalPosition(kNearEdge);
   door.SetLayer(kDoorLayer);
+  engine::GameObject& picture = Picture(scene, "Puerta", "House/Door", {kHalfWidth, 0, 0}, 1, 11);
+  picture.transform().SetParent(&door.transform(), false);
   door.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::kStatic);
   auto& area = door.AddComponent<engine::BoxCollider2D>();
-  area.SetSize({1.0f, 2.0f});
+  area.SetSize({2 * kHalfWidth, 2.0f});
+  area.SetOffset({kHalfWidth, 0});
   area.SetIsTrigger(true);
-  door.AddComponent<Door>();
+  door.AddComponent<Door>().SetEnabled(false);
 }
 
 void ReadDataValues(DataValues& values) {
@@ -212,7 +260,23 @@ void WireHidePetButton(engine::GameObject& managers, engine::Transform& canvas) 
   bind("EditionMode/CancelInvButton", &SpecialChanges::MuestraPetInventario);
 }
 
+// The sell manager's coins label is the canvas's "SumaCoinsText".
+void LinkCoinsLabel(engine::GameObject& managers, engine::Transform& canvas) {
+  auto* selling = managers.GetComponent<Selling>();
+  engine::Transform* label = canvas.Find("SumaCoinsText");
+  if (!selling || !label) return engine::Log::Error("house scene: no coins label for the sell manager");
+  selling->sumaCoinsGO = &label->gameObject();
+  selling->sumaCoinsText = label->gameObject().GetComponent<engine::Text>();
+}
+
 }  // namespace
+
+engine::GameObject& BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace) {
+  engine::GameObject& luz = BuildDarkness(scene);
+  scene.CreateObject("ItemsInRoom").SetTag(std::string(kRoomItemContainerTag));
+  scene.CreateObject("PetPlace").transform().SetLocalPosition(petPlace);
+  return luz;
+}
 
 void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   MoveCamera& camera = BuildMovingCamera(scene, engine::Color::FromBytes(255, 240, 246));
@@ -221,6 +285,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   const engine::Vector3 petPlace = PetPlaceIn(house);
   engine::GameObject& luz = BuildRoomContents(scene, petPlace);
   BuildPlots(scene, house);
+  BuildGardenSky(scene, house);
   if (house.room == 1) BuildCityDoor(scene);
 
   engine::GameObject& managers = scene.CreateObject("Managers");
@@ -268,6 +333,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   modes.dragDropScript = &editor.roomItemMover;
   modes.dragDropFood = &editor.foodMover;
   modes.dragDropClothesScript = &BuildClothesDrag(scene, canvas.transform(), gifts);
+  LinkCoinsLabel(managers, canvas.transform());
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
   BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {
                                                       if (RoomSaving* r = rooms.Get())

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/math.h"
+
 namespace engine {
+class GameObject;
 class Runtime;
 class Scene;
 }  // namespace engine
@@ -38,6 +41,8 @@ const HouseScene* FindHouseScene(std::string_view name);
 
 // Builds one house scene.
 void BuildHouseScene(engine::Scene& scene, const HouseScene& house);
+// Its room's darkness (hidden, returned), the item container and the pet's place.
+engine::GameObject& BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace);
 
 // Registers every house scene by name.
 void RegisterHouseScenes(engine::Runtime& runtime);

@@ -15,6 +15,7 @@
 #include "game/core/scenes/user_preferences.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/script_manager.h"
 #include "game/core/world/scene_utilities.h"
 #include "game/house/inventory/buy_queue_delivery.h"
 #include "game/house/rooms/room_navigation.h"
@@ -86,6 +87,8 @@ void HouseStartUp::Start() {
       kNewGiftsFirstCheck, kNewGiftsPeriod);
   ClearPetActivity();
   FindNoticeBox(*manager);
+  // InicializaManager: the registry's entries still empty, found now that the scene stands whole.
+  if (ScriptManager* registry = SceneRegistry(*this)) registry->FillMissing();
   ShowCounters(*manager);
   if (HousePetLook* look = petLook.Get()) DrawPet(*manager, *look);
   ApplyGardenKeys(*manager, *manager->itemData, gm);
@@ -94,6 +97,9 @@ void HouseStartUp::Start() {
     xray->savedTree = *manager->itemData;  // the piece checks read the save loaded here
     if (gm.nuevoIngreso) Invoke([this] { GreetAfterFreshEntry(); }, kGreetingDelay);
   }
+  // Without a fresh entry the player has been greeted, even if the greeting was cut short in an earlier
+  // scene: until the pet counts as greeted its idle step never runs, and a walk goes on on the spot.
+  if (!gm.nuevoIngreso) gm.yaSaludo = true;
   RestoreRoom(*manager);
   if (runtime()->FindObjectOfType<XRay>()) UnlockKeyItems(*manager);
   StartTimers(*manager);

@@ -1,6 +1,7 @@
 // Layout of the set-up screen and the wiring of its parts into the item database object.
 #include "game/items/catalogue/escena_cero_scene.h"
 
+#include "engine/render/picture_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/scenes/user_preferences.h"
 #include "game/core/world/sonidos.h"
+#include "game/core/world/title_night_look.h"
 #include "game/items/catalogue/item_db.h"
 
 namespace game {
@@ -70,10 +72,28 @@ void MakeMessageAndRetry(engine::Transform& canvas, ItemDB& itemDb) {
   itemDb.retryButton = &retry.gameObject();
 }
 
+// The sun and a cloud on the paper, going with it when the loading picture takes its place; by night the
+// moon on a night sky and no cloud.
+void MakeSky(engine::Image& background) {
+  engine::Transform& paper = background.transform();
+  engine::Image& sun = ui::MakeImage(paper, "Sol", Place::At(0.16f, 0.92f, 170, 170), "Sky/Sun");
+  sun.SetRaycastTarget(false);
+  engine::Image& cloud = ui::MakeImage(paper, "Nube", Place::At(0.78f, 0.9f, 260, 140), "Sky/Cloud");
+  cloud.SetRaycastTarget(false);
+  auto& night = background.gameObject().AddComponent<TimeControllerSceneZero>();
+  night.rendererSol = &sun;
+  night.rendererimagenFondo = &background;
+  night.luna = engine::Pictures::SpriteOrPlaceholder("Sky/Moon");
+  night.imagenFondoNoche = engine::Pictures::SpriteOrPlaceholder("Backgrounds/SetUpNight");
+  night.nubes = {&cloud.gameObject()};
+}
+
 engine::Transform& MakeLoadingScreenUi(engine::Scene& scene, ItemDB& itemDb) {
   engine::Transform& canvas = ui::MakeCanvas(scene).transform();
-  itemDb.fondo = &ui::MakeImage(canvas, "Fondo", Place::Fill(), {}, engine::Color::FromBytes(250, 238, 226))
-                      .gameObject();
+  engine::Image& background =
+      ui::MakeImage(canvas, "Fondo", Place::Fill(), {}, engine::Color::FromBytes(250, 238, 226));
+  itemDb.fondo = &background.gameObject();
+  MakeSky(background);
   engine::Image& banner = ui::MakeImage(canvas, "Banner", Place::At(0.5f, 0.68f, 1024, 576));
   banner.SetPreserveAspect(true);
   banner.gameObject().SetActive(false);

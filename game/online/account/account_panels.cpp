@@ -16,7 +16,6 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_settings.h"
-#include "game/core/world/scene_utilities.h"
 #include "game/online/account/account_log_out.h"
 #include "game/online/account/auto_back_up_save_data.h"
 #include "game/online/account/backup_controller.h"
@@ -316,10 +315,6 @@ void BuildAccountPanels(engine::Transform& canvas, engine::GameObject& managers,
   backup.userSettings = &settings;
   backup.getGifts = &links.gifts;
 
-  // The shared overlay says when a panel covers the room.
-  if (engine::Transform* dim = canvas.Find("ImagenBloqueadora"))
-    if (!dim->gameObject().GetComponent<ImagenBloqueadora>())
-      dim->gameObject().AddComponent<ImagenBloqueadora>();
   if (engine::Transform* ban = canvas.Find("PanelBaneo")) {
     backup.panelBaneo = &ban->gameObject();
     if (engine::Transform* t = ban->Find("Titulo"))

@@ -18,6 +18,7 @@
 #include "game/core/scenes/fading.h"
 #include "game/core/scenes/main_title_script.h"
 #include "game/core/scenes/scene_names.h"
+#include "game/core/world/title_night_look.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/online/account/login.h"
 #include "game/online/account/player_ban.h"
@@ -64,10 +65,29 @@ engine::GameObject& WarningLine(engine::Transform& panel, std::string name, floa
   return line.gameObject();
 }
 
+// The sun and two clouds in the sky of the title picture; by night the moon, the night picture and no
+// clouds.
+void BuildSky(engine::Transform& canvas, engine::Image& background) {
+  engine::Image& sun = ui::MakeImage(canvas, "Sol", Place::At(0, 1, 180, 180, 170, -600), "Sky/Sun");
+  sun.SetRaycastTarget(false);
+  auto& night = background.gameObject().AddComponent<TimeControllerMainTitle>();
+  night.rendererSol = &sun;
+  night.rendererimagenFondo = &background;
+  night.luna = engine::Pictures::SpriteOrPlaceholder("Sky/Moon");
+  night.imagenFondoNoche = engine::Pictures::SpriteOrPlaceholder("Backgrounds/TitleNight");
+  for (const Place& place : {Place::At(1, 1, 260, 140, -170, -560), Place::At(0, 1, 220, 120, 150, -860)}) {
+    engine::Image& cloud = ui::MakeImage(canvas, "Nube", place, "Sky/Cloud");
+    cloud.SetRaycastTarget(false);
+    night.objetosAOcultar.push_back(&cloud.gameObject());
+  }
+}
+
 void BuildBackdrop(Title& t) {
   // The title picture is wider than the phone: cover the height and let the sides run off.
-  ui::MakeImage(t.canvas, "Fondo", Place::At(0.5f, 0.5f, 3414, 1920), "Backgrounds/Title")
-      .SetRaycastTarget(false);
+  engine::Image& background =
+      ui::MakeImage(t.canvas, "Fondo", Place::At(0.5f, 0.5f, 3414, 1920), "Backgrounds/Title");
+  background.SetRaycastTarget(false);
+  BuildSky(t.canvas, background);
   engine::Image& logo =
       ui::MakeImage(t.canvas, "Logo", Place::At(0.5f, 1, 900, 250, 0, -330), "UI/PanelHeader");
   logo.SetRaycastTarget(false);

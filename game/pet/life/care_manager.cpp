@@ -25,6 +25,8 @@ constexpr int kSadLayer = 4;
 constexpr float kSadWeight = 0.9f;
 // Droppings come from this rule only while fewer than three lie in the room.
 constexpr int kDroppingsBefore = 2;
+constexpr float kDirtyBelow = 10;
+constexpr int kFullAbove = 90;
 
 // The scene's data manager, before the registry has looked it up too.
 DataInicialization* Needs() {
@@ -45,12 +47,31 @@ bool Busy(const GameManager& gm, const PetAnimationsManager* driver) {
          gm.estaSentado || gm.esta_Durmiendo;
 }
 
-// The four draws of 1..7999 that make a dropping.
-bool DroppingDraw(int value) {
-  return value == 500 || value == 1590 || value == 4900 || value == 7500;
+}  // namespace
+
+float NeedAfterFall(float need) {
+  return need > 1 ? need - 1 : need;
+}
+int NeedAfterFall(int need) {
+  return need > 1 ? need - 1 : need;
 }
 
-}  // namespace
+Mood MoodOf(const MoodReading& r) {
+  Mood mood;
+  mood.hungry = r.fullness < kHungryBelow && !r.inMinigame;
+  mood.sadLook = mood.hungry && !r.busy && r.greeted;
+  mood.asksForFood = mood.hungry && !r.askedForFood;
+  return mood;
+}
+
+bool MayLeaveDropping(float hygiene, int fullness, bool inMinigame, bool ownRoom) {
+  return hygiene < kDirtyBelow && fullness > kFullAbove && !inMinigame && ownRoom;
+}
+
+bool DropsOne(int draw, int lying) {
+  const bool lucky = draw == 500 || draw == 1590 || draw == 4900 || draw == 7500;
+  return lucky && lying <= kDroppingsBefore;
+}
 
 void AddToNeeds(DataInicialization& data, float salud, int hambre, float higiene) {
   auto raise = [](auto& need, auto by) {
@@ -73,9 +94,9 @@ void CareManager::Start() {
     if (engine::Transform* mouth = pet->transform().Find("PetFace/PetMouth"))
       rendererBoca = mouth->gameObject().GetComponent<engine::SpriteRenderer>();
   if (!pooContainer) pooContainer = runtime()->FindWithTag("PooContainer");
-  InvokeRepeating([this] { RestaHealth(); }, 0, 60);
-  InvokeRepeating([this] { RestaHambre(); }, 0, 120);
-  InvokeRepeating([this] { RestaHigiene(); }, 0, 120);
+  InvokeRepeating([this] { RestaHealth(); }, 0, kHealthFallsEvery);
+  InvokeRepeating([this] { RestaHambre(); }, 0, kFullnessFallsEvery);
+  InvokeRepeating([this] { RestaHigiene(); }, 0, kHygieneFallsEvery);
   InvokeRepeating([this] { ChecaEstadoAnimoTriste(); }, 0.5f, 0.2f);
 }
 
@@ -107,26 +128,30 @@ void CareManager::ReadDroppingKinds() {
 }
 
 void CareManager::RestaHealth() {
-  if (DataInicialization* d = Needs(); d && d->salud > 1) d->salud -= 1;
+  if (DataInicialization* d = Needs()) d->salud = NeedAfterFall(d->salud);
 }
 void CareManager::RestaHambre() {
-  if (DataInicialization* d = Needs(); d && d->hambre > 1) d->hambre -= 1;
+  if (DataInicialization* d = Needs()) d->hambre = NeedAfterFall(d->hambre);
 }
 void CareManager::RestaHigiene() {
-  if (DataInicialization* d = Needs(); d && d->higiene > 1) d->higiene -= 1;
+  if (DataInicialization* d = Needs()) d->higiene = NeedAfterFall(d->higiene);
 }
 
 void CareManager::ChecaEstadoAnimoTriste() {
   DataInicialization* d = Needs();
   if (!d) return;
   GameManager& gm = GameManager::Current();
-  const bool hungry = d->hambre < kHungryBelow && !gm.enMinijuego;
-  SadPose(hungry);
-  if (hungry && !yaSeActivoDialogoHambre) {
+  PetAnimationsManager* driver = Driver();
+  const Mood mood = MoodOf({.fullness = d->hambre,
+                            .inMinigame = gm.enMinijuego,
+                            .busy = Busy(gm, driver),
+                            .greeted = gm.yaSaludo,
+                            .askedForFood = yaSeActivoDialogoHambre});
+  SadPose(mood.sadLook);
+  if (mood.asksForFood) {
     if (engine::GameObject* bubble = dialogHambreBox.Get()) bubble->SetActive(true);
     yaSeActivoDialogoHambre = true;
   }
-  PetAnimationsManager* driver = Driver();
   engine::Animator* machine = driver ? driver->MascotaAnimator.Get() : nullptr;
   const bool eating = gm.esta_Comiendo || (driver && driver->estaComiendo);
   if (machine && machine->GetLayerWeight(kSadLayer) == 0 && !eating) {
@@ -136,11 +161,11 @@ void CareManager::ChecaEstadoAnimoTriste() {
   }
 }
 
-void CareManager::SadPose(bool hungry) {
+void CareManager::SadPose(bool sad) {
   GameManager& gm = GameManager::Current();
   PetAnimationsManager* driver = Driver();
   engine::Animator* machine = driver ? driver->MascotaAnimator.Get() : nullptr;
-  if (!hungry || Busy(gm, driver) || !gm.yaSaludo) {
+  if (!sad) {
     if (machine) machine->SetLayerWeight(kSadLayer, 0);
     return;
   }
@@ -156,13 +181,13 @@ void CareManager::SadPose(bool hungry) {
 
 void CareManager::Update() {
   DataInicialization* d = Needs();
-  if (!d || d->higiene >= 10 || d->hambre <= 90 || GameManager::Current().enMinijuego ||
-      !d->enHabitacionLocal)
+  if (!d ||
+      !MayLeaveDropping(d->higiene, d->hambre, GameManager::Current().enMinijuego, d->enHabitacionLocal))
     return;
-  if (!DroppingDraw(randomRange(1, 7999))) return;
+  const int draw = randomRange(1, 7999);
   engine::GameObject* container = pooContainer.Get();
   engine::GameObject* pet = PetFigure();
-  if (container && pet && container->transform().childCount() <= kDroppingsBefore)
+  if (container && pet && DropsOne(draw, container->transform().childCount()))
     MakeDropping(pet->transform().position());
 }
 

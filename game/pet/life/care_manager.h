@@ -29,6 +29,33 @@ void AddToNeeds(DataInicialization& data, float salud, int hambre, float higiene
 // Below this fullness the pet is hungry.
 inline constexpr int kHungryBelow = 20;
 
+// The needs' own clocks, in seconds: health falls each minute, fullness and hygiene every two.
+inline constexpr float kHealthFallsEvery = 60, kFullnessFallsEvery = 120, kHygieneFallsEvery = 120;
+// One fall of a need on its clock: by one while above one; one or below stays as it is.
+float NeedAfterFall(float need);
+int NeedAfterFall(int need);
+
+// The mood check, five times a second: a hungry pet (outside a minigame) looks sad unless it is busy or
+// has not greeted yet, and asks for food once per scene.
+struct MoodReading {
+  int fullness = kNeedFull;
+  bool inMinigame = false;
+  bool busy = false;  // eating, greeting a visitor, bathing, sitting or sleeping
+  bool greeted = false;
+  bool askedForFood = false;  // already in this scene
+};
+struct Mood {
+  bool hungry = false;
+  bool sadLook = false;
+  bool asksForFood = false;
+};
+Mood MoodOf(const MoodReading& reading);
+
+// A dirty (hygiene below 10), full (fullness above 90) pet in its own room, outside a minigame, may leave
+// a dropping: each frame draws 1 to 7999, and four draws make one while fewer than three lie there.
+bool MayLeaveDropping(float hygiene, int fullness, bool inMinigame, bool ownRoom);
+bool DropsOne(int draw, int lying);
+
 class CareManager : public engine::Behaviour {
  public:
   CareManager();
@@ -57,7 +84,7 @@ class CareManager : public engine::Behaviour {
 
  private:
   void ReadDroppingKinds();
-  void SadPose(bool hungry);
+  void SadPose(bool sad);
 };
 
 // On each dropping: it keeps itself under the container tagged "PooContainer".

@@ -1,9 +1,15 @@
 #include "game/pet/life/living_pet.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/particle_system.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/picture_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/world/motions.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_companions.h"
@@ -20,6 +26,68 @@ void Wall(engine::Scene& scene, const char* name, const char* tag, engine::Vecto
   wall.SetTag(tag);
   wall.transform().SetPosition(at);
   wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
+}
+
+// Above the pet's worn pieces.
+constexpr int kEffectsOrder = 170;
+
+struct EffectLook {
+  const char* name;
+  const char* sprite;
+  float lifetime, speed, size, rate, spread;
+  engine::ParticleSystem::Space space;
+  unsigned seed;  // its own, so a room looks the same however many emitters came before
+};
+
+// The flies swarm about the head and go with the pet; the Zs and bubbles rise and drift off.
+constexpr EffectLook kFlies{
+    "MoscasParti", "Effects/Fly", 1.2f, 1.5f, 0.42f, 8, 180, engine::ParticleSystem::Space::kLocal, 7};
+constexpr EffectLook kSleepZs{
+    "ZDurmiendo", "Effects/SleepZ", 2.2f, 0.9f, 0.55f, 1.6f, 18, engine::ParticleSystem::Space::kWorld, 8};
+constexpr EffectLook kBathBubbles{
+    "BurbujasBanera", "Effects/Bubble", 1.6f, 1.3f, 0.4f, 9, 35, engine::ParticleSystem::Space::kWorld, 9};
+
+// The flies are the figure's own; the Zs and bubbles stand in the room, where the bed or tub puts them.
+engine::ParticleSystem& Effect(engine::GameObject& figure, const EffectLook& look, engine::Vector3 at) {
+  const bool own = look.space == engine::ParticleSystem::Space::kLocal;
+  engine::GameObject& object = figure.runtime()->CreateObject(look.name, own ? &figure.transform() : nullptr);
+  object.transform().SetLocalPosition(own ? at : figure.transform().position() + at);
+  auto& particles = object.AddComponent<engine::ParticleSystem>();
+  particles.ReadFields({{"seed", look.seed}});
+  particles.playOnAwake = false;
+  particles.startLifetime = look.lifetime;
+  particles.startSpeed = look.speed;
+  particles.startSize = look.size;
+  particles.rateOverTime = look.rate;
+  particles.spreadAngle = look.spread;
+  particles.simulationSpace = look.space;
+  particles.colorOverLifetime.keys = {
+      {0, engine::Color::White()}, {0.75f, engine::Color::White()}, {1, engine::Color(1, 1, 1, 0)}};
+  particles.sprite = engine::Pictures::LoadSprite(look.sprite);
+  particles.SetSortingOrder(kEffectsOrder);
+  return particles;
+}
+
+// The coin that pops out of a picked-up dropping; hidden, it is the original each copy is made from.
+engine::GameObject& CoinEffect(engine::GameObject& figure) {
+  engine::GameObject& coin = figure.runtime()->CreateObject("CoinInstance");
+  coin.transform().SetLocalScale({0.45f, 0.45f, 1});
+  auto& picture = coin.AddComponent<engine::SpriteRenderer>();
+  picture.SetSprite(engine::Pictures::SpriteOrPlaceholder("UI/Coin"));
+  picture.SetSortingOrder(kEffectsOrder);
+  // Heavy enough that the push sends it a little way up before it falls out of the room.
+  coin.AddComponent<engine::Rigidbody2D>().SetMass(2.5f);
+  coin.AddComponent<AnadeFuerzaToque>();
+  coin.SetActive(false);
+  return coin;
+}
+
+void MakePetEffects(engine::GameObject& figure, PetAnimationsManager& driver,
+                    InteractuablePetController& controller) {
+  driver.moscasParti = &Effect(figure, kFlies, {0, 1.6f, 0});
+  driver.z_Durmiendo = &Effect(figure, kSleepZs, {0, 1.5f, 0});
+  driver.burbujasBanera = &Effect(figure, kBathBubbles, {0, 0.5f, 0});
+  controller.coinInstance = &CoinEffect(figure);
 }
 
 }  // namespace
@@ -45,6 +113,7 @@ InteractuablePetController& MakePetLiving(engine::GameObject& figure) {
     follow.mascota = &figure;
     controller.petShadow = &shadow->gameObject();
   }
+  MakePetEffects(figure, driver, controller);
   return controller;
 }
 

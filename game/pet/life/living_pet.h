@@ -1,5 +1,5 @@
 // Brings a scene's pet figure to life: its body on the room's floor, the animation driver, the
-// controller and the shadow; and the floor and the room limits of a stand-in room.
+// controller, the shadow and its effects; and the floor and the room limits of a stand-in room.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -9,7 +9,8 @@ namespace game {
 
 class InteractuablePetController;
 
-// The figure tagged "Mascota" gets its body, driver, controller and shadow.
+// The figure tagged "Mascota" gets its body, driver, controller and shadow, the driver its flies, sleep Zs
+// and bath bubbles, and the controller the coin of a picked-up dropping.
 InteractuablePetController& MakePetLiving(engine::GameObject& figure);
 
 // The house start-up's fresh entry: when GameManager.nuevoIngreso is set, it is cleared and the pet

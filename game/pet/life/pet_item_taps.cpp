@@ -132,7 +132,7 @@ void InteractuablePetController::InstantTaps(engine::GameObject* hit) {
     if (sounds) sounds->ReproduceSonidoCoin();
     const engine::Vector3 at = hit->transform().position();
     if (engine::GameObject* coin = coinInstance.Get())
-      engine::Instantiate(*coin, at, engine::Quaternion::Identity());
+      engine::Instantiate(*coin, at, engine::Quaternion::Identity()).SetActive(true);  // the original hides
     runtime()->Destroy(*hit);
     if (auto* label = engine::FindService<CoinsLabel>(*this)) label->ShowCoinsLabel("+2");
     DataInicialization::coins() += 2;

@@ -1,6 +1,8 @@
-// The pet look: the component kinds the pet figure templates name.
+// The pet look: the component kinds the pet figure templates name, and the pet's reader and part
+// catalogue for the scene registry.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
+#include "game/core/state/script_manager.h"
 #include "game/pet/look/eye_mouse_follow.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_figure.h"
@@ -20,10 +22,16 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<HousePetLook>("HousePetLook");
 }
 
+void RegisterManagers() {
+  ScriptManager::RegisterManager("leerMascota", &ScriptManager::leerMascota);
+  ScriptManager::RegisterManager("petParts", &ScriptManager::petParts);
+}
+
 }  // namespace
 
 const GameModule& LookModule() {
-  static constexpr GameModule module{.folder = "pet/look", .registerComponents = RegisterComponents};
+  static constexpr GameModule module{
+      .folder = "pet/look", .registerComponents = RegisterComponents, .registerManagers = RegisterManagers};
   return module;
 }
 

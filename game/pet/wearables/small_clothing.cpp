@@ -89,12 +89,11 @@ void EvolvingItemClothes::CheckDate() {
     return;
   }
   engine::Animator* machine = itemAnimator.Get();
-  for (int d = 0; d < kDates; ++d)
-    if (today == dates[d]) Play(machine, animacion[d]);
-  const bool finalLook = today >= *last;
-  if (finalLook) Play(machine, animacionFinal);
-  if (today < dates[0]) Play(machine, animoriginal);
-  if (!finalLook) return;
+  const DatedLook look = DatedLookOn(today, dates, *last);
+  for (int d : look.dates) Play(machine, animacion[d]);
+  if (look.final) Play(machine, animacionFinal);
+  if (look.original) Play(machine, animoriginal);
+  if (!look.final) return;
   CancelInvoke();  // the garment keeps the look this check left
   engine::Destroy(*this);
 }

@@ -141,6 +141,10 @@ void GameRun::RunFor(float seconds) {
   RunUntil([] { return false; }, seconds);
 }
 
+void GameRun::PassTime(float seconds) {
+  runtime_->SkipTime(seconds);
+}
+
 std::string GameRun::ActiveScene() const {
   return runtime_->ActiveScene().name();
 }

@@ -57,6 +57,8 @@ class GameRun {
   // Steps until the condition holds; false after `seconds` of game time.
   bool RunUntil(const std::function<bool()>& condition, float seconds = 60);
   void RunFor(float seconds);
+  // Lets game time pass without frames, every timer on its second; replies wait for the next frames.
+  void PassTime(float seconds);
   std::string ActiveScene() const;
 
  private:

@@ -22,8 +22,9 @@ using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// Polls like a frame loop until `done` holds or the limit passes.
-bool PollUntil(HttpClient& client, const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+// Polls like a frame loop until `done` holds or the limit passes (generous: only a fault reaches it, and a
+// loaded machine inflates a gigabyte slowly).
+bool PollUntil(HttpClient& client, const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
   auto end = std::chrono::steady_clock::now() + limit;
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;

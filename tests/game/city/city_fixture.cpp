@@ -35,7 +35,7 @@ namespace game {
 namespace fs = std::filesystem;
 
 void CityFixture::SetUp() {
-  ResetRunState();
+  ResetAsNewProcess();
   root_ = fs::temp_directory_path() / ("pethouse-city-" + std::to_string(::getpid()) + "-" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(root_);
@@ -65,11 +65,7 @@ void CityFixture::TearDown() {
   GameServices::Stop();
   fs::remove_all(root_);
   ItemDB::cityScene().reset();
-  engine::LocalClock::Reset();
-  engine::OverrideSystemLanguage(std::nullopt);
-  engine::assets::Resources::Reset();
-  engine::Pictures::ClearCache();
-  ResetRunState();
+  ResetAsNewProcess();
 }
 
 void CityFixture::ClockAt(int hour, int minute) {

@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
+
 #include "engine/assets/resources.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/platform/local_clock.h"
 #include "engine/platform/system_locale.h"
 #include "engine/render/picture_library.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +25,7 @@
 #include "game/registry/game_start.h"
 #include "tests/support/scene_taps.h"
 #include "tests/support/source_files.h"
+#include "tests/support/time_skip.h"
 
 namespace game {
 
@@ -31,6 +35,12 @@ void HouseFixture::SetUp() {
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(root_);
   ResetAsNewProcess();
+  // By day, so the gardens keep their day look whatever the hour of the run; the tests of the night
+  // look fix their own hour.
+  {
+    using namespace std::chrono;
+    engine::LocalClock::Fix(sys_days{2026y / 6 / 20} + hours{12});
+  }
   GameSettings::Set(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")));
   GameServices::Start(root_);
   // The once-a-run saving tip would lie over every tap a test makes after the fourth second; the tests
@@ -54,6 +64,7 @@ void HouseFixture::TearDown() {
   GameServices::Stop();
   ResetAsNewProcess();
   std::filesystem::remove_all(root_);
+  engine::LocalClock::Reset();
 }
 
 SAVEDATA HouseFixture::StoredRecord() {
@@ -121,6 +132,10 @@ void HouseFixture::WaitForFade() {
 void HouseFixture::Tap(std::string_view element) {
   WaitForFade();
   engine::testing::TapElement(*runtime, *input, element);
+}
+
+void HouseFixture::PassTime(double seconds) {
+  engine::testing::PassTime(*runtime, seconds);
 }
 
 }  // namespace game

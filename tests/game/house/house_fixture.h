@@ -40,6 +40,9 @@ class HouseFixture : public ::testing::Test {
   void Tap(std::string_view element);
   // Steps frames until the fade that opens a house scene, which takes every tap, has gone.
   void WaitForFade();
+  // Lets game time pass without frames: every timer and task runs as it falls due (a device clock the
+  // test fixed moves on with it); nothing updates, moves or draws.
+  void PassTime(double seconds);
 
   engine::GameObject* FindAny(std::string_view name) const;  // inactive objects included
   engine::Text* TextOf(std::string_view name) const;

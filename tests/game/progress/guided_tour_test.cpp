@@ -48,8 +48,13 @@ class GuidedTour : public HouseFixture {
     input->Inject([at](engine::InputState& state) { state.PointerUp(0, at); });
     runtime->Step();
   }
-  void Next() {
-    runtime->RunFrames(kPauseFrames);
+  // The pause passes without frames; `watched`, on frames, for what moves while it passes.
+  void Next(bool watched = false) {
+    if (watched) {
+      runtime->RunFrames(kPauseFrames);
+    } else {
+      PassTime(kPauseFrames / 60.0);
+    }
     TapRoom();
   }
   bool Shown(std::string_view name) const {
@@ -94,7 +99,7 @@ class GuidedTour : public HouseFixture {
     EXPECT_EQ(FindAny("ImagenContrasteOscura(Clone)"), nullptr);
     auto* pet = runtime->FindObjectOfType<InteractuablePetController>();
     EXPECT_TRUE(pet->canAutoControlIA && pet->permitidoCaminar && pet->estaCaminando && pet->IACaminado);
-    runtime->RunFrames(3 * kPauseFrames);
+    PassTime(3 * kPauseFrames / 60.0);
     EXPECT_FALSE(TextOf("TapToContinue")->gameObject().activeSelf()) << "the prompt came back after the end";
     TapRoom();
     EXPECT_EQ(Tour().tutorialIndex, kTourEnd);
@@ -134,7 +139,7 @@ TEST_F(GuidedTour, ANewPlayerIsWalkedThroughEveryStepToTheHelpPanel) {
   EXPECT_TRUE(Shown("BotonSaltar"));
   EXPECT_EQ(tour.noButtonTxt->text(), "No, show me!");
   EXPECT_EQ(tour.yesButtonTxt->text(), "Yes, skip it");
-  runtime->RunFrames(2 * kPauseFrames);
+  PassTime(2 * kPauseFrames / 60.0);
   EXPECT_FALSE(Shown("TapToContinue")) << "the pause's prompt stops with the question";
   TapRoom();
   EXPECT_EQ(tour.tutorialIndex, kTourSkipStep) << "taps on the room do not answer the question";
@@ -147,7 +152,7 @@ TEST_F(GuidedTour, ANewPlayerIsWalkedThroughEveryStepToTheHelpPanel) {
   const int hands[] = {0, 1, 2, 2,  3,  3,  4,  5,  6,  6,  7,  7,  7,
                        8, 9, 9, 10, 10, 11, 11, 12, 13, 13, 13, 13, 13};
   for (int step = 16; step <= kTourLastSpeech; ++step) {
-    Next();
+    Next(step > 38);
     ASSERT_EQ(tour.tutorialIndex, step);
     EXPECT_EQ(SpeechShown(), Speech(step - 1));
     EXPECT_EQ(HandShown(), hands[step - 16]) << "step " << step;
@@ -217,14 +222,14 @@ TEST_F(GuidedTour, APlayerWithAnOlderPetGetsNoTourButTheHelpPanelOpensByItself) 
   EXPECT_FALSE(Shown("Tobble"));
   EXPECT_FALSE(Locked());
   EXPECT_FALSE(Shown("PanelTutorial"));
-  runtime->RunFrames(5 * 60 + 10);
+  PassTime(5 + 10 / 60.0);
   EXPECT_TRUE(Shown("PanelTutorial"));
   EXPECT_TRUE(Shown("Mayor"));
 }
 
 TEST_F(GuidedTour, TheHelpPanelWaitsForTheEndOfTheTour) {
   ArriveAsNewPlayer();
-  runtime->RunFrames(5 * 60 + 10);
+  PassTime(5 + 10 / 60.0);
   EXPECT_FALSE(Shown("PanelTutorial"));
   EXPECT_TRUE(Tour().enabled());
 }

@@ -102,7 +102,7 @@ TEST_F(HelpPanel, ReopeningAfterTheFeedingTabShowsTheDecorationTab) {
 
 TEST_F(HelpPanel, OnlyClosingMarksTheHelpAsSeenAndASavedMarkStopsTheAutomaticOpening) {
   Open("Room1");
-  runtime->RunFrames(5 * 60 + 10);
+  PassTime(5 + 10 / 60.0);
   ASSERT_TRUE(Shown("PanelTutorial")) << "the help opens by itself 5 s after the start";
   EXPECT_FALSE(Data().tutorialRealizado) << "showing it does not mark it";
   Tap("CerrarTutorial");
@@ -112,7 +112,7 @@ TEST_F(HelpPanel, OnlyClosingMarksTheHelpAsSeenAndASavedMarkStopsTheAutomaticOpe
 
   runtime.reset();
   Open("Room1");
-  runtime->RunFrames(6 * 60);
+  PassTime(6);
   EXPECT_FALSE(Shown("PanelTutorial"));
 }
 

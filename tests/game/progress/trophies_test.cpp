@@ -24,7 +24,7 @@ namespace {
 class TrophyAwardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetRunState();
+    ResetAsNewProcess();
     RegisterGameParts();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     CurrentLanguage::Change("English");
@@ -41,7 +41,7 @@ class TrophyAwardTest : public ::testing::Test {
     data->imgNotificationBox = &box.AddComponent<engine::Image>();
     runtime.Step();
   }
-  void TearDown() override { ResetRunState(); }
+  void TearDown() override { ResetAsNewProcess(); }
   int& Counter(TrophyLine line) { return data->Counter(line); }
   // One counted event: the counter grows by one, then the award step.
   void Count(TrophyLine line) {

@@ -21,8 +21,8 @@ constexpr const char* kXml = R"(<root>
 
 class LangTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetRunState(); }
-  void TearDown() override { ResetRunState(); }
+  void SetUp() override { ResetAsNewProcess(); }
+  void TearDown() override { ResetAsNewProcess(); }
 };
 
 TEST_F(LangTest, LoadsOneLanguageAndLooksTextsUp) {

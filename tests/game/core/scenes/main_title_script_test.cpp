@@ -47,14 +47,14 @@ class TitleControllerTest : public ::testing::Test {
     // Nothing listens there: the start-up requests fail quietly.
     GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
     GameServices::Start(folder_);
-    ResetRunState();
+    ResetAsNewProcess();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     Lenguajes::lenguaje() = "English";
     runtime_.RegisterScene("Title", [this](engine::Scene& scene) { Build(scene); });
   }
   ~TitleControllerTest() override {
     GameServices::Stop();
-    ResetRunState();
+    ResetAsNewProcess();
     std::filesystem::remove_all(folder_);
   }
 

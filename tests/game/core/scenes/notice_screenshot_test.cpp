@@ -20,15 +20,13 @@ namespace {
 class NoticeSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetRunState();
+    ResetAsNewProcess();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Screen::SetSize(270, 480);
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
   }
   void TearDown() override {
-    ResetRunState();
-    engine::OverrideSystemLanguage(std::nullopt);
-    engine::assets::Resources::Reset();
+    ResetAsNewProcess();
     engine::Screen::SetSize(540, 960);
   }
   engine::SdlRenderBackend* Start(engine::Runtime& runtime) {

@@ -36,7 +36,7 @@ class RoutingTest : public ::testing::Test {
     std::filesystem::remove_all(root);
     GameSettings::Set(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")));
     GameServices::Start(root);
-    ResetRunState();
+    ResetAsNewProcess();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
     runtime = std::make_unique<engine::Runtime>();
@@ -57,8 +57,7 @@ class RoutingTest : public ::testing::Test {
   void TearDown() override {
     runtime.reset();
     GameServices::Stop();
-    ResetRunState();
-    engine::OverrideSystemLanguage(std::nullopt);
+    ResetAsNewProcess();
     std::filesystem::remove_all(root);
   }
 

@@ -12,7 +12,7 @@ namespace {
 
 class GameManagerTest : public ::testing::Test {
  protected:
-  void TearDown() override { ResetRunState(); }
+  void TearDown() override { ResetAsNewProcess(); }
   // A fresh run's state.
   GameManager& gm = (ResetRunState(), GameManager::Current());
 };

@@ -24,7 +24,7 @@ class CreaturesTest : public ::testing::Test {
     InstallGame(runtime, nullptr);
     runtime.Step();
   }
-  ~CreaturesTest() override { ResetRunState(); }
+  ~CreaturesTest() override { ResetAsNewProcess(); }
   void Seconds(double s) { runtime.RunFrames(static_cast<int>(s / kFrame + 0.5)); }
   Petling& MakePetling(float x) {
     auto& go = runtime.CreateObject("Petling");

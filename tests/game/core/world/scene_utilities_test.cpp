@@ -29,7 +29,7 @@ class SceneUtilitiesTest : public ::testing::Test {
     InstallGame(runtime, nullptr);
     runtime.Step();
   }
-  ~SceneUtilitiesTest() override { ResetRunState(); }
+  ~SceneUtilitiesTest() override { ResetAsNewProcess(); }
   void Seconds(double s) { runtime.RunFrames(static_cast<int>(s / kFrame + 0.5)); }
   template <class T>
   T& Make(const char* name = "Thing") {

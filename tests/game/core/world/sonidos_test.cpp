@@ -214,6 +214,7 @@ TEST(PlaceTableTest, ShopsCityAndFishingAreNamedRoomsAreLeftToTheHouse) {
 class SoundJourneyTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
+    ResetAsNewProcess();
     root_ = std::filesystem::temp_directory_path() / ("pethouse-sound-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     StartServices(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")), root_);
@@ -239,10 +240,7 @@ class SoundJourneyTest : public ::testing::TestWithParam<int> {
   void TearDown() override {
     runtime_.reset();
     StopServices();
-    ResetRunState();
-    engine::LocalClock::Reset();
-    engine::OverrideSystemLanguage(std::nullopt);
-    engine::assets::Resources::Reset();
+    ResetAsNewProcess();
     std::filesystem::remove_all(root_);
   }
   bool RunUntilScene(const std::string& name) {

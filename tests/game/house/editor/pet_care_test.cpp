@@ -3,13 +3,16 @@
 // let go in the room lies there; the hand and the soap raise love and hygiene and pay experience.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/sonidos.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
@@ -75,6 +78,23 @@ TEST_F(PetCareTest, FoodDraggedOntoThePetIsEatenAndASecondOneWhileItEatsComesBac
   EXPECT_EQ(Mouth().childCount(), 0);
   EXPECT_EQ(Data().hambre, fullness + 1);  // a glass of water
   EXPECT_EQ(Data().vecesAlimentada, 1);
+}
+
+// The munching plays on the effects speaker while the pet eats and stops as the eating ends.
+TEST_F(PetCareTest, TheEatingSoundStopsWhenThePetHasEaten) {
+  engine::GameObject& kept = *runtime->Find("Database");  // as the set-up scene keeps it, with its sounds
+  Sonidos& sounds = AddSoundManager(runtime->ActiveScene(), kept);
+  GameManager::Current().yaSaludo = true;  // as the care mode's opening marks it
+  runtime->RunFrames(2);
+  CarryFood(kWater, {{PetOnScreen().x + 30, PetOnScreen().y + 40}, PetOnScreen()});
+  ASSERT_TRUE(GameManager::Current().esta_Comiendo);
+  runtime->RunFrames(30);
+  engine::AudioSource& speaker = *sounds.bocinaEfectos;
+  EXPECT_TRUE(speaker.isPlaying());
+  ASSERT_TRUE(runtime->RunUntil([&] { return !GameManager::Current().esta_Comiendo; }, 60 * 6));
+  runtime->RunFrames(3);
+  EXPECT_NE(Pet().GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "Eating");
+  EXPECT_FALSE(speaker.isPlaying());
 }
 
 TEST_F(PetCareTest, FoodPulledBackToTheBarReturnsOnceAndFoodLetGoInTheRoomLiesThere) {

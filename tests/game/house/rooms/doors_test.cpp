@@ -135,6 +135,7 @@ TEST_F(DoorsTest, TheCityDoorOfTheMainRoomSavesAndLeavesWithoutFlagsOrBlocker) {
   Open("Room1");
   engine::GameObject* cityDoor = runtime->Find("CityDoor");
   ASSERT_NE(cityDoor, nullptr);
+  cityDoor->GetComponent<Door>()->SetEnabled(true);  // as the pet's walk to the tapped door leaves it
   const engine::Vector3 at = cityDoor->transform().position();
   Body("Mascota", {at.x, at.y});
   runtime->RunFrames(3);
@@ -178,6 +179,7 @@ TEST_F(DoorsTest, APetBusyInFurnitureOverTheCityDoorStaysUntilItIsFree) {
     ForgetSaves();
     Open("Room1");
     GameManager::Current().*busy.flag = true;
+    runtime->Find("CityDoor")->GetComponent<Door>()->SetEnabled(true);  // the pet was sent to it
     const engine::Vector3 at = runtime->Find("CityDoor")->transform().position();
     Body("Mascota", {at.x, at.y});
     runtime->RunFrames(10);

@@ -11,7 +11,7 @@
 #include "game/house/rooms/glow_in_the_dark.h"
 #include "game/house/rooms/light_reactors.h"
 #include "game/pet/wearables/wearable_placement.h"
-#include "tests/game/house/house_fixture.h"
+#include "tests/game/house/small_room.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ const engine::Color kGrey{0.3490566f, 0.3490566f, 0.3490566f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kTint{0.9f, 0.2f, 0.4f, 1};  // a colour no step gives
 
-class GlowInTheDarkTest : public HouseFixture {
+class GlowInTheDarkTest : public SmallRoomFixture {
  protected:
   engine::GameObject& Room() { return *runtime->FindWithTag("RoomItemContainer"); }
   engine::GameObject& Luz() {
@@ -56,7 +56,7 @@ class GlowInTheDarkTest : public HouseFixture {
 };
 
 TEST_F(GlowInTheDarkTest, InTheDarkTheRoomGreysButTheGlowAndTheClothesStayLitAndTheLightGivesColoursBack) {
-  Open("Room1");
+  OpenSmallRoom();
   engine::GameObject& painting = GlowingPainting();
   engine::GameObject& stars = painting.transform().Find("Glowing/Glow/Stars")->gameObject();
   engine::GameObject& sofa = Picture("Sofa", &Room().transform(), 14);
@@ -91,7 +91,10 @@ TEST_F(GlowInTheDarkTest, InTheDarkTheRoomGreysButTheGlowAndTheClothesStayLitAnd
   EXPECT_EQ(OrderOf(Luz()), kLuzOrderInLight);
 }
 
-TEST_F(GlowInTheDarkTest, WithTheBagOpenTheRoomKeepsItsColoursButTheClothesAreStillLit) {
+// The bag is opened from the house's dock.
+using GlowInTheDarkInTheHouse = GlowInTheDarkTest;
+
+TEST_F(GlowInTheDarkInTheHouse, WithTheBagOpenTheRoomKeepsItsColoursButTheClothesAreStillLit) {
   Open("Room1");
   GlowingPainting();
   engine::GameObject& sofa = Picture("Sofa", &Room().transform(), 14);
@@ -107,7 +110,7 @@ TEST_F(GlowInTheDarkTest, WithTheBagOpenTheRoomKeepsItsColoursButTheClothesAreSt
 }
 
 TEST_F(GlowInTheDarkTest, WithoutADarknessObjectNothingChanges) {
-  Open("Room1");
+  OpenSmallRoom();
   runtime->FindObjectOfType<DataInicialization>()->luz = nullptr;
   engine::GameObject& painting = GlowingPainting();
   engine::GameObject& top = Worn("PetTop/PetTopCloth", "Top");
@@ -119,7 +122,7 @@ TEST_F(GlowInTheDarkTest, WithoutADarknessObjectNothingChanges) {
 // Lamps alone put the darkness under themselves; a glowing item's order holds at every tick while it is
 // in the room, whichever reactor looked last.
 TEST_F(GlowInTheDarkTest, TheDarknessKeepsOneOrderWhileAGlowingItemAndALampShareTheRoom) {
-  Open("Room1");
+  OpenSmallRoom();
   engine::GameObject& painting = GlowingPainting();
   runtime->RunFrames(1);  // the two check on alternate frames
   engine::GameObject& lamp = Picture("Lamp", &Room().transform(), 14);

@@ -8,12 +8,12 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/house/rooms/light_reactors.h"
 #include "game/registry/game_start.h"
-#include "tests/game/house/house_fixture.h"
+#include "tests/game/house/small_room.h"
 
 namespace game {
 namespace {
 
-class LightReactorsTest : public HouseFixture {
+class LightReactorsTest : public SmallRoomFixture {
  protected:
   // A lamp whose child 1 carries a sorting group.
   template <class R>
@@ -40,7 +40,7 @@ class LightReactorsTest : public HouseFixture {
 };
 
 TEST_F(LightReactorsTest, ALampFollowsTheLightWithinACheckAndKeepsItsDarkOrderInTheLight) {
-  Open("Room1");
+  OpenSmallRoom();
   ASSERT_NE(FindAny("Luz"), nullptr);
   auto& lamp = Lamp<ItemAnimationLightOnOff>();
   lamp.capamodificado = 33;
@@ -59,7 +59,7 @@ TEST_F(LightReactorsTest, ALampFollowsTheLightWithinACheckAndKeepsItsDarkOrderIn
 }
 
 TEST_F(LightReactorsTest, PlushToysShareOneDarkOrderThatStartsAt27) {
-  Open("Room1");
+  OpenSmallRoom();
   auto& plush = Lamp<PelucheAnimationLightOnOff>();
   Luz().SetActive(true);
   runtime->RunFrames(3);
@@ -72,7 +72,7 @@ TEST_F(LightReactorsTest, PlushToysShareOneDarkOrderThatStartsAt27) {
 }
 
 TEST_F(LightReactorsTest, WithoutADarknessObjectNothingChanges) {
-  Open("Room1");
+  OpenSmallRoom();
   runtime->FindObjectOfType<DataInicialization>()->luz = nullptr;
   auto& lamp = Lamp<ItemAnimationLightOnOff>();
   lamp.capamodificado = 33;

@@ -107,7 +107,8 @@ TEST_F(MovedFurniture, APetAsleepWhoseBodyReachesTheCityDoorStaysAsleepInTheRoom
   ASSERT_NE(bed, nullptr);
   RunSeconds(0.5f);
   ExpectThePetSleepsIn(*bed);
-  // Asleep it may lie turned on its side, reaching into the door.
+  // Asleep it may lie turned on its side, reaching into the door (open, as a walk to it leaves it).
+  runtime->Find("CityDoor")->GetComponent<Door>()->SetEnabled(true);
   engine::GameObject& pet = *runtime->FindWithTag("Mascota");
   pet.transform().SetRotation(engine::Quaternion::Euler(0, 0, 90));
   pet.GetComponent<engine::Rigidbody2D>()->WakeUp();

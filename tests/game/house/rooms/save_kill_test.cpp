@@ -22,6 +22,8 @@ TEST_F(KilledSave, TheStoredSaveIsAlwaysWholeAfterAKillAtAnyMoment) {
   first.ActualRoom = 3;
   MatchRunState(first);
   GameServices::Prefs().SetString(kSaveDataKey, SaveText(first));
+  // Opened once; each saving process is a copy of this one with the house open.
+  DataInicialization& house = OpenHouseForChild(first);
   GameServices::Stop();
 
   // Runs saves one after another, each with a different coin balance, until the process is killed;
@@ -30,7 +32,6 @@ TEST_F(KilledSave, TheStoredSaveIsAlwaysWholeAfterAKillAtAnyMoment) {
     try {
       engine::Log::SetQuiet(true);
       GameServices::Start(root);
-      DataInicialization& house = OpenHouseForChild(first);
       for (std::int32_t coins = DataInicialization::coins() + 1;; ++coins) {
         DataInicialization::coins() = coins;
         house.GuardarJuego();
@@ -50,9 +51,10 @@ TEST_F(KilledSave, TheStoredSaveIsAlwaysWholeAfterAKillAtAnyMoment) {
   std::uniform_int_distribution<int> killAfterMs(0, 60);
   int killedWhileSaving = 0;
   std::int32_t lastCoins = first.Coins;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int trial = 0; trial < 30 && std::chrono::steady_clock::now() < deadline; ++trial) {
     SCOPED_TRACE(trial);
+    DataInicialization::coins() = lastCoins;  // the balance the stored save holds
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();

@@ -20,14 +20,14 @@
 #include "game/core/world/sonidos.h"
 #include "game/house/rooms/item_resize.h"
 #include "game/house/rooms/timed_furniture.h"
-#include "tests/game/house/house_fixture.h"
+#include "tests/game/house/small_room.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono;
 
-class TimedFurnitureTest : public HouseFixture {
+class TimedFurnitureTest : public SmallRoomFixture {
  protected:
   void TearDown() override {
     engine::LocalClock::Reset();
@@ -50,12 +50,20 @@ class TimedFurnitureTest : public HouseFixture {
   void RunSeconds(float s) { runtime->RunFrames(static_cast<int>(s * 60 + 0.5f)); }
 };
 
+TEST(DayLookRule, DayRunsFromEightToJustBeforeTwenty) {
+  const struct {
+    int hour;
+    bool day;
+  } cases[] = {{0, false}, {7, false}, {8, true}, {12, true}, {19, true}, {20, false}, {23, false}};
+  for (const auto& c : cases) EXPECT_EQ(IsDaytime(c.hour), c.day) << c.hour;
+}
+
 TEST_F(TimedFurnitureTest, DayLooksRunFromEightToJustBeforeTwentyAndFollowTheClockWithinHalfAMinute) {
   struct Case {
     int hour, minute;
     const char* look;
   } cases[] = {{7, 59, "Night"}, {8, 0, "Day"}, {19, 59, "Day"}, {20, 0, "Night"}};
-  Open("Room1");
+  OpenSmallRoom();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
     ClockAt(c.hour, c.minute);
@@ -75,12 +83,13 @@ TEST_F(TimedFurnitureTest, DayLooksRunFromEightToJustBeforeTwentyAndFollowTheClo
   daynight.animaciondia = "Day", daynight.animacionnoche = "Night";
   RunSeconds(2);
   engine::LocalClock::Advance(minutes{1});
-  RunSeconds(31);
+  PassTime(31);
+  runtime->Step();  // the machine plays the look it was given
   EXPECT_EQ(State(machine), "Night");
 }
 
 TEST_F(TimedFurnitureTest, TheHourlyStateFollowsTheHoursParityAtTheNextMinutesCheck) {
-  Open("Room1");
+  OpenSmallRoom();
   ClockAt(9, 59);
   engine::GameObject& clock = runtime->CreateObject("Clock");
   engine::Animator& machine = Machine(clock, "StateNormal", "StateModified");
@@ -89,9 +98,9 @@ TEST_F(TimedFurnitureTest, TheHourlyStateFollowsTheHoursParityAtTheNextMinutesCh
   runtime->RunFrames(2);
   EXPECT_TRUE(machine.GetBool("StateModified"));  // odd hour
   engine::LocalClock::Advance(minutes{1});
-  RunSeconds(30);
+  PassTime(30);
   EXPECT_TRUE(machine.GetBool("StateModified")) << "not at the turn of the hour";
-  RunSeconds(31);
+  PassTime(31);
   EXPECT_FALSE(machine.GetBool("StateModified"));
   EXPECT_TRUE(machine.GetBool("StateNormal"));
 }
@@ -111,7 +120,7 @@ TEST_F(TimedFurnitureTest, AnAdventCalendarOpensTheDoorOfTheDayAndEndsOnItsFinal
       {"final before the first door", 2026y / 11 / 30, "11/01/2026", "", "Closed", false},
       {"a date of another pattern", 2026y / 12 / 5, "12/26/2026", "12/3/2026", "Start", true},
   };
-  Open("Room1");
+  OpenSmallRoom();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::LocalClock::Fix(sys_days{c.today} + hours{10});
@@ -147,7 +156,7 @@ TEST_F(TimedFurnitureTest, ADroppedItemSoundsOnlyWhenMovingUpAtTheContactAndNoSl
                {"coming to rest", false, 0, false},
                {"falling", false, -2, false},
                {"a slot dragged", true, 1.5f, false}};
-  Open("Room1");
+  OpenSmallRoom();
   // The sound manager the title screen leaves on its kept object.
   Sonidos& sounds = AddSoundManager(runtime->ActiveScene(), runtime->CreateObject("Database"));
   Lenguajes::sonido() = Lenguajes::efectos() = true;
@@ -171,7 +180,7 @@ TEST_F(TimedFurnitureTest, ADroppedItemSoundsOnlyWhenMovingUpAtTheContactAndNoSl
 }
 
 TEST_F(TimedFurnitureTest, TwoTapsReturnAnItemToItsMainAnimation) {
-  Open("Room1");
+  OpenSmallRoom();
   engine::GameObject& toy = runtime->CreateObject("MusicBox");
   engine::Animator& machine = Machine(toy, "Idle", "Play");
   auto& tap = toy.AddComponent<ClickToAnimate>();
@@ -187,10 +196,10 @@ TEST_F(TimedFurnitureTest, TwoTapsReturnAnItemToItsMainAnimation) {
 }
 
 // The developer's A key fits an item to its holder by the smallest side ratio of their colliders.
-class ItemResizeTest : public HouseFixture {};
+class ItemResizeTest : public SmallRoomFixture {};
 
 TEST_F(ItemResizeTest, TheAKeyScalesAnItemByTheSmallestRatioOfItsColliderToItsHolders) {
-  Open("Room1");  // the game's components registered
+  OpenSmallRoom();  // the game's components registered
 #ifdef NDEBUG
   EXPECT_FALSE(engine::ComponentRegistry::Global().Has("ItemResize")) << "a developer aid only";
 #else

@@ -2,7 +2,9 @@
 // pet's place, the header, dock, inventory bar and panels, and the scene constants from the content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
@@ -37,9 +39,15 @@ TEST_F(HouseScenesTest, TheListHoldsEveryAreaItsTwinAndThePetOnlyScenes) {
   for (int number : numbers) EXPECT_NE(KindOfRoomNumber(number), RoomNumberKind::kNoArea) << number;
 }
 
-TEST_F(HouseScenesTest, EachSceneOpensWithItsNumberSurfacesContainerPetPlaceAndCanvas) {
+// The scenes in runs of twelve, each run a test of its own, from the scene it names on.
+constexpr std::size_t kScenesPerRun = 12;
+class EachHouseScene : public HouseFixture, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(EachHouseScene, OpensWithItsNumberSurfacesContainerPetPlaceAndCanvas) {
   Start();
-  for (const HouseScene& house : HouseScenes()) {
+  const std::vector<HouseScene>& scenes = HouseScenes();
+  for (std::size_t i = GetParam(); i < std::min(scenes.size(), GetParam() + kScenesPerRun); ++i) {
+    const HouseScene& house = scenes[i];
     SCOPED_TRACE(house.name);
     Open(house.name);
     ASSERT_EQ(runtime->ActiveScene().name(), house.name);
@@ -106,6 +114,12 @@ TEST_F(HouseScenesTest, EachSceneOpensWithItsNumberSurfacesContainerPetPlaceAndC
     EXPECT_EQ(canvas->transform().Find("DockPanel")->childCount(), 2);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(InRunsOfTwelve, EachHouseScene,
+                         ::testing::Range<std::size_t>(0, HouseScenes().size(), kScenesPerRun),
+                         [](const ::testing::TestParamInfo<std::size_t>& run) {
+                           return "From" + HouseScenes()[run.param].name;
+                         });
 
 TEST_F(HouseScenesTest, TheCurrentAreaIsMarkedAndNamedInTheRoomList) {
   const std::tuple<std::string_view, std::string_view, std::string_view, bool> cases[] = {

@@ -2,12 +2,16 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/local_clock.h"
+#include "engine/render/picture_library.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/house/header_counters.h"
 #include "game/core/state/blowfish_hex_text.h"
@@ -60,6 +64,31 @@ TEST_F(HouseScreenshotTest, TheRoomListLooksAsDrawn) {
   runtime->RunFrames(2);
   EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "house_room_list"));
   runtime.reset();
+}
+
+// A garden opened at 21:00: the moon for the sun, the night hedge, lawn and plots, no clouds, the starry
+// sky and the shade over the garden; the rooms keep their look.
+TEST_F(HouseScreenshotTest, AGardenByNightWearsItsNightLook) {
+  using namespace std::chrono;
+  engine::LocalClock::Fix(sys_days{2026y / 6 / 20} + hours{21});
+  auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
+  engine::SdlRenderBackend* sdl = backend.get();
+  ASSERT_NE(sdl, nullptr);
+  Start(std::move(backend));
+  Open("Room10");
+  EXPECT_EQ(FindAny("Sol")->GetComponent<engine::SpriteRenderer>()->sprite(),
+            engine::Pictures::LoadSprite("Sky/Moon"));
+  EXPECT_FALSE(FindAny("Nube1")->activeSelf());
+  EXPECT_TRUE(FindAny("Estrellas")->activeSelf());
+  EXPECT_TRUE(FindAny("OscuridadJardin")->activeSelf());
+  engine::GameObject* canvas = runtime->FindWithTag("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  ActualizaStatsUI(FindHeaderTexts(*canvas), {12'500, 340, 1'250, 12, 4'200, 16'900});
+  LevelNames(*canvas, nullptr);
+  runtime->RunFrames(2);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "house_garden1_night"));
+  Open("Room1");
+  EXPECT_EQ(FindAny("Estrellas"), nullptr);
 }
 
 // A garden as its save left it: the saved hedge and lawn, two trophies standing on the lawn and the

@@ -8,8 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_system.h"
 #include "engine/base/log.h"
 #include "engine/core/scene_services.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
@@ -17,23 +21,41 @@
 #include "game/core/scenes/user_preferences.h"
 #include "game/core/scenes/user_prefs_file.h"
 #include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/scene_utilities.h"
+#include "game/core/world/sonidos.h"
 #include "game/house/editor/closet_slot_drags.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/house/editor/custom_items_ui_controller.h"
+#include "game/house/editor/custom_layer.h"
 #include "game/house/editor/custom_loot_box.h"
 #include "game/house/editor/drag_drop_food.h"
+#include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_clothes_drag.h"
 #include "game/house/editor/slot_drag_road.h"
 #include "game/house/inventory/inventory_modes.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_saving.h"
+#include "game/items/catalogue/item_db.h"
+#include "game/items/inventory/inventario.h"
+#include "game/online/account/auto_back_up_save_data.h"
+#include "game/online/account/user_settings.h"
+#include "game/online/social/get_gifts.h"
+#include "game/online/social/gifting.h"
+#include "game/pet/life/interactuable_pet_controller.h"
+#include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_house.h"
 #include "game/pet/look/house_pet_look.h"
+#include "game/pet/look/pet_look_readers.h"
+#include "game/pet/look/pet_parts.h"
+#include "game/pet/wearables/drag_drop_clothes_script.h"
 #include "game/progress/level_controller.h"
+#include "game/progress/pet_achievements.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/selling.h"
 #include "tests/game/house/house_fixture.h"
@@ -130,6 +152,24 @@ TEST_F(HouseStartUpTest, EveryServiceOfTheHouseIsTheSceneOnShowsOwn) {
       static_cast<ChestChoice*>(runtime->FindObjectOfType<CustomLootBox>()));
   own(engine::FindService<CustomPiecePainter>(first),
       static_cast<CustomPiecePainter*>(runtime->FindObjectOfType<WornPiecePainting>()));
+  // The hooks the living pet and the sell manager are given by the house: its own effects, labels
+  // and coin, no stand-ins.
+  engine::GameObject& pet = *runtime->FindWithTag("Mascota");
+  const auto& driver = *pet.GetComponent<PetAnimationsManager>();
+  for (const engine::ParticleSystem* effect :
+       {driver.moscasParti.Get(), driver.z_Durmiendo.Get(), driver.burbujasBanera.Get()}) {
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->gameObject().scene(), &first);
+    EXPECT_NE(effect->sprite, nullptr) << effect->gameObject().name();
+  }
+  const engine::GameObject* coin = pet.GetComponent<InteractuablePetController>()->coinInstance.Get();
+  ASSERT_NE(coin, nullptr);
+  EXPECT_FALSE(coin->activeSelf());  // the original the pick-ups copy
+  const auto& selling = *runtime->FindObjectOfType<Selling>();
+  EXPECT_EQ(selling.sumaCoinsGO.Get(), FindAny("SumaCoinsText"));
+  EXPECT_EQ(selling.sumaCoinsText.Get(), TextOf("SumaCoinsText"));
+  EXPECT_EQ(HouseData()->sumaPointsTextGO.Get(), FindAny("SumaPointsText"));
+  EXPECT_NE(FindAny("ImagenBloqueadora")->GetComponent<ImagenBloqueadora>(), nullptr);
   DataInicialization* data = HouseData();
   EXPECT_EQ(data->nivel, 3);
   EXPECT_EQ(data->Counter(TrophyLine::kVisits), 9);
@@ -138,6 +178,50 @@ TEST_F(HouseStartUpTest, EveryServiceOfTheHouseIsTheSceneOnShowsOwn) {
   EXPECT_NE(HouseData(), data);
   EXPECT_EQ(HouseData(), runtime->FindObjectOfType<DataInicialization>());
   EXPECT_EQ(engine::FindService<RoomOnShow>(runtime->ActiveScene())->ActualRoom(), 7);
+}
+
+// The start-up completes the registry: every manager the house builds is in its entry, the scene's own
+// component, and the managers it does not build stay empty.
+TEST_F(HouseStartUpTest, TheRegistryHoldsEveryManagerTheHouseBuilds) {
+  Open("Room1");
+  ScriptManager& registry = *SceneRegistry();
+  const auto same = [&](std::string_view field, const void* entry, const void* component) {
+    EXPECT_NE(component, nullptr) << field << " is not built";
+    EXPECT_EQ(entry, component) << field;
+  };
+  same("dataInit", registry.dataInit.Get(), runtime->FindObjectOfType<DataInicialization>());
+  same("leerMascota", registry.leerMascota.Get(), runtime->FindObjectOfType<LeerMascota>());
+  same("petAchievements", registry.petAchievements.Get(), runtime->FindObjectOfType<PetAchievements>());
+  same("interactPet", registry.interactPet.Get(), runtime->FindObjectOfType<InteractuablePetController>());
+  same("petParts", registry.petParts.Get(), runtime->FindObjectOfType<PetParts>());
+  same("inventory", registry.inventory.Get(), runtime->FindObjectOfType<Inventario>());
+  same("roomNavigation", registry.roomNavigation.Get(), runtime->FindObjectOfType<RoomNavigation>());
+  same("roomSaving", registry.roomSaving.Get(), runtime->FindObjectOfType<RoomSaving>());
+  same("itemsInRoom", registry.itemsInRoom.Get(), runtime->FindWithTag("RoomItemContainer"));
+  same("getGifts", registry.getGifts.Get(), runtime->FindObjectOfType<GetGifts>());
+  same("selling", registry.selling.Get(), runtime->FindObjectOfType<Selling>());
+  same("levelController", registry.levelController.Get(), runtime->FindObjectOfType<LevelController>());
+  same("userSettings", registry.userSettings.Get(), runtime->FindObjectOfType<UserSettings>());
+  same("autoBackup", registry.autoBackup.Get(), runtime->FindObjectOfType<AutoBackUpSaveData>());
+  same("dragDropScript", registry.dragDropScript.Get(), runtime->FindObjectOfType<DragDropScript>());
+  same("dragDropClothesScript", registry.dragDropClothesScript.Get(),
+       runtime->FindObjectOfType<DragDropClothesScript>());
+  same("dragDropFoodScript", registry.dragDropFoodScript.Get(), runtime->FindObjectOfType<DragDropFood>());
+  same("gifting", registry.gifting.Get(), runtime->FindObjectOfType<Gifting>());
+  same("dataValues", registry.dataValues.Get(), runtime->FindObjectOfType<DataValues>());
+  same("customLayer", registry.customLayer.Get(), runtime->FindObjectOfType<CustomLayer>());
+  same("customItemUIController", registry.customItemUIController.Get(),
+       runtime->FindObjectOfType<CustomItemsUIController>());
+  same("cookiePurchaseController", registry.cookiePurchaseController.Get(),
+       runtime->FindObjectOfType<CookiePurchaseController>());
+  same("lootBox", registry.lootBox.Get(), runtime->FindObjectOfType<CustomLootBox>());
+  // The catalogue and the sounds live on the set-up scene's kept object, which this run lacks.
+  EXPECT_EQ(registry.itemDatabase.Get(), runtime->FindObjectOfType<ItemDB>());
+  EXPECT_EQ(registry.sonidos.Get(), runtime->FindObjectOfType<Sonidos>());
+  // Not built in a house scene yet.
+  EXPECT_FALSE(registry.friends || registry.visiting || registry.rewards || registry.coinPurchase ||
+               registry.dailyWheel || registry.petInfoBoard || registry.dailyAdReward || registry.giftCard ||
+               registry.pony || registry.bunny);
 }
 
 // Outside a house scene the house's subsystems find none of its services: they do nothing, and the log
@@ -237,18 +321,18 @@ TEST_F(HouseStartUpTest, KeyItemsOpenAtOnceAndTheDelayedStepsComeAtTheirSeconds)
   EXPECT_TRUE(gm.isGarden5Unlocked);
   EXPECT_FALSE(gm.isRoom19Unlocked);
   EXPECT_FALSE(gm.isTreeHouseUnlocked);
-  runtime->RunFrames(60);  // 1 s
+  PassTime(1);
   EXPECT_TRUE(gm.isTreeHouseUnlocked);
   EXPECT_NE(Data().Progreso.mountableID, 39880);
-  runtime->RunFrames(2 * 60 + 2);  // 3 s
+  PassTime(2 + 2 / 60.0);  // 3 s
   EXPECT_EQ(Data().Progreso.mountableID, 39880);
   EXPECT_FALSE(gm.savingTip);
-  runtime->RunFrames(60);  // 4 s
+  PassTime(1);  // 4 s
   EXPECT_TRUE(gm.savingTip);
   engine::GameObject* marker = FindAny("IndicadorNuevoRegalo");
   ASSERT_NE(marker, nullptr);
   marker->SetActive(false);
-  runtime->RunFrames(26 * 60 + 4);  // 30 s
+  PassTime(26 + 4 / 60.0);  // 30 s
   EXPECT_TRUE(marker->activeSelf());
 }
 
@@ -278,6 +362,76 @@ TEST_F(HouseStartUpTest, TheGreetingOfAFreshEntryStoresThePreferencesAndComesOnc
   Open("Room2");  // the next room does not greet again
   runtime->RunFrames(130);
   EXPECT_FALSE(gm.nuevoIngreso);
+}
+
+// A room entered without a fresh entry by a pet whose greeting never ended (cut short in an earlier
+// room): the pet counts as greeted, so a walk ends with it standing, not walking on the spot.
+TEST_F(HouseStartUpTest, APetNeverGreetedCountsAsGreetedOnEntryAndStandsAfterAWalk) {
+  GameManager& gm = GameManager::Current();
+  ASSERT_FALSE(gm.nuevoIngreso || gm.yaSaludo);
+  Open("Room2");
+  EXPECT_TRUE(gm.yaSaludo);
+  engine::GameObject& pet = *runtime->FindWithTag("Mascota");
+  pet.GetComponent<InteractuablePetController>()->randomRange = [](int low, int) { return low; };
+  runtime->RunFrames(30);
+  const engine::Vector3 from = pet.transform().position();
+  const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({from.x + 2.2f, from.y, 0});
+  input->Inject([&](engine::InputState& state) { state.PointerDown(0, {screen.x, screen.y}); });
+  runtime->Step();
+  input->Inject([&](engine::InputState& state) { state.PointerUp(0, {screen.x, screen.y}); });
+  runtime->RunFrames(20);
+  EXPECT_EQ(pet.GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "Walking");
+  runtime->RunFrames(3 * 60);
+  EXPECT_GT(pet.transform().position().x, from.x + 0.5f) << "it walked";
+  EXPECT_EQ(pet.GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
+// A trophy's notice pops up and closes itself near the end of its show.
+TEST_F(HouseStartUpTest, TheTrophyNoticeClosesItselfNearTheEndOfItsShow) {
+  Open("Room1");
+  GameManager::Current().logroVisitaActivado = true;
+  HouseData()->regalosRecibidos = 20;  // the first tier of the gifts received
+  AwardTrophy(*HouseData(), TrophyLine::kGiftsReceived);
+  engine::GameObject* box = FindAny("NotificationBox");
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->activeSelf());
+  runtime->RunFrames(3 * 60);
+  EXPECT_TRUE(box->activeSelf());
+  runtime->RunFrames(90);
+  EXPECT_FALSE(box->activeSelf());
+  EXPECT_FALSE(GameManager::Current().logroVisitaActivado);
+}
+
+// While a notice dims the room the pet ignores taps; closed, it walks where the player taps.
+TEST_F(HouseStartUpTest, TheDimmingOfANoticeKeepsTapsOffThePet) {
+  GameManager& gm = GameManager::Current();
+  gm.banStatus = true;
+  gm.yaSaludo = true;
+  Open("Room1");
+  runtime->RunFrames(30);
+  engine::GameObject& pet = *runtime->FindWithTag("Mascota");
+  pet.GetComponent<InteractuablePetController>()->randomRange = [](int low, int) { return low; };
+  EXPECT_TRUE(gm.interactuandoUI);
+  const auto tapBeside = [&] {
+    const engine::Vector3 from = pet.transform().position();
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({from.x - 2.2f, from.y - 0.5f, 0});
+    input->Inject([&](engine::InputState& state) { state.PointerDown(0, {s.x, s.y}); });
+    runtime->Step();
+    input->Inject([&](engine::InputState& state) { state.PointerUp(0, {s.x, s.y}); });
+    runtime->RunFrames(60);
+    return pet.transform().position().x < from.x - 0.5f;
+  };
+  EXPECT_FALSE(tapBeside()) << "the notice covers the room";
+  engine::Transform* close = FindAny("PanelBaneo")->transform().Find("CloseButton");
+  ASSERT_NE(close, nullptr);
+  const auto corners = close->gameObject().GetComponent<engine::RectTransform>()->WorldCorners();
+  const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  input->Inject([&](engine::InputState& state) { state.PointerDown(0, middle); });
+  runtime->Step();
+  input->Inject([&](engine::InputState& state) { state.PointerUp(0, middle); });
+  runtime->RunFrames(2);
+  EXPECT_FALSE(gm.interactuandoUI);
+  EXPECT_TRUE(tapBeside());
 }
 
 TEST_F(HouseStartUpTest, TheHeaderShowsTheLevelTitleAndTheLastNoticeThatApplies) {

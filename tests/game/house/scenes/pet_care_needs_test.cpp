@@ -1,13 +1,12 @@
 // The pet's needs in a house scene, as a player meets them: they fall from the moment a room opens, a
 // hungry pet looks sad and asks for food once, a dirty full pet leaves droppings, the bars show the
 // needs and blink while low, the tag tells a need in per cent, and a food eaten raises what its kind
-// raises. Time runs on the manual clock.
+// raises. Time runs on the manual clock; long waits pass without frames.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/shape_colliders.h"
-#include "engine/time/frame_clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -31,26 +30,29 @@
 #include "game/pet/life/need_bubbles.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/house/small_room.h"
 #include "tests/support/source_files.h"
 
 namespace game {
 namespace {
 
-class PetCareNeeds : public HouseFixture {
+// What the care tests read, in the room a test opens.
+class CareFixture : public SmallRoomFixture {
  protected:
   void SetUp() override {
-    HouseFixture::SetUp();
+    SmallRoomFixture::SetUp();
     // Droppings stand in for the packaged dropping kinds, which a test run does not download.
     DataTables::Current().Poop = "29, 30";
     ItemDB::Catalogue().Load(engine::testing::ReadSourceFile("content/items/catalogue.json"));
     save_.Color = 8;
     save_.Cabeza = save_.Orejas = save_.Ojos = save_.Cejas = save_.Nariz = save_.Boca = 1;
   }
+  virtual void OpenRoom(std::string_view scene) = 0;
   void OpenWith(float salud, int hambre, float higiene, std::string_view scene = "Room1") {
     save_.Salud = salud, save_.Hambre = hambre, save_.Higiene = higiene;
     GameServices::Prefs().SetString(kSaveDataKey,
                                     EncryptToHexText(WriteSaveJson(save_), GameSettings::DataKey()));
-    Open(scene);
+    OpenRoom(scene);
     runtime->RunFrames(2);  // the timers' first round
     // No wandering off through a door.
     if (auto* controller = Pet().GetComponent<InteractuablePetController>())
@@ -59,15 +61,6 @@ class PetCareNeeds : public HouseFixture {
   DataInicialization& Data() const { return *runtime->FindObjectOfType<DataInicialization>(); }
   CareManager& Care() const { return *runtime->FindObjectOfType<CareManager>(); }
   void RunSeconds(float seconds) { runtime->RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
-  // Long waits in half-second frames.
-  void PassSeconds(int seconds) {
-    auto& clock = static_cast<engine::ManualClock&>(runtime->clock());
-    runtime->time().maximumDeltaTime = 0.5f;
-    clock.SetDelta(0.5);
-    runtime->RunFrames(seconds * 2);
-    clock.SetDelta(1.0 / 60);
-    runtime->time().maximumDeltaTime = 0.1f;
-  }
   engine::GameObject& Pet() const { return *runtime->FindWithTag("Mascota"); }
   float SadWeight() const {
     return Pet().GetComponent<PetAnimationsManager>()->MascotaAnimator->GetLayerWeight(4);
@@ -94,17 +87,29 @@ class PetCareNeeds : public HouseFixture {
   SAVEDATA save_;
 };
 
+// Most rules need only the pet, the house data and the care parts of the canvas.
+class PetCareNeeds : public CareFixture {
+ protected:
+  void OpenRoom(std::string_view) override { OpenSmallRoom({.care = true}); }
+};
+
+// What the header, the food mover, the bag and the scene changes take part in needs the house.
+class PetCareInTheHouse : public CareFixture {
+ protected:
+  void OpenRoom(std::string_view scene) override { Open(scene); }
+};
+
 TEST_F(PetCareNeeds, EachNeedFallsByOneWhenARoomOpensAndThenOnItsOwnClock) {
   OpenWith(50.5f, 50, 40);
   EXPECT_FLOAT_EQ(Data().salud, 49.5f);
   EXPECT_EQ(Data().hambre, 49);
   EXPECT_FLOAT_EQ(Data().higiene, 39);
-  PassSeconds(59);
+  PassTime(59);
   EXPECT_FLOAT_EQ(Data().salud, 49.5f);
-  PassSeconds(1);
+  PassTime(1);
   EXPECT_FLOAT_EQ(Data().salud, 48.5f);
   EXPECT_EQ(Data().hambre, 49);
-  PassSeconds(60);
+  PassTime(60);
   EXPECT_FLOAT_EQ(Data().salud, 47.5f);
   EXPECT_EQ(Data().hambre, 48);
   EXPECT_FLOAT_EQ(Data().higiene, 38);
@@ -115,7 +120,7 @@ TEST_F(PetCareNeeds, AFloatNeedBetweenOneAndTwoEndsBelowOneAndStaysFullnessStops
   EXPECT_FLOAT_EQ(Data().salud, 0.5f);
   EXPECT_EQ(Data().hambre, 1);
   EXPECT_FLOAT_EQ(Data().higiene, 1);
-  PassSeconds(241);
+  PassTime(241);
   EXPECT_FLOAT_EQ(Data().salud, 0.5f);
   EXPECT_EQ(Data().hambre, 1);
   EXPECT_FLOAT_EQ(Data().higiene, 1);
@@ -142,9 +147,9 @@ TEST_F(PetCareNeeds, AHungryPetLooksSadUnlessBusyAndAsksForFoodOncePerScene) {
     GameManager::Current().estaSentado = false;
   }
   // Shown once: after its 20 s it stays away for the rest of the scene.
-  RunSeconds(20);
+  PassTime(20);
   EXPECT_FALSE(FindAny("DialogoHambre")->activeSelf());
-  RunSeconds(5);
+  PassTime(5);
   EXPECT_FALSE(FindAny("DialogoHambre")->activeSelf());
 }
 
@@ -223,7 +228,7 @@ TEST_F(PetCareNeeds, ANeedAboveFullIsCutBackByItsBarOnTheNextFrame) {
   EXPECT_FLOAT_EQ(Fill("HungerBar"), 1);
 }
 
-TEST_F(PetCareNeeds, TheTagTellsANeedInPerCentAndMovesToTheLastBarTapped) {
+TEST_F(PetCareInTheHouse, TheTagTellsANeedInPerCentAndMovesToTheLastBarTapped) {
   OpenWith(46.6f, 80, 71);
   Tap("BarraNivel");
   EXPECT_EQ(TextOf("DescText")->text(), "Level and XP");
@@ -283,7 +288,7 @@ TEST_F(PetCareNeeds, EachFoodKindGivesItsNeedsLabelAndExperience) {
   EXPECT_EQ(FoodEffectOf(food, 10, 85).experience, 1);
 }
 
-TEST_F(PetCareNeeds, AFoodInTheMouthIsEatenInFourAndAHalfSecondsAndRaisesFullness) {
+TEST_F(PetCareInTheHouse, AFoodInTheMouthIsEatenInFourAndAHalfSecondsAndRaisesFullness) {
   OpenWith(80, 85, 80);  // 84 after the entry drop
   const int points = Data().puntos;
   Food& food = FeedFrom(258);  // a plain food worth 20
@@ -304,7 +309,7 @@ TEST_F(PetCareNeeds, AFoodInTheMouthIsEatenInFourAndAHalfSecondsAndRaisesFullnes
   EXPECT_FALSE(FindAny("IconoSubiendoHambre")->activeSelf());
 }
 
-TEST_F(PetCareNeeds, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
+TEST_F(PetCareInTheHouse, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
   save_.vecesAlimentada = 29;
   OpenWith(80, 30, 80);
   Inventario::nuevaListaItems().clear();
@@ -323,7 +328,7 @@ TEST_F(PetCareNeeds, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
   EXPECT_EQ(bagHolds(41), 1);
 }
 
-TEST_F(PetCareNeeds, ASecondFoodGivenWhileThePetEatsGoesBackToThePantry) {
+TEST_F(PetCareInTheHouse, ASecondFoodGivenWhileThePetEatsGoesBackToThePantry) {
   OpenWith(80, 50, 80);
   Inventario::nuevaListaFood().clear();
   FeedFrom(258);
@@ -390,7 +395,7 @@ TEST_F(PetCareNeeds, TheWanderingCreatureIsFedOncePerFood) {
   EXPECT_FALSE(given);
 }
 
-TEST_F(PetCareNeeds, TheNeedsASceneLeavesAreTheNeedsTheNextSceneAndARestartRead) {
+TEST_F(PetCareInTheHouse, TheNeedsASceneLeavesAreTheNeedsTheNextSceneAndARestartRead) {
   OpenWith(60, 60, 60);
   Data().salud = 42.5f, Data().hambre = 33, Data().higiene = 21;
   ASSERT_TRUE(Data().GuardarJuego());
@@ -415,7 +420,7 @@ TEST_F(PetCareNeeds, LetAnHourPassTheBarsFallAndTheHungryPetAsksForFood) {
   OpenWith(90, 45, 90);
   GameManager::Current().yaSaludo = true;
   EXPECT_FALSE(FindAny("DialogoHambre")->activeSelf());
-  PassSeconds(3600);
+  PassTime(3600);
   runtime->Step();
   EXPECT_NEAR(Fill("LoveBar"), 0.29f, 0.011f);     // 89 less 60
   EXPECT_NEAR(Fill("HungerBar"), 0.14f, 0.011f);   // 44 less 30

@@ -22,6 +22,7 @@ constexpr int kStripHeight = 280;
 class InventoryScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetAsNewProcess();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Screen::SetSize(540, 960);
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
@@ -40,8 +41,7 @@ class InventoryScreenshot : public ::testing::Test {
   }
   void TearDown() override {
     testing::ForgetCatalogue();
-    engine::assets::Resources::Reset();
-    engine::Pictures::ClearCache();
+    ResetAsNewProcess();
     engine::Screen::SetSize(540, 960);
   }
   std::shared_ptr<engine::assets::Package> icons_;

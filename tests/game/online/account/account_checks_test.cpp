@@ -18,11 +18,9 @@ using ::testing::ElementsAre;
 
 class AccountChecksTest : public AccountHouseTest {
  protected:
-  // Moves the game clock on by whole frames of a tenth of a second.
+  // Moves the game clock on without frames, every timer on its second.
   void RunGameSeconds(double seconds) {
-    Clock().SetDelta(0.1);
-    const double end = runtime->time().time + seconds;
-    while (runtime->time().time < end - 1e-6) runtime->Step();
+    PassTime(seconds);
     Clock().SetDelta(0);  // waiting for replies leaves the game clock where it is
   }
   engine::ManualClock& Clock() { return static_cast<engine::ManualClock&>(runtime->clock()); }

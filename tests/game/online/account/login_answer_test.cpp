@@ -42,6 +42,10 @@ struct AnswerCase {
   std::string body;
   LoginOutcome outcome;
 };
+// Named by what it tries, in test lists and failures.
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class LoginAnswers : public ::testing::TestWithParam<AnswerCase> {};
 

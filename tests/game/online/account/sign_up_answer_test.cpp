@@ -45,6 +45,10 @@ struct SignUpCase {
   std::string body;
   SignUpOutcome outcome;
 };
+// Named by what it tries, in test lists and failures.
+void PrintTo(const SignUpCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class SignUpAnswers : public ::testing::TestWithParam<SignUpCase> {};
 

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/local_clock.h"
 #include "engine/platform/settings.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/render_system.h"
@@ -35,7 +37,8 @@ class TitleScreenshot : public ::testing::Test {
     folder_ = std::filesystem::temp_directory_path() / ("pethouse-title-shot-" + std::to_string(::getpid()));
     GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
     GameServices::Start(folder_);
-    ResetRunState();
+    ResetAsNewProcess();
+    FixHour(12);  // the day look unless a test asks for the night
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
     engine::Screen::SetSize(540, 960);
@@ -47,8 +50,12 @@ class TitleScreenshot : public ::testing::Test {
   ~TitleScreenshot() override {
     GameServices::Stop();
     std::filesystem::remove_all(folder_);
-    engine::Pictures::ClearCache();
-    ResetRunState();
+    ResetAsNewProcess();
+  }
+
+  static void FixHour(int hour) {
+    using namespace std::chrono;
+    engine::LocalClock::Fix(sys_days{2026y / 6 / 20} + hours{hour});
   }
 
   MainTitleScript& Open(const std::string& language) {
@@ -76,6 +83,15 @@ TEST_F(TitleScreenshot, MainScreenInEnglishArabicAndChinese) {
     Open(language);
     EXPECT_TRUE(Matches(reference)) << language;
   }
+}
+
+// Started at 21:00 the title shows the moon on the night picture, and its clouds are gone.
+TEST_F(TitleScreenshot, MainScreenByNight) {
+  ASSERT_NE(sdl_, nullptr);
+  FixHour(21);
+  Open("English");
+  EXPECT_FALSE(runtime_.Find("Nube"));
+  EXPECT_TRUE(Matches("title_english_night"));
 }
 
 TEST_F(TitleScreenshot, LogInAndSignUpPanels) {

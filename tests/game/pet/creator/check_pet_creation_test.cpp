@@ -20,6 +20,7 @@ namespace {
 class CheckPetCreationTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetAsNewProcess();
     root_ = std::filesystem::temp_directory_path() / ("pethouse-checkpet-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     StartServices(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")), root_);
@@ -29,7 +30,7 @@ class CheckPetCreationTest : public ::testing::Test {
   void TearDown() override {
     StopServices();
     std::filesystem::remove_all(root_);
-    ResetRunState();
+    ResetAsNewProcess();
   }
   static std::string Save(const std::string& json) { return EncryptToHexText(json, GameSettings::DataKey()); }
   std::filesystem::path root_;

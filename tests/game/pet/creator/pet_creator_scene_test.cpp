@@ -34,6 +34,7 @@ namespace {
 class PetCreatorSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetAsNewProcess();
     root_ = std::filesystem::temp_directory_path() / ("pethouse-creator-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     StartServices(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")), root_);
@@ -48,9 +49,7 @@ class PetCreatorSceneTest : public ::testing::Test {
   void TearDown() override {
     StopServices();
     std::filesystem::remove_all(root_);
-    engine::assets::Resources::Reset();
-    engine::Pictures::ClearCache();
-    ResetRunState();
+    ResetAsNewProcess();
   }
 
   void Press(const char* name) {

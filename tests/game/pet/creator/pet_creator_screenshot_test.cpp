@@ -27,7 +27,7 @@ namespace {
 class PetCreatorScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetRunState();
+    ResetAsNewProcess();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Screen::SetSize(405, 720);
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
@@ -39,10 +39,7 @@ class PetCreatorScreenshot : public ::testing::Test {
   void TearDown() override {
     StopServices();
     std::filesystem::remove_all(root_);
-    ResetRunState();
-    engine::OverrideSystemLanguage(std::nullopt);
-    engine::assets::Resources::Reset();
-    engine::Pictures::ClearCache();
+    ResetAsNewProcess();
     engine::Screen::SetSize(540, 960);
   }
 };

@@ -33,6 +33,7 @@ namespace game::testing {
 class LivingPetRoom : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetAsNewProcess();
     root_ = std::filesystem::temp_directory_path() / ("pethouse-life-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     StartServices(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")), root_);
@@ -42,9 +43,7 @@ class LivingPetRoom : public ::testing::Test {
     runtime_.reset();
     StopServices();
     std::filesystem::remove_all(root_);
-    engine::assets::Resources::Reset();
-    engine::Pictures::ClearCache();
-    ResetRunState();
+    ResetAsNewProcess();
   }
 
   // Enters the room; after a fresh entry the pet greets and is armed 3 s later.

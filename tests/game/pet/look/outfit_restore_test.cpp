@@ -35,6 +35,7 @@ constexpr int kMask = 412, kTop = 421, kPants = 82, kGlasses = 415, kHat = 400, 
 class OutfitRestoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetAsNewProcess();
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
     std::ifstream in(std::string(PETHOUSE_SOURCE_DIR) + "/content/items/catalogue.json");
     std::stringstream text;
@@ -53,9 +54,7 @@ class OutfitRestoreTest : public ::testing::Test {
   }
   void TearDown() override {
     ItemDB::Catalogue().Clear();
-    engine::assets::Resources::Reset();
-    engine::Pictures::ClearCache();
-    ResetRunState();
+    ResetAsNewProcess();
   }
   void Dress(const json& save) {
     house_->LoadSave(save.dump());  // a value of the wrong type spoils the record, never the tree

@@ -27,6 +27,7 @@ using nlohmann::json;
 class PetLookReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetAsNewProcess();
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
     GameSettings::Set(engine::Settings::FromJson(R"({"privilegedAccountNames":"Ann,Bo,Cy,Dee"})"));
     InstallGame(runtime_, nullptr);
@@ -44,11 +45,7 @@ class PetLookReaderTest : public ::testing::Test {
     ASSERT_NE(parts_, nullptr);
     ASSERT_NE(runtime_.FindWithTag("Mascota"), nullptr);
   }
-  void TearDown() override {
-    engine::assets::Resources::Reset();
-    engine::Pictures::ClearCache();
-    ResetRunState();
-  }
+  void TearDown() override { ResetAsNewProcess(); }
 
   // The player's reader, all steps, from `save`.
   PetLookReader& Own(const json& save) {

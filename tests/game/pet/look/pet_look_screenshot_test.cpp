@@ -24,6 +24,7 @@ namespace {
 class PetLookScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetAsNewProcess();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Screen::SetSize(300, 400);
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
@@ -35,10 +36,8 @@ class PetLookScreenshot : public ::testing::Test {
   }
   void TearDown() override {
     ItemDB::Catalogue().Clear();
-    engine::assets::Resources::Reset();
-    engine::Pictures::ClearCache();
     engine::Screen::SetSize(540, 960);
-    ResetRunState();
+    ResetAsNewProcess();
   }
   ::testing::AssertionResult Shows(const std::string& saveJson, const std::string& reference) {
     engine::Runtime runtime;

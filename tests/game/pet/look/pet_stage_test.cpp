@@ -27,6 +27,7 @@ namespace {
 class RoomStandInTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetAsNewProcess();
     root_ = std::filesystem::temp_directory_path() / ("pethouse-petstage-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     StartServices(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")), root_);
@@ -35,9 +36,7 @@ class RoomStandInTest : public ::testing::Test {
   void TearDown() override {
     StopServices();
     std::filesystem::remove_all(root_);
-    engine::assets::Resources::Reset();
-    engine::Pictures::ClearCache();
-    ResetRunState();
+    ResetAsNewProcess();
   }
   void EnterRoom(engine::Runtime& runtime) {
     InstallGame(runtime, nullptr);

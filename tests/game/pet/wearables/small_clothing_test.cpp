@@ -37,15 +37,13 @@ engine::Animator& MachineWith(GameObject& object, const std::vector<std::string>
 class SmallClothingTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetAsNewProcess();
     InstallGame(runtime, nullptr);
     runtime.RegisterScene("Stage", [](engine::Scene&) {});
     runtime.LoadScene("Stage");
     runtime.RunFrames(1);
   }
-  void TearDown() override {
-    engine::LocalClock::Reset();
-    ResetRunState();
-  }
+  void TearDown() override { ResetAsNewProcess(); }
   double Now() const { return runtime.time().time; }
   std::string StateOf(const engine::Animator& machine) { return machine.GetCurrentAnimatorStateInfo(0).name; }
   engine::Runtime runtime;

@@ -1,4 +1,4 @@
-#include "game/weather/title_night_look.h"
+#include "game/core/world/title_night_look.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
