@@ -18,6 +18,7 @@
 #include "content/tool/art/scene_art.h"
 #include "content/tool/art/shop_art.h"
 #include "content/tool/art/shopkeeper_art.h"
+#include "content/tool/art/stylist_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/pet_animator.h"
@@ -365,6 +366,7 @@ void BuildContent(const BuildOptions& options) {
                     art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures(),
                     art::GardenPictures(), art::ShopPictures(), art::ShopkeeperPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
+  for (PictureJob& job : art::StylistPictures()) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
 
@@ -409,11 +411,15 @@ void BuildContent(const BuildOptions& options) {
             ReadFile(options.encrypted / "Encriptado2" / "bundleversionAndroid"));
   std::filesystem::remove_all(options.output / "resources");
   resources.WriteFolder(options.output / "resources");
-  // The folder reader takes a sprite's scale from a sidecar, not from the manifest.
-  for (const PictureJob& job : resourcePictures)
-    if (job.pixelsPerUnit != 100.0f)
-      WriteFile(options.output / "resources" / (job.name + ".sprite.json"),
-                Json{{"pixelsPerUnit", job.pixelsPerUnit}}.dump());
+  // The folder reader takes a sprite's scale and pivot from a sidecar, not from the manifest.
+  for (const PictureJob& job : resourcePictures) {
+    Json sidecar = Json::object();
+    if (job.pixelsPerUnit != 100.0f) sidecar["pixelsPerUnit"] = job.pixelsPerUnit;
+    if (job.pivotX != 0.5f || job.pivotY != 0.5f)
+      sidecar["pivotX"] = job.pivotX, sidecar["pivotY"] = job.pivotY;
+    if (!sidecar.empty())
+      WriteFile(options.output / "resources" / (job.name + ".sprite.json"), sidecar.dump());
+  }
 }
 
 }  // namespace content

@@ -54,7 +54,8 @@ Json Face() {
                   Drawn("PetEyebrowDer", 0.727, 0.321, "petEyebrow1", 10, 1.353547, 1.321063),
                   Drawn("PetMouth", 0.015, -0.85, "petMouth1", 8, 0.7150724, 0.7978849),
                   Drawn("PetNose", 0.009000037, -0.5449999, "petNose1", 9, 1.215089, 1.215089),
-                  Drawn("PetFaceFill", 0, -0.05, "patron0", 7),
+                  // The stylist's own place for patterns 0 to 31; the pictures make up for its scale.
+                  Drawn("PetFaceFill", -0.01389569, 0.02, "patron0", 7, 1.315172, 1.315172),
                   Drawn("PetEar", 0, 0.95, "petEar1", 2),
               }));
 }

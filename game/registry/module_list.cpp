@@ -11,6 +11,7 @@ const GameModule& InventoryModule();
 const GameModule& AccountModule();
 const GameModule& CreatorModule();
 const GameModule& LookModule();
+const GameModule& LoadersModule();
 const GameModule& WearablesModule();
 const GameModule& RoomsModule();
 const GameModule& ScenesModule();
@@ -25,10 +26,10 @@ const GameModule& GardenModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),    &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
-      &LookModule(),    &WearablesModule(), &LifeModule(),   &CreatorModule(),   &RoomsModule(),
-      &ShopModule(),    &SocialModule(),    &ScenesModule(), &EditorModule(),    &ProgressModule(),
-      &WeatherModule(), &CityModule(),      &GardenModule(),
+      &CoreModule(),     &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
+      &LookModule(),     &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
+      &RoomsModule(),    &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
+      &ProgressModule(), &WeatherModule(),   &CityModule(),   &GardenModule(),
   };
   return modules;
 }

@@ -287,6 +287,16 @@ const std::map<std::string_view, Recipe, std::less<>>& Recipes() {
          p.RoundRect(45, 30, 10, 58, 2, b);
          p.Ellipse(40, 24, 10, 7, b), p.Ellipse(60, 24, 10, 7, b);
        }},
+      {"makeupkit",
+       [](Painter& p, Rgb a, Rgb b) {
+         Ground(p, 38);
+         // An open palette case: the lid with its mirror, three colour pans and a brush.
+         p.RoundRect(16, 14, 68, 34, 8, Lighter(a, 0.25));
+         p.RoundRect(22, 19, 56, 24, 6, kGlass), p.Shine(34, 26, 8, 3);
+         p.RoundRect(12, 48, 76, 38, 8, a);
+         p.Circle(30, 62, 8, b), p.Circle(50, 62, 8, Lighter(b, 0.3)), p.Circle(70, 62, 8, Darker(b, 0.15));
+         p.Line(26, 78, 70, 76, 4, kWood), p.Ellipse(74, 76, 6, 4, Darker(a, 0.2));
+       }},
       {"gem",
        [](Painter& p, Rgb a, Rgb) {
          p.Polygon({{30, 28}, {70, 28}, {86, 44}, {50, 86}, {14, 44}}, a);

@@ -367,6 +367,18 @@ void Pattern(Painter& p, int n) {
   cairo_paint_with_alpha(p.Cairo(), 0.62);
 }
 
+// A face pattern drawn over the head's box: the face fill stands at (-0.01389569, 0.02) with scale
+// 1.315172 inside "PetFace", so the picture's scale and pivot keep it on the head as at (0, -0.05).
+PictureJob FaceFillJob(std::string name, int n) {
+  constexpr double kScale = 1.315172, kWidth = 290, kHeight = 240;
+  PictureJob job = Job(std::move(name), static_cast<int>(kWidth), static_cast<int>(kHeight),
+                       static_cast<float>(100 * kScale), [n](Painter& p) { Pattern(p, n); });
+  const double unitsWide = kWidth / (100 * kScale), unitsHigh = kHeight / (100 * kScale);
+  job.pivotX = static_cast<float>(0.5 - (0.01389569 / kScale) / unitsWide);
+  job.pivotY = static_cast<float>(0.5 + (0.07 / kScale) / unitsHigh);
+  return job;
+}
+
 }  // namespace
 
 std::vector<PictureJob> PetFacePictures() {
@@ -412,7 +424,7 @@ std::vector<PictureJob> PetFacePictures() {
     if (n >= 32)
       add(number("patron", n), 120, 90, 200, [n](Painter& p) { Pattern(p, n); });
     else
-      add(number("patron", n), 290, 240, 100, [n](Painter& p) { Pattern(p, n); });
+      jobs.push_back(FaceFillJob(number("patron", n), n));
   }
   return jobs;
 }

@@ -230,6 +230,7 @@ std::vector<PictureJob> BackgroundPictures() {
       {"SetUpNight", {Hex("#262a60"), Hex("#5a5a98"), Hex("#a4c4b8"), Hex("#8c86a8"), Theme::kNight}},
       {"GardenNight", {Hex("#262a60"), Hex("#6a64a8"), Hex("#4f7a72"), Hex("#8c86a8"), Theme::kNight}},
       {"PetCreator", {Hex("#f0e3ff"), Hex("#ffe8f2"), Hex("#f1dcc0"), Hex("#c9b3f0"), Theme::kRoom}},
+      {"Stylist", {Hex("#ffe8f4"), Hex("#fff6fb"), Hex("#e8d8f0"), Hex("#f6a5c0"), Theme::kRoom}},
       {"TreasureMap", {Hex("#f6e7c4"), Hex("#eed6a4"), Hex("#d9b97a"), Hex("#8fd18b"), Theme::kOutdoor}},
       {"LostForest", {Hex("#a8d8a0"), Hex("#e2f4d8"), Hex("#6fb36a"), Hex("#b98a62"), Theme::kOutdoor}},
       {"Volcano", {Hex("#6a3a5a"), Hex("#ffa080"), Hex("#8a5060"), Hex("#ffd06b"), Theme::kCave}},

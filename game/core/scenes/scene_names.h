@@ -15,6 +15,7 @@ inline constexpr std::string_view kRoom1 = "Room1";                  // the main
 inline constexpr std::string_view kPetCreator = "PetCreator";        // a new account's first pet
 inline constexpr std::string_view kCity = "City";                    // the city map, from the city package
 inline constexpr std::string_view kMinigamesRoom = "MinigamesRoom";  // the city's minigame lobby
+inline constexpr std::string_view kPetStylist = "PetStylist";        // the paid restyle of the pet
 
 // The shop floors: the city opens the ground floors and the bank, the lift the upper floors.
 inline constexpr std::string_view kClothes = "Clothes";
@@ -45,8 +46,10 @@ inline constexpr std::string_view kItemBankShop = "ItemBankShop";
 
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
-inline constexpr std::array<std::string_view, 8> kCityPlacesToCome = {
+// clang-format off
+inline constexpr std::array<std::string_view, 7> kCityPlacesToCome = {
     "RocketSpaceGame", "CS_StartMenu", "MainGameFrog", "RopeCutMenu",
-    "BalloonMinigame", "TreasureMap",  "PetStylist",   "Fishing"};
+    "BalloonMinigame", "TreasureMap",  "Fishing"};
+// clang-format on
 
 }  // namespace game::scenes

@@ -40,6 +40,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LootBox>("LootBox");
   registry.Register<CustomLootBoxSwitch>("CustomLootBoxSwitch");
   registry.Register<CustomLootBox>("CustomLootBox");
+  registry.Register<WornPiecePainting>("WornPiecePainting");
 }
 
 void RegisterManagers() {

@@ -9,6 +9,7 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/pet/creator/pet_customization.h"
+#include "game/pet/creator/pet_customization_stylist.h"
 #include "game/pet/look/pet_look_readers.h"
 
 namespace game {
@@ -48,7 +49,11 @@ void SeccionesMascota::SeccionesControllerEnable(std::string_view parteCorporal)
   const std::size_t chosen = static_cast<std::size_t>(found - kFeatureTabArguments.begin());
   for (std::size_t i = 0; i < sections.size(); ++i)
     if (engine::GameObject* section = sections[i].Get()) section->SetActive(i == chosen);
-  CambiaColorIconosCreator();
+  if (enEstilista) {
+    CambiaColorIconos();
+  } else {
+    CambiaColorIconosCreator();
+  }
 }
 
 void SeccionesMascota::CambiaColorIconosCreator() {
@@ -59,8 +64,15 @@ void SeccionesMascota::CambiaColorIconosCreator() {
   if (head) TintShownIcons(head->color());
 }
 
-void SeccionesMascota::TintShownIcons(engine::Color colour) {
-  if (std::none_of(secciones.begin(), secciones.end(), Shown)) return;
+void SeccionesMascota::CambiaColorIconos() {
+  custom = engine::FindObjectOfType<PetCustomizationStylist>();
+  PetCustomizationStylist* stylist = custom.Get();
+  engine::SpriteRenderer* head = stylist ? stylist->figure.petHead.Get() : nullptr;
+  if (head) TintShownIcons(head->color());
+}
+
+void SeccionesMascota::TintShownIcons(engine::Color colour, bool anyListed) {
+  if (anyListed ? secciones.empty() : std::none_of(secciones.begin(), secciones.end(), Shown)) return;
   for (engine::GameObject* icon : engine::Runtime::Current()->FindGameObjectsWithTag(kItemIconTag)) {
     if (!icon->activeInHierarchy()) continue;
     if (auto* image = icon->GetComponent<engine::Image>()) image->SetColor(colour);

@@ -1,5 +1,6 @@
-// The creator's tab bar: one feature section shown at a time, its tab highlighted, the name and gender
-// labels in the player's language, and the shown part icons tinted with the pet's head colour.
+// The tab bar of the creator and the stylist: one feature section shown at a time, its tab highlighted,
+// the name and gender labels in the player's language, and the shown part icons tinted with the pet's
+// head colour (the creator's preview or the stylist's figure).
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 namespace game {
 
 class PetCustomization;
+class PetCustomizationStylist;
 
 // The tab buttons' arguments in tab order ("baseTab1" to "baseTab7").
 inline constexpr std::array<std::string_view, 7> kFeatureTabArguments{"cabeza", "orejas", "ojos",  "cejas",
@@ -29,6 +31,8 @@ class SeccionesMascota : public engine::Behaviour {
   std::array<engine::Ref<engine::GameObject>, 7> tabs;
   engine::Ref<engine::Text> nombreLabel, placeHolderNombreLabel, generoNombreLabel;
   engine::Ref<PetCustomization> customCreator;
+  engine::Ref<PetCustomizationStylist> custom;
+  bool enEstilista = false;  // the stylist's screen: the icons take the stylist figure's head colour
   engine::Color baseColorEnabled{0.682f, 0.588f, 0.537f, 1};
   engine::Color baseColorDisabled{1, 1, 1, 1};
 
@@ -38,8 +42,10 @@ class SeccionesMascota : public engine::Behaviour {
   void SeccionesControllerEnable(std::string_view parteCorporal);
   void CheckTabs();
   void CambiaColorIconosCreator();
-  // Gives every shown part icon the colour, when a section of `secciones` is shown.
-  void TintShownIcons(engine::Color colour);
+  void CambiaColorIconos();
+  // Gives every shown part icon the colour, when a section of `secciones` is shown (or, with
+  // `anyListed`, when the list has any section at all).
+  void TintShownIcons(engine::Color colour, bool anyListed = false);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The face-layout tables as the game ships them, as exact single-precision constants.
 #include "game/pet/look/face_layout.h"
 
+#include <span>
 #include <string>
 
 #include "engine/base/log.h"
@@ -40,15 +41,17 @@ const Spot kSecondEyes[] = {
 const Spot kSecondMouth{"PetMouth", {0.015f, -0.873f}, {0.7222231f, 0.8058636f}};
 const Spot kSecondNose{"PetNose", {0.009000037f, -0.5449999f}, {1.215089f, 1.215089f}};
 
-const Spot kFirstLayout[] = {
+const Spot kFirstEyes[] = {
     {"CentroOjoIzq", {-0.6750147f, -0.3f}, {1.263994f, 1.232395f}},
     {"CentroOjoDer", {0.6923598f, -0.3f}, {1.263994f, 1.232395f}},
     {"PetEyeRight", {0.6976697f, -0.29f}, {1.543222f, 1.537157f}},
     {"PetEyeLeft", {-0.6697048f, -0.29f}, {1.543222f, 1.500678f}},
     {"PetEyelashLeft", {-0.7639604f, -0.1f}, {2.825222f, 2.832942f}},
     {"PetEyelashRight", {0.8012187f, -0.1f}, {2.818612f, 2.832942f}},
-    {"PetMouth", {0.015f, -0.85f}, {0.7150724f, 0.7978849f}},
-    {"PetNose", {0.009000037f, -0.5449999f}, {1.215089f, 1.215089f}},
+};
+const Spot kFirstMouth{"PetMouth", {0.015f, -0.85f}, {0.7150724f, 0.7978849f}};
+const Spot kFirstNose{"PetNose", {0.009000037f, -0.5449999f}, {1.215089f, 1.215089f}};
+const Spot kFirstBrows[] = {
     {"PetEyebrowIzq", {-0.6879998f, 0.2979999f}, {1.353547f, 1.321063f}},
     {"PetEyebrowDer", {0.727f, 0.321f}, {1.353547f, 1.321063f}},
 };
@@ -86,6 +89,29 @@ FaceClassification ClassifyFace(const engine::GameObject& figure) {
           IsNewerNose(Shown(figure, "PetNose"))};
 }
 
+void PlaceFaceGroup(engine::GameObject& figure, FaceGroup group, bool secondLayout) {
+  switch (group) {
+    case FaceGroup::kEyes:
+      for (const Spot& spot :
+           secondLayout ? std::span<const Spot>(kSecondEyes) : std::span<const Spot>(kFirstEyes))
+        Put(figure, spot);
+      return;
+    case FaceGroup::kMouth:
+      Put(figure, secondLayout ? kSecondMouth : kFirstMouth);
+      return;
+    case FaceGroup::kNose:
+      Put(figure, secondLayout ? kSecondNose : kFirstNose);
+      return;
+    case FaceGroup::kBrows:
+      if (secondLayout) {
+        PutSecondBrows(figure);
+      } else {
+        for (const Spot& spot : kFirstBrows) Put(figure, spot);
+      }
+      return;
+  }
+}
+
 FaceLayoutResult ApplyFaceLayout(engine::GameObject& figure, const FaceLayoutFlags& flags) {
   FaceLayoutResult result;
   if (!flags.hasAnatomy2Key && !flags.hasSLMUKOjosKey) {
@@ -97,13 +123,13 @@ FaceLayoutResult ApplyFaceLayout(engine::GameObject& figure, const FaceLayoutFla
   if (!flags.hasAnatomy2Key || !flags.hasSLMUKOjosKey) return result;
   // The stored eye flag decides the eyes, this run's classification the mouth and the nose.
   if (flags.anatomy2) {
-    if (!flags.slmukOjos)
-      for (const Spot& spot : kSecondEyes) Put(figure, spot);
-    if (!result.newer.mouth) Put(figure, kSecondMouth);
-    if (!result.newer.nose) Put(figure, kSecondNose);
-    PutSecondBrows(figure);
+    if (!flags.slmukOjos) PlaceFaceGroup(figure, FaceGroup::kEyes, true);
+    if (!result.newer.mouth) PlaceFaceGroup(figure, FaceGroup::kMouth, true);
+    if (!result.newer.nose) PlaceFaceGroup(figure, FaceGroup::kNose, true);
+    PlaceFaceGroup(figure, FaceGroup::kBrows, true);
   } else if (!flags.slmukOjos && !result.newer.mouth && !result.newer.nose) {
-    for (const Spot& spot : kFirstLayout) Put(figure, spot);
+    for (FaceGroup group : {FaceGroup::kEyes, FaceGroup::kMouth, FaceGroup::kNose, FaceGroup::kBrows})
+      PlaceFaceGroup(figure, group, false);
   }
   return result;
 }

@@ -32,6 +32,13 @@ struct FaceLayoutResult {
   FaceClassification newer;
 };
 
+// The four groups the layouts move: the eyes (centres, eyes, lower eyelashes; never the upper lashes),
+// the mouth, the nose and the brows.
+enum class FaceGroup { kEyes, kMouth, kNose, kBrows };
+// Puts one group at its place of the first or the second layout; the brows' second place follows the
+// left brow's picture ("petEyebrow10" sits lower and nearer the middle).
+void PlaceFaceGroup(engine::GameObject& figure, FaceGroup group, bool secondLayout);
+
 // Classifies the face and, with both keys present, puts it at the second layout (the groups whose
 // pictures are not newer, the brows always) or, with the second layout off and nothing newer, at the
 // first layout.

@@ -1,69 +1,28 @@
-// The outfit slot table: anchor, place, size, rotation and drawing order of each worn piece.
+// The player's pet's slot table on the one dresser: anchor, place, size, rotation and drawing order of
+// each worn piece in the house.
 #include "game/pet/look/outfit_restore.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
-#include "engine/base/log.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scene_services.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/rigidbody_2d.h"
-#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/state/game_manager.h"
-#include "game/items/catalogue/item_db.h"
-#include "game/pet/look/look_values.h"
+#include "game/items/catalogue/item.h"
 #include "game/pet/wearables/companion_creature.h"
+#include "game/pet/wearables/limb_pieces.h"
 #include "game/pet/wearables/wearable_placement.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::Vector3;
-
-bool Has(const nlohmann::json& tree, const char* key) {
-  return tree.is_object() && tree.contains(key);
-}
-
-engine::SpriteRenderer* OwnRenderer(GameObject& piece) {
-  return piece.GetComponent<engine::SpriteRenderer>();
-}
-
-void SetOrder(GameObject& piece, int order) {
-  if (auto* r = OwnRenderer(piece)) r->SetSortingOrder(order);
-}
+using namespace dress;
 
 void RaiseChildrenOfSecondChild(GameObject& piece, int by) {
   if (piece.transform().childCount() < 2) return;
   for (engine::Transform* child : piece.transform().GetChild(1)->children())
-    if (auto* r = OwnRenderer(child->gameObject())) r->SetSortingOrder(r->sortingOrder() + by);
-}
-
-void RemoveBody(GameObject& piece) {
-  if (auto* body = piece.GetComponent<engine::Rigidbody2D>()) engine::Runtime::Current()->Destroy(*body);
-}
-
-GameObject* ColliderChild(GameObject& piece) {
-  engine::Transform* t = piece.transform().Find("Collider");
-  return t ? &t->gameObject() : nullptr;
-}
-
-void SwitchOffColliderChild(GameObject& piece) {
-  if (GameObject* collider = ColliderChild(piece)) collider->SetActive(false);
-}
-
-void Place(GameObject& piece, float x, float y) {
-  piece.transform().SetLocalPosition({x, y, 0});
-}
-
-void Size(GameObject& piece, float x, float y) {
-  piece.transform().SetLocalScale({x, y, 1});
-}
-
-void Turn(GameObject& piece, float degrees) {
-  piece.transform().SetLocalEulerAngles({0, 0, degrees});
+    if (auto* r = child->gameObject().GetComponent<engine::SpriteRenderer>())
+      r->SetSortingOrder(r->sortingOrder() + by);
 }
 
 void TagPieces(GameObject& piece, int first) {
@@ -72,32 +31,15 @@ void TagPieces(GameObject& piece, int first) {
       p->tagMascota = "Mascota";
 }
 
-// The saved custom text of the slot (or its default) painted onto the piece; false when the save lacks
-// the key or the piece is not custom.
-bool PaintCustom(GameObject& piece, const nlohmann::json& tree, const char* key) {
-  CustomPiecePainter* painter =
-      piece.scene() ? engine::FindService<CustomPiecePainter>(*piece.scene()) : nullptr;
-  if (!Has(tree, key) || !painter) return false;
-  return painter->PaintPiece(piece, CustomOutfitText(key, &tree.at(key)));
-}
-
-struct Worn {
-  GameObject& piece;
-  PetWearable* place;  // the garment's placement data; none when its template lacks it
-  const Item& item;
-};
-
-struct Context {
-  GameObject& figure;
-  const nlohmann::json& tree;
-  const OutfitFlags& flags;
-};
+using Worn = WornPiece;
+using Context = DressingContext;
 
 void DressMask(const Context& c, Worn w) {
   PetWearable* p = w.place;
   if (p) {
     Place(w.piece, p->posicionX, p->posicionY);
-    if (Has(c.tree, "Anatomy2") && Has(c.tree, "SLMUKOjos") && (c.flags.Anatomy2 || c.flags.SLMUKOjos)) {
+    if (SaveHasKey(c.tree, "Anatomy2") && SaveHasKey(c.tree, "SLMUKOjos") &&
+        (c.flags.Anatomy2 || c.flags.SLMUKOjos)) {
       p->posicionX2 = p->posicionX;
       p->posicionY2 = p->posicionY - 0.015f;
       Place(w.piece, p->posicionX2, p->posicionY2);
@@ -107,7 +49,7 @@ void DressMask(const Context& c, Worn w) {
   }
   w.piece.transform().SetLocalRotation({});
   RemoveBody(w.piece);
-  SwitchOffColliderChild(w.piece);
+  HideColliderChild(w.piece);
   RaiseChildrenOfSecondChild(w.piece, 60);
 }
 
@@ -125,7 +67,7 @@ void DressPants(const Context&, Worn w) {
 }
 
 void DressGlasses(const Context& c, Worn w) {
-  const bool second = Has(c.tree, "Anatomy2") && c.flags.Anatomy2;
+  const bool second = SaveHasKey(c.tree, "Anatomy2") && c.flags.Anatomy2;
   Place(w.piece, 0.001f, second ? -0.2945005f : -0.191f);
   if (w.place) SetOrder(w.piece, w.place->orderInLayerOverPet + 31);
   RemoveBody(w.piece);
@@ -138,15 +80,8 @@ void DressHat(const Context& c, Worn w) {
     Turn(w.piece, p->rotacion);
     SetOrder(w.piece, p->orderInLayerOverPet + 62);
   }
-  if (PaintCustom(w.piece, c.tree, "configPetHat")) {
-    engine::Transform* glass = w.piece.transform().Find("Esfera");
-    if (glass && glass->childCount() > 0) {
-      GameObject& inner = glass->GetChild(0)->gameObject();
-      auto* group = inner.GetComponent<engine::SortingGroup>();
-      if (!group) group = &inner.AddComponent<engine::SortingGroup>();
-      group->SetSortingOrder((w.place ? w.place->orderInLayerOverPet : 0) + 63);
-    }
-  }
+  if (PaintCustom(w.piece, c.tree, "configPetHat"))
+    SortGlobeInside(w.piece, (w.place ? w.place->orderInLayerOverPet : 0) + 63);
   RemoveBody(w.piece);
   if (GameObject* collider = ColliderChild(w.piece)) {
     collider->SetActive(false);
@@ -161,7 +96,7 @@ void DressTail(const Context&, Worn w) {
         Turn(w.piece, p->rotacion);
   SetOrder(w.piece, 69);
   RemoveBody(w.piece);
-  SwitchOffColliderChild(w.piece);
+  HideColliderChild(w.piece);
 }
 
 void DressWings(const Context&, Worn w) {
@@ -186,22 +121,17 @@ void DressShoes(const Context&, Worn w) {
 void DressWig(const Context& c, Worn w) {
   auto* wig = w.piece.GetComponent<PetWig>();
   if (wig) {
-    const bool second = Has(c.tree, "Anatomy2") && Has(c.tree, "SLMUKOjos") && wig->Anatomy2 &&
+    const bool second = SaveHasKey(c.tree, "Anatomy2") && SaveHasKey(c.tree, "SLMUKOjos") && wig->Anatomy2 &&
                         (c.flags.Anatomy2 || c.flags.SLMUKOjos);
     Place(w.piece, second ? wig->posicionX2 : wig->posicionX, second ? wig->posicionY2 : wig->posicionY);
     Size(w.piece, wig->escalaX, wig->escalaY);
     wig->colliderPeluca = ColliderChild(w.piece);
   }
   RemoveBody(w.piece);
-  SwitchOffColliderChild(w.piece);
+  HideColliderChild(w.piece);
   SetOrder(w.piece, 90);
   engine::Transform* parts = w.piece.transform().childCount() > 1 ? w.piece.transform().GetChild(1) : nullptr;
-  if (parts && PaintCustom(w.piece, c.tree, "configPetWig")) {
-    static constexpr int kPartOrders[] = {90, 91, 92, 93, 65, 66, 67, 68, 94};
-    for (int k = 0; k < 9 && k < parts->childCount(); ++k)
-      SetOrder(parts->GetChild(k)->gameObject(), kPartOrders[k]);
-    if (auto* group = parts->gameObject().GetComponent<engine::SortingGroup>()) group->SetEnabled(false);
-  }
+  if (parts && PaintCustom(w.piece, c.tree, "configPetWig")) OrderWigParts(w.piece);
   if (parts) SetOrder(parts->gameObject(), 68);
 }
 
@@ -218,18 +148,11 @@ void DressHand(const Context& c, Worn w) {
     SetOrder(w.piece, p->orderInLayerOverPet + 50);
   }
   RemoveBody(w.piece);
-  SwitchOffColliderChild(w.piece);
+  HideColliderChild(w.piece);
   MakeCompanion(c, w);
 }
 
-struct Slot {
-  const char* key;
-  const char* anchor;
-  bool testedForPresence;
-  void (*dress)(const Context&, Worn);
-};
-
-const Slot kSlots[] = {
+const OutfitSlot kSlots[] = {
     {"Mascara", "PetHead/PetMask", true, DressMask},
     {"Top", "PetTop/PetTopCloth", false, DressTop},
     {"Pants", "PetTop/PetPantsCloth", false, DressPants},
@@ -241,10 +164,6 @@ const Slot kSlots[] = {
     {"Peluca", "PetHead/PetWig", false, DressWig},
     {"AccesorioMano", "PetTop/PetRightArm/Acc", true, DressHand},
 };
-
-void SwitchOffColliders(GameObject& piece) {
-  for (auto* collider : piece.GetComponentsInChildren<engine::Collider2D>(true)) collider->SetEnabled(false);
-}
 
 }  // namespace
 
@@ -258,26 +177,9 @@ std::string CustomOutfitText(std::string_view key, const nlohmann::json* stored)
 
 void DressPetFromSave(GameObject& figure, const nlohmann::json& tree, const OutfitFlags& flags,
                       SAVEDATA& progreso) {
-  const TreeLookValues values(&tree);
-  const Context context{figure, tree, flags};
-  for (const Slot& slot : kSlots) {
-    if (slot.testedForPresence && !Has(tree, slot.key)) continue;
-    const std::optional<std::int32_t> number = values.Int32(slot.key);
-    if (!number || *number == -1 || *number == 0) continue;
-    engine::Transform* anchor = figure.transform().Find(slot.anchor);
-    Item* item = ItemDB::Catalogue().InitDatabaseItem(*number);
-    if (!anchor || !item || !item->ObjetoRoot()) {
-      engine::Log::Warning(std::string("the worn ") + slot.key + " " + std::to_string(*number) +
-                           " cannot be put on the pet");
-      continue;
-    }
-    GameObject& piece = engine::Runtime::Current()->Instantiate(*item->ObjetoRoot(), anchor, false);
-    slot.dress(context, Worn{piece, piece.GetComponent<PetWearable>(), *item});
-    piece.SetTag("Untagged");
-    SwitchOffColliders(piece);
-  }
-  if (!Has(tree, "Tail")) progreso.Tail = -1;
-  if (!Has(tree, "AccesorioMano")) progreso.AccesorioMano = -1;
+  DressOutfit(figure, tree, flags, kSlots);
+  if (!SaveHasKey(tree, "Tail")) progreso.Tail = -1;
+  if (!SaveHasKey(tree, "AccesorioMano")) progreso.AccesorioMano = -1;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/base/math.h"
 #include "engine/core/game_object.h"
 #include "game/core/state/save_data.h"
+#include "game/pet/look/outfit_dresser.h"
 
 namespace game {
 
@@ -26,11 +27,6 @@ class CustomPiecePainter {
   virtual ~CustomPiecePainter() = default;
   // False when the piece is no custom item.
   virtual bool PaintPiece(engine::GameObject& piece, const std::string& text) = 0;
-};
-
-struct OutfitFlags {
-  bool Anatomy2 = false;
-  bool SLMUKOjos = false;
 };
 
 // Dresses `figure` from the own save tree; keys Tail and AccesorioMano missing set the record's slot to

@@ -44,6 +44,32 @@ void PlaceAndSize(const Link& renderer, engine::Vector2 position, engine::Vector
 
 }  // namespace
 
+void PlaceEyeStyle(engine::GameObject* figure, const EyeStyleLayout& l) {
+  if (l.follow) {
+    for (const char* eye : {"PetEyeLeft", "PetEyeRight"}) {
+      engine::Transform* t = FaceChild(figure, eye);
+      if (auto* follow = t ? t->gameObject().GetComponent<EyeMouseFollow>() : nullptr) {
+        follow->limit = l.follow->limit;
+        follow->factor = l.follow->factor;
+      }
+    }
+  }
+  if (l.eyeCentres) {
+    Place(FaceChild(figure, "CentroOjoDer"), l.eyeCentres->right);
+    Place(FaceChild(figure, "CentroOjoIzq"), l.eyeCentres->left);
+  }
+  Place(FaceChild(figure, "PetEyelashRightUp"), l.upperLashes.right);
+  Place(FaceChild(figure, "PetEyelashLeftUp"), l.upperLashes.left);
+  Size(FaceChild(figure, "PetEyelashRightUp"), l.upperLashScale);
+  Size(FaceChild(figure, "PetEyelashLeftUp"), l.upperLashScale);
+  if (l.eyelashes) {
+    Place(FaceChild(figure, "PetEyelashRight"), l.eyelashes->right);
+    Place(FaceChild(figure, "PetEyelashLeft"), l.eyelashes->left);
+    Size(FaceChild(figure, "PetEyelashRight"), l.eyelashScale);
+    Size(FaceChild(figure, "PetEyelashLeft"), l.eyelashScale);
+  }
+}
+
 engine::Color PackedPetColour(int packed) {
   return getColor32(packed).ToColor();
 }
@@ -89,7 +115,7 @@ void PetLookReader::LeeColor() {
 }
 
 void PetLookReader::LeeCabeza() {
-  const int n = MatchNumber("Cabeza", 1, 21).value_or(1);
+  const int n = MatchNumber("Cabeza", 1, use_.lastHead).value_or(1);
   Show(links.petHead, Part("head" + std::to_string(n)));
   if (n == 21 && links.petHead) {
     links.petHead->transform().SetPosition({-0.0128f, 1.131f, 0});
@@ -98,8 +124,8 @@ void PetLookReader::LeeCabeza() {
 }
 
 void PetLookReader::LeerOrejas() {
-  // Every ear the creator offers draws as chosen, 16 to 20 included.
-  const int n = MatchNumber("Orejas", 0, kEarStyles).value_or(1);
+  // The house draws every ear the creator offers, 16 to 20 included; the stylist's reader stops at 14.
+  const int n = MatchNumber("Orejas", 0, use_.lastEar).value_or(1);
   LoadOnto(links.petEar, "petEar" + std::to_string(n));
 }
 
@@ -112,33 +138,9 @@ void PetLookReader::LeeOjos() {
   Show(links.petEyeslashLeft, row.eyelash.empty() ? nullptr : Part(row.eyelash));
   Show(links.petEyeslashRight, row.eyelash.empty() ? nullptr : Part(row.eyelash));
   if (row.layout) {
-    const EyeStyleLayout& l = *row.layout;
-    engine::GameObject* figure = Figure();
-    if (l.follow) {
-      for (const char* eye : {"PetEyeLeft", "PetEyeRight"}) {
-        engine::Transform* t = FaceChild(figure, eye);
-        if (auto* follow = t ? t->gameObject().GetComponent<EyeMouseFollow>() : nullptr) {
-          follow->limit = l.follow->limit;
-          follow->factor = l.follow->factor;
-        }
-      }
-    }
-    if (l.eyeCentres) {
-      Place(FaceChild(figure, "CentroOjoDer"), l.eyeCentres->right);
-      Place(FaceChild(figure, "CentroOjoIzq"), l.eyeCentres->left);
-    }
-    Place(FaceChild(figure, "PetEyelashRightUp"), l.upperLashes.right);
-    Place(FaceChild(figure, "PetEyelashLeftUp"), l.upperLashes.left);
-    Size(FaceChild(figure, "PetEyelashRightUp"), l.upperLashScale);
-    Size(FaceChild(figure, "PetEyelashLeftUp"), l.upperLashScale);
-    if (l.eyelashes) {
-      Place(FaceChild(figure, "PetEyelashRight"), l.eyelashes->right);
-      Place(FaceChild(figure, "PetEyelashLeft"), l.eyelashes->left);
-      Size(FaceChild(figure, "PetEyelashRight"), l.eyelashScale);
-      Size(FaceChild(figure, "PetEyelashLeft"), l.eyelashScale);
-    }
-    Show(links.petEyeslashLeftUP, Part(l.upperLashPicture));
-    Show(links.petEyeslashRightUP, Part(l.upperLashPicture));
+    PlaceEyeStyle(Figure(), *row.layout);
+    Show(links.petEyeslashLeftUP, Part(row.layout->upperLashPicture));
+    Show(links.petEyeslashRightUP, Part(row.layout->upperLashPicture));
   }
   if (use_.afterEyes) use_.afterEyes(links);
 }
@@ -207,8 +209,9 @@ void PetLookReader::LeeNariz() {
   LoadOnto(links.petNose, "petNose" + std::to_string(n.value_or(1)));
   if (!n) return;
   const std::string shown = ShownName(links.petNose);
-  if (shown == "petNose31" || shown == "petNose32")
-    PlaceAndSize(links.petNose, {0.013f, -0.354f}, {0.9439912f, 0.9439912f});
+  for (int placed = 31; placed <= use_.lastPlacedNose; ++placed)
+    if (shown == "petNose" + std::to_string(placed))
+      PlaceAndSize(links.petNose, {0.013f, -0.354f}, {0.9439912f, 0.9439912f});
 }
 
 void PetLookReader::ReadAll() {

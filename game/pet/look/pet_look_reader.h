@@ -1,7 +1,7 @@
 // The one pet look reader: draws a PetLook from a value source onto a figure's renderers, step by
 // step (colour, head, ears, eyes, mouth, brows, pattern, nose). Each use (the player's pet, a visited
-// pet, later the stylist's and the called friend's) says which figure it draws, where its values come
-// from, who may wear eye style 71 and what it records.
+// pet, the stylist's, later the called friend's) says which figure it draws, where its values come
+// from, who may wear eye style 71, its ranges and what it records.
 #pragma once
 
 #include <functional>
@@ -15,12 +15,19 @@
 
 namespace game {
 
+struct EyeStyleLayout;
+
 struct PetLookUse {
   std::string figureTag = "Mascota";
   // Whether the values' account may wear eye style 71.
   std::function<bool(const LookValues&)> style71Allowed;
   // The player's reader looks a missing nose or left-brow renderer up on the figure.
   bool refindNoseAndLeftBrow = false;
+  // The stylist's reader differs in its ranges: the last head drawn (21 is placed bigger), the last ear
+  // number tried, and the last nose of the special placement (from 31).
+  int lastHead = 21;
+  int lastEar = kEarStyles;
+  int lastPlacedNose = 32;
   // Called after the eye step and after the mouth step (the visited pet records its face pictures).
   std::function<void(const PetFigureLinks&)> afterEyes;
   std::function<void(engine::GameObject& figure)> afterMouth;
@@ -59,6 +66,10 @@ class PetLookReader {
 
   PetLookUse use_;
 };
+
+// Places a make-up eye style on the figure: the follow tuning of both eyes, the eye centres and the
+// lower and upper eyelashes, as far as the style has them (not their pictures).
+void PlaceEyeStyle(engine::GameObject* figure, const EyeStyleLayout& layout);
 
 // Body colour of a palette number or a packed colour (red bits 16-23, green 8-15, blue 0-7, opaque).
 engine::Color PackedPetColour(int packed);

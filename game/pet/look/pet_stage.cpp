@@ -64,9 +64,7 @@ class SavedPetStart : public engine::Behaviour {
 };
 
 LeerMascota& MakeFigureAndReader(engine::Scene& scene, float x, float y, float scale = 1) {
-  auto& parts = scene.CreateObject("PetParts").AddComponent<PetParts>();
-  parts.Fill();
-  SupplyScenePictures(parts);
+  MakePartCatalogue(scene);
   if (engine::GameObject* figure = MakePetFigure("Mascota", {x, y, 0})) {
     figure->SetTag("Mascota");
     figure->transform().SetLocalScale({scale, scale, 1});
@@ -80,6 +78,13 @@ HousePetLook& MakeStageObjects(engine::Scene& scene, float x, float y) {
 }
 
 }  // namespace
+
+PetParts& MakePartCatalogue(engine::Scene& scene) {
+  auto& parts = scene.CreateObject("PetParts").AddComponent<PetParts>();
+  parts.Fill();
+  SupplyScenePictures(parts);
+  return parts;
+}
 
 LeerMascota& MakePetPreview(engine::Scene& scene, float x, float y, float scale) {
   return MakeFigureAndReader(scene, x, y, scale);

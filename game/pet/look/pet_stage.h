@@ -11,6 +11,7 @@ namespace game {
 
 class HousePetLook;
 class LeerMascota;
+class PetParts;
 
 // Adds the catalogue, the figure "Mascota" at (x, y) and its reader to the scene, and a HousePetLook
 // that draws the pet from `saveJson` (the JSON of a save record) when the scene starts.
@@ -18,6 +19,10 @@ HousePetLook& MakePetStage(engine::Scene& scene, std::string saveJson, float x =
 
 // The same, drawn from the stored save ("SaveData") when the scene starts, and living.
 HousePetLook& MakeSavedPet(engine::Scene& scene, float x, float y);
+
+// The scene's part catalogue, filled, with the pictures the scenes supply (mouths 1 to 22, noses 21
+// and 22).
+PetParts& MakePartCatalogue(engine::Scene& scene);
 
 // Only the catalogue, the figure "Mascota" at (x, y) and its reader: for a screen that draws the pet
 // from values of its own (the creator's choices).

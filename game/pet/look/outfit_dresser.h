@@ -1,0 +1,72 @@
+// The one outfit dresser: each worn item of a save made from its catalogue template under its anchor on a
+// pet figure, driven by a slot table per use (the player's pet in the house, the stylist's figure), with
+// the small steps those tables share.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/game_object.h"
+
+namespace game {
+
+struct Item;
+class PetWearable;
+
+struct OutfitFlags {
+  bool Anatomy2 = false;
+  bool SLMUKOjos = false;
+};
+
+// One worn copy as a slot step gets it.
+struct WornPiece {
+  engine::GameObject& piece;
+  PetWearable* place;  // the garment's placement data; none when its template lacks it
+  const Item& item;
+};
+
+struct DressingContext {
+  engine::GameObject& figure;
+  const nlohmann::json& tree;  // the save the outfit comes from
+  const OutfitFlags& flags;
+};
+
+struct OutfitSlot {
+  const char* key;       // the save key of the worn item number ("Mascara")
+  const char* anchor;    // below the figure ("PetHead/PetMask")
+  bool readOnlyWithKey;  // older saves lack the key: the slot is not read without it
+  void (*dress)(const DressingContext&, WornPiece);
+};
+
+// Dresses the slots in table order: a slot whose number is missing, unreadable, -1 or 0 stays empty, and
+// so does one the catalogue cannot build (with a log line); the others get a copy of the item's template
+// under their anchor, the slot's step, the tag "Untagged" and every collider of the copy off.
+void DressOutfit(engine::GameObject& figure, const nlohmann::json& tree, const OutfitFlags& flags,
+                 std::span<const OutfitSlot> slots);
+
+bool SaveHasKey(const nlohmann::json& tree, const char* key);
+
+// Steps the slot tables share.
+namespace dress {
+
+void Place(engine::GameObject& piece, float x, float y);
+void Size(engine::GameObject& piece, float x, float y);
+void Turn(engine::GameObject& piece, float degrees);
+// The copy's own renderer takes the drawing order.
+void SetOrder(engine::GameObject& piece, int order);
+void RemoveBody(engine::GameObject& piece);
+engine::GameObject* ColliderChild(engine::GameObject& piece);
+void HideColliderChild(engine::GameObject& piece);
+// The saved custom text of the key (or its built-in default) painted onto the piece by the scene's
+// painter; false when the save lacks the key, the scene has no painter or the piece is no custom item.
+bool PaintCustom(engine::GameObject& piece, const nlohmann::json& tree, const char* key);
+// The first child of the piece's "Esfera" (a snow-globe hat's inner item) drawn in a group of that order.
+void SortGlobeInside(engine::GameObject& piece, int order);
+// The nine part renderers under the custom wig's child 1 take their drawing orders, and child 1's own
+// group is switched off.
+void OrderWigParts(engine::GameObject& piece);
+
+}  // namespace dress
+}  // namespace game
