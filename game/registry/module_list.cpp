@@ -11,6 +11,7 @@ const GameModule& InventoryModule();
 const GameModule& AccountModule();
 const GameModule& CreatorModule();
 const GameModule& LookModule();
+const GameModule& PortraitsModule();
 const GameModule& WearablesModule();
 const GameModule& RoomsModule();
 const GameModule& ScenesModule();
@@ -24,10 +25,10 @@ const GameModule& SocialModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),    &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
-      &LookModule(),    &WearablesModule(), &LifeModule(),   &CreatorModule(),   &RoomsModule(),
-      &ShopModule(),    &SocialModule(),    &ScenesModule(), &EditorModule(),    &ProgressModule(),
-      &WeatherModule(), &CityModule(),
+      &CoreModule(),    &WorldModule(),     &ItemsModule(),     &InventoryModule(), &AccountModule(),
+      &LookModule(),    &WearablesModule(), &LifeModule(),      &CreatorModule(),   &RoomsModule(),
+      &ShopModule(),    &SocialModule(),    &ScenesModule(),    &EditorModule(),    &ProgressModule(),
+      &WeatherModule(), &CityModule(),      &PortraitsModule(),
   };
   return modules;
 }

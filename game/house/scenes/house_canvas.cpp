@@ -19,6 +19,8 @@
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/online/social/get_gifts.h"
+#include "game/pet/portraits/friend_slot.h"
+#include "game/pet/portraits/info_window_portrait.h"
 #include "game/shop/cookie_purchase_controller.h"
 
 namespace game {
@@ -339,6 +341,12 @@ void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer
     });
 }
 
+// The info window's header portrait, and the friend panel's slot template kept hidden for its pages.
+void BuildPortraits(engine::Transform& canvas, bool visitedHome) {
+  if (engine::Transform* info = canvas.Find("PanelPetInfo")) MakeInfoWindowPortrait(*info, visitedHome);
+  if (engine::Transform* friends = canvas.Find("PanelAmigos")) MakeFriendSlot(*friends).SetActive(false);
+}
+
 }  // namespace
 
 engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& house,
@@ -358,6 +366,7 @@ engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& hou
   BuildInventoryBar(root);
   BuildOverlays(root, links.gifts);
   BuildPanels(root);
+  BuildPortraits(root, house.room >= 51 && house.room <= 85);
   BuildRoomList(root, links.navigation, house.room >= 50 && house.room <= 85);
   BuildLockedPanel(root, links.navigation);
   BuildCookieOffer(root, links.cookieOffer);
