@@ -90,6 +90,20 @@ void SlotFrame(Painter& p) {
   cairo_stroke(cr);
 }
 
+// The pet's book: a closed book with a paw on its cover.
+void PetInfoBook(Painter& p) {
+  p.Outline(3);
+  p.RoundRect(22, 16, 60, 70, 6, Hex("#f07a7a"));
+  p.RoundRect(22, 78, 60, 10, 3, Hex("#fff6fa"));
+  p.Outline(0);
+  p.RoundRect(26, 16, 6, 62, 2, Darker(Hex("#f07a7a"), 0.2));
+  const Rgb paw = Hex("#fff3b0");
+  p.Ellipse(56, 54, 11, 9, paw);
+  for (const auto& toe : {std::pair{44.0, 40.0}, {52.0, 35.0}, {61.0, 35.0}, {69.0, 40.0}})
+    p.Circle(toe.first, toe.second, 4.5, paw);
+  p.Shine(40, 26, 10, 5);
+}
+
 void Mannequin(Painter& p) {
   const Rgb grey = Hex("#d9d9e4");
   p.Outline(3);
@@ -115,6 +129,7 @@ std::vector<PictureJob> PortraitPictures() {
       StretchedJob("UI/MutualMark", 96, 96, MutualMark),
       StretchedJob("UI/FriendSlotFrame", 220, 260, SlotFrame),
       StretchedJob("UI/Mannequin", 160, 160, Mannequin),
+      StretchedJob("UI/PetInfoBook", 96, 96, PetInfoBook),
   };
 }
 

@@ -20,7 +20,8 @@
 #include "game/house/scenes/house_scenes.h"
 #include "game/online/social/get_gifts.h"
 #include "game/pet/portraits/friend_slot.h"
-#include "game/pet/portraits/info_window_portrait.h"
+#include "game/pet/portraits/pet_info_board.h"
+#include "game/pet/portraits/pet_info_panel.h"
 #include "game/shop/cookie_purchase_controller.h"
 
 namespace game {
@@ -181,7 +182,7 @@ void BuildPanels(engine::Transform& canvas) {
   Panel(canvas, "PanelNews", {});
   Panel(canvas, "PanelDeformation", {});
   Panel(canvas, "PanelCustomChest", {"CloseBtn", "CurrentObj", "CurrentObj/CurrentObj"});
-  Panel(canvas, "PanelPetInfo", {"Rank", "Portrait", "Portrait/Pet"});
+  Panel(canvas, "PanelPetInfo", {"Rank"});
   Panel(canvas, "PanelAcciones", {});
   Panel(canvas, "PanelAccionesVisita", {});
   Panel(canvas, "PanelCartaRegalo", {});
@@ -341,10 +342,23 @@ void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer
     });
 }
 
-// The info window's header portrait, and the friend panel's slot template kept hidden for its pages.
+// The pet info window with its dock button (and in a visited home the info book beside the corner
+// buttons), and the friend panel's slot template kept hidden for its pages.
 void BuildPortraits(engine::Transform& canvas, bool visitedHome) {
-  if (engine::Transform* info = canvas.Find("PanelPetInfo")) MakeInfoWindowPortrait(*info, visitedHome);
   if (engine::Transform* friends = canvas.Find("PanelAmigos")) MakeFriendSlot(*friends).SetActive(false);
+  engine::Transform* info = canvas.Find("PanelPetInfo");
+  engine::Transform* dock = canvas.Find("DockPanel");
+  if (!info || !dock) return;
+  engine::Ref<PetInfoBoard> board = &BuildPetInfoPanel(info->gameObject(), canvas.gameObject(), visitedHome);
+  auto open = [board] {
+    if (PetInfoBoard* b = board.Get()) b->GetPetInfo(), b->EstadoPanelInfo(true);
+  };
+  OnClick(IconButton(*dock, "InfoButton", Place::At(0, 1, 96, 96, 40, 40), "UI/PetInfoBook"), open);
+  if (!visitedHome) return;
+  engine::Button& book =
+      IconButton(canvas, "BiografiaPetIcon", Place::At(1, 1, 110, 110, -80, -880), "UI/PetInfoBook");
+  book.gameObject().SetTag("BiografiaPetIcon");
+  OnClick(book, open);
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ engine::Image& OutfitImage(engine::Transform& face, std::string name, engine::Ve
 }  // namespace
 
 engine::GameObject& MakeFriendSlot(engine::Transform& parent, std::string name) {
-  engine::Image& back = ui::MakeImage(parent, std::move(name), Place::At(0.5f, 0.5f, kFriendSlotWidth, kFriendSlotHeight),
-                                      "UI/FriendBackNew");
+  engine::Image& back =
+      ui::MakeImage(parent, std::move(name), Place::At(0.5f, 0.5f, kFriendSlotWidth, kFriendSlotHeight),
+                    "UI/FriendBackNew");
   engine::Transform& slot = back.transform();
   auto& reader = back.gameObject().AddComponent<UIFriendPetReader>();
   const PortraitFace face = MakePortraitFace(slot, 3.3f, -28);
@@ -73,8 +74,8 @@ engine::GameObject& MakeFriendSlot(engine::Transform& parent, std::string name) 
 
 void FillFriendSlot(UIFriendPetReader& reader, std::string_view friendEntry) {
   static constexpr std::pair<std::size_t, const char*> kKeys[] = {
-      {0, "cabeza:"},   {1, "orejas:"}, {2, "ojos:"},  {3, "color:"},  {4, "cejas:"},     {5, "genero:"},
-      {6, "pestanas:"}, {7, "nariz:"},  {8, "boca:"},  {9, "patron:"}, {10, "visitado:"}, {13, "colorCeja:"},
+      {0, "cabeza:"},   {1, "orejas:"}, {2, "ojos:"}, {3, "color:"},  {4, "cejas:"},     {5, "genero:"},
+      {6, "pestanas:"}, {7, "nariz:"},  {8, "boca:"}, {9, "patron:"}, {10, "visitado:"}, {13, "colorCeja:"},
   };
   if (reader.siluetaMascota.size() < kFriendLookTexts) reader.siluetaMascota.resize(kFriendLookTexts);
   for (auto [entry, key] : kKeys) reader.siluetaMascota[entry] = GetDataValue(friendEntry, key).value_or("");

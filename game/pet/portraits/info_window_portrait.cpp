@@ -13,12 +13,12 @@ namespace game {
 UIPetInfoPetReader& MakeInfoWindowPortrait(engine::Transform& panel, bool visitedPet) {
   using ui::Place;
   engine::Image& back =
-      ui::MakeImage(panel, kInfoHeaderPortrait, Place::At(0, 1, 200, 236, 170, -180), "UI/FriendBackNew");
+      ui::MakeImage(panel, kInfoHeaderPortrait, Place::At(1, 1, 150, 177, -105, -115), "UI/FriendBackNew");
   back.SetRaycastTarget(false);
   auto& reader = back.gameObject().AddComponent<UIPetInfoPetReader>();
   reader.esMascotaForanea = visitedPet;
   reader.eyeLash22PosL = {-10.7f, 0.2f}, reader.eyeLash22PosR = {12.3f, 0.2f};
-  const PortraitFace face = MakePortraitFace(back.transform(), 3, -26);
+  const PortraitFace face = MakePortraitFace(back.transform(), 2.25f, -20);
   reader.petHeadUI = face.head, reader.petEarsUI = face.ears, reader.petFaceFillUI = face.faceFill;
   reader.petEyeLeftUI = face.eyeLeft, reader.petEyeRightUI = face.eyeRight;
   reader.petEyelashLeft = face.eyelashLeft, reader.petEyelashRight = face.eyelashRight;
@@ -28,7 +28,7 @@ UIPetInfoPetReader& MakeInfoWindowPortrait(engine::Transform& panel, bool visite
   face.browRight->SetEnabled(false);
   // Eyes of this window carry no upper lashes.
   face.upperLashLeft->SetEnabled(false), face.upperLashRight->SetEnabled(false);
-  engine::Image& gender = ui::MakeImage(back.transform(), "Genero", Place::At(1, 1, 56, 56, -34, -34));
+  engine::Image& gender = ui::MakeImage(back.transform(), "Genero", Place::At(1, 1, 44, 44, -26, -26));
   gender.SetRaycastTarget(false);
   reader.genderUI = &gender;
   reader.generoM = engine::Pictures::SpriteOrPlaceholder("UI/GenderMale");

@@ -51,6 +51,11 @@ void SetPicture(engine::Image* image, std::shared_ptr<engine::Sprite> picture) {
   image->SetSprite(std::move(picture));
 }
 
+bool HoldsPicture(const engine::Image* image) {
+  const auto& picture = image ? image->sprite() : nullptr;
+  return picture && picture != engine::Pictures::SpriteOrPlaceholder(kClearPicture);
+}
+
 void SetPosition(engine::Image* image, engine::Vector2 position) {
   if (image) image->transform().SetLocalPosition({position.x, position.y, 0});
 }

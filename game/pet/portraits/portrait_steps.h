@@ -41,6 +41,8 @@ inline constexpr std::string_view kClearPicture = "UI/AlphaSquare";
 
 // Puts the picture on the image; none puts the clear picture.
 void SetPicture(engine::Image* image, std::shared_ptr<engine::Sprite> picture);
+// True when the image shows a picture of its own (not none, not the clear picture).
+bool HoldsPicture(const engine::Image* image);
 void SetPosition(engine::Image* image, engine::Vector2 position);
 void SetSize(engine::Image* image, engine::Vector2 size);
 void SetScale(engine::Image* image, engine::Vector2 scale);

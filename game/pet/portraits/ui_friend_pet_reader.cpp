@@ -5,8 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
-#include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/item.h"
+#include "game/items/catalogue/item_db.h"
 #include "game/pet/look/pet_look_reader.h"
 #include "game/pet/look/pet_parts.h"
 #include "game/pet/portraits/friend_eye_styles.h"
@@ -84,9 +84,9 @@ void UIFriendPetReader::Start() {
 
 void UIFriendPetReader::RemapReferences(const engine::CloneMap& map) {
   for (engine::Ref<engine::Image>* image :
-       {&petEyeRightUI, &petEyeLeftUI, &petMouthUI, &petNoseUI, &petEyebrowUI, &petEyebrowUIR, &petEyelashLeft,
-        &petEyelashRight, &petEyelashLeftUP, &petEyelashRightUP, &petHeadUI, &petEarsUI, &petFaceFillUI,
-        &genderUI, &petGlassesUI, &petHatUI, &petMaskUI, &mutualidad})
+       {&petEyeRightUI, &petEyeLeftUI, &petMouthUI, &petNoseUI, &petEyebrowUI, &petEyebrowUIR,
+        &petEyelashLeft, &petEyelashRight, &petEyelashLeftUP, &petEyelashRightUP, &petHeadUI, &petEarsUI,
+        &petFaceFillUI, &genderUI, &petGlassesUI, &petHatUI, &petMaskUI, &mutualidad})
     *image = map.Remap(*image);
   for (auto& image : cabeza) image = map.Remap(image);
   for (auto& image : cejas) image = map.Remap(image);
@@ -113,7 +113,8 @@ void UIFriendPetReader::InicializaBoton() {
 }
 
 void UIFriendPetReader::AsignaCabeza() {
-  if (auto n = ExactNumber(Entry(0), 1, 20)) portrait::SetPicture(petHeadUI.Get(), petParts->Sprite("head", *n));
+  if (auto n = ExactNumber(Entry(0), 1, 20))
+    portrait::SetPicture(petHeadUI.Get(), petParts->Sprite("head", *n));
 }
 
 void UIFriendPetReader::AsignaOrejas() {
@@ -124,9 +125,9 @@ void UIFriendPetReader::AsignaOrejas() {
 }
 
 void UIFriendPetReader::AsignaOjos() {
-  DrawFriendEyes({petEyeLeftUI, petEyeRightUI, petEyelashLeft, petEyelashRight, petEyelashLeftUP,
-                  petEyelashRightUP},
-                 *petParts, Entry(2));
+  DrawFriendEyes(
+      {petEyeLeftUI, petEyeRightUI, petEyelashLeft, petEyelashRight, petEyelashLeftUP, petEyelashRightUP},
+      *petParts, Entry(2));
 }
 
 void UIFriendPetReader::AsignaCejas() {
@@ -173,7 +174,8 @@ void UIFriendPetReader::AsignaNariz() {
   if (!n) return;
   portrait::SetPicture(petNoseUI.Get(), petParts->Sprite("nose", *n));
   if (*n >= 31) return Apply(petNoseUI.Get(), {{0.33f, 0.5f}, {6.49f, 10.78f}, 0.6949368f});
-  if (IsOneOf(text, {{10, 11}, {23, 27}})) ApplyPairs(*petParts, petNoseUI.Get(), "nose" + std::to_string(*n));
+  if (IsOneOf(text, {{10, 11}, {23, 27}}))
+    ApplyPairs(*petParts, petNoseUI.Get(), "nose" + std::to_string(*n));
 }
 
 void UIFriendPetReader::AsignaColorGenero() {

@@ -57,7 +57,7 @@ std::optional<InfoEyeRow> InfoEyeRowOf(std::string_view text) {
   if ((*n >= 22 && *n <= 25) || *n == 28 || *n == 29)
     return row.eyes = row.lashes = Placed::kOwnPositionsCatalogueSizes, row;
   if (*n <= 12 || *n >= 50) return row;  // 1, 4, 5, 8, 10 to 12, 50 to 52: pictures only
-  return std::nullopt;  // 21, 30 to 49
+  return std::nullopt;                   // 21, 30 to 49
 }
 
 struct OwnEyes {
@@ -109,7 +109,8 @@ constexpr OwnLashes kOwnLashes[] = {
 };
 
 constexpr std::pair<int, Vector2> kMouthPositions[] = {
-    {17, {0.8f, -11.8f}}, {18, {0.485f, -11.6f}}, {19, {0.485f, -11.6f}}, {20, {0.58f, -11}}, {21, {0.59f, -11.9f}},
+    {17, {0.8f, -11.8f}}, {18, {0.485f, -11.6f}}, {19, {0.485f, -11.6f}},
+    {20, {0.58f, -11}},   {21, {0.59f, -11.9f}},
 };
 
 }  // namespace
@@ -147,7 +148,8 @@ void UIPetInfoPetReader::FillPlacementTable() {
   }
   placements_["eyeLash22PosL"] = eyeLash22PosL;
   placements_["eyeLash22PosR"] = eyeLash22PosR;
-  for (auto [mouth, position] : kMouthPositions) placements_["mouth" + std::to_string(mouth) + "Pos"] = position;
+  for (auto [mouth, position] : kMouthPositions)
+    placements_["mouth" + std::to_string(mouth) + "Pos"] = position;
 }
 
 std::optional<Vector2> UIPetInfoPetReader::Placement(std::string_view name) const {
@@ -245,7 +247,8 @@ void UIPetInfoPetReader::AsignaBoca() {
 void UIPetInfoPetReader::AsignaOjos() {
   const std::optional<InfoEyeRow> found = InfoEyeRowOf(Entry(2));
   const InfoEyeRow row = found.value_or(InfoEyeRow{"eye3", "slash2"});
-  for (auto* eye : {petEyeLeftUI.Get(), petEyeRightUI.Get()}) portrait::SetPicture(eye, petParts->Sprite(row.eye));
+  for (auto* eye : {petEyeLeftUI.Get(), petEyeRightUI.Get()})
+    portrait::SetPicture(eye, petParts->Sprite(row.eye));
   for (auto* lash : {petEyelashLeft.Get(), petEyelashRight.Get()})
     portrait::SetPicture(lash, petParts->Sprite(row.lash));
   const std::string style = Entry(2);
@@ -254,7 +257,8 @@ void UIPetInfoPetReader::AsignaOjos() {
     if (how != Placed::kOwnSizesOnly)
       if (auto position = Placement(stem + "Pos" + side)) portrait::SetPosition(image, *position);
     const std::string size = stem + "scale" + side;
-    const auto value = how == Placed::kOwnPositionsCatalogueSizes ? petParts->Placement(size) : Placement(size);
+    const auto value =
+        how == Placed::kOwnPositionsCatalogueSizes ? petParts->Placement(size) : Placement(size);
     if (value) portrait::SetSize(image, *value);
   };
   place(petEyeLeftUI.Get(), "eye" + style, "L", row.eyes);

@@ -28,7 +28,8 @@ class PetParts;
 
 class UIPetInfoPetReader : public engine::Behaviour {
  public:
-  engine::Ref<engine::Image> petHeadUI, petEarsUI, petEyeLeftUI, petEyeRightUI, petEyelashLeft, petEyelashRight;
+  engine::Ref<engine::Image> petHeadUI, petEarsUI, petEyeLeftUI, petEyeRightUI, petEyelashLeft,
+      petEyelashRight;
   engine::Ref<engine::Image> petEyebrowUI, petMouthUI, petNoseUI, petFaceFillUI, genderUI;
   std::shared_ptr<engine::Sprite> generoM, generoF;
   std::vector<engine::Ref<engine::Image>> cabeza;

@@ -31,9 +31,9 @@ using testing::SizeOf;
 
 // The entry a newly followed player gets, key by key in its order.
 const std::vector<std::pair<std::string, std::string>> kPlaceholder = {
-    {"ID", "5"},       {"Siguiendo", "luna"}, {"genero", "R"}, {"color", "-271426"}, {"cabeza", "1"},
-    {"orejas", "9"},   {"cejas", "0"},        {"pestanas", "2"}, {"ojos", "3"},       {"nariz", "0"},
-    {"boca", "29"},    {"patron", "0"},       {"nombre", "cute pet"}, {"visitado", "0"}, {"colorCeja", "0"},
+    {"ID", "5"},     {"Siguiendo", "luna"}, {"genero", "R"},        {"color", "-271426"}, {"cabeza", "1"},
+    {"orejas", "9"}, {"cejas", "0"},        {"pestanas", "2"},      {"ojos", "3"},        {"nariz", "0"},
+    {"boca", "29"},  {"patron", "0"},       {"nombre", "cute pet"}, {"visitado", "0"},    {"colorCeja", "0"},
 };
 
 std::string EntryWith(const std::map<std::string, std::string>& changes) {
@@ -73,7 +73,9 @@ class FriendSlotPortrait : public HouseFixture {
     EXPECT_NE(found, nullptr) << path;
     return *found->gameObject().GetComponent<engine::Image>();
   }
-  engine::Image& TemplatePart(std::string_view path) const { return Part(*FindAny(kFriendSlotTemplate), path); }
+  engine::Image& TemplatePart(std::string_view path) const {
+    return Part(*FindAny(kFriendSlotTemplate), path);
+  }
   Vector2 Pair(const std::string& name) const { return *parts->Placement(name); }
 
   PetParts* parts = nullptr;
@@ -135,13 +137,39 @@ TEST_F(FriendSlotPortrait, ColouredBrowsArePlacedMirroredAndTintedWhileThePlainO
     Vector2 leftAt, rightAt, size;
     Color tint;
   } cases[] = {
-      {"26", "0", "petEyebrow26", "petEyebrow26", {-10.1f, 11.5f}, {11.1049f, 11.5f}, {76, 26}, parts->black1},
+      {"26",
+       "0",
+       "petEyebrow26",
+       "petEyebrow26",
+       {-10.1f, 11.5f},
+       {11.1049f, 11.5f},
+       {76, 26},
+       parts->black1},
       {"28", "", "petEyebrow28", "petEyebrow28", {-10.1f, 11.5f}, {11.1049f, 11.5f}, {76, 26}, parts->black1},
-      {"29", "-13434880", "petEyebrow29", "petEyebrow29", {-8.8f, 11.5f}, {10, 11.5f}, {76, 26},
+      {"29",
+       "-13434880",
+       "petEyebrow29",
+       "petEyebrow29",
+       {-8.8f, 11.5f},
+       {10, 11.5f},
+       {76, 26},
        Color::FromBytes(51, 0, 0)},
-      {"31", "255", "petEyebrow31", "petEyebrow31", {-10.1f, 11.5f}, {11.1049f, 11.5f}, {68, 17},
+      {"31",
+       "255",
+       "petEyebrow31",
+       "petEyebrow31",
+       {-10.1f, 11.5f},
+       {11.1049f, 11.5f},
+       {68, 17},
        Color::FromBytes(0, 0, 255)},
-      {"32", "0", "petEyebrow32", "petEyebrow32x", {-10.1f, 11.5f}, {11.1049f, 11.5f}, {79, 41}, parts->black1},
+      {"32",
+       "0",
+       "petEyebrow32",
+       "petEyebrow32x",
+       {-10.1f, 11.5f},
+       {11.1049f, 11.5f},
+       {79, 41},
+       parts->black1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.brow);
@@ -192,7 +220,14 @@ TEST_F(FriendSlotPortrait, MouthNoseAndPatternRowsPlaceAsTheirTablesSay) {
       {"boca", "44", "Pet/Mouth", "petMouth44", Row::kPairs, "mouth44"},
       {"boca", "20", "Pet/Mouth", "petMouth20", Row::kFixed, "", {0.7f, -6.2f}, {60, 63}, 0.111799f},
       {"boca", "50", "Pet/Mouth", "petMouth50", Row::kFixed, "", {0.7f, -6.2f}, {108, 63}, 0.111799f},
-      {"boca", "52", "Pet/Mouth", "petMouth52", Row::kFixed, "", {0.6000671f, -6.747551f}, {9.8f, 4.3f},
+      {"boca",
+       "52",
+       "Pet/Mouth",
+       "petMouth52",
+       Row::kFixed,
+       "",
+       {0.6000671f, -6.747551f},
+       {9.8f, 4.3f},
        0.9891267f},
       {"boca", "54", "Pet/Mouth", "petMouth54", Row::kFixed, "", {0.2f, -6.4f}, {4.29f, 5.19f}, 1.118751f},
       {"boca", "55", "Pet/Mouth", "petMouth55", Row::kFixed, "", {0.9f, -6.8f}, {9.94f, 5.19f}, 1.318206f},
@@ -208,7 +243,15 @@ TEST_F(FriendSlotPortrait, MouthNoseAndPatternRowsPlaceAsTheirTablesSay) {
       {"patron", "7", "Pet/FaceFill", "patron7", Row::kPairs, "patron7"},
       {"patron", "28", "Pet/FaceFill", "patron28", Row::kPairs, "patron28"},
       {"patron", "33", "Pet/FaceFill", "patron33", Row::kFixed, "", {0.3f, -4.4f}, {46.2f, 33.4f}, 1.468202f},
-      {"patron", "35", "Pet/FaceFill", "patron35", Row::kFixed, "", {0.3f, -4.4f}, {46.2f, 33.4f}, 0.9536647f},
+      {"patron",
+       "35",
+       "Pet/FaceFill",
+       "patron35",
+       Row::kFixed,
+       "",
+       {0.3f, -4.4f},
+       {46.2f, 33.4f},
+       0.9536647f},
       {"patron", "36", "Pet/FaceFill", "patron36", Row::kFixed, "", {0.3f, -1}, {46.2f, 33.4f}, 1.004288f},
       {"patron", "37", "Pet/FaceFill", "patron37", Row::kFixed, "", {0.3f, 9.9f}, {46.2f, 33.4f}, 0.1740827f},
       {"patron", "31", "Pet/FaceFill", "patron0", Row::kTemplate},
@@ -224,7 +267,8 @@ TEST_F(FriendSlotPortrait, MouthNoseAndPatternRowsPlaceAsTheirTablesSay) {
     Vector3 scale = ScaleOf(plain);
     if (row.placed == Row::kPairs)
       position = Pair(row.pairs + std::string("Pos")), size = Pair(row.pairs + std::string("Scale"));
-    if (row.placed == Row::kFixed) position = row.position, size = row.size, scale = {row.scale, row.scale, 0};
+    if (row.placed == Row::kFixed)
+      position = row.position, size = row.size, scale = {row.scale, row.scale, 0};
     EXPECT_TRUE(Near(PositionOf(image), position)) << testing::Show(PositionOf(image));
     EXPECT_TRUE(Near(SizeOf(image), size)) << testing::Show(SizeOf(image));
     EXPECT_TRUE(Near(ScaleOf(image), scale));
@@ -289,9 +333,12 @@ struct EyesShown {
 class FriendSlotEyes : public FriendSlotPortrait {
  protected:
   EyesShown Eyes(engine::GameObject& slot) {
-    return {PictureOf(Part(slot, "Pet/EyeLeft")),       PictureOf(Part(slot, "Pet/EyeRight")),
-            PictureOf(Part(slot, "Pet/EyelashLeft")),   PictureOf(Part(slot, "Pet/EyelashRight")),
-            PictureOf(Part(slot, "Pet/EyelashLeftUp")), PictureOf(Part(slot, "Pet/EyelashRightUp")),
+    return {PictureOf(Part(slot, "Pet/EyeLeft")),
+            PictureOf(Part(slot, "Pet/EyeRight")),
+            PictureOf(Part(slot, "Pet/EyelashLeft")),
+            PictureOf(Part(slot, "Pet/EyelashRight")),
+            PictureOf(Part(slot, "Pet/EyelashLeftUp")),
+            PictureOf(Part(slot, "Pet/EyelashRightUp")),
             Part(slot, "Pet/EyelashLeftUp").enabled() && Part(slot, "Pet/EyelashRightUp").enabled()};
   }
   void ExpectTemplatePlace(engine::GameObject& slot, std::string_view part) {
@@ -399,27 +446,66 @@ TEST_F(FriendSlotEyes, MakeUpStylesTakeTheirOwnPlacesSizesAndMirroredScales) {
     const char* lowerPicture;
     const char* upperPicture;
   } rows[] = {
-      {"53", {-10, 11.5f, 2.6f, {54, 56}, 0.2206715f}, {-11.40001f, 12.99998f, 4.5f, {53, 49}, 0.3631292f},
-       {-12.99907f, 14.69998f, 2.752443f, {100, 56}, 0.1642709f}, "slash53", "lashes53"},
-      {"59", {-10, 11.5f, 2.4f, {54, 56}, 0.2206715f}, {-12.1f, 13.9f, 3.6f, {53, 49}, 0.3631292f},
-       {-12.99907f, 14.2f, 2.752443f, {90, 61}, 0.1731649f}, "slash59", "lashes59"},
-      {"56", {-10.4f, 12, 1.9f, {54, 56}, 0.2206715f}, {-12.1f, 13.7f, 2.5f, {53, 49}, 0.327791f},
-       {-12.99907f, 14.2f, 2.752443f, {94, 62}, 0.1731649f}, "slash55", "lashes55"},
-      {"61", {-10.5f, 12, 1.9f, {54, 56}, 0.2295504f}, {-12.1f, 13.7f, 2.700008f, {53, 49}, 0.3572922f},
-       {-13.4f, 14.9f, 1.300008f, {100, 83}, 0.1547595f}, "slash57", "lashes61"},
-      {"58", {-11.2f, 12.5f, 1.6f, {54, 56}, 0.2295504f}, {-11.9f, 13.39999f, 1.500008f, {53, 49}, 0.2485268f},
-       {-13.4f, 14.59999f, 1.500016f, {100, 62}, 0.1547595f}, "slash58", "lashes58"},
-      {"62", {-11, 12.5f, 1.9f, {54, 56}, 0.2295504f}, {-11.70001f, 13.1f, 1, {88, 86}, 0.1343572f},
-       {-12.50001f, 13.89999f, 2, {103, 62}, 0.1547595f}, "slash62", "lashes62"},
-      {"63", {-11, 12.5f, 1.9f, {54, 56}, 0.2295504f}, {-12.2f, 13.8f, 1, {88, 86}, 0.1259786f},
-       {-11.6f, 13, 0.9f, {111, 90}, 0.1364539f}, "slash63", "lashes63"},
-      {"67", {-10.4f, 11.5f, 3.300002f, {54, 56}, 0.2280955f}, {-10.7f, 11.6f, 1.1f, {75, 49}, 0.1662785f},
-       {-12.69906f, 13.6f, 2.752443f, {94, 69}, 0.1765701f}, "slash65", "lashes67"},
-      {"70", {-11.2f, 13, 0.8f, {54, 56}, 0.2247757f}, {-11.7f, 13.60001f, -0.1000156f, {82, 48}, 0.1707688f},
-       {-12.4f, 14.00001f, 0.4999844f, {103, 60}, 0.164197f}, "slash69", "lashes69"},
-      {"71", {-11.1f, 12.7f, 0.3f, {54, 56}, 0.2086095f},
+      {"53",
+       {-10, 11.5f, 2.6f, {54, 56}, 0.2206715f},
+       {-11.40001f, 12.99998f, 4.5f, {53, 49}, 0.3631292f},
+       {-12.99907f, 14.69998f, 2.752443f, {100, 56}, 0.1642709f},
+       "slash53",
+       "lashes53"},
+      {"59",
+       {-10, 11.5f, 2.4f, {54, 56}, 0.2206715f},
+       {-12.1f, 13.9f, 3.6f, {53, 49}, 0.3631292f},
+       {-12.99907f, 14.2f, 2.752443f, {90, 61}, 0.1731649f},
+       "slash59",
+       "lashes59"},
+      {"56",
+       {-10.4f, 12, 1.9f, {54, 56}, 0.2206715f},
+       {-12.1f, 13.7f, 2.5f, {53, 49}, 0.327791f},
+       {-12.99907f, 14.2f, 2.752443f, {94, 62}, 0.1731649f},
+       "slash55",
+       "lashes55"},
+      {"61",
+       {-10.5f, 12, 1.9f, {54, 56}, 0.2295504f},
+       {-12.1f, 13.7f, 2.700008f, {53, 49}, 0.3572922f},
+       {-13.4f, 14.9f, 1.300008f, {100, 83}, 0.1547595f},
+       "slash57",
+       "lashes61"},
+      {"58",
+       {-11.2f, 12.5f, 1.6f, {54, 56}, 0.2295504f},
+       {-11.9f, 13.39999f, 1.500008f, {53, 49}, 0.2485268f},
+       {-13.4f, 14.59999f, 1.500016f, {100, 62}, 0.1547595f},
+       "slash58",
+       "lashes58"},
+      {"62",
+       {-11, 12.5f, 1.9f, {54, 56}, 0.2295504f},
+       {-11.70001f, 13.1f, 1, {88, 86}, 0.1343572f},
+       {-12.50001f, 13.89999f, 2, {103, 62}, 0.1547595f},
+       "slash62",
+       "lashes62"},
+      {"63",
+       {-11, 12.5f, 1.9f, {54, 56}, 0.2295504f},
+       {-12.2f, 13.8f, 1, {88, 86}, 0.1259786f},
+       {-11.6f, 13, 0.9f, {111, 90}, 0.1364539f},
+       "slash63",
+       "lashes63"},
+      {"67",
+       {-10.4f, 11.5f, 3.300002f, {54, 56}, 0.2280955f},
+       {-10.7f, 11.6f, 1.1f, {75, 49}, 0.1662785f},
+       {-12.69906f, 13.6f, 2.752443f, {94, 69}, 0.1765701f},
+       "slash65",
+       "lashes67"},
+      {"70",
+       {-11.2f, 13, 0.8f, {54, 56}, 0.2247757f},
+       {-11.7f, 13.60001f, -0.1000156f, {82, 48}, 0.1707688f},
+       {-12.4f, 14.00001f, 0.4999844f, {103, 60}, 0.164197f},
+       "slash69",
+       "lashes69"},
+      {"71",
+       {-11.1f, 12.7f, 0.3f, {54, 56}, 0.2086095f},
        {-10.79996f, 12.30002f, 0.1000139f, {195, 125}, 0.06328883f},
-       {-12.39996f, 14.00002f, 2.000014f, {281, 199}, 0.05682729f}, "slash71", "lashes71"},
+       {-12.39996f, 14.00002f, 2.000014f, {281, 199}, 0.05682729f},
+       "slash71",
+       "lashes71"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.style);

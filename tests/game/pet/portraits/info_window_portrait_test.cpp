@@ -31,7 +31,7 @@ using testing::SizeOf;
 
 // A look as the save keys hold it.
 json Look(int head, int ears, int eyes, int colour, int brows, bool male, int nose, int mouth, int pattern) {
-  return json{{"Cabeza", head}, {"Orejas", ears}, {"Ojos", eyes},   {"Color", colour}, {"Cejas", brows},
+  return json{{"Cabeza", head}, {"Orejas", ears}, {"Ojos", eyes},  {"Color", colour},  {"Cejas", brows},
               {"Genero", male}, {"Nariz", nose},  {"Boca", mouth}, {"Patron", pattern}};
 }
 
@@ -72,9 +72,25 @@ TEST_F(InfoWindowPortrait, TheOwnPetsEyesFollowTheWindowsTableAndFallBackToStyle
       {12, "petEyes12", "slash12", false, false},
       {51, "petEyes51", "slash51", false, false},
       {6, "petEyes6", "slash6", true, false, {-9.5956f, -3.7956f}, {17, 16}},
-      {13, "petEyes13", "slash13", true, true, {-8.76f, -3.98f}, {14.8f, 14.8f}, {12.9f, -1}, {22.62f, 24.75f}},
+      {13,
+       "petEyes13",
+       "slash13",
+       true,
+       true,
+       {-8.76f, -3.98f},
+       {14.8f, 14.8f},
+       {12.9f, -1},
+       {22.62f, 24.75f}},
       {17, "petEyes17", "slash17", true, false, {-9.2241f, -4.1772f}, {15.848f, 16.724f}},
-      {22, "petEyes22", "slash22", true, true, {-9.05f, -2.3f}, {13.015f, 12.371f}, {12.3f, 0.2f}, {13.8f, 8.4f}},
+      {22,
+       "petEyes22",
+       "slash22",
+       true,
+       true,
+       {-9.05f, -2.3f},
+       {13.015f, 12.371f},
+       {12.3f, 0.2f},
+       {13.8f, 8.4f}},
       {25, "petEyes25", "slash25", true, true, {-9, -2.3f}, {10, 10}, {12.12f, 0.6f}, {16, 24.6f}},
       {27, "petEyes27", "slash8", true, false, {-9.7f, -1.9f}, {16, 14}},
       {29, "petEyes29", "slash29", true, true, {-7.93f, -3.2f}, {8, 8}, {11.25f, -0.7f}, {20.49f, 21.654f}},
@@ -91,8 +107,10 @@ TEST_F(InfoWindowPortrait, TheOwnPetsEyesFollowTheWindowsTableAndFallBackToStyle
     EXPECT_EQ(Picture("Pet/EyelashLeft"), c.lash);
     EXPECT_EQ(Picture("Pet/EyelashRight"), c.lash);
     if (c.eyesPlaced) {
-      EXPECT_TRUE(Near(PositionOf(Part("Pet/EyeLeft")), c.leftEyeAt)) << testing::Show(PositionOf(Part("Pet/EyeLeft")));
-      EXPECT_TRUE(Near(SizeOf(Part("Pet/EyeLeft")), c.leftEyeSize)) << testing::Show(SizeOf(Part("Pet/EyeLeft")));
+      EXPECT_TRUE(Near(PositionOf(Part("Pet/EyeLeft")), c.leftEyeAt))
+          << testing::Show(PositionOf(Part("Pet/EyeLeft")));
+      EXPECT_TRUE(Near(SizeOf(Part("Pet/EyeLeft")), c.leftEyeSize))
+          << testing::Show(SizeOf(Part("Pet/EyeLeft")));
     }
     if (c.lashesPlaced) {
       EXPECT_TRUE(Near(PositionOf(Part("Pet/EyelashRight")), c.rightLashAt));
@@ -151,7 +169,8 @@ TEST_F(InfoWindowPortrait, PartsOffTheirTablesDrawTheirFallBacks) {
     int head, ears, brows, nose, mouth, pattern;
     const char *headShown, *earsShown, *browsShown, *noseShown, *mouthShown, *patternShown;
   } cases[] = {
-      {20, 20, 25, 30, 50, 24, "petHead20", "petEar20", "petEyebrow25", "petNose30", "petMouth50", "patron24"},
+      {20, 20, 25, 30, 50, 24, "petHead20", "petEar20", "petEyebrow25", "petNose30", "petMouth50",
+       "patron24"},
       {21, 21, 26, 21, 22, 25, "petHead1", "petEar1", "petEyebrow1", "petNose1", "petMouth1", "patron0"},
       {0, 0, 32, 31, 51, 37, "petHead1", "petEar1", "petEyebrow1", "petNose1", "petMouth1", "patron0"},
       {5, 9, 0, 0, 23, 12, "petHead5", "petEar9", "petEyebrow0", "AlphaSquare", "petMouth23", "patron12"},
@@ -203,11 +222,16 @@ TEST_F(VisitedInfoWindowPortrait, AVisitedSaveThatLacksKeysOrHoldsOddValuesStill
     const char* part;
     const char* shown;
   } cases[] = {
-      {"Cabeza", nullptr, "Pet/Head", "petHead1"},   {"Orejas", "nine", "Pet/Ears", "petEar1"},
-      {"Ojos", nullptr, "Pet/EyeLeft", "petEyes3"},  {"Cejas", json::array(), "Pet/EyebrowLeft", "petEyebrow1"},
-      {"Nariz", 7.5, "Pet/Nose", "petNose1"},        {"Boca", nullptr, "Pet/Mouth", "petMouth1"},
-      {"Patron", nullptr, "Pet/FaceFill", "patron0"}, {"Color", nullptr, "", ""},
-      {"Color", "pink", "", ""},                     {"Genero", nullptr, "", ""},
+      {"Cabeza", nullptr, "Pet/Head", "petHead1"},
+      {"Orejas", "nine", "Pet/Ears", "petEar1"},
+      {"Ojos", nullptr, "Pet/EyeLeft", "petEyes3"},
+      {"Cejas", json::array(), "Pet/EyebrowLeft", "petEyebrow1"},
+      {"Nariz", 7.5, "Pet/Nose", "petNose1"},
+      {"Boca", nullptr, "Pet/Mouth", "petMouth1"},
+      {"Patron", nullptr, "Pet/FaceFill", "patron0"},
+      {"Color", nullptr, "", ""},
+      {"Color", "pink", "", ""},
+      {"Genero", nullptr, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);

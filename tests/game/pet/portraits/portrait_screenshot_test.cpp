@@ -13,16 +13,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.h"
+#include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/ui/image.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/locale/current_language.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_visitor_initialization.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/save_data_json.h"
 #include "game/pet/portraits/friend_slot.h"
 #include "game/pet/portraits/ui_friend_pet_reader.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/support/screenshot_compare.h"
-#include "engine/render/screen.h"
 
 namespace game {
 namespace {
@@ -72,11 +75,12 @@ class PortraitScreenshot : public HouseFixture {
 
 std::string Entry(const char* gender, const char* colour, int head, int ears, int eyes, int brows,
                   const char* browColour, int nose, int mouth, int pattern, const char* visited) {
-  return std::string("ID:5|Siguiendo:pal|genero:") + gender + "|color:" + colour + "|cabeza:" +
-         std::to_string(head) + "|orejas:" + std::to_string(ears) + "|cejas:" + std::to_string(brows) +
-         "|pestanas:2|ojos:" + std::to_string(eyes) + "|nariz:" + std::to_string(nose) +
-         "|boca:" + std::to_string(mouth) + "|patron:" + std::to_string(pattern) + "|nombre:pal|visitado:" +
-         visited + "|colorCeja:" + browColour;
+  return std::string("ID:5|Siguiendo:pal|genero:") + gender + "|color:" + colour +
+         "|cabeza:" + std::to_string(head) + "|orejas:" + std::to_string(ears) +
+         "|cejas:" + std::to_string(brows) + "|pestanas:2|ojos:" + std::to_string(eyes) +
+         "|nariz:" + std::to_string(nose) + "|boca:" + std::to_string(mouth) +
+         "|patron:" + std::to_string(pattern) + "|nombre:pal|visitado:" + visited +
+         "|colorCeja:" + browColour;
 }
 
 TEST_F(PortraitScreenshot, ASheetOfFriendSlots) {
@@ -120,15 +124,67 @@ TEST_F(PortraitScreenshot, TheInfoWindowPortraitOfTheOwnAndTheVisitedPet) {
   runtime.reset();
 
   nlohmann::json visited = nlohmann::json::parse(WriteSaveJson(SAVEDATA{}));
-  for (auto [key, value] : std::map<std::string, int>{{"Color", -271426}, {"Cabeza", 9}, {"Orejas", 9},
-                                                      {"Ojos", 22}, {"Cejas", 3}, {"Nariz", 27},
-                                                      {"Boca", 20}, {"Patron", 18}})
+  for (auto [key, value] : std::map<std::string, int>{{"Color", -271426},
+                                                      {"Cabeza", 9},
+                                                      {"Orejas", 9},
+                                                      {"Ojos", 22},
+                                                      {"Cejas", 3},
+                                                      {"Nariz", 27},
+                                                      {"Boca", 20},
+                                                      {"Patron", 18}})
     visited[key] = value;
   DataVisitorInitialization::itemData() = std::make_shared<nlohmann::json>(visited);
   OpenDrawn("Room51");
   FindAny("PanelPetInfo")->SetActive(true);
   runtime->RunFrames(5);
   EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "portrait_info_window_visited"));
+}
+
+// The pet info card as the dock's button opens it, in three languages, for a visited pet, and for a
+// pet whose make-up eyes show their upper lashes alone.
+TEST_F(PortraitScreenshot, ThePetInfoCard) {
+  GameManager::Current().username = "cora";
+  SAVEDATA own = StoredRecord();
+  own.PetName = "Pip", own.fechaNacimiento = "01/02/2024", own.Genero = true;
+  own.Color = 16, own.Cabeza = 5, own.Orejas = 3, own.Ojos = 13, own.Cejas = 28, own.colorCeja = -6737152;
+  own.Nariz = 10, own.Boca = 17, own.Patron = 4, own.Nivel = 12;
+  StoreSave(own);
+  const std::pair<const char*, const char*> languages[] = {
+      {"English", "pet_info_card_english"},
+      {"Arabic", "pet_info_card_arabic"},
+      {"TraditionalChinese", "pet_info_card_traditional_chinese"}};
+  for (const auto& [language, reference] : languages) {
+    SCOPED_TRACE(language);
+    CurrentLanguage::Change(language);
+    OpenDrawn("Room1");
+    DataInicialization& data = *runtime->FindObjectOfType<DataInicialization>();
+    data.nivel = 12, data.puntos = 340, data.regalosEnviados = 2, data.visitas = 5, data.frutasCosechadas = 7;
+    data.itemsComprados = 11, data.regalosRecibidos = 3, data.semillasPlantadas = 8;
+    data.LevelNames();
+    Tap("InfoButton");
+    runtime->RunFrames(4);
+    EXPECT_TRUE(engine::testing::MatchesReference(*sdl, reference)) << reference;
+    runtime.reset();
+  }
+  CurrentLanguage::Change("English");
+
+  own.Ojos = 64, own.Cejas = 3, own.Boca = 55, own.Nariz = 33, own.Patron = 0;
+  StoreSave(own);
+  OpenDrawn("Room1");
+  Tap("InfoButton");
+  runtime->RunFrames(4);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "pet_info_card_lashes64"));
+  runtime.reset();
+
+  nlohmann::json visited = nlohmann::json::parse(WriteSaveJson(SAVEDATA{}));
+  visited["PetName"] = "Miso", visited["fechaNacimiento"] = "03/04/2023", visited["Genero"] = false;
+  visited["Nivel"] = 37, visited["Puntos"] = 5120, visited["visitas"] = 9, visited["Color"] = 3;
+  GameManager::Current().visitedFriendUsername = "dan";
+  DataVisitorInitialization::itemData() = std::make_shared<nlohmann::json>(visited);
+  OpenDrawn("Room51");
+  Tap("BiografiaPetIcon");
+  runtime->RunFrames(4);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "pet_info_card_visited"));
 }
 
 }  // namespace
