@@ -347,7 +347,7 @@ void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer
 void BuildPortraits(engine::Transform& canvas, bool visitedHome) {
   if (engine::Transform* friends = canvas.Find("PanelAmigos")) MakeFriendSlot(*friends).SetActive(false);
   engine::Transform* info = canvas.Find("PanelPetInfo");
-  engine::Transform* dock = canvas.Find("DockPanel");
+  engine::Transform* dock = canvas.Find("DockPanel/DockButtons");
   if (!info || !dock) return;
   engine::Ref<PetInfoBoard> board = &BuildPetInfoPanel(info->gameObject(), canvas.gameObject(), visitedHome);
   auto open = [board] {
