@@ -54,7 +54,8 @@ engine::GameObject* PetBookReader::Begin(const char* figureTag) {
   petParts = runtime()->FindObjectOfType<PetParts>();
   engine::GameObject* figure = runtime()->FindWithTag(figureTag);
   if (!figure || !dataInit) {
-    engine::Log::Warning(std::string("the pet book has no ") + (figure ? "house data" : figureTag) + " to copy");
+    engine::Log::Warning(std::string("the pet book has no ") + (figure ? "house data" : figureTag) +
+                         " to copy");
     return nullptr;
   }
   return figure;
@@ -164,7 +165,8 @@ void PetBookReader::ColourFrom(bool visited) {
                                           "Genero", nullptr,  "Nariz", "Boca",  "Patron"};
   if (siluetaMascota.size() < 11) siluetaMascota.resize(11);
   // Another player's save may lack a key: its entry is left empty and the tints still run.
-  for (std::size_t i = 0; i < 10; ++i) siluetaMascota[i] = kKeys[i] ? PortraitValueText(tree, kKeys[i]).value_or("") : "";
+  for (std::size_t i = 0; i < 10; ++i)
+    siluetaMascota[i] = kKeys[i] ? PortraitValueText(tree, kKeys[i]).value_or("") : "";
   if (tree && tree->is_object() && tree->contains("colorCeja"))
     siluetaMascota[10] = PortraitValueText(tree, "colorCeja").value_or("");
   DefineColorCabeza();

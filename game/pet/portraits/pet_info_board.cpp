@@ -75,7 +75,8 @@ CardValues VisitedValues() {
   v.level = TreeValue(tree, "Nivel"), v.points = TreeValue(tree, "Puntos");
   v.giftsSent = TreeValue(tree, "regalosEnviados"), v.visits = TreeValue(tree, "visitas");
   v.fruits = TreeValue(tree, "frutasCosechadas"), v.itemsBought = TreeValue(tree, "itemsComprados");
-  v.giftsReceived = TreeValue(tree, "regalosRecibidos"), v.seedsPlanted = TreeValue(tree, "semillasPlantadas");
+  v.giftsReceived = TreeValue(tree, "regalosRecibidos"),
+  v.seedsPlanted = TreeValue(tree, "semillasPlantadas");
   return v;
 }
 
@@ -110,13 +111,15 @@ void PetInfoBoard::GetPetInfo() {
   const std::optional<PetInfoLabels> labels = PetInfoLabelsFor(language);
   if (!labels) return;
   const bool arabic = language == LanguageNames::kArabic;
-  auto line = [&](const engine::Ref<engine::Text>& text, std::string_view label, const std::optional<std::string>& value) {
+  auto line = [&](const engine::Ref<engine::Text>& text, std::string_view label,
+                  const std::optional<std::string>& value) {
     const std::string whole = std::string(label) + value.value_or("");
     Write(text, arabic ? engine::text::ShapeArabic(whole) : whole);
   };
   line(petName, labels->name, v.name);
   line(bornDate, labels->born, v.born);
-  line(petGender, v.male ? (*v.male ? labels->male : labels->female) : GenderPrefix(labels->male), std::nullopt);
+  line(petGender, v.male ? (*v.male ? labels->male : labels->female) : GenderPrefix(labels->male),
+       std::nullopt);
   line(petLevel, labels->level, v.level);
   line(petPoints, labels->points, v.points);
   line(giftsSent, labels->giftsSent, v.giftsSent);

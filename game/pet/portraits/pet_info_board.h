@@ -24,8 +24,8 @@ class PetInfoBoard : public engine::Behaviour, public PetInfoTitles {
   engine::Ref<engine::Text> visitsNumber, fruitsNumber, itemsBought, giftsReceived, seedsPlanted;
   engine::Ref<engine::Text> usernameText, username;
   engine::Ref<engine::Text> rank;  // "Rank" under "PanelPetInfo"
-  std::string rank2;  // the own pet's level title, written by the house's level-title step
-  std::string rank3;  // the visited pet's, written by the visit
+  std::string rank2;               // the own pet's level title, written by the house's level-title step
+  std::string rank3;               // the visited pet's, written by the visit
   engine::Ref<DataInicialization> dataInit;
   engine::Ref<engine::GameObject> panelInfo;
   bool esMascotaForanea = false;

@@ -29,8 +29,8 @@ constexpr int kLineSize = 38;
 
 engine::Text& Line(engine::Transform& panel, std::string name, float x, float y, float width,
                    TextAnchor alignment = TextAnchor::kMiddleLeft) {
-  engine::Text& text = ui::MakeText(panel, std::move(name), Place::At(0.5f, 0.5f, width, 60, x, y), "", kLineSize,
-                                    alignment);
+  engine::Text& text =
+      ui::MakeText(panel, std::move(name), Place::At(0.5f, 0.5f, width, 60, x, y), "", kLineSize, alignment);
   text.SetRaycastTarget(false);
   text.SetSupportRichText(false);  // names other players chose show as written
   text.SetWrap(false);
@@ -38,7 +38,8 @@ engine::Text& Line(engine::Transform& panel, std::string name, float x, float y,
 }
 
 // One image of the book portrait where the figure's face puts that part (world units, face-local).
-engine::Image& BookPart(engine::Transform& pet, std::string name, Vector2 at, Vector2 scale, const char* picture) {
+engine::Image& BookPart(engine::Transform& pet, std::string name, Vector2 at, Vector2 scale,
+                        const char* picture) {
   engine::Image& image = ui::MakeImage(pet, std::move(name), Place::At(0.5f, 0.5f, 0.4f, 0.4f));
   image.SetSprite(engine::Pictures::SpriteOrPlaceholder(std::string(kPetPartsFolder) + picture));
   image.SetRaycastTarget(false);
@@ -48,8 +49,9 @@ engine::Image& BookPart(engine::Transform& pet, std::string name, Vector2 at, Ve
 }
 
 void BuildBook(engine::GameObject& panel, PetBookReader& book) {
-  engine::Transform& pet = ui::MakeElement(panel.transform(), kPetBookPortrait, Place::At(0.5f, 0.5f, 0, 0, -188, 190))
-                               .transform();
+  engine::Transform& pet =
+      ui::MakeElement(panel.transform(), kPetBookPortrait, Place::At(0.5f, 0.5f, 0, 0, -188, 190))
+          .transform();
   pet.SetLocalScale({kBookScale, kBookScale, 1});
   book.Ears = &BookPart(pet, "Ears", {0, 0.95f}, {1, 1}, "petEar1");
   book.Head = &BookPart(pet, "Head", {0, 0}, {1, 1}, "petHead1");
@@ -103,7 +105,8 @@ void LinkLines(engine::Transform& panel, PetInfoBoard& board) {
 
 }  // namespace
 
-PetInfoBoard& BuildPetInfoPanel(engine::GameObject& panel, engine::GameObject& boardHolder, bool visitedHome) {
+PetInfoBoard& BuildPetInfoPanel(engine::GameObject& panel, engine::GameObject& boardHolder,
+                                bool visitedHome) {
   auto& board = boardHolder.AddComponent<PetInfoBoard>();
   board.esMascotaForanea = visitedHome;
   board.panelInfo = &panel;
@@ -111,8 +114,8 @@ PetInfoBoard& BuildPetInfoPanel(engine::GameObject& panel, engine::GameObject& b
   BuildBook(panel, book);
   LinkLines(panel.transform(), board);
   MakeInfoWindowPortrait(panel.transform(), visitedHome);
-  engine::Image& close =
-      ui::MakeImage(panel.transform(), "PetInfoCloseButton", Place::At(0.5f, 0, 120, 120, 0, 90), "UI/ButtonClose");
+  engine::Image& close = ui::MakeImage(panel.transform(), "PetInfoCloseButton",
+                                       Place::At(0.5f, 0, 120, 120, 0, 90), "UI/ButtonClose");
   auto& button = close.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&close);
   engine::Ref<PetInfoBoard> shown = &board;

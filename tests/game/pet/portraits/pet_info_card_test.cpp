@@ -42,8 +42,9 @@ using testing::PositionOf;
 using testing::ScaleOf;
 using testing::SizeOf;
 
-constexpr const char* kLanguages[] = {"English",    "Italiano",          "French",             "Spanish",
-                                      "Indonesian", "SimplifiedChinese", "TraditionalChinese", "Arabic"};
+constexpr const char* kLanguages[] = {
+    "English",           "Italiano",           "French", "Spanish", "Indonesian",
+    "SimplifiedChinese", "TraditionalChinese", "Arabic"};
 
 json VisitedSave() {
   json save = json::parse(WriteSaveJson(SAVEDATA{}));
@@ -158,7 +159,8 @@ TEST_F(PetInfoCard, AVisitedSaveLackingKeysShowsTheOtherLinesAndTheMissingOnesLa
 class PetBookPortrait : public PetInfoCard {
  protected:
   engine::Image& Book(std::string_view name) const {
-    engine::Transform* found = FindAny("PanelPetInfo")->transform().Find(std::string("Pet/") + std::string(name));
+    engine::Transform* found =
+        FindAny("PanelPetInfo")->transform().Find(std::string("Pet/") + std::string(name));
     EXPECT_NE(found, nullptr) << name;
     return *found->gameObject().GetComponent<engine::Image>();
   }
@@ -198,7 +200,7 @@ TEST_F(PetBookPortrait, TheBookCopiesWhatTheFigureShowsSizedAfterItsPictures) {
 TEST_F(PetBookPortrait, RowsPlaceTheSpecialPicturesByName) {
   OpenOwnCard();
   struct Case {
-    const char* part;   // on the figure's face
+    const char* part;  // on the figure's face
     const char* picture;
     const char* image;  // of the book
     Vector2 position, size;
@@ -208,12 +210,42 @@ TEST_F(PetBookPortrait, RowsPlaceTheSpecialPicturesByName) {
       {"PetEyeLeft", "petEyes1", "OjoIzq", {-0.741f, -0.29f}, {}, {}},
       {"PetEyeLeft", "petEyes30", "OjoIzq", {-0.78f, -0.29f}, {}, {1.543222f, 1.537157f, 0}},
       {"PetEyeLeft", "petEyes53", "OjoDer", {0.72f, -0.2700001f}, {0.54f, 0.56f}, {1.459669f, 1.453932f, 0}},
-      {"PetEyelashLeft", "slash71", "PesOjoDer", {0.77f, -0.3300001f}, {1.95f, 1.25f}, {0.4421556f, 0.4444035f, 0}},
-      {"PetEyelashLeft", "slash53", "PesOjoDer", {0.8402182f, -0.1500001f}, {0.53f, 0.49f}, {-2.666007f, 2.67956f, 0}},
-      {"PetEyelashLeftUp", "lashes64", "PesOjoIzqUP", {-0.824f, -0.4263f}, {2.3717f, 2.5278f}, {0.3966685f, 0.3200792f, 0}},
-      {"PetEyelashLeftUp", "lashes64", "PesOjoDerUP", {0.864f, -0.4263f}, {2.533f, 2.5278f}, {-0.3966685f, 0.3200792f, 0}},
-      {"PetEyebrowIzq", "petEyebrow32", "CejaIzq", {-0.671f, 0.181f}, {0.79f, 0.41f}, {1.17113f, 1.17113f, 0}},
-      {"PetEyebrowIzq", "petEyebrow32", "CejaDer", {0.7659936f, 0.228f}, {0.79f, 0.41f}, {-1.17113f, 1.17113f, 0}},
+      {"PetEyelashLeft",
+       "slash71",
+       "PesOjoDer",
+       {0.77f, -0.3300001f},
+       {1.95f, 1.25f},
+       {0.4421556f, 0.4444035f, 0}},
+      {"PetEyelashLeft",
+       "slash53",
+       "PesOjoDer",
+       {0.8402182f, -0.1500001f},
+       {0.53f, 0.49f},
+       {-2.666007f, 2.67956f, 0}},
+      {"PetEyelashLeftUp",
+       "lashes64",
+       "PesOjoIzqUP",
+       {-0.824f, -0.4263f},
+       {2.3717f, 2.5278f},
+       {0.3966685f, 0.3200792f, 0}},
+      {"PetEyelashLeftUp",
+       "lashes64",
+       "PesOjoDerUP",
+       {0.864f, -0.4263f},
+       {2.533f, 2.5278f},
+       {-0.3966685f, 0.3200792f, 0}},
+      {"PetEyebrowIzq",
+       "petEyebrow32",
+       "CejaIzq",
+       {-0.671f, 0.181f},
+       {0.79f, 0.41f},
+       {1.17113f, 1.17113f, 0}},
+      {"PetEyebrowIzq",
+       "petEyebrow32",
+       "CejaDer",
+       {0.7659936f, 0.228f},
+       {0.79f, 0.41f},
+       {-1.17113f, 1.17113f, 0}},
       {"PetMouth", "petMouth55", "Boca", {0.01f, -0.86f}, {0.95f, 0.56f}, {0.7150724f, 0.7978849f, 0}},
       {"PetNose", "petNose33", "Nariz", {0.01f, -0.4f}, {}, {1.165067f, 1.165067f, 0}},
       {"PetFaceFill", "patron10", "FaceFill", {-0.01389569f, -0.44f}, {2.55f, 1.57f}, {}},
@@ -257,8 +289,11 @@ TEST_F(PetBookPortrait, TintsComeFromTheSaveEntries) {
     const char* colour;
     Color expected;
   } cases[] = {
-      {"1", parts.black1},   {"7", parts.darkBrown},           {"25", parts.brightred},
-      {"01", Color::FromBytes(0, 0, 1)}, {"-271426", Color::FromBytes(251, 219, 190)},
+      {"1", parts.black1},
+      {"7", parts.darkBrown},
+      {"25", parts.brightred},
+      {"01", Color::FromBytes(0, 0, 1)},
+      {"-271426", Color::FromBytes(251, 219, 190)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.colour);
