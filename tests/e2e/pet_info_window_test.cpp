@@ -60,14 +60,20 @@ class PetInfoWindow : public ::testing::Test {
   }
   std::string Line(std::string_view name) { return Find(name)->GetComponent<engine::Text>()->text(); }
   engine::Image& Book(std::string_view name) {
-    return *Find("PanelPetInfo")->transform().Find("Pet/" + std::string(name))->gameObject().GetComponent<engine::Image>();
+    return *Find("PanelPetInfo")
+                ->transform()
+                .Find("Pet/" + std::string(name))
+                ->gameObject()
+                .GetComponent<engine::Image>();
   }
   std::string Shown(const char* tag, std::string_view part) {
     engine::GameObject* figure = driver_.game().runtime().FindWithTag(tag);
     auto* renderer = figure->transform().Find(part)->gameObject().GetComponent<engine::SpriteRenderer>();
     return renderer->sprite() ? renderer->sprite()->name() : "";
   }
-  static std::string BookPicture(engine::Image& image) { return image.sprite() ? image.sprite()->name() : ""; }
+  static std::string BookPicture(engine::Image& image) {
+    return image.sprite() ? image.sprite()->name() : "";
+  }
   void OpenCard() {
     driver_.Tap("InfoButton");
     driver_.game().RunFor(0.1f);

@@ -61,7 +61,7 @@ engine::GameObject* PetBookReader::Begin(const char* figureTag) {
   return figure;
 }
 
-void PetBookReader::start() {
+void PetBookReader::start() {  // NOLINT(bugprone-virtual-near-miss)
   if (!Begin(kOwnFigureTag)) return;
   ConfiguraCaraPet();
   AsignaPartesFaciales();

@@ -38,8 +38,9 @@ class PetBookReader : public engine::Behaviour {
   engine::Ref<DataInicialization> dataInit;
   engine::Ref<PetParts> petParts;
 
-  // The own pet's portrait, and the visited pet's.
-  void start();
+  // The own pet's portrait, and the visited pet's; the card calls them by these names, apart from the
+  // engine's Start, which this reader does not use.
+  void start();  // NOLINT(bugprone-virtual-near-miss)
   void startF();
   void ConfiguraCaraPet();
   void ConfiguraCaraPetF();

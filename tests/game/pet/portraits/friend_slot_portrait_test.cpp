@@ -323,6 +323,35 @@ TEST_F(FriendSlotPortrait, AGarbledColourKeepsTheTemplateTintAndTheRestIsStillDr
   EXPECT_TRUE(Near(Part(Slot({{"color", " 255"}}), "Pet/Head").color(), Color::FromBytes(0, 0, 255)));
 }
 
+TEST_F(FriendSlotPortrait, EveryPairThePortraitsReadIsSetInAHouseScene) {
+  std::vector<std::string> pairs = {"ear9Pos", "ear9Scale", "eye9scaleL", "eye9scaleR"};
+  auto add = [&](const char* stem, std::initializer_list<std::pair<int, int>> ranges,
+                 std::initializer_list<const char*> suffixes) {
+    for (auto [from, to] : ranges)
+      for (int n = from; n <= to; ++n)
+        for (const char* suffix : suffixes) pairs.push_back(stem + std::to_string(n) + suffix);
+  };
+  add("mouth", {{17, 18}, {21, 21}, {23, 30}, {40, 48}}, {"Pos", "Scale"});
+  add("nose", {{10, 11}, {23, 27}}, {"Pos", "Scale"});
+  add("patron", {{4, 4}, {7, 7}, {15, 15}, {17, 19}, {21, 21}, {25, 30}}, {"Pos", "Scale"});
+  add("eye", {{6, 7}, {13, 20}, {22, 37}, {40, 50}}, {"PosL", "PosR", "scaleL", "scaleR"});
+  add("eyeLash", {{7, 7}, {13, 16}, {18, 20}, {22, 25}, {28, 37}, {40, 50}},
+      {"PosL", "PosR", "scaleL", "scaleR"});
+  for (const std::string& pair : pairs) {
+    const std::optional<Vector2> value = parts->Placement(pair);
+    ASSERT_TRUE(value) << pair;
+    EXPECT_FALSE(value->x == 0 && value->y == 0) << pair << " is not set";
+  }
+  // The sizes the info window reads from the catalogue.
+  const std::pair<const char*, Vector2> listed[] = {
+      {"mouth17Scale", {25.7f, 11.53f}},     {"mouth19Scale", {7.7f, 6.75f}},
+      {"mouth21Scale", {7.83f, 8.38f}},      {"eye22scaleL", {13.015f, 12.371f}},
+      {"eye22scaleR", {13, 12.57f}},         {"eye27scaleL", {16, 14}},
+      {"eyeLash25scaleL", {16.06f, 27.73f}}, {"eyeLash29scaleR", {20.49f, 21.654f}},
+  };
+  for (const auto& [pair, size] : listed) EXPECT_TRUE(Near(Pair(pair), size)) << pair;
+}
+
 // The eyes.
 
 struct EyesShown {
