@@ -33,31 +33,28 @@ struct InfoEyeRow {
 };
 
 std::optional<InfoEyeRow> InfoEyeRowOf(std::string_view text) {
-  const std::optional<int> n = ExactNumber(text, 1, 52);
-  if (!n) return std::nullopt;
-  const std::string same = std::to_string(*n);
+  const std::optional<int> found = ExactNumber(text, 1, 52);
+  if (!found) return std::nullopt;
+  const int n = *found;
+  const std::string same = std::to_string(n);
   InfoEyeRow row{"eye" + same, "slash" + same};
-  switch (*n) {
-    case 2:
-      return row.lash = "slash3", row;
-    case 3:
-      return row.lash = "slash2", row;
-    case 6:
-    case 17:
-      return row.eyes = Placed::kOwn, row;
-    case 9:
-      return row.eyes = Placed::kOwnSizesOnly, row;
-    case 26:
-    case 27:
-      return row.lash = "slash8", row.eyes = Placed::kOwnPositionsCatalogueSizes, row;
-    default:
-      break;
+  if (n == 2) row.lash = "slash3";
+  if (n == 3) row.lash = "slash2";
+  if (n == 26 || n == 27) row.lash = "slash8";
+  if (n == 6 || n == 17) {
+    row.eyes = Placed::kOwn;
+  } else if (n == 9) {
+    row.eyes = Placed::kOwnSizesOnly;
+  } else if (n == 26 || n == 27) {
+    row.eyes = Placed::kOwnPositionsCatalogueSizes;
+  } else if (n == 7 || (n >= 13 && n <= 20)) {
+    row.eyes = row.lashes = Placed::kOwn;
+  } else if ((n >= 22 && n <= 25) || n == 28 || n == 29) {
+    row.eyes = row.lashes = Placed::kOwnPositionsCatalogueSizes;
+  } else if (n > 12 && n < 50) {
+    return std::nullopt;  // 21, 30 to 49 draw the fallback in this window
   }
-  if (*n == 7 || (*n >= 13 && *n <= 20)) return row.eyes = row.lashes = Placed::kOwn, row;
-  if ((*n >= 22 && *n <= 25) || *n == 28 || *n == 29)
-    return row.eyes = row.lashes = Placed::kOwnPositionsCatalogueSizes, row;
-  if (*n <= 12 || *n >= 50) return row;  // 1, 4, 5, 8, 10 to 12, 50 to 52: pictures only
-  return std::nullopt;                   // 21, 30 to 49
+  return row;
 }
 
 struct OwnEyes {
