@@ -21,6 +21,7 @@
 #include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/save_data_json.h"
+#include "game/core/state/script_manager.h"
 #include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_parts.h"
 #include "game/pet/portraits/pet_book_reader.h"
@@ -132,6 +133,9 @@ TEST_F(PetInfoCard, BothCardsShowTheirValuesUnderEachLanguagesLabels) {
 
 TEST_F(PetInfoCard, ALanguageWithoutLabelsSetsOnlyTheUserNameLines) {
   Open("Room1");
+  EXPECT_EQ(runtime->FindObjectOfType<ScriptManager>()->petInfoBoard.Get(),
+            runtime->FindObjectOfType<PetInfoBoard>())
+      << "the scene registry knows the card";
   CurrentLanguage::Set("German");
   Tap("InfoButton");
   EXPECT_EQ(Line("Username"), "cora");
