@@ -14,6 +14,7 @@
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/pet_art.h"
 #include "content/tool/art/pet_face_art.h"
+#include "content/tool/art/portrait_art.h"
 #include "content/tool/art/progress_art.h"
 #include "content/tool/art/scene_art.h"
 #include "content/tool/art/shop_art.h"
@@ -367,6 +368,7 @@ void BuildContent(const BuildOptions& options) {
                     art::GardenPictures(), art::ShopPictures(), art::ShopkeeperPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::StylistPictures()) resourcePictures.push_back(std::move(job));
+  for (PictureJob& job : art::PortraitPictures()) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
 

@@ -11,6 +11,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/online/social/get_gifts.h"
+#include "game/pet/portraits/pet_info_board.h"
 #include "game/progress/level_controller.h"
 
 namespace game {
@@ -52,8 +53,9 @@ void ShowMayor(engine::Runtime& runtime, bool shown) {
   if (level && level->Mayor) level->Mayor->SetActive(shown);
 }
 
-// PetInfoBoard.EstadoPanelInfo(false): the pet info panel of the canvas put away.
+// The pet info card put away, as its own close does (which also redraws its portrait).
 void ClosePetInfo(engine::Runtime& runtime) {
+  if (auto* board = runtime.FindObjectOfType<PetInfoBoard>()) return board->EstadoPanelInfo(false);
   engine::GameObject* canvas = runtime.FindWithTag("Canvas");
   if (engine::Transform* info = canvas ? canvas->transform().Find("PanelPetInfo") : nullptr)
     info->gameObject().SetActive(false);

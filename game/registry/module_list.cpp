@@ -12,6 +12,7 @@ const GameModule& AccountModule();
 const GameModule& CreatorModule();
 const GameModule& LookModule();
 const GameModule& LoadersModule();
+const GameModule& PortraitsModule();
 const GameModule& WearablesModule();
 const GameModule& RoomsModule();
 const GameModule& ScenesModule();
@@ -29,7 +30,7 @@ std::span<const GameModule* const> GameModules() {
       &CoreModule(),     &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
       &LookModule(),     &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
       &RoomsModule(),    &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
-      &ProgressModule(), &WeatherModule(),   &CityModule(),   &GardenModule(),
+      &ProgressModule(), &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
   };
   return modules;
 }

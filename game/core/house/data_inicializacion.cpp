@@ -289,6 +289,8 @@ void DataInicialization::LevelNames() {
   if (!shown) return;
   engine::Transform* rank = shown->transform().Find("PanelPetInfo/Rank");
   game::LevelNames(*shown, rank ? rank->gameObject().GetComponent<engine::Text>() : nullptr);
+  if (auto title = LevelTitle(std::to_string(nivel)))
+    if (auto* titles = engine::FindService<PetInfoTitles>(*this)) titles->SetOwnTitle(std::string(*title));
 }
 
 std::int32_t& DataInicialization::Counter(TrophyLine line) {

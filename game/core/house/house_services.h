@@ -36,6 +36,14 @@ class InventoryScreen {
   virtual void DesactivaCollidersRopa() = 0;
 };
 
+// The pet info card's level title of the own pet, written by the house's level-title step.
+class PetInfoTitles {
+ public:
+  static constexpr std::string_view kServiceName = "pet info titles";
+  virtual ~PetInfoTitles() = default;
+  virtual void SetOwnTitle(std::string title) = 0;
+};
+
 // The room the scene shows (RoomNavigation.actualRoom).
 class RoomOnShow {
  public:

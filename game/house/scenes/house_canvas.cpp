@@ -23,6 +23,9 @@
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/online/social/get_gifts.h"
+#include "game/pet/portraits/friend_slot.h"
+#include "game/pet/portraits/pet_info_board.h"
+#include "game/pet/portraits/pet_info_panel.h"
 #include "game/shop/cookie_purchase_controller.h"
 
 namespace game {
@@ -183,7 +186,7 @@ void BuildPanels(engine::Transform& canvas) {
   Panel(canvas, "PanelNews", {});
   Panel(canvas, "PanelDeformation", {});
   Panel(canvas, "PanelCustomChest", {"CloseBtn", "CurrentObj", "CurrentObj/CurrentObj"});
-  Panel(canvas, "PanelPetInfo", {"Rank", "Portrait", "Portrait/Pet"});
+  Panel(canvas, "PanelPetInfo", {"Rank"});
   Panel(canvas, "PanelAcciones", {});
   Panel(canvas, "PanelAccionesVisita", {});
   Panel(canvas, "PanelCartaRegalo", {});
@@ -371,6 +374,25 @@ void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer
     });
 }
 
+// The pet info window with its dock button (and in a visited home the info book beside the corner
+// buttons), and the friend panel's slot template kept hidden for its pages.
+void BuildPortraits(engine::Transform& canvas, bool visitedHome) {
+  if (engine::Transform* friends = canvas.Find("PanelAmigos")) MakeFriendSlot(*friends).SetActive(false);
+  engine::Transform* info = canvas.Find("PanelPetInfo");
+  engine::Transform* dock = canvas.Find("DockPanel/DockButtons");
+  if (!info || !dock) return;
+  engine::Ref<PetInfoBoard> board = &BuildPetInfoPanel(info->gameObject(), canvas.gameObject(), visitedHome);
+  auto open = [board] {
+    if (PetInfoBoard* b = board.Get()) b->GetPetInfo(), b->EstadoPanelInfo(true);
+  };
+  OnClick(IconButton(*dock, "InfoButton", Place::At(0, 1, 96, 96, 40, 40), "UI/PetInfoBook"), open);
+  if (!visitedHome) return;
+  engine::Button& book =
+      IconButton(canvas, "BiografiaPetIcon", Place::At(1, 1, 110, 110, -80, -880), "UI/PetInfoBook");
+  book.gameObject().SetTag("BiografiaPetIcon");
+  OnClick(book, open);
+}
+
 }  // namespace
 
 engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& house,
@@ -390,6 +412,7 @@ engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& hou
   BuildInventoryBar(root);
   BuildOverlays(root, links.gifts);
   BuildPanels(root);
+  BuildPortraits(root, house.room >= 51 && house.room <= 85);
   BuildRoomList(root, links.navigation, house.room >= 50 && house.room <= 85);
   BuildLockedPanel(root, links.navigation);
   BuildCookieOffer(root, links.cookieOffer);

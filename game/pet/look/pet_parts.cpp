@@ -104,8 +104,8 @@ std::vector<PlacementPair> DeclaredPairs() {
     add(m + "Pos", fixed(pos));
     add(m + "Scale", fixed(size));
   }
-  add("ear9Pos", fixed({0.94f, 18.6f}));
-  add("ear9Scale", fixed({80.4f, 68.9f}));
+  add("ear9Pos", fixed({0.94f, 19.6f}));
+  add("ear9Scale", fixed({62.4f, 31.2f}));
   for (int n : Numbers({{10, 11}, {23, 27}})) {
     const std::string m = "nose" + std::to_string(n);
     Vector2 pos{Within(0.51f, 0.6000671f, n, 1), Within(-1.347549f, -0.79f, n, 2)};
@@ -136,9 +136,11 @@ std::vector<PlacementPair> DeclaredPairs() {
     const std::string m = "eyeLash" + std::to_string(n);
     for (bool right : {true, false}) {
       const char* side = right ? "R" : "L";
-      Vector2 pos{right ? Within(10.758f, 13.132f, n, 1) : Within(-11.403f, -9.422f, n, 1),
-                  Within(3.6f, 6.72f, n, 2)};
-      Vector2 size{Within(16, 28.99f, n, 3), Within(14.95f, 55.4f, n, 4)};
+      // Around the eye of the same number, as the lash pictures sit over the eyes: a little out and up.
+      const float eyeX = right ? Within(9, 12.9f, n, 1) : Within(-10, -7.93f, n, 1);
+      const float eyeWidth = Within(8, 17.105f, n, 3);
+      Vector2 pos{eyeX + (right ? 1.6f : -1.6f), Within(-3.295f, 4.6f, n, 2) + 3.2f};
+      Vector2 size{eyeWidth * 1.15f, eyeWidth * 0.72f};
       if (n == 1)
         pos = right ? Vector2{12.90002f, 4.2f} : Vector2{-11.399f, 4.2f},
         size = {22.62f, right ? 53.1f : 55.4f};
@@ -148,6 +150,43 @@ std::vector<PlacementPair> DeclaredPairs() {
       add(m + "scale" + side, sizeValue);
     }
   }
+  // The sizes the info window's portrait reads from the catalogue.
+  const std::pair<const char*, Vector2> listedSizes[] = {
+      {"mouth17Scale", {25.7f, 11.53f}},
+      {"mouth18Scale", {8.83f, 6.75f}},
+      {"mouth19Scale", {7.7f, 6.75f}},
+      {"mouth20Scale", {7.7f, 6.75f}},
+      {"mouth21Scale", {7.83f, 8.38f}},
+      {"eye22scaleL", {13.015f, 12.371f}},
+      {"eye22scaleR", {13, 12.57f}},
+      {"eye23scaleL", {9.92f, 9.77f}},
+      {"eye23scaleR", {9.92f, 9.77f}},
+      {"eye24scaleL", {9.92f, 9.77f}},
+      {"eye24scaleR", {9.92f, 9.77f}},
+      {"eye25scaleL", {10, 10}},
+      {"eye25scaleR", {10, 10}},
+      {"eye26scaleL", {14, 14}},
+      {"eye26scaleR", {14, 14}},
+      {"eye27scaleL", {16, 14}},
+      {"eye27scaleR", {16, 14}},
+      {"eye28scaleL", {8, 8}},
+      {"eye28scaleR", {8, 8}},
+      {"eye29scaleL", {8, 8}},
+      {"eye29scaleR", {8, 8}},
+      {"eyeLash23scaleR", {18, 24}},
+      {"eyeLash24scaleR", {18, 24}},
+      {"eyeLash23scaleL", {18.1f, 24.66f}},
+      {"eyeLash24scaleL", {18.1f, 24.66f}},
+      {"eyeLash25scaleR", {16, 24.6f}},
+      {"eyeLash25scaleL", {16.06f, 27.73f}},
+      {"eyeLash28scaleR", {20.49f, 21.654f}},
+      {"eyeLash29scaleR", {20.49f, 21.654f}},
+      {"eyeLash28scaleL", {19.92f, 22.354f}},
+      {"eyeLash29scaleL", {19.92f, 22.354f}},
+  };
+  for (const auto& [name, size] : listedSizes)
+    for (PlacementPair& pair : p)
+      if (pair.name == name) pair.value = fixed(size);
   return p;
 }
 

@@ -31,8 +31,13 @@ class PetStageStart : public engine::Behaviour {
   }
 };
 
-// Mouths 1 to 22 and noses 21 and 22 are the scene's own pictures; nose 0 is no nose.
+// Mouths 1 to 22 and noses 21 and 22 are the scene's own pictures; nose 0 is no nose. The portraits'
+// lower lashes of eye style 22 are placed by the scene too.
 void SupplyScenePictures(PetParts& parts) {
+  parts.SetPlacement("eyeLash22PosL", {-10.9f, 0.3f});
+  parts.SetPlacement("eyeLash22PosR", {12.4f, 0.3f});
+  parts.SetPlacement("eyeLash22scaleL", {13.8f, 8.6f});
+  parts.SetPlacement("eyeLash22scaleR", {13.8f, 8.4f});
   for (int n = 1; n <= 22; ++n)
     parts.SetSprite(
         "mouth" + std::to_string(n),

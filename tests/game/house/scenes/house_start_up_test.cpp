@@ -53,6 +53,7 @@
 #include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_look_readers.h"
 #include "game/pet/look/pet_parts.h"
+#include "game/pet/portraits/pet_info_board.h"
 #include "game/pet/wearables/drag_drop_clothes_script.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/pet_achievements.h"
@@ -217,13 +218,13 @@ TEST_F(HouseStartUpTest, TheRegistryHoldsEveryManagerTheHouseBuilds) {
        runtime->FindObjectOfType<CookiePurchaseController>());
   same("lootBox", registry.lootBox.Get(), runtime->FindObjectOfType<CustomLootBox>());
   same("rewards", registry.rewards.Get(), runtime->FindObjectOfType<Rewards>());
+  same("petInfoBoard", registry.petInfoBoard.Get(), runtime->FindObjectOfType<PetInfoBoard>());
   // The catalogue and the sounds live on the set-up scene's kept object, which this run lacks.
   EXPECT_EQ(registry.itemDatabase.Get(), runtime->FindObjectOfType<ItemDB>());
   EXPECT_EQ(registry.sonidos.Get(), runtime->FindObjectOfType<Sonidos>());
   // Not built in a house scene yet.
   EXPECT_FALSE(registry.friends || registry.visiting || registry.coinPurchase || registry.dailyWheel ||
-               registry.petInfoBoard || registry.dailyAdReward || registry.giftCard || registry.pony ||
-               registry.bunny);
+               registry.dailyAdReward || registry.giftCard || registry.pony || registry.bunny);
 }
 
 // Outside a house scene the house's subsystems find none of its services: they do nothing, and the log
