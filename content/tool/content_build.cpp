@@ -9,6 +9,7 @@
 #include "content/tool/art/care_art.h"
 #include "content/tool/art/creator_art.h"
 #include "content/tool/art/editor_tools_art.h"
+#include "content/tool/art/friend_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/pet_art.h"
@@ -17,6 +18,7 @@
 #include "content/tool/art/scene_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
+#include "content/tool/mascot_save.h"
 #include "content/tool/pet_animator.h"
 #include "content/tool/pet_figures.h"
 #include "content/tool/sound_synth.h"
@@ -333,9 +335,10 @@ void BuildContent(const BuildOptions& options) {
   const std::vector<PictureJob> banner = art::BannerPictures(), loading = art::LoadingPictures(),
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
-  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
-                    art::WeatherPictures(), art::ProgressPictures(), art::HousePictures(),
-                    art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures()})
+  for (auto list :
+       {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
+        art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(), art::CarePictures(),
+        art::EditorToolPictures(), art::FriendPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
@@ -377,6 +380,7 @@ void BuildContent(const BuildOptions& options) {
 
   const std::filesystem::path storage = options.output / "storage" / "Android33";
   for (const char* const* name = kPackages; *name; ++name) packages[*name].WriteFile(storage / *name);
+  WriteFile(options.output / "server" / "mascot_save.json", MascotSave().dump(1));
   WriteFile(storage / "bundleversionAndroid",
             ReadFile(options.encrypted / "Encriptado2" / "bundleversionAndroid"));
   std::filesystem::remove_all(options.output / "resources");

@@ -185,14 +185,6 @@ void BuildPanels(engine::Transform& canvas) {
   Panel(canvas, "PanelCartaRegalo", {});
   Panel(canvas, "TreasureNear", {});
   Panel(canvas, "CloudLandX", {});
-  Panel(canvas, "PanelAmigos",
-        {"MovIzq", "MovDer", "PanelOutfit", "PanelOutfit/Bride", "PanelError", "InvitadoText", "CallButton",
-         "callFriendButton", "ReloadButton", "AddFriendButton", "InputField", "Alerta", "RandomVisitButton",
-         "PanelQTYRegalos", "SlotItemGift", "GiftingDesc", "DestinatarioText", "SendGiftButton"});
-  // "Groom" and "Free" sit beside "Bride" in the outfit row.
-  if (engine::Transform* outfit = canvas.Find("PanelAmigos/PanelOutfit"))
-    for (std::string_view name : {"Groom", "Free"})
-      ui::MakeImage(*outfit, std::string(name), Place::Fill(), "UI/Panel");
 }
 
 void BuildBaneo(engine::Transform& canvas, GetGifts& gifts) {

@@ -1,6 +1,9 @@
-// Friends, visits and gifts: the mailbox's gifts and the gift sending of the house scenes.
+// Friends, visits and gifts: the friend panel and its tiles, the mailbox's gifts and the gift sending of
+// the house scenes.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
+#include "game/online/social/friend_button.h"
+#include "game/online/social/friends.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 
@@ -10,11 +13,15 @@ namespace {
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<GetGifts>("GetGifts");
   registry.Register<Gifting>("Gifting");
+  registry.Register<Friends>("Friends");
+  registry.Register<FriendButton>("FriendButton");
+  registry.Register<FriendChecker>("FriendChecker");
 }
 
 void RegisterManagers() {
   GetGifts::Register();
   Gifting::Register();
+  Friends::Register();
 }
 
 }  // namespace
