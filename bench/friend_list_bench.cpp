@@ -25,7 +25,8 @@ constexpr const char* kPhrase = "benchPhrase";
 
 std::string Entry(int i) {
   return "ID:" + std::to_string(1000 + i) +
-         "|genero:F|color:7|cabeza:3|orejas:12|cejas:2|ojos:54|nariz:31|boca:12|patron:4|pestanas:21|visitado:0|"
+         "|genero:F|color:7|cabeza:3|orejas:12|cejas:2|ojos:54|nariz:31|boca:12|patron:4|pestanas:21|"
+         "visitado:0|"
          "colorCeja:-271426|mutualidad:0|Siguiendo:player" +
          std::to_string(i) + "|nombre:Pet " + std::to_string(i % 97);
 }

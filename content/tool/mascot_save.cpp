@@ -31,11 +31,24 @@ void Furnish(Json& save, int room, const std::vector<std::pair<int, std::pair<fl
 }  // namespace
 
 Json MascotSave() {
-  Json save = {{"username", "Tobble"}, {"PetName", "Tobble"}, {"Genero", true},   {"Color", 3},
-               {"Cabeza", 2},          {"Orejas", 4},         {"Cejas", 1},       {"Ojos", 5},
-               {"Nariz", 2},           {"Boca", 3},           {"Patron", 0},      {"colorCeja", -271426},
-               {"Nivel", 10},          {"mainRoom", 1},       {"Top", 38332},     {"Sombrero", 36460},
-               {"configPetShirt", "|type:customShirt|t:Tobble"}, {"friendsChecked", true},
+  Json save = {{"username", "Tobble"},
+               {"PetName", "Tobble"},
+               {"Genero", true},
+               {"Color", 3},
+               {"Cabeza", 2},
+               {"Orejas", 4},
+               {"Cejas", 1},
+               {"Ojos", 5},
+               {"Nariz", 2},
+               {"Boca", 3},
+               {"Patron", 0},
+               {"colorCeja", -271426},
+               {"Nivel", 10},
+               {"mainRoom", 1},
+               {"Top", 38332},
+               {"Sombrero", 36460},
+               {"configPetShirt", "|type:customShirt|t:Tobble"},
+               {"friendsChecked", true},
                {"amis", Json::array()}};
   // Two trophies and the wooden chest in the main room, the trophies again in the first garden.
   Furnish(save, 1, {{29, {-1.5f, 0.5f}}, {30, {2.0f, 1.0f}}, {30330, {0.0f, -1.0f}}});

@@ -31,12 +31,12 @@ bool FollowStore::Unfollow(std::string_view follower, std::string_view followed)
 
 std::vector<FollowedPlayer> FollowStore::FollowedBy(std::string_view follower) const {
   std::vector<FollowedPlayer> players;
-  for (const Database::Row& row :
-       db_.Query("SELECT a.rowid, a.display_name, s.save_text, EXISTS(SELECT 1 FROM follows back WHERE "
-                 "back.follower = f.followed AND back.followed = f.follower) FROM follows f JOIN accounts a ON "
-                 "a.name = f.followed LEFT JOIN saves s ON s.account = a.name WHERE f.follower = ? ORDER BY "
-                 "f.rowid",
-                 {std::string(follower)}))
+  for (const Database::Row& row : db_.Query(
+           "SELECT a.rowid, a.display_name, s.save_text, EXISTS(SELECT 1 FROM follows back WHERE "
+           "back.follower = f.followed AND back.followed = f.follower) FROM follows f JOIN accounts a ON "
+           "a.name = f.followed LEFT JOIN saves s ON s.account = a.name WHERE f.follower = ? ORDER BY "
+           "f.rowid",
+           {std::string(follower)}))
     players.push_back(PlayerOf(row));
   return players;
 }

@@ -63,7 +63,8 @@ void FollowingUsers(ServerContext& context, const Caller& caller, const FormFiel
 
 // Every key the tiles read is sent, with empty values where there is nothing to say.
 std::string EmptyEntry(std::string_view petName) {
-  return "ID:|genero:|color:|cabeza:|orejas:|cejas:|ojos:|nariz:|boca:|patron:|pestanas:|visitado:|colorCeja:|"
+  return "ID:|genero:|color:|cabeza:|orejas:|cejas:|ojos:|nariz:|boca:|patron:|pestanas:|visitado:|colorCeja:"
+         "|"
          "mutualidad:|Siguiendo:|nombre:" +
          std::string(petName);
 }
@@ -79,10 +80,11 @@ void UserData(ServerContext& context, const Caller& caller, const FormFields& fi
   const std::string entry = EntryOf(context, *player);
   if (!entry.empty()) return SendWord(response, entry);
   // A player without a pet: the tile shows the mannequin under the player's name.
-  SendWord(response, "ID:" + std::to_string(player->id) +
-                         "|genero:R|color:0|cabeza:|orejas:0|cejas:0|ojos:0|nariz:0|boca:0|patron:0|pestanas:21|"
-                         "visitado:0|colorCeja:0|mutualidad:0|Siguiendo:" +
-                         Clean(player->displayName) + "|nombre:" + Clean(player->displayName));
+  SendWord(response,
+           "ID:" + std::to_string(player->id) +
+               "|genero:R|color:0|cabeza:|orejas:0|cejas:0|ojos:0|nariz:0|boca:0|patron:0|pestanas:21|"
+               "visitado:0|colorCeja:0|mutualidad:0|Siguiendo:" +
+               Clean(player->displayName) + "|nombre:" + Clean(player->displayName));
 }
 
 }  // namespace
@@ -95,15 +97,22 @@ std::optional<std::string> FriendEntryOfSave(std::string_view saveText, std::str
   const auto male = save.find("Genero");
   const auto petName = save.find("PetName");
   std::string entry = "ID:" + std::to_string(id);
-  entry += std::string("|genero:") + (male != save.end() && male->is_boolean() && male->get<bool>() ? "T" : "F");
-  for (const auto& [key, saveKey] : {std::pair{"color:", "Color"}, {"cabeza:", "Cabeza"}, {"orejas:", "Orejas"},
-                                     {"cejas:", "Cejas"}, {"ojos:", "Ojos"}, {"nariz:", "Nariz"},
-                                     {"boca:", "Boca"}, {"patron:", "Patron"}})
+  entry +=
+      std::string("|genero:") + (male != save.end() && male->is_boolean() && male->get<bool>() ? "T" : "F");
+  for (const auto& [key, saveKey] : {std::pair{"color:", "Color"},
+                                     {"cabeza:", "Cabeza"},
+                                     {"orejas:", "Orejas"},
+                                     {"cejas:", "Cejas"},
+                                     {"ojos:", "Ojos"},
+                                     {"nariz:", "Nariz"},
+                                     {"boca:", "Boca"},
+                                     {"patron:", "Patron"}})
     entry += std::string("|") + key + Number(save, saveKey);
   entry += "|pestanas:21|visitado:0|colorCeja:" + Number(save, "colorCeja", kDefaultBrowColor);
   entry += std::string("|mutualidad:") + (mutual ? "1" : "0");
   entry += "|Siguiendo:" + Clean(displayName);
-  entry += "|nombre:" + Clean(petName != save.end() && petName->is_string() ? petName->get<std::string>() : "");
+  entry +=
+      "|nombre:" + Clean(petName != save.end() && petName->is_string() ? petName->get<std::string>() : "");
   return entry;
 }
 
@@ -114,7 +123,8 @@ void SeedMascotSave(ServerContext& context, const std::filesystem::path& plainSa
   text << file.rdbuf();
   const nlohmann::json save = nlohmann::json::parse(text.str(), nullptr, false);
   if (!file || !save.is_object())
-    return engine::Log::Warning("mascot save " + LogText(plainSave.string()) + " not read: its home stays empty");
+    return engine::Log::Warning("mascot save " + LogText(plainSave.string()) +
+                                " not read: its home stays empty");
   context.saves.Store(kMascotName, {engine::crypto::EncryptHexText(context.secrets.dataKey, save.dump()),
                                     context.operatorSettings.GameVersion(), "0", context.Now(), "mascot"});
 }

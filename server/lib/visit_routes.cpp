@@ -42,7 +42,8 @@ void RandomVisit(ServerContext& context, const Caller& caller, const FormFields&
                  httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("username"));
   if (context.sessions.AccountOf(caller.session, context.Now()) != name) return SendWord(response, "error");
-  const double game = VersionNumber(fields.Get("gameVersion")), bundle = VersionNumber(fields.Get("bundleVersion"));
+  const double game = VersionNumber(fields.Get("gameVersion")),
+               bundle = VersionNumber(fields.Get("bundleVersion"));
   std::vector<std::string> candidates;
   for (const Database::Row& row : context.db.Query(
            "SELECT a.display_name, s.game_version, s.bundle_version FROM saves s JOIN accounts a ON a.name = "
@@ -53,9 +54,11 @@ void RandomVisit(ServerContext& context, const Caller& caller, const FormFields&
   }
   if (candidates.empty()) return SendWord(response, "error");
   const std::string random = RandomBytes(2);
-  const std::size_t pick = static_cast<unsigned char>(random[0]) * 256u + static_cast<unsigned char>(random[1]);
+  const std::size_t pick =
+      static_cast<unsigned char>(random[0]) * 256u + static_cast<unsigned char>(random[1]);
   SendWord(response, "usuario:" + candidates[pick % candidates.size()] + "|key:" +
-                         engine::crypto::EncryptReply(context.secrets.replyPassPhrase, RandomText(kLettersAndDigits, 16)));
+                         engine::crypto::EncryptReply(context.secrets.replyPassPhrase,
+                                                      RandomText(kLettersAndDigits, 16)));
 }
 
 // Any logged-in player may download a home; the body is the stored text byte for byte.

@@ -64,7 +64,8 @@ class FriendListRoad : public ::testing::Test {
     driver_.Press("SaveBackupButton", panel);
     driver_.game().RunFor(0.1f);
     ASSERT_TRUE(driver_.game().RunUntil([] { return game::GameServices::Http().InFlight() == 0; }, 20));
-    ASSERT_TRUE(driver_.game().RunUntil([&] { return driver_.context().saves.Find("ann")->road != "test"; }, 5));
+    ASSERT_TRUE(
+        driver_.game().RunUntil([&] { return driver_.context().saves.Find("ann")->road != "test"; }, 5));
   }
   // The room list's first garden, always open.
   void GoToFirstGarden() {

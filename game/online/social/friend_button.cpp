@@ -39,7 +39,8 @@ engine::GameObject* FriendButton::Parte(std::string_view name) const {
 
 void FriendButton::Fill(const std::string& entry, const std::string* shownName) {
   // A copied tile names its own texts.
-  for (auto [link, name] : {std::pair{&usuarioAmigoAMostrar, "NombreMascota"}, {&usernameAMostrar, "NombreUsuario"}})
+  for (auto [link, name] :
+       {std::pair{&usuarioAmigoAMostrar, "NombreMascota"}, {&usernameAMostrar, "NombreUsuario"}})
     if (engine::GameObject* part = Parte(name)) *link = part->GetComponent<engine::Text>();
   nombreUsuarioAmigo = friends::UserOf(entry);
   nombreMascota = friends::EntryValue(entry, "nombre:").value_or("");
@@ -86,7 +87,8 @@ void FriendButton::PreparaAccionAmigo() {
 void FriendButton::LeeAmigoLlamado() {
   EligeComoDestinatario();
   const DataInicialization* data = HouseData(*this);
-  std::optional<std::size_t> at = data ? friends::FindFriend(data->amis, nombreUsuarioAmigo, false) : std::nullopt;
+  std::optional<std::size_t> at =
+      data ? friends::FindFriend(data->amis, nombreUsuarioAmigo, false) : std::nullopt;
   const bool complete = at && friends::IsComplete(data->amis[*at]);
   Friends* panel = friends.Get();
   engine::GameObject* invited = panel ? panel->panelAmigos.Get() : nullptr;

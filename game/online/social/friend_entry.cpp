@@ -23,9 +23,8 @@ std::string Lowered(std::string_view text) {
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return Lower(x) == Lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::optional<long long> WholeNumber(std::string_view text) {
@@ -62,16 +61,18 @@ struct LookKey {
   const char* fixed;
 };
 constexpr LookKey kLookKeys[] = {
-    {"color:", "Color", nullptr},   {"cabeza:", "Cabeza", nullptr}, {"orejas:", "Orejas", nullptr},
-    {"cejas:", "Cejas", nullptr},   {"pestanas:", nullptr, "21"},   {"ojos:", "Ojos", nullptr},
-    {"nariz:", "Nariz", nullptr},   {"boca:", "Boca", nullptr},     {"patron:", "Patron", nullptr},
+    {"color:", "Color", nullptr}, {"cabeza:", "Cabeza", nullptr}, {"orejas:", "Orejas", nullptr},
+    {"cejas:", "Cejas", nullptr}, {"pestanas:", nullptr, "21"},   {"ojos:", "Ojos", nullptr},
+    {"nariz:", "Nariz", nullptr}, {"boca:", "Boca", nullptr},     {"patron:", "Patron", nullptr},
 };
 constexpr std::pair<const char*, const char*> kWornKeys[] = {
-    {"sombrero:", "Sombrero"}, {"lentes:", "Lentes"}, {"mascara:", "Mascara"},     {"peluca:", "Peluca"},
-    {"top:", "Top"},           {"pants:", "Pants"},   {"zapatos:", "Zapatos"},     {"handAcc:", "AccesorioMano"},
+    {"sombrero:", "Sombrero"}, {"lentes:", "Lentes"}, {"mascara:", "Mascara"}, {"peluca:", "Peluca"},
+    {"top:", "Top"},           {"pants:", "Pants"},   {"zapatos:", "Zapatos"}, {"handAcc:", "AccesorioMano"},
     {"wings:", "Alas"},        {"tail:", "Tail"}};
-constexpr std::pair<const char*, const char*> kLayoutFlags[] = {
-    {"Anatomy:", "Anatomy2"}, {"makeUp:", "SLMUKOjos"}, {"makeUpBoca:", "SLMUKBoca"}, {"makeUpNariz:", "SLMUKNariz"}};
+constexpr std::pair<const char*, const char*> kLayoutFlags[] = {{"Anatomy:", "Anatomy2"},
+                                                                {"makeUp:", "SLMUKOjos"},
+                                                                {"makeUpBoca:", "SLMUKBoca"},
+                                                                {"makeUpNariz:", "SLMUKNariz"}};
 
 void Pair(std::string& entry, std::string_view key, std::string_view value) {
   if (!entry.empty()) entry += '|';
@@ -149,8 +150,8 @@ std::optional<std::string> CompleteEntry(const nlohmann::json& visitedSave, std:
   }
   Pair(entry, "nombre:", WithoutSeparators(*petName));
   Pair(entry, "visitado:", "0");
-  Pair(entry, "colorCeja:",
-       SavedNumber(visitedSave, "colorCeja").value_or(std::to_string(kDefaultBrowColor)));
+  Pair(entry,
+       "colorCeja:", SavedNumber(visitedSave, "colorCeja").value_or(std::to_string(kDefaultBrowColor)));
   for (const auto& [entryKey, saveKey] : kWornKeys)
     Pair(entry, entryKey, SavedNumber(visitedSave, saveKey).value_or("0"));
   // The custom texts begin with "|": their inner pairs become pairs of the entry.
@@ -189,8 +190,8 @@ std::optional<std::string> RebuiltHat(std::string_view entry) {
 
 std::array<std::string, 15> TileLook(std::string_view entry) {
   static constexpr std::pair<int, const char*> kSlots[] = {
-      {0, "cabeza:"}, {1, "orejas:"}, {2, "ojos:"},  {3, "color:"},   {4, "cejas:"},    {5, "genero:"},
-      {6, "pestanas:"}, {7, "nariz:"}, {8, "boca:"}, {9, "patron:"}, {10, "visitado:"}, {13, "colorCeja:"}};
+      {0, "cabeza:"},   {1, "orejas:"}, {2, "ojos:"}, {3, "color:"},  {4, "cejas:"},     {5, "genero:"},
+      {6, "pestanas:"}, {7, "nariz:"},  {8, "boca:"}, {9, "patron:"}, {10, "visitado:"}, {13, "colorCeja:"}};
   std::array<std::string, 15> look;
   for (const auto& [slot, key] : kSlots) look[slot] = EntryValue(entry, key).value_or("");
   return look;
@@ -202,13 +203,13 @@ bool IsMutual(std::string_view entry) {
 
 void ReadCalledFriend(std::string_view entry, CalledFriendLook& look) {
   const std::pair<int*, const char*> numbers[] = {
-      {&look.color, "color:"},       {&look.cabeza, "cabeza:"},     {&look.orejas, "orejas:"},
-      {&look.cejas, "cejas:"},       {&look.pestanas, "pestanas:"}, {&look.ojos, "ojos:"},
-      {&look.nariz, "nariz:"},       {&look.boca, "boca:"},         {&look.patron, "patron:"},
+      {&look.color, "color:"},         {&look.cabeza, "cabeza:"},     {&look.orejas, "orejas:"},
+      {&look.cejas, "cejas:"},         {&look.pestanas, "pestanas:"}, {&look.ojos, "ojos:"},
+      {&look.nariz, "nariz:"},         {&look.boca, "boca:"},         {&look.patron, "patron:"},
       {&look.colorCeja, "colorCeja:"}, {&look.sombrero, "sombrero:"}, {&look.lentes, "lentes:"},
-      {&look.mascara, "mascara:"},   {&look.peluca, "peluca:"},     {&look.top, "top:"},
-      {&look.pants, "pants:"},       {&look.zapatos, "zapatos:"},   {&look.accesorio, "handAcc:"},
-      {&look.alas, "wings:"},        {&look.tail, "tail:"}};
+      {&look.mascara, "mascara:"},     {&look.peluca, "peluca:"},     {&look.top, "top:"},
+      {&look.pants, "pants:"},         {&look.zapatos, "zapatos:"},   {&look.accesorio, "handAcc:"},
+      {&look.alas, "wings:"},          {&look.tail, "tail:"}};
   for (const auto& [field, key] : numbers) *field = EntryNumber(entry, key);
   look.nombre = EntryValue(entry, "nombre:").value_or("");
   if (auto wig = RebuiltWig(entry)) look.configPetWig = std::move(wig);

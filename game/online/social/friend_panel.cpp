@@ -17,12 +17,13 @@
 namespace game {
 namespace {
 
-using ui::Place;
 using title::OnClick;
+using ui::Place;
 
 engine::Text& Line(engine::Transform& parent, std::string name, const Place& place, int size,
                    engine::Color color = title::kInk) {
-  engine::Text& text = ui::MakeText(parent, std::move(name), place, "", size, engine::TextAnchor::kMiddleCenter, color);
+  engine::Text& text =
+      ui::MakeText(parent, std::move(name), place, "", size, engine::TextAnchor::kMiddleCenter, color);
   text.SetRaycastTarget(false);
   text.SetResizeTextForBestFit(true);
   text.SetResizeTextMinSize(size / 2);
@@ -38,7 +39,8 @@ engine::Image& Hidden(engine::Image& image) {
 
 // The tile every friend tile is copied from: frame, portrait place, marks, the two names.
 engine::GameObject& BuildTilePrototype(engine::Transform& panel) {
-  engine::Image& frame = ui::MakeImage(panel, "casillaAmigo", Place::At(0.5f, 0.5f, 220, 250), "UI/FriendTile");
+  engine::Image& frame =
+      ui::MakeImage(panel, "casillaAmigo", Place::At(0.5f, 0.5f, 220, 250), "UI/FriendTile");
   auto& button = frame.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&frame);
   auto& tile = frame.gameObject().AddComponent<FriendButton>();
@@ -61,7 +63,8 @@ engine::GameObject& BuildTilePrototype(engine::Transform& panel) {
 
 // The fixed first tile: how to add a friend.
 void BuildFixedTile(engine::Transform& container) {
-  engine::Image& frame = ui::MakeImage(container, "AgregaAmigo", Place::At(0, 1, 220, 250), "UI/FriendAddHint");
+  engine::Image& frame =
+      ui::MakeImage(container, "AgregaAmigo", Place::At(0, 1, 220, 250), "UI/FriendAddHint");
   frame.SetRaycastTarget(false);
   engine::Text& hint = Line(frame.transform(), "Text", Place::At(0.5f, 0, 200, 90, 0, 50), 28);
   hint.SetText(CurrentLanguage::Table().getString("label_add_friend_hint"));
@@ -71,7 +74,8 @@ void BuildFixedTile(engine::Transform& container) {
 engine::GameObject& BuildTileView(engine::Transform& panel, Friends& friends) {
   engine::GameObject& viewport =
       ui::MakeElement(panel, "ScrollAmigos", Place::At(0.5f, 1, 940, 1060, 0, -940));
-  engine::GameObject& content = ui::MakeElement(viewport.transform(), "Contenedor", Place::At(0.5f, 1, 940, 1060));
+  engine::GameObject& content =
+      ui::MakeElement(viewport.transform(), "Contenedor", Place::At(0.5f, 1, 940, 1060));
   content.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});
   BuildFixedTile(content.transform());
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
@@ -87,14 +91,16 @@ engine::GameObject& BuildTileView(engine::Transform& panel, Friends& friends) {
 void BuildFields(engine::Transform& panel, Friends& friends, const engine::Ref<Friends>& owner) {
   engine::Text& search = Line(panel, "BuscarText", Place::At(0.5f, 1, 200, 80, -360, -200), 36);
   friends.buscarAmigoText = &search;
-  engine::InputField& searchField = title::EntryField(panel, "BuscarAmigo", Place::At(0.5f, 1, 680, 90, 100, -200),
-                                                      engine::InputField::ContentType::kStandard);
+  engine::InputField& searchField =
+      title::EntryField(panel, "BuscarAmigo", Place::At(0.5f, 1, 680, 90, 100, -200),
+                        engine::InputField::ContentType::kStandard);
   searchField.onValueChanged().AddListener([owner](const std::string& word) {
     if (owner) owner->BusquedaAmigos(word);
   });
   engine::InputField& add = title::EntryField(panel, "InputField", Place::At(0.5f, 1, 680, 90, -70, -310),
                                               engine::InputField::ContentType::kStandard);
-  engine::Text& placeholder = Line(add.transform(), "Placeholder", Place::Fill(), 36, engine::Color(title::kInk.r, title::kInk.g, title::kInk.b, 0.45f));
+  engine::Text& placeholder = Line(add.transform(), "Placeholder", Place::Fill(), 36,
+                                   engine::Color(title::kInk.r, title::kInk.g, title::kInk.b, 0.45f));
   add.SetPlaceholder(&placeholder);
   friends.friendUsernamePlaceholder = &placeholder;
   friends.inputAddFriend = &add.gameObject();
@@ -120,25 +126,27 @@ void BuildButtons(engine::Transform& panel, Friends& friends, const engine::Ref<
   OnClick(*reload.button, [owner] {
     if (owner) owner->IniciaChecandoSeguidos();
   });
-  title::LabelledButton random =
-      title::PictureButton(panel, "RandomVisitButton", Place::At(1, 1, 110, 110, -90, -1595), "UI/FriendRandomVisit");
+  title::LabelledButton random = title::PictureButton(
+      panel, "RandomVisitButton", Place::At(1, 1, 110, 110, -90, -1595), "UI/FriendRandomVisit");
   friends.randonVisitButton = &random.button->gameObject();
   OnClick(*random.button, [owner] {
     if (owner) owner->MakeRandomVisit();
   });
   for (const auto& [name, picture, x] :
        {std::tuple{"MovIzq", "UI/ArrowLeft", -170.0f}, std::tuple{"MovDer", "UI/ArrowRight", 170.0f}}) {
-    title::LabelledButton arrow = title::PictureButton(panel, name, Place::At(0.5f, 1, 100, 100, x, -1595), picture);
+    title::LabelledButton arrow =
+        title::PictureButton(panel, name, Place::At(0.5f, 1, 100, 100, x, -1595), picture);
     // The scene's arrows repeat while held; the panel makes them plain.
     arrow.button->gameObject().AddComponent<UI_HoldButtonCooldown>();
   }
-  engine::Image& loading =
-      Hidden(ui::MakeImage(panel, "ImagenLoading", Place::At(0.5f, 1, 140, 140, 0, -700), "UI/FriendLoading"));
+  engine::Image& loading = Hidden(
+      ui::MakeImage(panel, "ImagenLoading", Place::At(0.5f, 1, 140, 140, 0, -700), "UI/FriendLoading"));
   friends.imagenLoading = &loading.gameObject();
 }
 
 // The call-friend parts and the gift parts: shown by the call and gift flows.
-void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting, const engine::Ref<Friends>& owner) {
+void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting,
+                    const engine::Ref<Friends>& owner) {
   engine::Text& invited = Line(panel, "InvitadoText", Place::At(0.5f, 1, 880, 50, 0, -1495), 34);
   invited.SetSupportRichText(true);
   invited.gameObject().SetActive(false);
@@ -153,7 +161,8 @@ void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting
       .SetActive(false);
   engine::GameObject& outfit = ui::MakePanel(panel, "PanelOutfit", Place::At(0.5f, 0.5f, 760, 360));
   for (const auto& [name, x] : {std::pair{"Bride", -240.0f}, {"Groom", 0.0f}, {"Free", 240.0f}}) {
-    engine::Image& choice = ui::MakeImage(outfit.transform(), name, Place::At(0.5f, 0.5f, 200, 200, x, 30), "UI/Panel");
+    engine::Image& choice =
+        ui::MakeImage(outfit.transform(), name, Place::At(0.5f, 0.5f, 200, 200, x, 30), "UI/Panel");
     Hidden(ui::MakeImage(choice.transform(), "Outline", Place::Fill(), "UI/FriendTileOutline"));
   }
   OnClick(*title::PictureButton(outfit.transform(), "LlamarButton", Place::At(0.5f, 0, 300, 90, 0, 60),
@@ -169,8 +178,10 @@ void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting
     if (owner) owner->MuestraHijo("PanelError", false);
   });
   // The gift flow's parts, hidden until a gift chooses its recipient here.
-  engine::GameObject& quantity = ui::MakePanel(panel, "PanelQTYRegalos", Place::At(0.5f, 0, 760, 160, 0, 300));
-  engine::Image& icon = Hidden(ui::MakeImage(panel, "SlotItemGift", Place::At(0, 1, 140, 140, 110, -1300), "UI/Panel"));
+  engine::GameObject& quantity =
+      ui::MakePanel(panel, "PanelQTYRegalos", Place::At(0.5f, 0, 760, 160, 0, 300));
+  engine::Image& icon =
+      Hidden(ui::MakeImage(panel, "SlotItemGift", Place::At(0, 1, 140, 140, 110, -1300), "UI/Panel"));
   engine::Text& desc = Line(panel, "GiftingDesc", Place::At(0.5f, 1, 600, 60, 40, -1270), 32);
   desc.gameObject().SetActive(false);
   engine::Text& recipient = Line(panel, "DestinatarioText", Place::At(0.5f, 1, 600, 50, 40, -1330), 32);

@@ -112,7 +112,8 @@ void Friends::MuestraHijo(std::string_view name, bool shown) {
 
 void Friends::InicializaAmigos() {
   const DataInicialization* data = HouseData(*this);
-  if ((data && data->friendsChecked) || FriendLists::Current().seguidosTemp) return InstanciaCasillasSeguidores();
+  if ((data && data->friendsChecked) || FriendLists::Current().seguidosTemp)
+    return InstanciaCasillasSeguidores();
   IniciaChecandoSeguidos();
 }
 
@@ -131,7 +132,8 @@ engine::Task Friends::ObtenerListaDeSeguidores(std::string username) {
   Show(textoAlertaGO, false);
   engine::FormFields fields;
   fields.emplace_back("usernamePost", std::move(username));
-  const engine::HttpReply reply = co_await GameServices::Http().PostAsync(getFollowingUsersURL, std::move(fields));
+  const engine::HttpReply reply =
+      co_await GameServices::Http().PostAsync(getFollowingUsersURL, std::move(fields));
   if (!reply.Ok()) {
     engine::Log::Warning("friend list: the follow list did not arrive (" + reply.errorText + ")");
     co_return EndFetch();
@@ -238,7 +240,8 @@ void Friends::AcomodaCasillas() {
     const int column = n % kColumns, row = n / kColumns;
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({kTileGap + column * (kTileWidth + kTileGap), -kTileGap - row * (kTileHeight + kTileGap)});
+    rect->SetAnchoredPosition(
+        {kTileGap + column * (kTileWidth + kTileGap), -kTileGap - row * (kTileHeight + kTileGap)});
     ++n;
   }
   const int rows = (n + kColumns - 1) / kColumns;
@@ -378,7 +381,8 @@ void Friends::InstanciaBloqueAmigo(std::string user) {
 engine::Task Friends::PideBloqueAmigo(std::string user) {
   engine::FormFields fields;
   fields.emplace_back("user", user);
-  const engine::HttpReply reply = co_await GameServices::Http().PostAsync(getFollowingUserDataURL, std::move(fields));
+  const engine::HttpReply reply =
+      co_await GameServices::Http().PostAsync(getFollowingUserDataURL, std::move(fields));
   if (!reply.Ok()) co_return;
   nuevoSeguido = reply.body;
   if (GetDataValue(nuevoSeguido, "nombre:").value_or("").empty()) co_return;

@@ -22,7 +22,8 @@ class FriendRoutesTest : public ServerFixture {
  protected:
   void Adjust(ServerOptions& options) override {
     options.mascotSave = data_.Path() / "mascot.json";
-    std::ofstream(options.mascotSave) << R"({"username":"Tobble","PetName":"Tobble","Genero":true,"Color":3})";
+    std::ofstream(options.mascotSave)
+        << R"({"username":"Tobble","PetName":"Tobble","Genero":true,"Color":3})";
   }
   void SetUp() override {
     ServerFixture::SetUp();
@@ -48,13 +49,17 @@ TEST_F(FriendRoutesTest, TheFollowListHoldsEveryFollowedPlayerWithASaveInFollowO
   const std::vector<std::string> entries =
       Entries(PostAs("ann", "/pets/getfollowingusersv3", {{"usernamePost", "Ann"}}));
   ASSERT_EQ(entries.size(), 3u) << "the mascot, bea and cid; dan has no save";
-  const auto id = [&](const char* name) { return std::to_string(FollowStore(Context().db).Player(name)->id); };
-  EXPECT_EQ(entries[0], "ID:" + id("tobble") +
-                            "|genero:T|color:3|cabeza:0|orejas:0|cejas:0|ojos:0|nariz:0|boca:0|patron:0|"
-                            "pestanas:21|visitado:0|colorCeja:-271426|mutualidad:0|Siguiendo:Tobble|nombre:Tobble");
-  EXPECT_EQ(entries[1], "ID:" + id("bea") +
-                            "|genero:F|color:7|cabeza:3|orejas:12|cejas:28|ojos:54|nariz:31|boca:12|patron:4|"
-                            "pestanas:21|visitado:0|colorCeja:-271426|mutualidad:1|Siguiendo:bea|nombre:Mochixy");
+  const auto id = [&](const char* name) {
+    return std::to_string(FollowStore(Context().db).Player(name)->id);
+  };
+  EXPECT_EQ(entries[0],
+            "ID:" + id("tobble") +
+                "|genero:T|color:3|cabeza:0|orejas:0|cejas:0|ojos:0|nariz:0|boca:0|patron:0|"
+                "pestanas:21|visitado:0|colorCeja:-271426|mutualidad:0|Siguiendo:Tobble|nombre:Tobble");
+  EXPECT_EQ(entries[1],
+            "ID:" + id("bea") +
+                "|genero:F|color:7|cabeza:3|orejas:12|cejas:28|ojos:54|nariz:31|boca:12|patron:4|"
+                "pestanas:21|visitado:0|colorCeja:-271426|mutualidad:1|Siguiendo:bea|nombre:Mochixy");
   EXPECT_NE(entries[2].find("|mutualidad:0|Siguiendo:cid|nombre:Cub"), std::string::npos) << entries[2];
   for (const std::string& entry : entries)
     EXPECT_EQ(entry.find("akeUpNariz"), std::string::npos) << "never marked complete: " << entry;
@@ -66,7 +71,9 @@ TEST_F(FriendRoutesTest, AListIsReadOnlyByItsOwnAccountsLogIn) {
     const char* named;
     const char* body;
   };
-  const Case cases[] = {{nullptr, "ann", "error"}, {"bea", "ann", "error"}, {"ann", "nobody", "error"},
+  const Case cases[] = {{nullptr, "ann", "error"},
+                        {"bea", "ann", "error"},
+                        {"ann", "nobody", "error"},
                         {"dan", "dan", nullptr}};
   for (const Case& c : cases) {
     const httplib::Result result = RawPost("/pets/getfollowingusersv3", {{"usernamePost", c.named}},
@@ -87,9 +94,8 @@ TEST_F(FriendRoutesTest, OneUsersRecordIsPlainAndWantsSomeLogIn) {
     const char* user;
     const char* part;
   };
-  const Case cases[] = {{"bea", "|Siguiendo:bea|nombre:Mochixy"},
-                        {"dan", "|cabeza:|"},
-                        {"nobody", "|Siguiendo:|nombre:"}};
+  const Case cases[] = {
+      {"bea", "|Siguiendo:bea|nombre:Mochixy"}, {"dan", "|cabeza:|"}, {"nobody", "|Siguiendo:|nombre:"}};
   for (const Case& c : cases) {
     const std::string body = PostAs("cid", "/pets/getdatauserv2", {{"user", c.user}});
     EXPECT_NE(body.find(c.part), std::string::npos) << body;
@@ -119,12 +125,10 @@ TEST_F(FriendRoutesTest, TheAdminCommandFollowsAndUnfollows) {
     int code;
   };
   const std::string data = (data_.Path() / "db").string();
-  const Case cases[] = {{{"--data", data, "follow", "dan", "Bea"}, 0},
-                        {{"--data", data, "follow", "dan", "nobody"}, 1},
-                        {{"--data", data, "follow", "dan", "dan"}, 1},
-                        {{"--data", data, "unfollow", "ann", "cid"}, 0},
-                        {{"--data", data, "unfollow", "ann", "cid"}, 1},
-                        {{"--data", data, "follow", "dan"}, 2}};
+  const Case cases[] = {
+      {{"--data", data, "follow", "dan", "Bea"}, 0},   {{"--data", data, "follow", "dan", "nobody"}, 1},
+      {{"--data", data, "follow", "dan", "dan"}, 1},   {{"--data", data, "unfollow", "ann", "cid"}, 0},
+      {{"--data", data, "unfollow", "ann", "cid"}, 1}, {{"--data", data, "follow", "dan"}, 2}};
   for (const Case& c : cases) {
     std::ostringstream out, err;
     EXPECT_EQ(RunAdminCommand(c.args, out, err), c.code) << c.args[3] << " " << err.str();

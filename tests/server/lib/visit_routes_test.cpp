@@ -40,8 +40,8 @@ TEST_F(VisitRoutesTest, TheAvailabilityRecordGivesTheStoredVersions) {
 TEST_F(VisitRoutesTest, TheRandomPickIsAnotherPlayerWithASaveTheSendersGameCanShow) {
   std::set<std::string> picked;
   for (int i = 0; i < 40; ++i) {
-    const std::string body =
-        PostAs("ann", "/pets/randomVisit", {{"username", "ann"}, {"gameVersion", "102.0"}, {"bundleVersion", "7"}});
+    const std::string body = PostAs("ann", "/pets/randomVisit",
+                                    {{"username", "ann"}, {"gameVersion", "102.0"}, {"bundleVersion", "7"}});
     ASSERT_EQ(body.rfind("usuario:", 0), 0u) << body;
     const std::size_t key = body.find("|key:");
     ASSERT_NE(key, std::string::npos);

@@ -34,19 +34,20 @@ nlohmann::json FullSave() {
 }
 
 nlohmann::json SparseSave() {
-  return {{"Genero", true}, {"Color", 1},  {"Cabeza", 2}, {"Orejas", 3},       {"Cejas", 4},
-          {"Ojos", 5},      {"Nariz", 6},  {"Boca", 7},   {"Patron", 8},       {"PetName", "Pip"}};
+  return {{"Genero", true}, {"Color", 1}, {"Cabeza", 2}, {"Orejas", 3}, {"Cejas", 4},
+          {"Ojos", 5},      {"Nariz", 6}, {"Boca", 7},   {"Patron", 8}, {"PetName", "Pip"}};
 }
 
 TEST(FriendEntry, TheVisitWriterGivesTheThirtyOneKeysInOrderAndTheReadersGetThemBack) {
   const std::optional<std::string> full = CompleteEntry(FullSave(), "77", "bea");
   ASSERT_TRUE(full);
-  EXPECT_EQ(*full,
-            std::string("ID:77|Siguiendo:bea|genero:F|color:7|cabeza:3|orejas:12|cejas:28|pestanas:21|ojos:54|"
-                        "nariz:31|boca:12|patron:4|nombre:Mochi|visitado:0|colorCeja:-16777216|sombrero:36460|"
-                        "lentes:2|mascara:3|peluca:4|top:5|pants:6|zapatos:7|handAcc:8|wings:9|tail:10|"
-                        "configPetWig:") +
-                kWig + "|configPetShirt:|type:customShirt|t:Hello|Anatomy:True|makeUp:True|makeUpBoca:False|"
+  EXPECT_EQ(*full, std::string(
+                       "ID:77|Siguiendo:bea|genero:F|color:7|cabeza:3|orejas:12|cejas:28|pestanas:21|ojos:54|"
+                       "nariz:31|boca:12|patron:4|nombre:Mochi|visitado:0|colorCeja:-16777216|sombrero:36460|"
+                       "lentes:2|mascara:3|peluca:4|top:5|pants:6|zapatos:7|handAcc:8|wings:9|tail:10|"
+                       "configPetWig:") +
+                       kWig +
+                       "|configPetShirt:|type:customShirt|t:Hello|Anatomy:True|makeUp:True|makeUpBoca:False|"
                        "makeUpNariz:False");
   const std::optional<std::string> sparse = CompleteEntry(SparseSave(), "5", "pip");
   ASSERT_TRUE(sparse);
@@ -67,8 +68,9 @@ TEST(FriendEntry, TheVisitWriterGivesTheThirtyOneKeysInOrderAndTheReadersGetThem
   fullLook.peluca = 4, fullLook.top = 5, fullLook.pants = 6, fullLook.zapatos = 7, fullLook.accesorio = 8;
   fullLook.alas = 9, fullLook.tail = 10;
   // All nine colours under their own keys, b4 included, in the readers' order and without the type.
-  fullLook.configPetWig = "|c1:#AAAAAA|c2:#BBBBBB|c3:#CCCCCC|c4:#DDDDDD|b1:#111111|b2:#222222|b3:#333333|"
-                          "b4:#444444|c5:#EEEEEE";
+  fullLook.configPetWig =
+      "|c1:#AAAAAA|c2:#BBBBBB|c3:#CCCCCC|c4:#DDDDDD|b1:#111111|b2:#222222|b3:#333333|"
+      "b4:#444444|c5:#EEEEEE";
   fullLook.configPetShirt = "|t:Hello";
   fullLook.anatomy = "True", fullLook.makeup = "True", fullLook.makeupBoca = "False",
   fullLook.makeupNariz = "False";
@@ -110,13 +112,14 @@ TEST(FriendEntry, ThePlaceholderIsExactAndDrawsTheFixedLook) {
   };
   for (const Case& c : {Case{"Bea", "bea"}, Case{"b|e;a", "bea"}, Case{"", ""}}) {
     const std::string entry = PlaceholderEntry(c.typed);
-    EXPECT_EQ(entry, "ID:5|Siguiendo:" + c.user +
-                         "|genero:R|color:-271426|cabeza:1|orejas:9|cejas:0|pestanas:2|ojos:3|nariz:0|boca:29|"
-                         "patron:0|nombre:cute pet|visitado:0|colorCeja:0");
+    EXPECT_EQ(entry,
+              "ID:5|Siguiendo:" + c.user +
+                  "|genero:R|color:-271426|cabeza:1|orejas:9|cejas:0|pestanas:2|ojos:3|nariz:0|boca:29|"
+                  "patron:0|nombre:cute pet|visitado:0|colorCeja:0");
     EXPECT_EQ(UserOf(entry), c.user);
     EXPECT_FALSE(IsComplete(entry)) << "a placeholder never dresses a called pet";
-    EXPECT_EQ(TileLook(entry), (std::array<std::string, 15>{"1", "9", "3", "-271426", "0", "R", "2", "0", "29",
-                                                            "0", "0", "", "", "0", ""}));
+    EXPECT_EQ(TileLook(entry), (std::array<std::string, 15>{"1", "9", "3", "-271426", "0", "R", "2", "0",
+                                                            "29", "0", "0", "", "", "0", ""}));
     EXPECT_FALSE(IsMutual(entry));
   }
 }

@@ -38,7 +38,8 @@ constexpr const char* kFollowPath = "/pets/getfollowingusersv3";
 
 std::string ServerEntry(int id, const std::string& user, const std::string& pet, bool mutual = false) {
   return "ID:" + std::to_string(id) +
-         "|genero:F|color:7|cabeza:3|orejas:12|cejas:2|ojos:54|nariz:31|boca:12|patron:4|pestanas:21|visitado:0|"
+         "|genero:F|color:7|cabeza:3|orejas:12|cejas:2|ojos:54|nariz:31|boca:12|patron:4|pestanas:21|"
+         "visitado:0|"
          "colorCeja:-271426|mutualidad:" +
          (mutual ? "1" : "0") + "|Siguiendo:" + user + "|nombre:" + pet;
 }
@@ -53,7 +54,8 @@ class FriendPanelTest : public AccountHouseTest {
     save.amis = std::move(held);
     save.friendsChecked = checked;
     StoreSave(save);
-    OpenRoom();
+    GameManager::Current().username = "ann";
+    Open("Room1");
   }
   std::string Encrypted(const std::string& plain) {
     return engine::crypto::EncryptReply(PassPhrase(), plain);
@@ -126,8 +128,8 @@ class FriendPanelTest : public AccountHouseTest {
 
 TEST_F(FriendPanelTest, TheImportKeepsTheSavesEntriesWhateverTheServerAnswers) {
   const std::string held = friends::PlaceholderEntry("zoe");
-  const std::string three = ServerEntry(11, "bea", "Mochi", true) + ";" + ServerEntry(12, "cid", "Cub") + ";" +
-                            ServerEntry(13, "dan", "Dot") + ";";
+  const std::string three = ServerEntry(11, "bea", "Mochi", true) + ";" + ServerEntry(12, "cid", "Cub") +
+                            ";" + ServerEntry(13, "dan", "Dot") + ";";
   struct Case {
     const char* label;
     int status;
@@ -137,8 +139,11 @@ TEST_F(FriendPanelTest, TheImportKeepsTheSavesEntriesWhateverTheServerAnswers) {
   };
   const Case cases[] = {
       {"three entries", 200, Encrypted(three), {"zoe", "bea", "cid", "dan"}, true},
-      {"no final ';'", 200, Encrypted(ServerEntry(11, "bea", "Mochi") + ";" + ServerEntry(12, "cid", "Cub")),
-       {"zoe", "bea"}, true},
+      {"no final ';'",
+       200,
+       Encrypted(ServerEntry(11, "bea", "Mochi") + ";" + ServerEntry(12, "cid", "Cub")),
+       {"zoe", "bea"},
+       true},
       {"no friends", 200, "no friends", {"zoe"}, true},
       {"error", 200, "error", {"zoe"}, false},
       {"transport error", 500, "", {"zoe"}, false},
@@ -169,7 +174,8 @@ TEST_F(FriendPanelTest, TheImportKeepsTheSavesEntriesWhateverTheServerAnswers) {
 }
 
 TEST_F(FriendPanelTest, AnImportedListIsAskedOnceAndNeverShownTwice) {
-  pets.Answer(kFollowPath, Encrypted(ServerEntry(11, "bea", "Mochi") + ";" + ServerEntry(12, "cid", "Cub") + ";"));
+  pets.Answer(kFollowPath,
+              Encrypted(ServerEntry(11, "bea", "Mochi") + ";" + ServerEntry(12, "cid", "Cub") + ";"));
   Start();
   OpenWith({}, false);
   ASSERT_TRUE(WaitFor([&] { return ListBuilt(); }));
@@ -197,7 +203,7 @@ TEST_F(FriendPanelTest, PagesHoldTheFixedTileAndFifteenThenSixteenAndTurnWithinT
     std::string first, last;
     std::size_t count;
   };
-  const Step steps[] = {{nullptr, true, "p0", "p14", 15},  {"MovIzq", true, "p0", "p14", 15},
+  const Step steps[] = {{nullptr, true, "p0", "p14", 15},    {"MovIzq", true, "p0", "p14", 15},
                         {"MovDer", false, "p15", "p30", 16}, {"MovDer", false, "p31", "p39", 9},
                         {"MovDer", false, "p31", "p39", 9},  {"MovIzq", false, "p15", "p30", 16}};
   for (const Step& s : steps) {
@@ -213,15 +219,19 @@ TEST_F(FriendPanelTest, PagesHoldTheFixedTileAndFifteenThenSixteenAndTurnWithinT
 
 TEST_F(FriendPanelTest, SearchMatchesTheWholeEntryTextAndShowsPageOne) {
   Start();
-  OpenWith({ServerEntry(1, "bea", "Mochi"), ServerEntry(2, "cid", "Bean"), friends::PlaceholderEntry("dan")}, true);
+  OpenWith({ServerEntry(1, "bea", "Mochi"), ServerEntry(2, "cid", "Bean"), friends::PlaceholderEntry("dan")},
+           true);
   ASSERT_TRUE(WaitFor([&] { return ListBuilt(); }));
   Tap("FriendsButton");
   struct Case {
     const char* word;
     std::vector<std::string> shown;
   };
-  const Case cases[] = {{"BEA", {"bea", "cid"}},     {"cute", {"dan"}},  {"cabeza", {"bea", "cid", "dan"}},
-                        {"", {"bea", "cid", "dan"}}, {"nobody", {}}};
+  const Case cases[] = {{"BEA", {"bea", "cid"}},
+                        {"cute", {"dan"}},
+                        {"cabeza", {"bea", "cid", "dan"}},
+                        {"", {"bea", "cid", "dan"}},
+                        {"nobody", {}}};
   for (const Case& c : cases) {
     TypeName("BuscarAmigo", c.word);
     runtime->Step();
@@ -270,9 +280,10 @@ TEST_F(FriendPanelTest, AddingAFriendRefusesTheOwnNameAnEmptyNameAndAFullPanel) 
 }
 
 TEST_F(FriendPanelTest, ATileNamesTheRecipientReadsACompleteFriendOrSendsToAVisit) {
-  nlohmann::json visited = {{"Genero", true}, {"Color", 2}, {"Cabeza", 3}, {"Orejas", 4}, {"Cejas", 5},
-                            {"Ojos", 6},      {"Nariz", 7}, {"Boca", 8},   {"Patron", 9}, {"PetName", "Rex"},
-                            {"Top", 400},     {"configPetShirt", "|type:customShirt|t:Hi"}};
+  nlohmann::json visited = {{"Genero", true},   {"Color", 2}, {"Cabeza", 3},
+                            {"Orejas", 4},      {"Cejas", 5}, {"Ojos", 6},
+                            {"Nariz", 7},       {"Boca", 8},  {"Patron", 9},
+                            {"PetName", "Rex"}, {"Top", 400}, {"configPetShirt", "|type:customShirt|t:Hi"}};
   std::vector<std::string> list = {friends::PlaceholderEntry("bea"), friends::PlaceholderEntry("cid")};
   ASSERT_TRUE(friends::RewriteVisitedFriend(list, "cid", visited));
   Start();
@@ -313,6 +324,42 @@ TEST_F(FriendPanelTest, ATileNamesTheRecipientReadsACompleteFriendOrSendsToAVisi
   EXPECT_FALSE(state.giftingActivado || state.callFriendActivado);
 }
 
+// The one-user fetch, which no control offers: a tile under the requested name, the mannequin for a
+// player without a pet, nothing for an unknown name or a dead server.
+TEST_F(FriendPanelTest, OneUsersRecordAddsATileUnderTheRequestedName) {
+  Start();
+  OpenWith({}, true);
+  ASSERT_TRUE(WaitFor([&] { return ListBuilt(); }));
+  Tap("FriendsButton");
+  struct Case {
+    const char* user;
+    int status;
+    std::string body;
+    bool tile, mannequin;
+  };
+  const Case cases[] = {
+      {"bea", 200, ServerEntry(3, "bea", "Mochi"), true, false},
+      {"dan", 200, "ID:4|genero:R|color:0|cabeza:|Siguiendo:dan|nombre:dan", true, true},
+      {"nobody", 200, "ID:|cabeza:|Siguiendo:|nombre:", false, false},
+      {"eve", 500, "", false, false},
+  };
+  for (const Case& c : cases) {
+    pets.Answer("/pets/getdatauserv2", c.status, c.body);
+    const std::size_t before = Panel().panelContenedorAmigos->transform().childCount();
+    Panel().InstanciaBloqueAmigo(c.user);
+    ASSERT_TRUE(WaitFor([&] { return pets.Count("/pets/getdatauserv2") > 0; }));
+    Settle();
+    pets.Reset();
+    engine::Transform& container = Panel().panelContenedorAmigos->transform();
+    ASSERT_EQ(container.childCount(), before + (c.tile ? 1 : 0)) << c.user;
+    if (!c.tile) continue;
+    auto& tile = *container.GetChild(container.childCount() - 1)->gameObject().GetComponent<FriendButton>();
+    EXPECT_EQ(tile.nombreUsuarioAmigo, c.user);
+    EXPECT_EQ(tile.usuarioAmigoAMostrar->text(), c.user) << "the requested name, not the pet's";
+    EXPECT_EQ(tile.transform().Find("Maniqui")->gameObject().activeSelf(), c.mannequin) << c.user;
+  }
+}
+
 TEST_F(FriendPanelTest, ATitleScreenResetLeavesNoListOfTheLastPlayer) {
   pets.Answer(kFollowPath, Encrypted(ServerEntry(11, "bea", "Mochi") + ";"));
   Start();
@@ -343,8 +390,9 @@ TEST_F(FriendPanelScreenshotTest, PageOneAndASearchInEnglishAndArabic) {
   for (const char* language : {"English", "Arabic"}) {
     SCOPED_TRACE(language);
     CurrentLanguage::Change(language);
-    OpenWith({ServerEntry(1, "bea", "Mochi", true), ServerEntry(2, "cid", "Bean"), friends::PlaceholderEntry("dan"),
-              ServerEntry(4, "eve", "Pumpkin"), ServerEntry(5, "fay", "Biscotti")},
+    OpenWith({ServerEntry(1, "bea", "Mochi", true), ServerEntry(2, "cid", "Bean"),
+              friends::PlaceholderEntry("dan"), ServerEntry(4, "eve", "Pumpkin"),
+              ServerEntry(5, "fay", "Biscotti")},
              true);
     ASSERT_TRUE(WaitFor([&] { return ListBuilt(); }));
     Tap("FriendsButton");
