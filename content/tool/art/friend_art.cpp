@@ -102,6 +102,24 @@ void Loading(Painter& p) {
   }
 }
 
+void Crown(Painter& p) {
+  const Rgb gold = Hex("#f5c84c");
+  p.Outline(4);
+  p.Polygon({{10, 80}, {14, 30}, {32, 54}, {50, 18}, {68, 54}, {86, 30}, {90, 80}}, gold);
+  p.RoundRect(10, 74, 80, 14, 5, Hex("#e8b43c"));
+  p.Outline(2);
+  for (double x : {30.0, 50.0, 70.0}) p.Circle(x, 81, 4, kPink);
+  p.Shine(40, 50, 8, 5);
+}
+
+void FamousCard(Painter& p) {
+  p.Outline(4);
+  p.RoundRect(2, 4, 96, 92, 18, kCream);
+  p.Outline(0);
+  p.RoundRect(4, 70, 92, 22, 12, Hex("#ffe3ec"));
+  p.Star(12, 18, 8, Hex("#f5c84c"));
+}
+
 }  // namespace
 
 std::vector<PictureJob> FriendPictures() {
@@ -122,6 +140,17 @@ std::vector<PictureJob> FriendPictures() {
       StretchedJob("UI/FriendRandomVisit", 110, 110, Dice),
       StretchedJob("UI/FriendCall", 110, 110, Call),
       StretchedJob("UI/FriendLoading", 140, 140, Loading),
+      StretchedJob("UI/StaffCrown", 130, 110, Crown),
+      StretchedJob(
+          "UI/StaffStar", 130, 110,
+          [](Painter& p) { p.Outline(4), p.Star(50, 52, 44, Hex("#ffd86b")), p.Shine(40, 34, 8, 5); }),
+      StretchedJob("UI/RankingButton", 110, 110,
+                   [](Painter& p) {
+                     RoundIcon(p, Hex("#ffd86b"));
+                     p.Outline(3);
+                     p.Star(50, 52, 26, Hex("#ffffff"));
+                   }),
+      StretchedJob("UI/FamousCard", 820, 260, FamousCard),
   };
 }
 

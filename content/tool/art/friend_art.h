@@ -10,7 +10,8 @@ namespace content::art {
 
 // "UI/FriendTile", "UI/FriendTileOutline", "UI/FriendPortraitBack", "UI/FriendMutual",
 // "UI/FriendMannequin", "UI/FriendAddHint", "UI/FriendAdd", "UI/FriendReload", "UI/FriendRandomVisit",
-// "UI/FriendCall", "UI/FriendLoading".
+// "UI/FriendCall", "UI/FriendLoading"; the staff badges "UI/StaffCrown", "UI/StaffStar", the ranking
+// panel's "UI/RankingButton" and "UI/FamousCard".
 std::vector<PictureJob> FriendPictures();
 
 }  // namespace content::art

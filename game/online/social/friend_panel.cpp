@@ -12,6 +12,7 @@
 #include "game/online/social/friend_button.h"
 #include "game/online/social/friends.h"
 #include "game/online/social/gifting.h"
+#include "game/online/social/staff_badge.h"
 #include "game/online/social/tile_view_clip.h"
 
 namespace game {
@@ -218,6 +219,7 @@ Friends& BuildFriendPanel(engine::Transform& canvas, engine::GameObject& manager
   BuildButtons(panel.transform(), friends, owner);
   BuildFlowParts(panel.transform(), friends, gifting, owner);
   friends.casillaAmigo = &BuildTilePrototype(panel.transform());
+  BuildRankingPanel(canvas, panel.transform());
   if (engine::Transform* open = canvas.Find("DockPanel/DockButtons/FriendsButton"))
     if (auto* button = open->gameObject().GetComponent<engine::Button>())
       OnClick(*button, [owner] {

@@ -6,6 +6,7 @@
 #include "game/online/social/friends.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
+#include "game/online/social/staff_badge.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<Friends>("Friends");
   registry.Register<FriendButton>("FriendButton");
   registry.Register<FriendChecker>("FriendChecker");
+  registry.Register<VisitingArtistsChecker>("VisitingArtistsChecker");
+  registry.Register<FamousPet>("FamousPet");
+  registry.Register<LeaderBoardRanking>("LeaderBoardRanking");
 }
 
 void RegisterManagers() {
