@@ -34,7 +34,6 @@ using engine::assets::PackageArchive;
 const std::map<std::string, std::set<std::string>> kNotBuiltYet = {
     {"shop", {"BIYCantidad", "Bundle", "CoinBag", "CustomMachine", "MysteryBox", "PremiumBag"}},
     {"garden", {"BonsaiID", "TreeSeed"}},
-    {"online/social", {}},
 };
 
 // Fields the content writes that no component reads, with why; take one off when it is read or no
