@@ -24,7 +24,8 @@ void Show(const engine::Ref<engine::GameObject>& object) {
 }
 
 engine::GameObject& Badge(engine::Transform& canvas, std::string name, std::string_view picture, float y) {
-  engine::Image& image = ui::MakeImage(canvas, std::move(name), Place::At(0.5f, 1, 130, 110, -110, y), picture);
+  engine::Image& image =
+      ui::MakeImage(canvas, std::move(name), Place::At(0.5f, 1, 130, 110, -110, y), picture);
   image.SetRaycastTarget(false);
   image.gameObject().SetActive(false);
   return image.gameObject();
@@ -32,20 +33,22 @@ engine::GameObject& Badge(engine::Transform& canvas, std::string name, std::stri
 
 engine::GameObject& BadgeLabel(engine::Transform& canvas, std::string name, const char* key, float y) {
   engine::Text& text = ui::MakeText(canvas, std::move(name), Place::At(0.5f, 1, 320, 80, 120, y),
-                                    CurrentLanguage::Table().getString(key), 44, engine::TextAnchor::kMiddleLeft,
-                                    engine::Color::FromBytes(204, 62, 86));
+                                    CurrentLanguage::Table().getString(key), 44,
+                                    engine::TextAnchor::kMiddleLeft, engine::Color::FromBytes(204, 62, 86));
   text.SetRaycastTarget(false);
   text.gameObject().SetActive(false);
   return text.gameObject();
 }
 
 // One card: the pet's picture, its owner, its likes and the visit label.
-void FamousCard(engine::Transform& panel, LeaderBoardRanking& ranking, const char* owner, int likes, float y) {
-  engine::Image& card = ui::MakeImage(panel, std::string("Famous") + owner, Place::At(0.5f, 1, 820, 260, 0, y),
-                                      "UI/FamousCard");
+void FamousCard(engine::Transform& panel, LeaderBoardRanking& ranking, const char* owner, int likes,
+                float y) {
+  engine::Image& card = ui::MakeImage(panel, std::string("Famous") + owner,
+                                      Place::At(0.5f, 1, 820, 260, 0, y), "UI/FamousCard");
   auto& famous = card.gameObject().AddComponent<FamousPet>();
   famous.username = owner;
-  ui::MakeImage(card.transform(), "Pet", Place::At(0, 0.5f, 200, 200, 130, 0), "UI/Tobble").SetRaycastTarget(false);
+  ui::MakeImage(card.transform(), "Pet", Place::At(0, 0.5f, 200, 200, 130, 0), "UI/Tobble")
+      .SetRaycastTarget(false);
   ui::MakeText(card.transform(), "Username", Place::At(0.5f, 0.5f, 380, 70, 40, 45), owner, 48,
                engine::TextAnchor::kMiddleLeft, title::kInk)
       .SetRaycastTarget(false);
@@ -53,8 +56,8 @@ void FamousCard(engine::Transform& panel, LeaderBoardRanking& ranking, const cha
                                    "\u2665 " + std::to_string(likes), 40, engine::TextAnchor::kMiddleLeft,
                                    engine::Color::FromBytes(204, 62, 86));
   // The cards are a showcase: their visit mark is a label, not a control.
-  engine::Image& mark = ui::MakeImage(card.transform(), "VisitMark", Place::At(1, 0.5f, 180, 90, -120, 0),
-                                      "UI/ButtonBlue");
+  engine::Image& mark =
+      ui::MakeImage(card.transform(), "VisitMark", Place::At(1, 0.5f, 180, 90, -120, 0), "UI/ButtonBlue");
   mark.SetRaycastTarget(false);
   famous.visitButtonText = &ui::MakeText(mark.transform(), "Text", Place::Fill(),
                                          CurrentLanguage::Table().getString("label_visit_home"), 34,

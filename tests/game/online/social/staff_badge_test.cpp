@@ -40,7 +40,7 @@ TEST_F(StaffBadgeTest, TheOwnersNameChoosesTheBadge) {
     const char* owner;
     bool crown, star;
   };
-  const Case cases[] = {{"Kiko", true, false},  {"Pip", false, true},   {"Both", true, false},
+  const Case cases[] = {{"Kiko", true, false},  {"Pip", false, true},  {"Both", true, false},
                         {"kiko", false, false}, {"PIP", false, false}, {"Ann", false, false}};
   Start();
   for (const Case& c : cases) {
