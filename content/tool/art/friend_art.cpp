@@ -117,7 +117,6 @@ void FamousCard(Painter& p) {
   p.RoundRect(2, 4, 96, 92, 18, kCream);
   p.Outline(0);
   p.RoundRect(4, 70, 92, 22, 12, Hex("#ffe3ec"));
-  p.Star(12, 18, 8, Hex("#f5c84c"));
 }
 
 }  // namespace

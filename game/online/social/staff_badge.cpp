@@ -41,13 +41,13 @@ engine::GameObject& BadgeLabel(engine::Transform& canvas, std::string name, cons
 }
 
 // One card: the pet's picture, its owner, its likes and the visit label.
-void FamousCard(engine::Transform& panel, LeaderBoardRanking& ranking, const char* owner, int likes,
-                float y) {
+void FamousCard(engine::Transform& panel, LeaderBoardRanking& ranking, const char* owner,
+                std::string_view picture, int likes, float y) {
   engine::Image& card = ui::MakeImage(panel, std::string("Famous") + owner,
                                       Place::At(0.5f, 1, 820, 260, 0, y), "UI/FamousCard");
   auto& famous = card.gameObject().AddComponent<FamousPet>();
   famous.username = owner;
-  ui::MakeImage(card.transform(), "Pet", Place::At(0, 0.5f, 200, 200, 130, 0), "UI/Tobble")
+  ui::MakeImage(card.transform(), "Pet", Place::At(0, 0.5f, 200, 170, 130, 0), picture)
       .SetRaycastTarget(false);
   ui::MakeText(card.transform(), "Username", Place::At(0.5f, 0.5f, 380, 70, 40, 45), owner, 48,
                engine::TextAnchor::kMiddleLeft, title::kInk)
@@ -110,9 +110,9 @@ void BuildRankingPanel(engine::Transform& canvas, engine::Transform& friendPanel
   engine::GameObject& holder = ui::MakeElement(canvas, "LeaderBoardRanking", Place::At(0, 0, 0, 0));
   auto& ranking = holder.AddComponent<LeaderBoardRanking>();
   ranking.leaderBoard = &panel;
-  FamousCard(panel.transform(), ranking, "Tobble", 9999, -220);
-  FamousCard(panel.transform(), ranking, "PetHouseTeam", 4210, -500);
-  FamousCard(panel.transform(), ranking, "ArtistPip", 3876, -780);
+  FamousCard(panel.transform(), ranking, "Tobble", "UI/Tobble", 9999, -220);
+  FamousCard(panel.transform(), ranking, "PetHouseTeam", "UI/StaffCrown", 4210, -500);
+  FamousCard(panel.transform(), ranking, "ArtistPip", "UI/StaffStar", 3876, -780);
   const engine::Ref<LeaderBoardRanking> owner(ranking);
   title::OnClick(title::CloseButton(panel.transform()), [owner] {
     if (owner) owner->EstadoLeaderBoard(false);

@@ -91,3 +91,21 @@ TEST_F(StaffBadgeScreenshotTest, ADevelopersHomeWithItsCrown) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StaffBadgeScreenshotTest, TheRankingPanelWithItsFamousPets) {
+  auto backend = engine::SdlRenderBackend::Offscreen(540, 960);
+  engine::SdlRenderBackend* sdl = backend.get();
+  ASSERT_NE(sdl, nullptr);
+  Start(std::move(backend));
+  Open("Room1");
+  Tap("FriendsButton");
+  Tap("RankingButton");
+  runtime->RunFrames(2);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "ranking_panel"));
+}
+
+}  // namespace
+}  // namespace game
