@@ -18,6 +18,7 @@ server::ServerOptions OptionsFrom(const server::ServeArguments& serve) {
   options.host = serve.host;
   options.port = serve.port;
   options.storageDir = serve.storageDir;
+  options.mascotSave = serve.mascotSave;
   server::ApplySettings(engine::Settings::LoadFile(serve.settingsFile), options);
   if (options.storageDir.empty())
     engine::Log::Warning("no --storage folder: the storage endpoint serves nothing");

@@ -9,6 +9,7 @@
 #include "content/tool/art/care_art.h"
 #include "content/tool/art/creator_art.h"
 #include "content/tool/art/editor_tools_art.h"
+#include "content/tool/art/friend_art.h"
 #include "content/tool/art/garden_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
@@ -22,6 +23,7 @@
 #include "content/tool/art/stylist_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
+#include "content/tool/mascot_save.h"
 #include "content/tool/pet_animator.h"
 #include "content/tool/pet_figures.h"
 #include "content/tool/sound_synth.h"
@@ -362,10 +364,11 @@ void BuildContent(const BuildOptions& options) {
   const std::vector<PictureJob> banner = art::BannerPictures(), loading = art::LoadingPictures(),
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
-  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
-                    art::WeatherPictures(), art::SkyPictures(), art::ProgressPictures(), art::HousePictures(),
-                    art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures(),
-                    art::GardenPictures(), art::ShopPictures(), art::ShopkeeperPictures()})
+  for (auto list :
+       {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
+        art::SkyPictures(), art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(),
+        art::CarePictures(), art::EditorToolPictures(), art::GardenPictures(), art::ShopPictures(),
+        art::ShopkeeperPictures(), art::FriendPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::StylistPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::PortraitPictures()) resourcePictures.push_back(std::move(job));
@@ -409,6 +412,7 @@ void BuildContent(const BuildOptions& options) {
 
   const std::filesystem::path storage = options.output / "storage" / "Android33";
   for (const char* const* name = kPackages; *name; ++name) packages[*name].WriteFile(storage / *name);
+  WriteFile(options.output / "server" / "mascot_save.json", MascotSave().dump(1));
   WriteFile(storage / "bundleversionAndroid",
             ReadFile(options.encrypted / "Encriptado2" / "bundleversionAndroid"));
   std::filesystem::remove_all(options.output / "resources");

@@ -3,11 +3,13 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/house/header_counters.h"
+#include "game/core/house/house_services.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/script_manager.h"
@@ -35,19 +37,6 @@ std::string Localised(const std::string& key) {
 template <class T>
 void SetText(const engine::Ref<T>& text, const std::string& value) {
   if (text) text->SetText(value);
-}
-
-// The sell panel's "+N" coin popup and its shadow, by their canvas names.
-void ShowCoinPopup(engine::Runtime& runtime, const std::string& text) {
-  engine::GameObject* canvas = runtime.FindWithTag("Canvas");
-  if (!canvas) return;
-  for (const char* name : {"SumaCoinsText", "SumaCoinsTextS"}) {
-    engine::Transform* popup = canvas->transform().Find(name);
-    engine::Text* label = popup ? popup->gameObject().GetComponent<engine::Text>() : nullptr;
-    if (!label) continue;
-    label->SetText(text);
-    popup->gameObject().SetActive(true);
-  }
 }
 
 void RefreshHeader(engine::Runtime& runtime, const DataInicialization& d) {
@@ -141,7 +130,9 @@ void MisionesCompletadas::ShowPrize(int slot) {
 void MisionesCompletadas::Pay(const MissionPrize& prize) {
   DataInicialization& d = *Data();
   if (prize.coins > 0) {
-    ShowCoinPopup(*runtime(), "+" + std::to_string(prize.coins));
+    // The sell manager's "+N" coin popup and its shadow.
+    if (auto* label = engine::FindService<CoinsLabel>(*this))
+      label->ShowCoinsLabel("+" + std::to_string(prize.coins));
     DataInicialization::coins() += prize.coins;
   }
   d.premiumCoins += prize.starCoins;

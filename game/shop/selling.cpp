@@ -242,6 +242,7 @@ GarmentIconImages Selling::SaleImages() const {
 }
 
 void SumaCoinsGO::OnEnable() {
+  CancelInvoke();  // an earlier showing's timer would cut this one short
   Invoke([this] { gameObject().SetActive(false); }, tiempoEspera);
 }
 

@@ -9,6 +9,7 @@
 #include "server/lib/accounts.h"
 #include "server/lib/command_line.h"
 #include "server/lib/device_bans.h"
+#include "server/lib/follows.h"
 #include "server/lib/operator_settings.h"
 #include "server/lib/pethouse_server.h"
 #include "server/lib/user_names.h"
@@ -98,6 +99,33 @@ const std::map<std::string, Command>& Commands() {
   return commands;
 }
 
+bool IsFollowCommand(const std::vector<std::string>& command) {
+  return command.front() == "follow" || command.front() == "unfollow";
+}
+
+// "follow NAME OTHER" / "unfollow NAME OTHER": NAME follows OTHER, or stops following.
+int RunFollowCommand(const AdminArguments& admin, std::ostream& out, std::ostream& err) {
+  if (admin.command.size() != 3) {
+    err << "usage: " << admin.command.front() << " NAME OTHER\n";
+    return 2;
+  }
+  const bool follow = admin.command[0] == "follow";
+  const std::string name = LowerAscii(admin.command[1]), other = LowerAscii(admin.command[2]);
+  try {
+    Database db(DatabaseFile(admin.dataDir));
+    FollowStore follows(db);
+    if (follow ? follows.Follow(name, other) : follows.Unfollow(name, other)) {
+      out << name << (follow ? " follows " : " no longer follows ") << other << '\n';
+      return 0;
+    }
+    err << "refused: " << admin.command[0] << ' ' << name << ' ' << other << '\n';
+    return 1;
+  } catch (const std::exception& error) {
+    err << error.what() << '\n';
+    return 1;
+  }
+}
+
 }  // namespace
 
 int RunAdminCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -107,6 +135,7 @@ int RunAdminCommand(const std::vector<std::string>& args, std::ostream& out, std
     return 2;
   }
   const AdminArguments& admin = std::get<AdminArguments>(parsed);
+  if (IsFollowCommand(admin.command)) return RunFollowCommand(admin, out, err);
   const auto command = Commands().find(admin.command.front());
   if (command == Commands().end() || admin.command.size() > 2) {
     err << "unknown admin command\n" << UsageText();

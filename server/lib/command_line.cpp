@@ -49,15 +49,17 @@ std::optional<int> ParsePort(const std::string& text) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: pethouse-server --data DIR [--port N] [--host 127.0.0.1] [--settings FILE] [--storage DIR]\n"
+  return "usage: pethouse-server --data DIR [--port N] [--host 127.0.0.1] [--settings FILE] [--storage DIR] "
+         "[--mascot FILE]\n"
          "       pethouse-server admin --data DIR <command> [value]\n"
          "admin commands: ban-device ID | unban-device ID | ban-account NAME | unban-account NAME |\n"
          "  game-version NUMBER | maintenance on|off | uid-rule on|off | time-offset SECONDS |\n"
-         "  time-failure on|off | show\n";
+         "  time-failure on|off | show |\n"
+         "  follow NAME OTHER | unfollow NAME OTHER\n";
 }
 
 std::variant<ServeArguments, std::string> ParseServeArguments(const std::vector<std::string>& args) {
-  const FlagScan scan = ScanFlags(args, {"data", "port", "host", "settings", "storage"});
+  const FlagScan scan = ScanFlags(args, {"data", "port", "host", "settings", "storage", "mascot"});
   if (scan.error) return *scan.error;
   if (!scan.words.empty()) return "unexpected argument " + scan.words.front();
   if (!scan.flags.contains("data")) return std::string("--data DIR is required");
@@ -71,6 +73,7 @@ std::variant<ServeArguments, std::string> ParseServeArguments(const std::vector<
   if (scan.flags.contains("host")) serve.host = scan.flags.at("host");
   if (scan.flags.contains("settings")) serve.settingsFile = scan.flags.at("settings");
   if (scan.flags.contains("storage")) serve.storageDir = scan.flags.at("storage");
+  if (scan.flags.contains("mascot")) serve.mascotSave = scan.flags.at("mascot");
   return serve;
 }
 

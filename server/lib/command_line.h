@@ -14,6 +14,7 @@ struct ServeArguments {
   std::string host = "127.0.0.1";
   std::filesystem::path settingsFile = "config/settings.json";
   std::filesystem::path storageDir;
+  std::filesystem::path mascotSave;
 };
 
 struct AdminArguments {
@@ -21,7 +22,8 @@ struct AdminArguments {
   std::vector<std::string> command;  // the command word and its values
 };
 
-// Arguments after the program name: "--data DIR --port N [--host H] [--settings FILE] [--storage DIR]"
+// Arguments after the program name: "--data DIR --port N [--host H] [--settings FILE] [--storage DIR]
+// [--mascot FILE]"
 // ("--flag=value" also works). Returns the message for the user on a mistake.
 std::variant<ServeArguments, std::string> ParseServeArguments(const std::vector<std::string>& args);
 

@@ -10,12 +10,14 @@
 
 #include "engine/base/log.h"
 #include "server/lib/account_routes.h"
+#include "server/lib/friend_routes.h"
 #include "server/lib/guarded_http_server.h"
 #include "server/lib/log_text.h"
 #include "server/lib/pet_routes.h"
 #include "server/lib/save_routes.h"
 #include "server/lib/status_routes.h"
 #include "server/lib/storage_routes.h"
+#include "server/lib/visit_routes.h"
 
 namespace server {
 namespace {
@@ -72,6 +74,9 @@ struct PetHouseServer::Impl {
     AddStatusRoutes(http, context);
     AddSaveRoutes(http, context);
     AddPetRoutes(http, context);
+    AddFriendRoutes(http, context);
+    AddVisitRoutes(http, context);
+    SeedMascotSave(context, options.mascotSave);
     AddStorageRoutes(http, context, options.storagePrefix, options.timePath);
   }
 

@@ -18,6 +18,7 @@ struct ServerOptions {
   std::filesystem::path storageDir;  // empty: the storage endpoint serves nothing
   std::string storagePrefix = "/storage";
   std::string timePath = "/time";
+  std::filesystem::path mascotSave;  // the plain JSON of the mascot's home; empty: none is seeded
   ServerSecrets secrets;
   ServerLimits limits;
   ConnectionLimits connections;

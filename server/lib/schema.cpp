@@ -96,7 +96,25 @@ CREATE TABLE sessions (
 CREATE INDEX sessions_by_account ON sessions(account);
 )sql";
 
-constexpr std::string_view kSteps[] = {kFirstTables, kPetCreationTables, kSessionTables};
+// Who follows whom, seeded by the operator and the tests (the game never writes a follow). The mascot
+// account is built in and cannot log in (its hash verifies nothing); every new account follows it.
+constexpr std::string_view kFollowTables = R"sql(
+CREATE TABLE follows (
+  follower TEXT NOT NULL REFERENCES accounts(name),
+  followed TEXT NOT NULL REFERENCES accounts(name),
+  PRIMARY KEY (follower, followed)
+);
+CREATE INDEX follows_by_followed ON follows(followed);
+INSERT OR IGNORE INTO accounts(name, display_name, password_hash, email, signup_device, signup_date,
+                               created_at)
+  VALUES('tobble', 'Tobble', '!', 'tobble@mascot.invalid', '', '', 0);
+CREATE TRIGGER new_accounts_follow_the_mascot AFTER INSERT ON accounts WHEN NEW.name <> 'tobble'
+BEGIN
+  INSERT OR IGNORE INTO follows(follower, followed) VALUES(NEW.name, 'tobble');
+END;
+)sql";
+
+constexpr std::string_view kSteps[] = {kFirstTables, kPetCreationTables, kSessionTables, kFollowTables};
 
 }  // namespace
 

@@ -23,7 +23,6 @@
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/house_scenes.h"
 #include "game/online/social/get_gifts.h"
-#include "game/pet/portraits/friend_slot.h"
 #include "game/pet/portraits/pet_info_board.h"
 #include "game/pet/portraits/pet_info_panel.h"
 #include "game/shop/cookie_purchase_controller.h"
@@ -192,14 +191,6 @@ void BuildPanels(engine::Transform& canvas) {
   Panel(canvas, "PanelCartaRegalo", {});
   Panel(canvas, "TreasureNear", {});
   Panel(canvas, "CloudLandX", {});
-  Panel(canvas, "PanelAmigos",
-        {"MovIzq", "MovDer", "PanelOutfit", "PanelOutfit/Bride", "PanelError", "InvitadoText", "CallButton",
-         "callFriendButton", "ReloadButton", "AddFriendButton", "InputField", "Alerta", "RandomVisitButton",
-         "PanelQTYRegalos", "SlotItemGift", "GiftingDesc", "DestinatarioText", "SendGiftButton"});
-  // "Groom" and "Free" sit beside "Bride" in the outfit row.
-  if (engine::Transform* outfit = canvas.Find("PanelAmigos/PanelOutfit"))
-    for (std::string_view name : {"Groom", "Free"})
-      ui::MakeImage(*outfit, std::string(name), Place::Fill(), "UI/Panel");
 }
 
 void BuildBaneo(engine::Transform& canvas, GetGifts& gifts) {
@@ -377,7 +368,6 @@ void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer
 // The pet info window with its dock button (and in a visited home the info book beside the corner
 // buttons), and the friend panel's slot template kept hidden for its pages.
 void BuildPortraits(engine::Transform& canvas, bool visitedHome) {
-  if (engine::Transform* friends = canvas.Find("PanelAmigos")) MakeFriendSlot(*friends).SetActive(false);
   engine::Transform* info = canvas.Find("PanelPetInfo");
   engine::Transform* dock = canvas.Find("DockPanel/DockButtons");
   if (!info || !dock) return;

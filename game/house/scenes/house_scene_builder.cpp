@@ -49,7 +49,10 @@
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/inventory_panels.h"
 #include "game/online/account/account_panels.h"
+#include "game/online/social/friend_panel.h"
 #include "game/online/social/get_gifts.h"
+#include "game/online/social/gifting.h"
+#include "game/online/social/staff_badge.h"
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_stage.h"
@@ -323,6 +326,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   modes.dragDropScript = &editor.roomItemMover;
   modes.dragDropFood = &editor.foodMover;
   modes.dragDropClothesScript = &BuildClothesDrag(scene, canvas.transform(), gifts);
+  BuildFriendPanel(canvas.transform(), managers, managers.GetComponent<Gifting>());
+  if (house.room >= 51 && house.room <= 85) BuildStaffBadge(canvas.transform());
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
   BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {
                                                       if (RoomSaving* r = rooms.Get())

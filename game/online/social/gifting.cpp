@@ -17,6 +17,15 @@ void Gifting::PreparaGifting(int itemNumber) {
   if (engine::GameObject* panel = panelCantidad.Get()) panel->SetActive(true);
 }
 
+void Gifting::OcultaParteDeRegalo() {
+  for (const engine::Ref<engine::GameObject>& part :
+       {slotItemGift, giftingDesc, botonEnviarRegalo, panelCantidad})
+    if (engine::GameObject* shown = part.Get()) shown->SetActive(false);
+  if (engine::Text* line = destinatarioText.Get()) line->gameObject().SetActive(false);
+  if (engine::GameObject* desc = giftingDesc.Get())
+    if (auto* text = desc->GetComponent<engine::Text>()) text->SetEnabled(false);
+}
+
 void Gifting::EstadoPanelItemNeeded(bool estado) {
   engine::GameObject* panel = panelItemNeeded.Get();
   if (!panel) return;

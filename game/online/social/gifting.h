@@ -1,5 +1,5 @@
 // The gift flow of the house scenes: what a slot handle fills before it starts, and the start itself.
-// Only what the room editor uses so far; choosing the friend and sending are still to come.
+// The room editor starts it; a friend tile names the recipient; sending is still to come.
 #pragma once
 
 #include <string>
@@ -7,6 +7,10 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -26,6 +30,14 @@ class Gifting : public engine::Behaviour {
   // Custom items go only to players with the VIP ticket: this panel offers it, over the dimming image.
   engine::Ref<engine::GameObject> panelItemNeeded, imagenBloqueadora;
 
+  // The recipient a friend tile chose, and the friend panel's line that names it.
+  std::string destinatario;
+  engine::Ref<engine::Text> destinatarioText;
+  // The friend panel's gift parts: the item's icon, its description, the send button.
+  engine::Ref<engine::GameObject> slotItemGift, giftingDesc, botonEnviarRegalo;
+
+  // The friend panel opened for a visit hides the gift parts.
+  void OcultaParteDeRegalo();
   // Opens the flow for the item of the handle in GOobtenido.
   void PreparaGifting(int itemNumber);
   // Shows or hides the item-needed panel ("label_ticket_needed", its button "label_buy").

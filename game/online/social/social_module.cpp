@@ -1,10 +1,13 @@
-// Friends, visits and gifts: the mailbox's gifts, the gift sending of the house scenes and the shop
-// floors' pending gift.
+// Friends, visits and gifts: the friend panel and its tiles, the mailbox's gifts, the gift sending of the
+// house scenes and the shop floors' pending gift.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
+#include "game/online/social/friend_button.h"
+#include "game/online/social/friends.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/online/social/shop_gifting.h"
+#include "game/online/social/staff_badge.h"
 
 namespace game {
 namespace {
@@ -13,11 +16,18 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<GetGifts>("GetGifts");
   registry.Register<Gifting>("Gifting");
   registry.Register<ShopGifting>("ShopGifting");
+  registry.Register<Friends>("Friends");
+  registry.Register<FriendButton>("FriendButton");
+  registry.Register<FriendChecker>("FriendChecker");
+  registry.Register<VisitingArtistsChecker>("VisitingArtistsChecker");
+  registry.Register<FamousPet>("FamousPet");
+  registry.Register<LeaderBoardRanking>("LeaderBoardRanking");
 }
 
 void RegisterManagers() {
   GetGifts::Register();
   Gifting::Register();
+  Friends::Register();
 }
 
 }  // namespace

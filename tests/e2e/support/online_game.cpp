@@ -83,6 +83,7 @@ void ReferenceServer::StartOn(int port) {
   options.dataDir = dataDir_;
   options.port = port;
   options.storageDir = storageDir_;
+  options.mascotSave = std::filesystem::path(PETHOUSE_BINARY_DIR) / "server" / "mascot_save.json";
   options.clock = clock_;
   server::ApplySettings(engine::Settings::FromJson(DevelopmentSettingsText()), options);
   server_ = std::make_unique<server::PetHouseServer>(options);

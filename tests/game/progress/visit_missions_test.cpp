@@ -156,13 +156,17 @@ TEST_F(VisitMissions, EveryClaimPaysItsRowOfThePrizeTableAndShowsItsPrize) {
     const int coins = DataInicialization::coins(), stars = Data().premiumCoins;
     const int food = row.food ? Units(row.food) : 0;
     popup->SetActive(false);
-    Claim(slot);
+    if (!FindAny("PanelMisiones")->activeSelf()) Tap("Misiones");
+    Tap(Name("Boton", slot));
+    // The popup shows for its moment beside the prize window.
+    const bool popupShown = popup->activeSelf();
+    if (FindAny("VentanaPremio")->activeSelf()) Tap("CerrarPremio");
     EXPECT_EQ(DataInicialization::coins() - coins, row.coins);
     EXPECT_EQ(Data().premiumCoins - stars, row.starCoins);
     if (row.food) {
       EXPECT_EQ(Units(row.food) - food, row.units);
     }
-    EXPECT_EQ(popup->activeSelf(), row.coins > 0) << "the 500 tiers show no coin popup";
+    EXPECT_EQ(popupShown, row.coins > 0) << "the 500 tiers show no coin popup";
     if (row.coins) {
       EXPECT_EQ(popup->GetComponent<engine::Text>()->text(), "+" + std::to_string(row.coins));
     }

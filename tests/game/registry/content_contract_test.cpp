@@ -33,7 +33,6 @@ using engine::assets::PackageArchive;
 // clang-format off
 const std::map<std::string, std::set<std::string>> kNotBuiltYet = {
     {"shop", {"BIYCantidad", "Bundle", "CoinBag", "CustomMachine", "MysteryBox", "PremiumBag"}},
-    {"online/social", {}},
 };
 
 // Fields the content writes that no component reads, with why; take one off when it is read or no

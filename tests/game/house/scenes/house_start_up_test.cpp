@@ -45,6 +45,7 @@
 #include "game/items/inventory/inventario.h"
 #include "game/online/account/auto_back_up_save_data.h"
 #include "game/online/account/user_settings.h"
+#include "game/online/social/friends.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/life/interactuable_pet_controller.h"
@@ -218,13 +219,14 @@ TEST_F(HouseStartUpTest, TheRegistryHoldsEveryManagerTheHouseBuilds) {
        runtime->FindObjectOfType<CookiePurchaseController>());
   same("lootBox", registry.lootBox.Get(), runtime->FindObjectOfType<CustomLootBox>());
   same("rewards", registry.rewards.Get(), runtime->FindObjectOfType<Rewards>());
+  same("friends", registry.friends.Get(), runtime->FindObjectOfType<Friends>());
   same("petInfoBoard", registry.petInfoBoard.Get(), runtime->FindObjectOfType<PetInfoBoard>());
   // The catalogue and the sounds live on the set-up scene's kept object, which this run lacks.
   EXPECT_EQ(registry.itemDatabase.Get(), runtime->FindObjectOfType<ItemDB>());
   EXPECT_EQ(registry.sonidos.Get(), runtime->FindObjectOfType<Sonidos>());
   // Not built in a house scene yet.
-  EXPECT_FALSE(registry.friends || registry.visiting || registry.coinPurchase || registry.dailyWheel ||
-               registry.dailyAdReward || registry.giftCard || registry.pony || registry.bunny);
+  EXPECT_FALSE(registry.visiting || registry.coinPurchase || registry.dailyWheel || registry.dailyAdReward ||
+               registry.giftCard || registry.pony || registry.bunny);
 }
 
 // Outside a house scene the house's subsystems find none of its services: they do nothing, and the log

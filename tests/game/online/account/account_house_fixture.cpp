@@ -11,6 +11,7 @@
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/online/account/account_log_out.h"
+#include "game/online/social/friend_lists.h"
 #include "tests/support/source_files.h"
 
 namespace game {
@@ -30,6 +31,8 @@ void AccountHouseTest::SetUp() {
 }
 
 void AccountHouseTest::OpenRoom() {
+  // The follow list came in earlier in this run, so the friend panel asks nothing of the server here.
+  FriendLists::Current().seguidosTemp.emplace();
   GameManager::Current().username = "ann";
   GameManager::Current().canLogOut = true;
   Open("Room1");

@@ -1,0 +1,17 @@
+// The friend panel: the tile frame and its outline, the portrait's place, the mutual mark, the
+// mannequin, the fixed first tile, and the panel's buttons (add, reload, random visit, call, loading).
+#pragma once
+
+#include <vector>
+
+#include "content/tool/picture_job.h"
+
+namespace content::art {
+
+// "UI/FriendTile", "UI/FriendTileOutline", "UI/FriendPortraitBack", "UI/FriendMutual",
+// "UI/FriendMannequin", "UI/FriendAddHint", "UI/FriendAdd", "UI/FriendReload", "UI/FriendRandomVisit",
+// "UI/FriendCall", "UI/FriendLoading"; the staff badges "UI/StaffCrown", "UI/StaffStar", the ranking
+// panel's "UI/RankingButton" and "UI/FamousCard".
+std::vector<PictureJob> FriendPictures();
+
+}  // namespace content::art

@@ -1,0 +1,19 @@
+// The friend panel of a house scene's canvas ("PanelAmigos"): its fields, buttons, pages and tiles, the
+// tile every friend tile is copied from, and the dock's friend button that opens it.
+#pragma once
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Friends;
+class Gifting;
+
+// Adds `Friends` to `managers` and the panel to the canvas; the gift parts of the panel go to `gifting`
+// when the scene has one.
+Friends& BuildFriendPanel(engine::Transform& canvas, engine::GameObject& managers, Gifting* gifting);
+
+}  // namespace game

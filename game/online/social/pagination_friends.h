@@ -1,0 +1,24 @@
+// The page arithmetic of the friend panels: 16 tiles a page, the first tile of page 1 the panel's own
+// fixed tile, so one tile more than there are entries. Index -1 stands for the fixed tile.
+#pragma once
+
+namespace game {
+
+class PaginationFriends {
+ public:
+  explicit PaginationFriends(int entries);
+
+  void calculatePages();
+  void SiguientePag();
+  void PagAnterior();
+  // A page is drawn for every index from LowerLimit while below UpperLimit.
+  int LowerLimit() const;
+  int UpperLimit() const;
+
+  int ITEMS_PER_PAGE = 16;
+  int numberPages = 1;
+  int totalItems = 1;
+  int actualPage = 1;  // 0 asks the panel for a new pager over the list on show
+};
+
+}  // namespace game
