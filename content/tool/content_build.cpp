@@ -11,12 +11,14 @@
 #include "content/tool/art/editor_tools_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
+#include "content/tool/art/minigame_art.h"
 #include "content/tool/art/pet_art.h"
 #include "content/tool/art/pet_face_art.h"
 #include "content/tool/art/progress_art.h"
 #include "content/tool/art/scene_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
+#include "content/tool/minigame_templates.h"
 #include "content/tool/pet_animator.h"
 #include "content/tool/pet_figures.h"
 #include "content/tool/sound_synth.h"
@@ -333,9 +335,10 @@ void BuildContent(const BuildOptions& options) {
   const std::vector<PictureJob> banner = art::BannerPictures(), loading = art::LoadingPictures(),
                                 city = art::CityPictures();
   std::vector<PictureJob> resourcePictures = art::PetFacePictures();
-  for (auto list : {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(),
-                    art::WeatherPictures(), art::ProgressPictures(), art::HousePictures(),
-                    art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures()})
+  for (auto list :
+       {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
+        art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(), art::CarePictures(),
+        art::EditorToolPictures(), art::MinigamePictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
@@ -351,6 +354,8 @@ void BuildContent(const BuildOptions& options) {
   for (const PictureJob& job : resourcePictures)
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
   for (const auto& [name, tree] : PetFigureTemplates())
+    AddTemplate(resources, name, tree, name + ".prefab.json");
+  for (const auto& [name, tree] : MinigameTemplates())
     AddTemplate(resources, name, tree, name + ".prefab.json");
   for (const SoundClip& clip : SoundClips())
     resources.Add(

@@ -15,6 +15,7 @@ inline constexpr std::string_view kRoom1 = "Room1";                  // the main
 inline constexpr std::string_view kPetCreator = "PetCreator";        // a new account's first pet
 inline constexpr std::string_view kCity = "City";                    // the city map, from the city package
 inline constexpr std::string_view kMinigamesRoom = "MinigamesRoom";  // the city's minigame lobby
+inline constexpr std::string_view kFruitCatcher = "FruitCatcher";    // the lobby's fruit catcher
 
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
