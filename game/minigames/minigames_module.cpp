@@ -3,6 +3,9 @@
 #include "engine/core/runtime.h"
 #include "game/core/game_module.h"
 #include "game/core/scenes/scene_names.h"
+#include "game/minigames/balloons/balloon_game.h"
+#include "game/minigames/balloons/balloon_parts.h"
+#include "game/minigames/balloons/balloon_scene.h"
 #include "game/minigames/fruit/fruit_catcher_scene.h"
 #include "game/minigames/fruit/fruits_collector_mg.h"
 
@@ -12,10 +15,16 @@ namespace {
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<FruitsCollectorMG>("FruitsCollectorMG");
   registry.Register<FruitMG>("FruitMG");
+  registry.Register<BalloonGame>("BalloonGame");
+  registry.Register<GloboMinijuego>("GloboMinijuego");
+  registry.Register<ExplosionGlobo>("ExplosionGlobo");
+  registry.Register<CoinMinigameBalloon>("CoinMinigameBalloon");
+  registry.Register<CameraShake2>("CameraShake2");
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene(std::string(scenes::kFruitCatcher), BuildFruitCatcherScene);
+  runtime.RegisterScene(std::string(scenes::kBalloonMinigame), BuildBalloonScene);
 }
 
 }  // namespace

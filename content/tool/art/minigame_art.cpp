@@ -1,5 +1,6 @@
 #include "content/tool/art/minigame_art.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -58,8 +59,17 @@ void Grapes(Painter& p) {
   Leaf(p, 52, 16);
   p.Outline(3);
   const Rgb grape = Hex("#c9b3f0");
-  for (auto [x, y] : {std::pair{34.0, 34.0}, {50.0, 32.0}, {66.0, 34.0}, {42.0, 50.0}, {58.0, 50.0},
-                      {34.0, 64.0}, {66.0, 64.0}, {50.0, 66.0}, {42.0, 80.0}, {58.0, 80.0}, {50.0, 92.0}})
+  for (auto [x, y] : {std::pair{34.0, 34.0},
+                      {50.0, 32.0},
+                      {66.0, 34.0},
+                      {42.0, 50.0},
+                      {58.0, 50.0},
+                      {34.0, 64.0},
+                      {66.0, 64.0},
+                      {50.0, 66.0},
+                      {42.0, 80.0},
+                      {58.0, 80.0},
+                      {50.0, 92.0}})
     p.Circle(x, y, 11, grape);
   p.Outline(0);
   p.Shine(46, 46, 4, 5);
@@ -72,7 +82,75 @@ void Clock(Painter& p) {
   p.Circle(50, 52, 5, Hex("#f07a7a"));
 }
 
+// A balloon with its string; its mark tells the kind: none, a coin, a star or an angry face.
+void Balloon(Painter& p, Rgb skin, const std::string& mark) {
+  p.Line(50, 84, 46, 99, 2.5, Hex("#8a7a94"));
+  p.Outline(4);
+  p.Polygon({{44, 86}, {56, 86}, {50, 78}}, Darker(skin, 0.15));
+  p.Blob({{50, 4}, {78, 14}, {88, 40}, {76, 68}, {50, 82}, {24, 68}, {12, 40}, {22, 14}}, skin);
+  p.Outline(0);
+  p.Shine(34, 26, 8, 13);
+  p.Outline(3);
+  if (mark == "coin") {
+    p.Circle(50, 42, 17, Hex("#ffd86b"));
+    p.Text("$", 50, 43, 22, Hex("#b07a20"));
+  } else if (mark == "star") {
+    p.Star(50, 42, 18, Hex("#fff3a0"));
+  } else if (mark == "angry") {
+    p.Outline(0);
+    p.Line(32, 30, 44, 36, 4, Hex("#2a1a34")), p.Line(68, 30, 56, 36, 4, Hex("#2a1a34"));
+    p.Circle(40, 42, 4, Hex("#2a1a34")), p.Circle(60, 42, 4, Hex("#2a1a34"));
+    p.Arc(50, 62, 10, 3.5, 5.9, 4, Hex("#2a1a34"));
+  }
+}
+
+void Splash(Painter& p, Rgb colour) {
+  p.Outline(0);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * 3.14159265 / 4;
+    p.Line(50 + 16 * std::cos(a), 50 + 16 * std::sin(a), 50 + 44 * std::cos(a), 50 + 44 * std::sin(a), 9,
+           colour);
+  }
+  p.Star(50, 50, 22, Lighter(colour, 0.4));
+}
+
+void Sign(Painter& p, const std::string& text, Rgb colour) {
+  p.Outline(6);
+  p.Circle(50, 50, 44, colour);
+  p.Outline(0);
+  p.Shine(34, 28, 14, 8);
+  p.Text(text, 50, 54, text.size() > 1 ? 34 : 56, Hex("#ffffff"));
+}
+
+void Hourglass(Painter& p) {
+  p.Outline(4);
+  p.RoundRect(22, 8, 56, 10, 4, Hex("#c99a6e")), p.RoundRect(22, 82, 56, 10, 4, Hex("#c99a6e"));
+  p.Polygon({{28, 18}, {72, 18}, {54, 50}, {72, 82}, {28, 82}, {46, 50}}, Hex("#e8f7ff"));
+  p.Outline(0);
+  p.Polygon({{36, 24}, {64, 24}, {50, 44}}, Hex("#ffd86b")),
+      p.Polygon({{34, 80}, {66, 80}, {50, 64}}, Hex("#ffd86b"));
+}
+
+void BrokenHeart(Painter& p) {
+  p.Outline(4);
+  p.Heart(50, 54, 40, Hex("#f07a7a"));
+  p.Outline(0);
+  p.Polygon({{50, 26}, {42, 44}, {56, 54}, {46, 72}, {50, 80}, {62, 56}, {48, 46}, {58, 30}}, Hex("#fff6fa"));
+}
+
+void PauseMark(Painter& p) {
+  p.Outline(0);
+  p.RoundRect(30, 24, 14, 52, 5, Hex("#ffffff")), p.RoundRect(56, 24, 14, 52, 5, Hex("#ffffff"));
+}
+
 }  // namespace
+
+const std::vector<BalloonColour>& BalloonColours() {
+  static const std::vector<BalloonColour> colours = {
+      {"rojo", "Red", "#f07a7a"},  {"azul", "Blue", "#7fb3f5"},    {"verde", "Green", "#8fd18b"},
+      {"rosa", "Pink", "#f6a5c0"}, {"azulada", "Teal", "#7fd1c7"}, {"dorado", "Gold", "#ffc94a"}};
+  return colours;
+}
 
 std::vector<PictureJob> MinigamePictures() {
   std::vector<PictureJob> jobs;
@@ -82,6 +160,45 @@ std::vector<PictureJob> MinigamePictures() {
   for (std::size_t i = 0; i < fruit.size(); ++i)
     jobs.push_back(StretchedJob("Minigames/Fruit/Fruit" + std::to_string(i), 96, 96, fruit[i]));
   jobs.push_back(StretchedJob("Minigames/Clock", 96, 96, Clock));
+  for (const BalloonColour& colour : BalloonColours()) {
+    for (const char* mark : {"", "coin", "star"})
+      jobs.push_back(
+          StretchedJob("Minigames/Balloon/Balloon" + colour.name + mark, 96, 120,
+                       [c = Hex(colour.hex), m = std::string(mark)](Painter& p) { Balloon(p, c, m); }));
+    jobs.push_back(StretchedJob("Minigames/Balloon/Burst" + colour.name, 128, 128,
+                                [c = Hex(colour.hex)](Painter& p) { Splash(p, c); }));
+  }
+  jobs.push_back(StretchedJob("Minigames/Balloon/BalloonBad", 96, 120,
+                              [](Painter& p) { Balloon(p, Hex("#8a7a94"), "angry"); }));
+  jobs.push_back(StretchedJob("Minigames/Balloon/CoinPopup", 96, 96, [](Painter& p) {
+    p.Outline(4);
+    p.Circle(50, 50, 36, Hex("#ffd86b"));
+    p.Text("+", 50, 52, 40, Hex("#b07a20"));
+  }));
+  jobs.push_back(StretchedJob("Minigames/Balloon/XPPopup", 96, 96, [](Painter& p) {
+    p.Outline(4);
+    p.Star(50, 52, 40, Hex("#9fd8ff"));
+    p.Text("XP", 50, 56, 24, Hex("#2f5f90"));
+  }));
+  const std::pair<const char*, const char*> signs[] = {
+      {"Count3", "3"}, {"Count2", "2"}, {"Count1", "1"}, {"CountGo", "GO!"}};
+  for (const auto& [name, text] : signs)
+    jobs.push_back(StretchedJob(
+        std::string("Minigames/Balloon/") + name, 192, 192,
+        [t = std::string(text)](Painter& p) { Sign(p, t, t == "GO!" ? Hex("#8fd18b") : Hex("#f6a5c0")); }));
+  jobs.push_back(StretchedJob("Minigames/Balloon/Life", 64, 64, [](Painter& p) {
+    p.Outline(4);
+    p.Heart(50, 54, 40, Hex("#f07a7a"));
+    p.Outline(0);
+    p.Shine(36, 40, 6, 5);
+  }));
+  jobs.push_back(StretchedJob("Minigames/Balloon/ReasonTime", 160, 160, Hourglass));
+  jobs.push_back(StretchedJob("Minigames/Balloon/ReasonLives", 160, 160, BrokenHeart));
+  jobs.push_back(StretchedJob("Minigames/Balloon/Pause", 80, 80, PauseMark));
+  jobs.push_back(StretchedJob("Minigames/Confetti", 16, 16, [](Painter& p) {
+    p.Outline(0);
+    p.RoundRect(10, 10, 80, 80, 20, Hex("#ffffff"));
+  }));
   return jobs;
 }
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/assets/resources.h"
-#include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/state/run_random.h"
+#include "game/minigames/template_loading.h"
 #include "game/online/social/get_gifts.h"
 
 namespace game {
@@ -31,19 +30,8 @@ std::optional<FruitSpawn> FruitSpawnForDraw(int draw) {
 }
 
 void FruitsCollectorMG::Start() {
-  for (const std::string& name : frutas) {
-    std::shared_ptr<const engine::ObjectTemplate> loaded;
-    if (auto data = engine::assets::Resources::Load(name, engine::assets::AssetKind::kTemplate)) {
-      try {
-        loaded = engine::ObjectTemplate::Parse(data->bytes);
-      } catch (const engine::TemplateError& e) {
-        engine::Log::Error("the fruit template \"" + name + "\" cannot be read: " + e.what());
-      }
-    } else {
-      engine::Log::Error("the fruit template \"" + name + "\" is missing");
-    }
-    templates_.push_back(std::move(loaded));  // kept in place, so the indices stay the table's
-  }
+  // Kept in place, so the indices stay the table's; a missing one creates nothing.
+  for (const std::string& name : frutas) templates_.push_back(LoadMinigameTemplate(name));
   ShowOverlay(true);
   if (engine::GameObject* panel = panelJuego.Get()) panel->SetActive(true);
 }
@@ -79,7 +67,8 @@ void FruitsCollectorMG::Update() {
 }
 
 void FruitsCollectorMG::ShowCounters() {
-  if (engine::Text* t = tiempoText.Get()) t->SetText(std::to_string(static_cast<int>(std::lround(std::fmax(tiempo, 0.0f)))));
+  if (engine::Text* t = tiempoText.Get())
+    t->SetText(std::to_string(static_cast<int>(std::lround(std::fmax(tiempo, 0.0f)))));
   if (engine::Text* t = scoreText.Get()) t->SetText(std::to_string(score));
 }
 
@@ -91,7 +80,6 @@ void FruitsCollectorMG::SpawnByDraw() {
   if (!at) return;
   frutaAleatoria = RunRandom().Int(spawn->firstTemplate, spawn->lastTemplate + 1);
   const auto index = static_cast<std::size_t>(frutaAleatoria);
-  // A template the content lacks creates nothing (logged when the scene started).
   if (index >= templates_.size() || !templates_[index]) return;
   runtime()->Instantiate(templates_[index]->root(), at->transform().position(), engine::Quaternion{});
 }
