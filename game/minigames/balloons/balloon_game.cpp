@@ -141,11 +141,13 @@ void BalloonGame::IniciaJuego() {
 
 void BalloonGame::SetDance(float weight) {
   if (engine::GameObject* pet = runtime()->FindWithTag("Mascota"))
-    if (auto* animator = pet->GetComponentInChildren<engine::Animator>()) animator->SetLayerWeight(kDanceLayer, weight);
+    if (auto* animator = pet->GetComponentInChildren<engine::Animator>())
+      animator->SetLayerWeight(kDanceLayer, weight);
 }
 
 void BalloonGame::Update() {
-  if (engine::GameObject* baneo = panelBaneo.Get(); baneo && baneo->activeInHierarchy()) Show(imgBloqueoBaneo, true);
+  if (engine::GameObject* baneo = panelBaneo.Get(); baneo && baneo->activeInHierarchy())
+    Show(imgBloqueoBaneo, true);
   if (!enJuego) return;
   TimerAndEndTest();
   TapTest();
@@ -237,7 +239,8 @@ void BalloonGame::Pop(GloboMinijuego& balloon) {
     if (coinTemplate_) runtime()->Instantiate(coinTemplate_->root(), at, engine::Quaternion{});
   } else if (balloon.esDeXP) {
     if (sonidos) sonidos->ReproduceSonidoPoint();
-    if (Experience* experience = engine::FindService<Experience>(*this)) experience->ActualizaXP(balloon.cantidadXP);
+    if (Experience* experience = engine::FindService<Experience>(*this))
+      experience->ActualizaXP(balloon.cantidadXP);
     if (data) data->ActualizaStatsUI();
     if (xpTemplate_) runtime()->Instantiate(xpTemplate_->root(), at, engine::Quaternion{});
     xpCollected += balloon.cantidadXP;
@@ -248,8 +251,8 @@ void BalloonGame::Pop(GloboMinijuego& balloon) {
 
 void BalloonGame::Burst(const GloboMinijuego& balloon) {
   const std::pair<const char*, engine::Ref<engine::GameObject>*> bursts[] = {
-      {"rojo", &explosionRoja},   {"azul", &explosionAzul},         {"verde", &explosionVerde},
-      {"rosa", &explosionRosa},   {"azulada", &explosionAzulada}, {"dorado", &explosionDorada}};
+      {"rojo", &explosionRoja}, {"azul", &explosionAzul},       {"verde", &explosionVerde},
+      {"rosa", &explosionRosa}, {"azulada", &explosionAzulada}, {"dorado", &explosionDorada}};
   const engine::Vector3 at = balloon.transform().position();
   for (const auto& [colour, burst] : bursts) {
     if (balloon.color != colour) continue;
@@ -278,7 +281,8 @@ void BalloonGame::Spawner() {
   if (side == BalloonSide::kNone) return;
   const auto& points = side == BalloonSide::kLeft ? spawnersIzq : spawnersDer;
   if (points.empty() || templates_.size() < 2) return;
-  const engine::GameObject* point = points[static_cast<std::size_t>(RunRandom().Int(0, static_cast<int>(points.size())))].Get();
+  const engine::GameObject* point =
+      points[static_cast<std::size_t>(RunRandom().Int(0, static_cast<int>(points.size())))].Get();
   // Positions 1 to 25 (or fewer when the content holds fewer); the first is never drawn.
   const int last = std::min<int>(25, static_cast<int>(templates_.size()) - 1);
   const auto& chosen = templates_[static_cast<std::size_t>(RunRandom().Int(1, last + 1))];

@@ -70,8 +70,8 @@ class BalloonGame : public engine::Behaviour {
   // Scene references. `globos` are template names, position 0 never drawn.
   std::vector<std::string> globos;
   std::vector<engine::Ref<engine::GameObject>> spawnersIzq, spawnersDer;
-  engine::Ref<engine::GameObject> explosionRoja, explosionAzul, explosionVerde, explosionRosa, explosionAzulada,
-      explosionDorada;
+  engine::Ref<engine::GameObject> explosionRoja, explosionAzul, explosionVerde, explosionRosa,
+      explosionAzulada, explosionDorada;
   std::vector<engine::Ref<engine::ParticleSystem>> particulasConfetti;
   std::string coinMinigame, xpMinigame;
   engine::Ref<engine::AudioSource> bocina;
