@@ -357,6 +357,9 @@ void BuildContent(const BuildOptions& options) {
     AddTemplate(resources, name, tree, name + ".prefab.json");
   for (const auto& [name, tree] : MinigameTemplates())
     AddTemplate(resources, name, tree, name + ".prefab.json");
+  // The rope game's levels, one record a level.
+  for (const auto& [name, record] : RopeLevelRecords())
+    resources.Add(AssetInfo{name, AssetKind::kText, name + ".json", std::nullopt}, record.dump(1));
   for (const SoundClip& clip : SoundClips())
     resources.Add(
         AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},

@@ -56,8 +56,7 @@ void LineRenderer::Emit(const RenderView& view, Frame& frame) {
     const float half0 = (startWidth + (endWidth - startWidth) * t0) * ppu / 2;
     const float half1 = (startWidth + (endWidth - startWidth) * t1) * ppu / 2;
     const Vector2 normal{-dy / length, dx / length};
-    frame.AddQuad(nullptr,
-                  {a + normal * -half0, b + normal * -half1, b + normal * half1, a + normal * half0},
+    frame.AddQuad(nullptr, {a + normal * -half0, b + normal * -half1, b + normal * half1, a + normal * half0},
                   Rect{0, 0, 1, 1}, tint, this, "line");
   }
 }

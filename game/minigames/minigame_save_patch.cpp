@@ -50,7 +50,8 @@ bool MinigameSavePatch::ApplyLevel(const LevelPatch& patch) {
     engine::Log::Error(std::string("the minigame save step has no usable key: ") + e.what());
     return false;
   }
-  const std::int32_t next = patch.currentLevel + 1;
+  std::int32_t next = patch.currentLevel + 1;
+  if (patch.levelCount > 0 && next > patch.levelCount) next = patch.levelCount;
   const auto stored = itemData->find("currentSTLevel");
   if (stored != itemData->end() && stored->is_number_integer() && stored->get<std::int64_t>() >= next)
     return false;

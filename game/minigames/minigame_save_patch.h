@@ -17,11 +17,12 @@ namespace game {
 
 // `Coins` set to the live balance (DataInicialization::coins()), read from the stored save at once.
 struct CoinsPatch {};
-// `currentSTLevel` raised to `currentLevel` + 1 on the record read when the level started; outside a
-// level nothing happens.
+// `currentSTLevel` raised to `currentLevel` + 1 (at most `levelCount`) on the record read when the level
+// started; outside a level nothing happens.
 struct LevelPatch {
   std::int32_t currentLevel = 0;
   bool insideALevel = false;
+  std::int32_t levelCount = 0;  // when above 0, the stored level never passes it
 };
 using SavePatch = std::variant<CoinsPatch, LevelPatch>;
 

@@ -8,6 +8,9 @@
 #include "game/minigames/balloons/balloon_scene.h"
 #include "game/minigames/fruit/fruit_catcher_scene.h"
 #include "game/minigames/fruit/fruits_collector_mg.h"
+#include "game/minigames/rope/rope_menus.h"
+#include "game/minigames/rope/rope_play.h"
+#include "game/minigames/rope/rope_scenes.h"
 
 namespace game {
 namespace {
@@ -20,11 +23,22 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ExplosionGlobo>("ExplosionGlobo");
   registry.Register<CoinMinigameBalloon>("CoinMinigameBalloon");
   registry.Register<CameraShake2>("CameraShake2");
+  registry.Register<RopeCutMainMenu>("RopeCutMainMenu");
+  registry.Register<ButtonPulse>("ButtonPulse");
+  registry.Register<RopeCutLevelSelection>("RopeCutLevelSelection");
+  registry.Register<UIMinigameCutManager>("UIMinigameCutManager");
+  registry.Register<HookScript>("HookScript");
+  registry.Register<Target>("Target");
+  registry.Register<CutterFeature>("CutterFeature");
+  registry.Register<CoinReward>("CoinReward");
+  registry.Register<TargetPlayer>("TargetPlayer");
+  registry.Register<Cable_Procedural_Simple>("Cable_Procedural_Simple");
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene(std::string(scenes::kFruitCatcher), BuildFruitCatcherScene);
   runtime.RegisterScene(std::string(scenes::kBalloonMinigame), BuildBalloonScene);
+  RegisterRopeScenes(runtime);
 }
 
 }  // namespace

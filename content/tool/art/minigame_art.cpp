@@ -143,6 +143,55 @@ void PauseMark(Painter& p) {
   p.RoundRect(30, 24, 14, 52, 5, Hex("#ffffff")), p.RoundRect(56, 24, 14, 52, 5, Hex("#ffffff"));
 }
 
+void Strawberry(Painter& p) {
+  p.Outline(4);
+  p.Blob({{50, 24}, {80, 30}, {84, 52}, {66, 82}, {50, 92}, {34, 82}, {16, 52}, {20, 30}}, Hex("#f07a7a"));
+  p.Outline(0);
+  for (auto [x, y] :
+       {std::pair{36.0, 44.0}, {52.0, 40.0}, {66.0, 46.0}, {42.0, 60.0}, {58.0, 62.0}, {50.0, 76.0}})
+    p.Ellipse(x, y, 2, 3, Hex("#ffe8a0"));
+  p.Shine(34, 38, 6, 9);
+  p.Outline(3);
+  p.Polygon({{30, 26}, {42, 14}, {50, 24}, {58, 14}, {70, 26}, {50, 32}}, kLeaf);
+}
+
+void RopeLink(Painter& p) {
+  p.Outline(3);
+  p.RoundRect(30, 4, 40, 92, 20, Hex("#c99a6e"));
+  p.Outline(0);
+  p.Line(40, 20, 60, 40, 4, Hex("#a87a50")), p.Line(40, 50, 60, 70, 4, Hex("#a87a50"));
+}
+
+void RopeHook(Painter& p) {
+  p.Outline(4);
+  p.Circle(50, 50, 34, Hex("#c8c8d4"));
+  p.Outline(0);
+  p.Circle(50, 50, 14, Hex("#8a7a94"));
+  p.Shine(40, 38, 8, 6);
+}
+
+void Spikes(Painter& p) {
+  p.Outline(3);
+  for (int i = 0; i < 5; ++i)
+    p.Polygon({{4.0 + i * 19, 90}, {13.5 + i * 19, 14}, {23.0 + i * 19, 90}}, Hex("#a8a8bc"));
+}
+
+void Basket(Painter& p) {
+  p.Outline(4);
+  p.RoundRect(8, 30, 84, 62, 14, Hex("#e8b878"));
+  p.Outline(0);
+  for (int i = 0; i < 4; ++i) p.Line(14, 44.0 + i * 12, 86, 44.0 + i * 12, 3, Hex("#c99a6e"));
+  p.Outline(4);
+  p.Arc(50, 34, 36, 3.3, 6.1, 6, Hex("#c99a6e"));
+}
+
+void LevelButton(Painter& p, bool open) {
+  p.Outline(5);
+  p.RoundRect(6, 6, 88, 88, 24, open ? Hex("#ffd86b") : Hex("#c8c8d4"));
+  p.Outline(0);
+  p.Shine(32, 24, 16, 8);
+}
+
 }  // namespace
 
 const std::vector<BalloonColour>& BalloonColours() {
@@ -198,6 +247,30 @@ std::vector<PictureJob> MinigamePictures() {
   jobs.push_back(StretchedJob("Minigames/Confetti", 16, 16, [](Painter& p) {
     p.Outline(0);
     p.RoundRect(10, 10, 80, 80, 20, Hex("#ffffff"));
+  }));
+  jobs.push_back(StretchedJob("Minigames/Rope/Strawberry", 96, 96, Strawberry));
+  jobs.push_back(StretchedJob("Minigames/Rope/Link", 24, 52, RopeLink));
+  jobs.push_back(StretchedJob("Minigames/Rope/Hook", 48, 48, RopeHook));
+  jobs.push_back(StretchedJob("Minigames/Rope/Pickup", 64, 64, [](Painter& p) {
+    p.Outline(4);
+    p.Star(50, 52, 40, Hex("#ffd86b"));
+    p.Outline(0);
+    p.Shine(40, 40, 6, 5);
+  }));
+  jobs.push_back(StretchedJob("Minigames/Rope/Trap", 100, 50, Spikes));
+  jobs.push_back(StretchedJob("Minigames/Rope/Goal", 120, 80, Basket));
+  jobs.push_back(
+      StretchedJob("Minigames/Rope/LevelButton", 128, 128, [](Painter& p) { LevelButton(p, true); }));
+  jobs.push_back(
+      StretchedJob("Minigames/Rope/LevelLocked", 128, 128, [](Painter& p) { LevelButton(p, false); }));
+  jobs.push_back(StretchedJob("Minigames/Rope/Win", 160, 160, [](Painter& p) {
+    p.Outline(5);
+    p.Star(50, 50, 44, Hex("#ffd86b"));
+  }));
+  jobs.push_back(StretchedJob("Minigames/Rope/Lost", 160, 160, [](Painter& p) {
+    Strawberry(p);
+    p.Outline(0);
+    p.Line(24, 20, 80, 88, 8, Hex("#8a7a94"));
   }));
   return jobs;
 }

@@ -9,7 +9,8 @@
 
 namespace content::art {
 
-// "Minigames/Fruit/Fruit0" to "Minigames/Fruit/Fruit5", "Minigames/Clock" and "Minigames/Balloon/...".
+// "Minigames/Fruit/Fruit0" to "Minigames/Fruit/Fruit5", "Minigames/Clock", "Minigames/Balloon/..." and
+// "Minigames/Rope/...".
 std::vector<PictureJob> MinigamePictures();
 
 // The balloon colours by their burst word, with the picture names the templates use.
