@@ -23,7 +23,7 @@ RopeArea Area(const Json& value) {
 
 bool LoadTemplates(const Json& names, RopeLevel& level) {
   const std::pair<const char*, std::shared_ptr<const engine::ObjectTemplate>*> wanted[] = {
-      {"hook", &level.hook}, {"link", &level.link},   {"target", &level.target},
+      {"hook", &level.hook},     {"link", &level.link}, {"target", &level.target},
       {"pickup", &level.pickup}, {"trap", &level.trap}, {"win", &level.win}};
   for (const auto& [key, field] : wanted) {
     *field = LoadMinigameTemplate(names.at(key).get<std::string>());
@@ -48,7 +48,8 @@ std::optional<RopeLevel> ReadRopeLevel(int number) {
   try {
     const Json record = Json::parse(data->bytes);
     RopeLevel level;
-    for (const Json& hook : record.at("hooks")) level.hooks.push_back({Point(hook.at("at")), hook.value("links", 7)});
+    for (const Json& hook : record.at("hooks"))
+      level.hooks.push_back({Point(hook.at("at")), hook.value("links", 7)});
     level.strawberry = Point(record.at("strawberry"));
     for (const Json& pickup : record.value("pickups", Json::array()))
       level.pickups.push_back({Point(pickup.at("at")), pickup.at("coinQuantity").get<int>()});

@@ -128,7 +128,8 @@ void UIMinigameCutManager::ResetLevel() {
 void UIMinigameCutManager::NextLevel() {
   game::GoToScene(currentLevel >= kRopeLevelCount ? std::string(scenes::kRopeCutLevelSelection)
                                                   : RopeLevelScene(currentLevel + 1));
-  save.Apply(LevelPatch{.currentLevel = currentLevel, .insideALevel = insideALevel, .levelCount = kRopeLevelCount});
+  save.Apply(
+      LevelPatch{.currentLevel = currentLevel, .insideALevel = insideALevel, .levelCount = kRopeLevelCount});
 }
 
 void UIMinigameCutManager::GoToScene(const std::string& scene) {

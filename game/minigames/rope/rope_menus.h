@@ -25,8 +25,8 @@ class RopeCutMainMenu : public engine::Behaviour {
   // To the city; the player's music switch stays as it is.
   void Exit();
 
-  engine::Ref<engine::Text> playButtonText, slideFigerText, bewareTimerText, avoidTrapText, deliverStrawberryText,
-      minigameTitle;
+  engine::Ref<engine::Text> playButtonText, slideFigerText, bewareTimerText, avoidTrapText,
+      deliverStrawberryText, minigameTitle;
 };
 
 // A gentle pulse of the button of the highest open level.

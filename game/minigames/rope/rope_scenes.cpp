@@ -38,14 +38,15 @@ engine::Text& Caption(engine::Transform& parent, std::string name, const Place& 
   return label;
 }
 
-engine::Image& Picture(engine::Transform& parent, std::string name, const Place& place, std::string_view sprite) {
+engine::Image& Picture(engine::Transform& parent, std::string name, const Place& place,
+                       std::string_view sprite) {
   engine::Image& image = ui::MakeImage(parent, std::move(name), place, sprite);
   image.SetRaycastTarget(false);
   return image;
 }
 
-engine::Button& IconButton(engine::Transform& parent, std::string name, const Place& place, std::string_view icon,
-                           std::function<void()> call) {
+engine::Button& IconButton(engine::Transform& parent, std::string name, const Place& place,
+                           std::string_view icon, std::function<void()> call) {
   engine::Image& back = ui::MakeImage(parent, std::move(name), place, "UI/ButtonRound");
   Picture(back.transform(), "Icon", Place::At(0.5f, 0.5f, place.size.x * 0.6f, place.size.y * 0.6f), icon);
   auto& button = back.gameObject().AddComponent<engine::Button>();
@@ -99,14 +100,16 @@ void BuildMenu(engine::Scene& scene) {
                                                       {"DeliverStrawberryText", "Minigames/Rope/Goal"}};
   engine::Ref<engine::Text>* labels[] = {&menu.slideFigerText, &menu.bewareTimerText, &menu.avoidTrapText,
                                          &menu.deliverStrawberryText};
-  engine::GameObject& panel = ui::MakePanel(canvas, "PanelInstrucciones", Place::At(0.5f, 0.5f, 900, 760, 0, -260), "UI/Panel", false);
+  engine::GameObject& panel = ui::MakePanel(canvas, "PanelInstrucciones",
+                                            Place::At(0.5f, 0.5f, 900, 760, 0, -260), "UI/Panel", false);
   for (int i = 0; i < 4; ++i) {
     const float y = 270.0f - 175.0f * static_cast<float>(i);
     Picture(panel.transform(), std::string("Icono") + rows[i].first, Place::At(0.5f, 0.5f, 110, 110, -340, y),
             rows[i].second);
     *labels[i] = &Caption(panel.transform(), rows[i].first, Place::At(0.5f, 0.5f, 620, 150, 60, y), 38);
   }
-  ui::ButtonParts play = ui::MakeButton(canvas, "PlayButton", Place::At(0.5f, 0, 460, 150, 0, 200), "", "UI/ButtonGreen", 56);
+  ui::ButtonParts play =
+      ui::MakeButton(canvas, "PlayButton", Place::At(0.5f, 0, 460, 150, 0, 200), "", "UI/ButtonGreen", 56);
   engine::Ref<RopeCutMainMenu> ref = &menu;
   play.button.onClick().AddListener([ref] {
     if (RopeCutMainMenu* m = ref.Get()) m->Play();
@@ -123,20 +126,24 @@ void BuildSelection(engine::Scene& scene) {
   auto& selection = managers.AddComponent<RopeCutLevelSelection>();
   auto& leave = managers.AddComponent<UIMinigameCutManager>();
   engine::Image& band = Picture(canvas, "TitleBand", Place::At(0.5f, 1, 860, 170, 0, -260), "UI/ButtonPink");
-  selection.textoLevelSelection =
-      &Caption(band.transform(), "TextoLevelSelection", Place::Fill(), 64, "1 - " + std::to_string(kRopeLevelCount));
+  selection.textoLevelSelection = &Caption(band.transform(), "TextoLevelSelection", Place::Fill(), 64,
+                                           "1 - " + std::to_string(kRopeLevelCount));
   engine::Ref<RopeCutLevelSelection> ref = &selection;
-  engine::Ref<engine::GameObject>* pages[] = {&selection.panelPage1, &selection.panelPage2, &selection.panelPage3};
+  engine::Ref<engine::GameObject>* pages[] = {&selection.panelPage1, &selection.panelPage2,
+                                              &selection.panelPage3};
   for (int page = 0; page < 3; ++page) {
     engine::GameObject& panel =
-        ui::MakePanel(canvas, "PanelPage" + std::to_string(page + 1), Place::At(0.5f, 0.5f, 900, 1100, 0, -60), "UI/Panel", page != 0);
+        ui::MakePanel(canvas, "PanelPage" + std::to_string(page + 1),
+                      Place::At(0.5f, 0.5f, 900, 1100, 0, -60), "UI/Panel", page != 0);
     *pages[page] = &panel;
     for (int slot = 0; slot < kRopeLevelsPerPage; ++slot) {
       const int level = page * kRopeLevelsPerPage + slot + 1;
-      const float x = slot < 3 ? -250.0f + 250.0f * static_cast<float>(slot) : -125.0f + 250.0f * static_cast<float>(slot - 3);
+      const float x = slot < 3 ? -250.0f + 250.0f * static_cast<float>(slot)
+                               : -125.0f + 250.0f * static_cast<float>(slot - 3);
       const float y = slot < 3 ? 220.0f : -120.0f;
-      engine::Image& tile = ui::MakeImage(panel.transform(), "Level" + std::to_string(level) + "Button",
-                                          Place::At(0.5f, 0.5f, 200, 200, x, y), "Minigames/Rope/LevelButton");
+      engine::Image& tile =
+          ui::MakeImage(panel.transform(), "Level" + std::to_string(level) + "Button",
+                        Place::At(0.5f, 0.5f, 200, 200, x, y), "Minigames/Rope/LevelButton");
       Caption(tile.transform(), "Number", Place::Fill(), 80, std::to_string(level));
       auto& button = tile.gameObject().AddComponent<engine::Button>();
       button.SetInteractable(level == 1);
@@ -149,16 +156,19 @@ void BuildSelection(engine::Scene& scene) {
         selection.levelOneButton = &tile.gameObject();
       }
     }
-    const std::array<void (RopeCutLevelSelection::*)(), 3> goTo = {
-        &RopeCutLevelSelection::GoToPage1, &RopeCutLevelSelection::GoToPage2, &RopeCutLevelSelection::GoToPage3};
+    const std::array<void (RopeCutLevelSelection::*)(), 3> goTo = {&RopeCutLevelSelection::GoToPage1,
+                                                                   &RopeCutLevelSelection::GoToPage2,
+                                                                   &RopeCutLevelSelection::GoToPage3};
     if (page > 0)
-      IconButton(panel.transform(), "PageLeft", Place::At(0, 0, 130, 130, 110, 110), "UI/ArrowLeft", [ref, goTo, page] {
-        if (RopeCutLevelSelection* s = ref.Get()) (s->*goTo[static_cast<std::size_t>(page - 1)])();
-      });
+      IconButton(panel.transform(), "PageLeft", Place::At(0, 0, 130, 130, 110, 110), "UI/ArrowLeft",
+                 [ref, goTo, page] {
+                   if (RopeCutLevelSelection* s = ref.Get()) (s->*goTo[static_cast<std::size_t>(page - 1)])();
+                 });
     if (page < 2)
-      IconButton(panel.transform(), "PageRight", Place::At(1, 0, 130, 130, -110, 110), "UI/ArrowRight", [ref, goTo, page] {
-        if (RopeCutLevelSelection* s = ref.Get()) (s->*goTo[static_cast<std::size_t>(page + 1)])();
-      });
+      IconButton(panel.transform(), "PageRight", Place::At(1, 0, 130, 130, -110, 110), "UI/ArrowRight",
+                 [ref, goTo, page] {
+                   if (RopeCutLevelSelection* s = ref.Get()) (s->*goTo[static_cast<std::size_t>(page + 1)])();
+                 });
   }
   engine::Ref<UIMinigameCutManager> back = &leave;
   IconButton(canvas, "BackToMenu", Place::At(0, 0, 150, 150, 120, 200), "UI/ArrowLeft", [back] {
@@ -184,14 +194,15 @@ struct EndPanel {
   engine::Text* score;
 };
 
-EndPanel BuildEndPanel(engine::Transform& canvas, std::string name, std::string_view picture, UIMinigameCutManager& manager,
-                       bool won) {
+EndPanel BuildEndPanel(engine::Transform& canvas, std::string name, std::string_view picture,
+                       UIMinigameCutManager& manager, bool won) {
   engine::GameObject& panel = ui::MakePanel(canvas, std::move(name), Place::At(0.5f, 0.5f, 860, 1000));
   EndPanel parts{&panel, {}, nullptr};
   Picture(panel.transform(), "Picture", Place::At(0.5f, 1, 220, 220, 0, -160), picture);
   parts.captions[0] = &Caption(panel.transform(), "Title", Place::At(0.5f, 1, 760, 110, 0, -330), 60);
   parts.captions[1] = &Caption(panel.transform(), "Description", Place::At(0.5f, 0.5f, 760, 150, 0, 40), 40);
-  parts.captions[2] = &Caption(panel.transform(), "TotalCollected", Place::At(0.5f, 0.5f, 500, 80, -60, -90), 42);
+  parts.captions[2] =
+      &Caption(panel.transform(), "TotalCollected", Place::At(0.5f, 0.5f, 500, 80, -60, -90), 42);
   Picture(panel.transform(), "Star", Place::At(0.5f, 0.5f, 80, 80, 230, -90), "Minigames/Rope/Pickup");
   parts.score = &Caption(panel.transform(), "Score", Place::At(0.5f, 0.5f, 200, 90, 230, -170), 56, "0");
   engine::Ref<UIMinigameCutManager> ref = &manager;
@@ -199,18 +210,21 @@ EndPanel BuildEndPanel(engine::Transform& canvas, std::string name, std::string_
              "UI/ArrowLeft", [ref] {
                if (UIMinigameCutManager* m = ref.Get()) m->ResetLevel();
              });
-  IconButton(panel.transform(), "SelectionButton", Place::At(0.5f, 0, 150, 150, won ? 0.0f : 120.0f, 110), "UI/Home",
-             [ref] {
-               if (UIMinigameCutManager* m = ref.Get()) m->GoToScene(std::string(scenes::kRopeCutLevelSelection));
+  IconButton(panel.transform(), "SelectionButton", Place::At(0.5f, 0, 150, 150, won ? 0.0f : 120.0f, 110),
+             "UI/Home", [ref] {
+               if (UIMinigameCutManager* m = ref.Get())
+                 m->GoToScene(std::string(scenes::kRopeCutLevelSelection));
              });
   if (won)
-    IconButton(panel.transform(), "NextButton", Place::At(0.5f, 0, 150, 150, 220, 110), "UI/ArrowRight", [ref] {
-      if (UIMinigameCutManager* m = ref.Get()) m->NextLevel();
-    });
+    IconButton(panel.transform(), "NextButton", Place::At(0.5f, 0, 150, 150, 220, 110), "UI/ArrowRight",
+               [ref] {
+                 if (UIMinigameCutManager* m = ref.Get()) m->NextLevel();
+               });
   return parts;
 }
 
-void BuildPlay(engine::Scene& scene, const RopeLevel& level, engine::Transform& canvas, UIMinigameCutManager& manager) {
+void BuildPlay(engine::Scene& scene, const RopeLevel& level, engine::Transform& canvas,
+               UIMinigameCutManager& manager) {
   if (Lenguajes::sonido()) {
     engine::GameObject& music = scene.CreateObject("LevelMusic");
     music.SetTag("backgroundmusic");
@@ -250,10 +264,13 @@ void BuildPlay(engine::Scene& scene, const RopeLevel& level, engine::Transform& 
   player->ScoreSound = engine::AudioClip::Load("Sounds/ropePickup");
   player->EndGameSound = engine::AudioClip::Load("Sounds/ropeLoss");
   player->WinGameSound = engine::AudioClip::Load("Sounds/ropeWin");
-  engine::Image& band = Picture(canvas, "ScoreBand", Place::At(1, 1, 300, 120, -200, -150), "UI/ButtonYellow");
+  engine::Image& band =
+      Picture(canvas, "ScoreBand", Place::At(1, 1, 300, 120, -200, -150), "UI/ButtonYellow");
   Picture(band.transform(), "Star", Place::At(0, 0.5f, 80, 80, 60, 0), "Minigames/Rope/Pickup");
-  player->textoCoinsReward = &Caption(band.transform(), "TextoCoinsReward", Place::At(0, 0.5f, 150, 100, 180, 0), 56, "0");
-  engine::Image& block = ui::MakeImage(canvas, "ImagenBloqueo", Place::Fill(), {}, engine::Color(0, 0, 0, 0.45f));
+  player->textoCoinsReward =
+      &Caption(band.transform(), "TextoCoinsReward", Place::At(0, 0.5f, 150, 100, 180, 0), 56, "0");
+  engine::Image& block =
+      ui::MakeImage(canvas, "ImagenBloqueo", Place::Fill(), {}, engine::Color(0, 0, 0, 0.45f));
   block.gameObject().SetActive(false);
   player->imagenBloqueo = &block.gameObject();
   const EndPanel lost = BuildEndPanel(canvas, "PanelGameOver", "Minigames/Rope/Lost", manager, false);
@@ -279,7 +296,8 @@ void BuildLevel(engine::Scene& scene, int number) {
   IconButton(canvas, "BackToSelection", Place::At(0, 1, 130, 130, 260, -150), "UI/Home", [ref] {
     if (UIMinigameCutManager* m = ref.Get()) m->GoToScene(std::string(scenes::kRopeCutLevelSelection));
   });
-  Caption(canvas, "LevelNumber", Place::At(0.5f, 1, 300, 120, 0, -150), 64, std::to_string(number)).SetColor(kInk);
+  Caption(canvas, "LevelNumber", Place::At(0.5f, 1, 300, 120, 0, -150), 64, std::to_string(number))
+      .SetColor(kInk);
   // A level whose record does not read keeps only its way back (its button stays closed).
   if (const std::optional<RopeLevel> level = ReadRopeLevel(number)) BuildPlay(scene, *level, canvas, manager);
 }

@@ -4,11 +4,17 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/resources.h"
 #include "engine/core/scene.h"
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/time/time_state.h"
@@ -82,7 +88,8 @@ TEST_F(RopeCutRoad, TheSelectionOpensTheLevelsUpToTheStoredOneAndPulsesTheHighes
     std::size_t open;  // levels 1 to this are clickable
     std::size_t pulsing;
   };
-  for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 1}, Case{5, 5, 5}, Case{kRopeLevelCount + 1, kRopeLevelCount, kRopeLevelCount}}) {
+  for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 1}, Case{5, 5, 5},
+                        Case{kRopeLevelCount + 1, kRopeLevelCount, kRopeLevelCount}}) {
     SCOPED_TRACE(c.stored);
     runtime.reset();
     StoreLevel(c.stored);
@@ -107,6 +114,42 @@ TEST_F(RopeCutRoad, AnUnreadableSaveOpensOnlyTheFirstLevelAndKeepsTheSceneTexts)
   EXPECT_EQ(TextOf("TextoLevelSelection")->text(), "1 - " + std::to_string(kRopeLevelCount));
   EXPECT_TRUE(IsOpen(1));
   EXPECT_FALSE(IsOpen(2));
+}
+
+// Resources where level 2's record does not read and level 3's names a piece the content lacks: those
+// two stay closed, the others open as stored.
+TEST_F(RopeCutRoad, ALevelWhoseRecordDoesNotReadStaysClosed) {
+  namespace fs = std::filesystem;
+  const fs::path built = fs::path(PETHOUSE_BINARY_DIR) / "resources" / "Minigames" / "Rope";
+  const fs::path copy = fs::temp_directory_path() / ("pethouse-rope-" + std::to_string(::getpid()));
+  fs::remove_all(copy);
+  fs::create_directories(copy / "Minigames" / "Rope" / "Levels");
+  for (const auto& entry : fs::directory_iterator(built))
+    if (entry.is_regular_file())
+      fs::copy_file(entry.path(), copy / "Minigames" / "Rope" / entry.path().filename());
+  for (int level = 1; level <= kRopeLevelCount; ++level) {
+    const std::string name = "Level" + std::to_string(level) + ".json";
+    fs::copy_file(built / "Levels" / name, copy / "Minigames" / "Rope" / "Levels" / name);
+  }
+  std::ofstream(copy / "Minigames" / "Rope" / "Levels" / "Level2.json") << "{\"hooks\": [";
+  std::string three;
+  {
+    std::ifstream in(built / "Levels" / "Level3.json");
+    three.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  three.replace(three.find("Minigames/Rope/TrapPiece"), 24, "Minigames/Rope/NoSuchPiece");
+  std::ofstream(copy / "Minigames" / "Rope" / "Levels" / "Level3.json") << three;
+  engine::assets::Resources::SetSearchFolder(copy);
+
+  StoreLevel(5);
+  engine::LogCapture log;
+  Open(std::string(scenes::kRopeCutLevelSelection));
+  EXPECT_TRUE(log.Contains("Level2\" cannot be read"));
+  EXPECT_TRUE(log.Contains("NoSuchPiece"));
+  for (std::size_t level = 1; level <= 6; ++level)
+    EXPECT_EQ(IsOpen(level), level == 1 || level == 4 || level == 5) << "level " << level;
+  runtime.reset();
+  fs::remove_all(copy);
 }
 
 // Seven links a rope, each hinged to the one above and the first to its hook; the strawberry hangs
@@ -178,8 +221,10 @@ TEST_F(RopeCutRoad, WinningTheFirstLevelOpensTheSecondForGood) {
       },
       5 * kFps));
   EXPECT_EQ(shown, (std::vector<int>{0, 5, 15}));
-  EXPECT_EQ(FindAny("PanelWin")->transform().Find("Score")->gameObject().GetComponent<engine::Text>()->text(), "15");
-  EXPECT_EQ(FindAny("PanelWin")->transform().Find("Title")->gameObject().GetComponent<engine::Text>()->text(), "Level complete!");
+  EXPECT_EQ(FindAny("PanelWin")->transform().Find("Score")->gameObject().GetComponent<engine::Text>()->text(),
+            "15");
+  EXPECT_EQ(FindAny("PanelWin")->transform().Find("Title")->gameObject().GetComponent<engine::Text>()->text(),
+            "Level complete!");
   EXPECT_TRUE(Shows("ImagenBloqueo"));
 
   // Nothing counts after the end.
@@ -221,6 +266,31 @@ TEST_F(RopeCutRoad, TheMenusExitLeavesTheMusicSwitchAlone) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_TRUE(ReachScene(scenes::kCity, 240));
   }
+}
+
+// The menu's vine sags below the straight line and keeps both ends; one without an end point says so
+// every frame and keeps drawing with the last vector it had.
+TEST_F(RopeCutRoad, TheCableSagsBetweenItsEndsAndSaysWhenItHasNoEnd) {
+  Open(std::string(scenes::kRopeCutMenu));
+  auto* cable = runtime->FindObjectOfType<Cable_Procedural_Simple>();
+  ASSERT_NE(cable, nullptr);
+  engine::LineRenderer& line = *cable->line.Get();
+  ASSERT_EQ(line.positionCount(), cable->pointsInLineRenderer);
+  const engine::Vector3 start = cable->transform().position();
+  const engine::Vector3 end = cable->endPointTransform->transform().position();
+  EXPECT_NEAR(line.positions().front().x, start.x, 1e-4f);
+  EXPECT_NEAR(line.positions().back().x, end.x, 1e-4f);
+  EXPECT_NEAR(line.positions().back().y, end.y, 1e-4f);
+  const engine::Vector3 middle = line.positions()[static_cast<std::size_t>(line.positionCount() / 2)];
+  EXPECT_LT(middle.y, (start.y + end.y) / 2) << "the middle sags";
+
+  const engine::Vector3 last = cable->vectorFromStartToEnd;
+  cable->endPointTransform = nullptr;
+  engine::LogCapture log;
+  runtime->RunFrames(3);
+  EXPECT_EQ(log.Count("has no end point assigned"), 3);
+  EXPECT_EQ(cable->vectorFromStartToEnd.x, last.x);
+  EXPECT_EQ(line.positionCount(), cable->pointsInLineRenderer);
 }
 
 TEST_F(RopeCutRoad, TheScreensAsThePlayerSeesThem) {
