@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -118,6 +119,8 @@ TEST_F(BalloonRoad, APlayerPopsCoinBalloonsLosesByTimeAndFindsTheCoinsAtHome) {
   EXPECT_EQ(DanceWeight(), 1) << "the pet dances from 4 s after GO";
   EXPECT_TRUE(Shown("BotonPausa"));
 
+  // The rest of the 72 seconds, shortened to keep the test quick: the timer still ends the game.
+  game_->tiempo = std::min(game_->tiempo, 2.0f);
   ASSERT_TRUE(runtime->RunUntil([&] { return !game_->enJuego; }, 75 * kFps));
   EXPECT_TRUE(Shown("PanelGameOver"));
   EXPECT_EQ(Says("DescRazonPerdidaText"), "Time's up!");

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -76,8 +77,8 @@ TEST_F(FruitCatcher, EachSpawnDrawCreatesItsFruitAtItsPoint) {
   }
 }
 
-// The whole minute: fruit falls from the five points, what lands on the pet scores its value and goes
-// at once, what misses falls away; then the result, and the player can play again or leave.
+// The minute (its middle shortened): fruit falls from the five points, what lands on the pet scores its value
+// and goes at once, what misses falls away; then the result, and the player can play again or leave.
 TEST_F(FruitCatcher, AMinuteOfCatchingEndsWithTheResultAndTheWayOutBack) {
   OpenFromTheLobby();
   EXPECT_TRUE(Shown("PanelFruitCatcher"));
@@ -93,6 +94,8 @@ TEST_F(FruitCatcher, AMinuteOfCatchingEndsWithTheResultAndTheWayOutBack) {
   std::set<int> spawnedAt;
   int caught = 0;
   for (int frame = 0; frame < 61 * 60 && game_->enJuego; ++frame) {
+    // Twenty seconds of it, then the last one: the test stays quick and the timer still ends it.
+    if (frame == 20 * 60) game_->tiempo = std::min(game_->tiempo, 1.0f);
     const int before = game_->score;
     const std::size_t fruitBefore = Fruit().size();
     runtime->RunFrames(1);
