@@ -173,6 +173,36 @@ TEST_F(BalloonRoad, BadBalloonsCostTheLivesAndPlayAgainStartsAfresh) {
   EXPECT_TRUE(Shown("Vida3"));
 }
 
+// A balloon of no kind pays nothing but counts, and bursts in its colour.
+TEST_F(BalloonRoad, APlainBalloonCountsAndBurstsWithoutPaying) {
+  OpenFromTheLobby();
+  PlayThroughTheCountdown();
+  // One alone, so the tap can only pop that one.
+  auto alone = [&](const GloboMinijuego& b) {
+    for (GloboMinijuego* other : runtime->FindObjectsOfType<GloboMinijuego>()) {
+      const engine::Vector3 d = other->transform().position() - b.transform().position();
+      if (other != &b && d.x * d.x + d.y * d.y < 1.5f * 1.5f) return false;
+    }
+    return true;
+  };
+  GloboMinijuego* plain =
+      WaitForOne([&](const GloboMinijuego& b) { return !b.esMalo && !b.esDeCoin && !b.esDeXP && alone(b); });
+  ASSERT_NE(plain, nullptr);
+  const std::string colour = plain->color;
+  const int coins = DataInicialization::coins();
+  TapBalloon(*plain);
+  EXPECT_EQ(game_->globosReventados, 1);
+  EXPECT_EQ(DataInicialization::coins(), coins);
+  EXPECT_EQ(game_->coinsCollected + game_->xpCollected, 0);
+  EXPECT_EQ(game_->vidas, 3);
+  const std::pair<const char*, const char*> bursts[] = {
+      {"rojo", "ExplosionRed"},  {"azul", "ExplosionBlue"},    {"verde", "ExplosionGreen"},
+      {"rosa", "ExplosionPink"}, {"azulada", "ExplosionTeal"}, {"dorado", "ExplosionGold"}};
+  for (const auto& [word, burst] : bursts) EXPECT_EQ(Shown(burst), word == colour) << burst;
+  runtime->RunFrames(6);
+  for (const auto& [word, burst] : bursts) EXPECT_FALSE(Shown(burst)) << burst << " hides after a moment";
+}
+
 // The tie: the time runs out in the frame the last life goes, and the lives win.
 TEST_F(BalloonRoad, WhenTimeAndLivesEndTogetherTheLivesAreTheReason) {
   OpenFromTheLobby();
