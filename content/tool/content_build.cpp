@@ -13,6 +13,7 @@
 #include "content/tool/art/garden_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
+#include "content/tool/art/minigame_art.h"
 #include "content/tool/art/pet_art.h"
 #include "content/tool/art/pet_face_art.h"
 #include "content/tool/art/portrait_art.h"
@@ -24,6 +25,7 @@
 #include "content/tool/catalogue_source.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/mascot_save.h"
+#include "content/tool/minigame_templates.h"
 #include "content/tool/pet_animator.h"
 #include "content/tool/pet_figures.h"
 #include "content/tool/sound_synth.h"
@@ -368,7 +370,7 @@ void BuildContent(const BuildOptions& options) {
        {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
         art::SkyPictures(), art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(),
         art::CarePictures(), art::EditorToolPictures(), art::GardenPictures(), art::ShopPictures(),
-        art::ShopkeeperPictures(), art::FriendPictures()})
+        art::ShopkeeperPictures(), art::FriendPictures(), art::MinigamePictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::StylistPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::PortraitPictures()) resourcePictures.push_back(std::move(job));
@@ -387,6 +389,11 @@ void BuildContent(const BuildOptions& options) {
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
   for (const auto& [name, tree] : PetFigureTemplates())
     AddTemplate(resources, name, tree, name + ".prefab.json");
+  for (const auto& [name, tree] : MinigameTemplates())
+    AddTemplate(resources, name, tree, name + ".prefab.json");
+  // The rope game's levels, one record a level.
+  for (const auto& [name, record] : RopeLevelRecords())
+    resources.Add(AssetInfo{name, AssetKind::kText, name + ".json", std::nullopt}, record.dump(1));
   for (const SoundClip& clip : SoundClips())
     resources.Add(
         AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},

@@ -270,6 +270,15 @@ std::vector<Tune> Tunes() {
        Timbre::kBell,
        0.45,
        false},
+      {"musicaFeliz",
+       138,
+       65,
+       kMajor,
+       {0, 4, 5, 3},
+       {0, 2, 4, 7, 4, 2, 4, -1, 5, 4, 3, 5, 4, 2, 0, -1},
+       Timbre::kPluck,
+       0.55,
+       false},
       {"nocheOutDoor",
        72,
        57,
@@ -370,6 +379,26 @@ std::vector<Effect> Effects() {
        [](Track& t) {
          t.Burst(0, 0.22, 1, 12, 0.85, 71);
          t.Sweep(0, 0.12, 140, 90, 0.5, 15);
+       }},
+      {"ropeCut", 0.15, false,
+       [](Track& t) {
+         t.Burst(0, 0.08, 0.6, 40, 0.3, 91);
+         t.Sweep(0, 0.1, 1800, 600, 0.6, 20);
+       }},
+      {"ropePickup", 0.3, false,
+       [](Track& t) {
+         t.Note(0, 0.08, 84, 1, Timbre::kBell);
+         t.Note(0.08, 0.15, 91, 1, Timbre::kBell);
+       }},
+      {"ropeLoss", 0.8, false,
+       [](Track& t) {
+         const int notes[] = {67, 63, 60, 55};
+         for (int i = 0; i < 4; ++i) t.Note(0.18 * i, 0.2, notes[i], 0.8, Timbre::kSoft);
+       }},
+      {"ropeWin", 0.9, false,
+       [](Track& t) {
+         const int notes[] = {72, 76, 79, 84};
+         for (int i = 0; i < 4; ++i) t.Note(0.15 * i, 0.25, notes[i], 0.8, Timbre::kBell);
        }},
       {"balloonPop", 0.2, false,
        [](Track& t) {

@@ -21,7 +21,7 @@ namespace {
 using G = GameManager;
 
 // clang-format off
-constexpr std::array<CityDestination, 18> kDestinations = {{
+constexpr std::array<CityDestination, 19> kDestinations = {{
     // operation               scene                       loader musicOff greeted place             after
     {"GoToRocketSpace",      "RocketSpaceGame",          true,  true,  true,  nullptr,            false},
     {"GoToTiki",             "CS_StartMenu",             true,  true,  true,  nullptr,            false},
@@ -41,6 +41,7 @@ constexpr std::array<CityDestination, 18> kDestinations = {{
     {"GoToHome",             scenes::kRoom1,             true,  false, false, nullptr,            false},
     {"GoToMinigames",        scenes::kMinigamesRoom,     true,  false, false, nullptr,            false},
     {"GoToFishing",          "Fishing",                  true,  false, false, &G::SonidoEnPesca,   false},
+    {"GoToFruitCatcher",     scenes::kFruitCatcher,      true,  false, true,  nullptr,            false},
 }};
 // clang-format on
 

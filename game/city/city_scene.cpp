@@ -218,7 +218,7 @@ std::span<const MinigameTile> MinigameTiles() {
       {"GoToRocketSpace", "Backgrounds/RocketSpace"}, {"GoToTiki", "Backgrounds/Jumper"},
       {"GoToFrogTap", "Backgrounds/FrogGame"},        {"GoToRopeCut", "Backgrounds/RopeCut"},
       {"GoToBalloonMinigame", "Backgrounds/Balloon"}, {"GoToTreasureMap", "Backgrounds/TreasureMap"},
-      {"GoToFishing", "Backgrounds/Fishing"}};
+      {"GoToFishing", "Backgrounds/Fishing"},         {"GoToFruitCatcher", "Backgrounds/FruitCatcher"}};
   return kTiles;
 }
 

@@ -24,13 +24,15 @@ const GameModule& CityModule();
 const GameModule& ShopModule();
 const GameModule& SocialModule();
 const GameModule& GardenModule();
+const GameModule& MinigamesModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),     &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
-      &LookModule(),     &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
-      &RoomsModule(),    &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
-      &ProgressModule(), &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
+      &CoreModule(),      &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
+      &LookModule(),      &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
+      &RoomsModule(),     &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
+      &ProgressModule(),  &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
+      &MinigamesModule(),
   };
   return modules;
 }

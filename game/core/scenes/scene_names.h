@@ -43,13 +43,32 @@ inline constexpr std::string_view kFood2nd = "Food2nd";
 inline constexpr std::string_view kMagic = "Magic";
 inline constexpr std::string_view kMagic2nd = "Magic2nd";
 inline constexpr std::string_view kItemBankShop = "ItemBankShop";
+inline constexpr std::string_view kFruitCatcher = "FruitCatcher";        // the lobby's fruit catcher
+inline constexpr std::string_view kBalloonMinigame = "BalloonMinigame";  // the balloon popper
+inline constexpr std::string_view kRopeCutMenu = "RopeCutMenu";          // the rope game's menu
+inline constexpr std::string_view kRopeCutLevelSelection = "RopeCutLevelSelection";  // its levels
+// The rope game's levels.
+inline constexpr std::string_view kLevel1ST = "Level1ST";
+inline constexpr std::string_view kLevel2ST = "Level2ST";
+inline constexpr std::string_view kLevel3ST = "Level3ST";
+inline constexpr std::string_view kLevel4ST = "Level4ST";
+inline constexpr std::string_view kLevel5ST = "Level5ST";
+inline constexpr std::string_view kLevel6ST = "Level6ST";
+inline constexpr std::string_view kLevel7ST = "Level7ST";
+inline constexpr std::string_view kLevel8ST = "Level8ST";
+inline constexpr std::string_view kLevel9ST = "Level9ST";
+inline constexpr std::string_view kLevel10ST = "Level10ST";
+inline constexpr std::string_view kLevel11ST = "Level11ST";
+inline constexpr std::string_view kLevel12ST = "Level12ST";
+inline constexpr std::string_view kLevel13ST = "Level13ST";
+inline constexpr std::string_view kLevel14ST = "Level14ST";
+inline constexpr std::string_view kLevel15ST = "Level15ST";
 
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
 // clang-format off
-inline constexpr std::array<std::string_view, 7> kCityPlacesToCome = {
-    "RocketSpaceGame", "CS_StartMenu", "MainGameFrog", "RopeCutMenu",
-    "BalloonMinigame", "TreasureMap",  "Fishing"};
+inline constexpr std::array<std::string_view, 5> kCityPlacesToCome = {
+    "RocketSpaceGame", "CS_StartMenu", "MainGameFrog", "TreasureMap", "Fishing"};
 // clang-format on
 
 }  // namespace game::scenes
