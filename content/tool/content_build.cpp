@@ -9,6 +9,7 @@
 #include "content/tool/art/care_art.h"
 #include "content/tool/art/creator_art.h"
 #include "content/tool/art/editor_tools_art.h"
+#include "content/tool/art/frog_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/pet_art.h"
@@ -16,6 +17,7 @@
 #include "content/tool/art/progress_art.h"
 #include "content/tool/art/scene_art.h"
 #include "content/tool/catalogue_source.h"
+#include "content/tool/frog_content.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/pet_animator.h"
 #include "content/tool/pet_figures.h"
@@ -337,6 +339,7 @@ void BuildContent(const BuildOptions& options) {
                     art::WeatherPictures(), art::ProgressPictures(), art::HousePictures(),
                     art::CreatorPictures(), art::CarePictures(), art::EditorToolPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
+  for (PictureJob& job : art::FrogPictures()) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
 
@@ -352,6 +355,9 @@ void BuildContent(const BuildOptions& options) {
     AddSprite(resources, pictures, job.name, job.name, job.name + ".png");
   for (const auto& [name, tree] : PetFigureTemplates())
     AddTemplate(resources, name, tree, name + ".prefab.json");
+  for (const auto& [name, tree] : FrogTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
+  resources.Add(AssetInfo{"Frog/Level", AssetKind::kText, "Frog/Level.json", std::nullopt},
+                FrogLevel().dump(1));
   for (const SoundClip& clip : SoundClips())
     resources.Add(
         AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},

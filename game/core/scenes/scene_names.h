@@ -15,13 +15,24 @@ inline constexpr std::string_view kRoom1 = "Room1";                  // the main
 inline constexpr std::string_view kPetCreator = "PetCreator";        // a new account's first pet
 inline constexpr std::string_view kCity = "City";                    // the city map, from the city package
 inline constexpr std::string_view kMinigamesRoom = "MinigamesRoom";  // the city's minigame lobby
+inline constexpr std::string_view kMainGameFrog = "MainGameFrog";    // the frog tongue game
 
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
-inline constexpr std::array<std::string_view, 16> kCityPlacesToCome = {
-    "RocketSpaceGame", "CS_StartMenu", "MainGameFrog", "RopeCutMenu",
-    "BalloonMinigame", "TreasureMap",  "Clothes",      "ItemBankShop",
-    "Furniture",       "PetStylist",   "DIY",          "Food",
-    "Magic",           "Toys",         "Garden",       "Fishing"};
+inline constexpr std::array<std::string_view, 15> kCityPlacesToCome = {"RocketSpaceGame",
+                                                                       "CS_StartMenu",
+                                                                       "RopeCutMenu",
+                                                                       "BalloonMinigame",
+                                                                       "TreasureMap",
+                                                                       "Clothes",
+                                                                       "ItemBankShop",
+                                                                       "Furniture",
+                                                                       "PetStylist",
+                                                                       "DIY",
+                                                                       "Food",
+                                                                       "Magic",
+                                                                       "Toys",
+                                                                       "Garden",
+                                                                       "Fishing"};
 
 }  // namespace game::scenes
