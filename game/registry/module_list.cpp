@@ -21,14 +21,15 @@ const GameModule& WeatherModule();
 const GameModule& CityModule();
 const GameModule& ShopModule();
 const GameModule& SocialModule();
+const GameModule& MinigamesModule();
 const GameModule& FrogModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),    &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
-      &LookModule(),    &WearablesModule(), &LifeModule(),   &CreatorModule(),   &RoomsModule(),
-      &ShopModule(),    &SocialModule(),    &ScenesModule(), &EditorModule(),    &ProgressModule(),
-      &WeatherModule(), &CityModule(),      &FrogModule(),
+      &CoreModule(),    &WorldModule(),     &ItemsModule(),     &InventoryModule(), &AccountModule(),
+      &LookModule(),    &WearablesModule(), &LifeModule(),      &CreatorModule(),   &RoomsModule(),
+      &ShopModule(),    &SocialModule(),    &ScenesModule(),    &EditorModule(),    &ProgressModule(),
+      &WeatherModule(), &CityModule(),      &MinigamesModule(), &FrogModule(),
   };
   return modules;
 }
