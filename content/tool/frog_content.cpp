@@ -7,11 +7,14 @@ Json Place(double x, double y, double z = 0, double sx = 1, double sy = 1) {
   return Json{{"position", {x, y, z}}, {"rotation", {0, 0, 0, 1}}, {"scale", {sx, sy, 1}}};
 }
 
-Json Node(const std::string& name, Json components, Json children = Json::array(), Json transform = Place(0, 0),
-          const std::string& tag = "Untagged", bool active = true) {
-  return Json{{"name", name},         {"tag", tag},
-              {"layer", 0},           {"active", active},
-              {"transform", transform}, {"components", std::move(components)},
+Json Node(const std::string& name, Json components, Json children = Json::array(),
+          Json transform = Place(0, 0), const std::string& tag = "Untagged", bool active = true) {
+  return Json{{"name", name},
+              {"tag", tag},
+              {"layer", 0},
+              {"active", active},
+              {"transform", transform},
+              {"components", std::move(components)},
               {"children", std::move(children)}};
 }
 
@@ -29,7 +32,8 @@ Json Box(double w, double h) {
 
 // Moved by the game through its transform; a dynamic body so that it meets the still colliders too.
 Json FloatingBody() {
-  return Json{{"type", "Rigidbody2D"}, {"bodyType", "Dynamic"}, {"gravityScale", 0.0}, {"freezeRotation", true}};
+  return Json{
+      {"type", "Rigidbody2D"}, {"bodyType", "Dynamic"}, {"gravityScale", 0.0}, {"freezeRotation", true}};
 }
 
 Json Curve(const std::string& path, const std::string& property, Json keys) {
@@ -41,7 +45,9 @@ Json Clip(const std::string& name, double length, bool loop, Json curves) {
 }
 
 Json BoolSwitch(const std::string& from, const std::string& to, const std::string& parameter, bool on) {
-  return Json{{"from", from}, {"to", to}, {"conditions", {{{"parameter", parameter}, {"mode", on ? "If" : "IfNot"}}}}};
+  return Json{{"from", from},
+              {"to", to},
+              {"conditions", {{{"parameter", parameter}, {"mode", on ? "If" : "IfNot"}}}}};
 }
 
 Json HideAfter(double seconds, bool enabled = true) {
@@ -56,13 +62,14 @@ Json FrogAnimator() {
   Json dead = Clip("FrogDead", 0.4, false,
                    {Curve("Body", "localEulerAngles.z", {{0, 0}, {0.4, 80}}),
                     Curve("Body", "SpriteRenderer.color", {{0, {1, 1, 1, 1}}, {0.4, {0.6, 0.6, 0.6, 1}}})});
-  Json controller{{"parameters", {{{"name", "IsDeath"}, {"type", "Bool"}}}},
-                  {"layers",
-                   {{{"name", "Frog"},
-                     {"defaultState", "Alive"},
-                     {"states", {{{"name", "Alive"}, {"clip", alive}}, {{"name", "Dead"}, {"clip", dead}}}},
-                     {"transitions",
-                      {BoolSwitch("Alive", "Dead", "IsDeath", true), BoolSwitch("Dead", "Alive", "IsDeath", false)}}}}}};
+  Json controller{
+      {"parameters", {{{"name", "IsDeath"}, {"type", "Bool"}}}},
+      {"layers",
+       {{{"name", "Frog"},
+         {"defaultState", "Alive"},
+         {"states", {{{"name", "Alive"}, {"clip", alive}}, {{"name", "Dead"}, {"clip", dead}}}},
+         {"transitions",
+          {BoolSwitch("Alive", "Dead", "IsDeath", true), BoolSwitch("Dead", "Alive", "IsDeath", false)}}}}}};
   return Json{{"type", "Animator"}, {"controller", controller}};
 }
 
@@ -74,15 +81,19 @@ Json Frog(const FrogWorld& w) {
   Json arrow = Node("Arrow", {Picture("Frog/Indicator", 19)}, Json::array(), Place(0, -1.05, 0, 1, -1));
   Json aim = Node("Direction", Json::array(), Json::array(), Place(0, -1.6));
   Json indicator = Node("Indicator", Json::array(), {arrow, aim}, Place(0, 0.1), "Untagged", false);
-  Json tip = Node("EndTongue",
-                  {Picture("Frog/TongueTip", 23), Circle(0.2, false), FloatingBody(), {{"type", "EndTongueBehaviour"}}},
-                  Json::array(), Place(0, 0, -1.5));
+  Json tip = Node(
+      "EndTongue",
+      {Picture("Frog/TongueTip", 23), Circle(0.2, false), FloatingBody(), {{"type", "EndTongueBehaviour"}}},
+      Json::array(), Place(0, 0, -1.5));
   Json tongue = Node("Tongue", Json::array(), {tip}, Place(0, 0.1));
-  Json smoke = Node("Smoke", {Picture("Frog/Smoke", 24), HideAfter(0.6)}, Json::array(), Place(0, 0.1), "Untagged",
-                    false);
-  Json control{{"type", "PlayerControl"},      {"characterSpeed", 5},
-               {"speedTongue", 9},              {"speedIndicator", 1.5},
-               {"launchTongueSFX", "Sounds/frogLaunch"}, {"crashSFX", "Sounds/frogCrash"},
+  Json smoke = Node("Smoke", {Picture("Frog/Smoke", 24), HideAfter(0.6)}, Json::array(), Place(0, 0.1),
+                    "Untagged", false);
+  Json control{{"type", "PlayerControl"},
+               {"characterSpeed", 5},
+               {"speedTongue", 9},
+               {"speedIndicator", 1.5},
+               {"launchTongueSFX", "Sounds/frogLaunch"},
+               {"crashSFX", "Sounds/frogCrash"},
                {"scoreSFX", "Sounds/frogScore"}};
   return Node(w.character, {Circle(0.4), FloatingBody(), FrogAnimator(), control},
               {body, top, indicator, tongue, smoke}, Place(0, 0), "Player");
@@ -97,27 +108,30 @@ Json FlyAnimator() {
   Json dead = Clip("FlyDead", 0.6, false,
                    {Curve("", "localPosition.y", {{0, 0}, {0.6, -1.2}}),
                     Curve("", "localEulerAngles.z", {{0, 0}, {0.6, 180}})});
-  Json hidden = Clip("FlyHidden", 0.3, false,
-                     {Curve("", "localScale.x", {{0, 1}, {0.3, 0}}), Curve("", "localScale.y", {{0, 1}, {0.3, 0}})});
+  Json hidden =
+      Clip("FlyHidden", 0.3, false,
+           {Curve("", "localScale.x", {{0, 1}, {0.3, 0}}), Curve("", "localScale.y", {{0, 1}, {0.3, 0}})});
   Json restart = Json::array({{{"type", "FlyBackWhenDone"}}});
-  Json controller{{"parameters", {{{"name", "IsDeath"}, {"type", "Bool"}}, {{"name", "IsDeactivate"}, {"type", "Bool"}}}},
-                  {"layers",
-                   {{{"name", "Fly"},
-                     {"defaultState", "Buzz"},
-                     {"states",
-                      {{{"name", "Buzz"}, {"clip", buzz}},
-                       {{"name", "Dead"}, {"clip", dead}, {"behaviours", restart}},
-                       {{"name", "Hidden"}, {"clip", hidden}, {"behaviours", restart}}}},
-                     {"transitions",
-                      {BoolSwitch("Buzz", "Dead", "IsDeath", true), BoolSwitch("Buzz", "Hidden", "IsDeactivate", true),
-                       BoolSwitch("Dead", "Buzz", "IsDeath", false),
-                       BoolSwitch("Hidden", "Buzz", "IsDeactivate", false)}}}}}};
+  Json controller{
+      {"parameters", {{{"name", "IsDeath"}, {"type", "Bool"}}, {{"name", "IsDeactivate"}, {"type", "Bool"}}}},
+      {"layers",
+       {{{"name", "Fly"},
+         {"defaultState", "Buzz"},
+         {"states",
+          {{{"name", "Buzz"}, {"clip", buzz}},
+           {{"name", "Dead"}, {"clip", dead}, {"behaviours", restart}},
+           {{"name", "Hidden"}, {"clip", hidden}, {"behaviours", restart}}}},
+         {"transitions",
+          {BoolSwitch("Buzz", "Dead", "IsDeath", true), BoolSwitch("Buzz", "Hidden", "IsDeactivate", true),
+           BoolSwitch("Dead", "Buzz", "IsDeath", false),
+           BoolSwitch("Hidden", "Buzz", "IsDeactivate", false)}}}}}};
   return Json{{"type", "Animator"}, {"controller", controller}};
 }
 
 Json FlyTemplate(const std::string& kind) {
-  Json body = Node("Body", {Picture("Frog/Fly/" + kind, 15), Circle(0.28), {{"type", "FlyBehaviour"}}, FlyAnimator()},
-                   Json::array(), Place(0, 0), "Fly");
+  Json body =
+      Node("Body", {Picture("Frog/Fly/" + kind, 15), Circle(0.28), {{"type", "FlyBehaviour"}}, FlyAnimator()},
+           Json::array(), Place(0, 0), "Fly");
   return Node(kind, Json::array(), {body});
 }
 
@@ -127,10 +141,12 @@ Json ContainerAnimator(const std::string& name, Json forward, Json back) {
                   {"layers",
                    {{{"name", "Move"},
                      {"defaultState", "Forward"},
-                     {"states", {{{"name", "Forward"}, {"clip", Clip(name + "Forward", 3, true, {forward})}},
-                                 {{"name", "Back"}, {"clip", Clip(name + "Back", 3, true, {back})}}}},
+                     {"states",
+                      {{{"name", "Forward"}, {"clip", Clip(name + "Forward", 3, true, {forward})}},
+                       {{"name", "Back"}, {"clip", Clip(name + "Back", 3, true, {back})}}}},
                      {"transitions",
-                      {BoolSwitch("Forward", "Back", "IsReverse", true), BoolSwitch("Back", "Forward", "IsReverse", false)}}}}}};
+                      {BoolSwitch("Forward", "Back", "IsReverse", true),
+                       BoolSwitch("Back", "Forward", "IsReverse", false)}}}}}};
   return Json{{"type", "Animator"}, {"enabled", false}, {"controller", controller}};
 }
 
@@ -146,15 +162,18 @@ Json Container(const std::string& name) {
     components.push_back(ContainerAnimator(name, sway("y", 0.6, 1), sway("y", 0.6, -1)));
   else if (name != "Container_static")  // the round one: a circle, either way round
     components.push_back(ContainerAnimator(
-        name,
-        Curve("Point", "localPosition.x", {{0, 0}, {0.75, 1.2}, {1.5, 0}, {2.25, -1.2}, {3, 0}}),
+        name, Curve("Point", "localPosition.x", {{0, 0}, {0.75, 1.2}, {1.5, 0}, {2.25, -1.2}, {3, 0}}),
         Curve("Point", "localPosition.x", {{0, 0}, {0.75, -1.2}, {1.5, 0}, {2.25, 1.2}, {3, 0}})));
   return Node(name, components, {Node("Point", Json::array())}, Place(0, 9));
 }
 
 Json Element(const std::string& kind) {
-  Json drift{{"type", "BackgroundElement"}, {"minY", -5.5}, {"maxY", 5.5}, {"minSize", 0.4},
-             {"maxSize", 1.1},                {"maxSpeed", -0.5}};
+  Json drift{{"type", "BackgroundElement"},
+             {"minY", -5.5},
+             {"maxY", 5.5},
+             {"minSize", 0.4},
+             {"maxSize", 1.1},
+             {"maxSpeed", -0.5}};
   return Node("Element" + kind, {Picture("Frog/Element/" + kind, -40), FloatingBody(), Circle(0.3), drift});
 }
 
@@ -162,10 +181,12 @@ Json Element(const std::string& kind) {
 
 const std::vector<FrogWorld>& FrogWorlds() {
   static const std::vector<FrogWorld> worlds = {
-      {"FrogPond", "#8fd18b", "#e6f7c9", "#bfe6ff", "#e8f7ff", "#9bd48c", "#8fd18b", "#5fae6c", "Fly", "Bubble", 0},
-      {"FrogSnow", "#8cc8f0", "#eaf6ff", "#c9d8f0", "#f4f8ff", "#ffffff", "#e6f2ff", "#a9c8e8", "Moth", "Snowflake",
-       5},
-      {"FrogCandy", "#f6a5c0", "#fff0f5", "#ffd9e8", "#fff6fa", "#f6c7da", "#f2c98a", "#c99a6e", "Bee", "Candy", 10},
+      {"FrogPond", "#8fd18b", "#e6f7c9", "#bfe6ff", "#e8f7ff", "#9bd48c", "#8fd18b", "#5fae6c", "Fly",
+       "Bubble", 0},
+      {"FrogSnow", "#8cc8f0", "#eaf6ff", "#c9d8f0", "#f4f8ff", "#ffffff", "#e6f2ff", "#a9c8e8", "Moth",
+       "Snowflake", 5},
+      {"FrogCandy", "#f6a5c0", "#fff0f5", "#ffd9e8", "#fff6fa", "#f6c7da", "#f2c98a", "#c99a6e", "Bee",
+       "Candy", 10},
   };
   return worlds;
 }
@@ -177,26 +198,30 @@ std::vector<std::pair<std::string, Json>> FrogTemplates() {
     templates.emplace_back("Frog/Templates/" + w.fly, FlyTemplate(w.fly));
     templates.emplace_back("Frog/Templates/Element" + w.element, Element(w.element));
   }
-  templates.emplace_back(
-      "Frog/Templates/Platform",
-      Node("Platform", {Picture("Frog/Platform/" + FrogWorlds().front().character, 10), Box(2, 0.8),
-                        {{"type", "PlatformBehaviour"}, {"speed", 6}}},
-           Json::array(), Place(0, 0), "Platform"));
-  for (const char* name : {"Container_static", "Container_horizontal", "Container_vertical", "Container_round"})
+  templates.emplace_back("Frog/Templates/Platform",
+                         Node("Platform",
+                              {Picture("Frog/Platform/" + FrogWorlds().front().character, 10),
+                               Box(2, 0.8),
+                               {{"type", "PlatformBehaviour"}, {"speed", 6}}},
+                              Json::array(), Place(0, 0), "Platform"));
+  for (const char* name :
+       {"Container_static", "Container_horizontal", "Container_vertical", "Container_round"})
     templates.emplace_back(std::string("Frog/Templates/") + name, Container(name));
-  templates.emplace_back("Frog/Templates/Coin",
-                         Node("CoinFX", {Picture("Frog/Coin", 30), Circle(0.3),
-                                         {{"type", "Animator"},
-                                          {"controller",
-                                           {{"parameters", Json::array()},
-                                            {"layers",
-                                             {{{"name", "Rise"},
-                                               {"defaultState", "Rise"},
-                                               {"states",
-                                                {{{"name", "Rise"},
-                                                  {"clip", Clip("CoinRise", 0.5, false,
-                                                                {Curve("", "localPosition.y", {{0, 0}, {0.5, 0.8}})})}}}},
-                                               {"transitions", Json::array()}}}}}}}}));
+  templates.emplace_back(
+      "Frog/Templates/Coin",
+      Node("CoinFX", {Picture("Frog/Coin", 30),
+                      Circle(0.3),
+                      {{"type", "Animator"},
+                       {"controller",
+                        {{"parameters", Json::array()},
+                         {"layers",
+                          {{{"name", "Rise"},
+                            {"defaultState", "Rise"},
+                            {"states",
+                             {{{"name", "Rise"},
+                               {"clip", Clip("CoinRise", 0.5, false,
+                                             {Curve("", "localPosition.y", {{0, 0}, {0.5, 0.8}})})}}}},
+                            {"transitions", Json::array()}}}}}}}}));
   return templates;
 }
 
@@ -211,24 +236,25 @@ Json FrogLevel() {
                       {"fly", "Frog/Templates/" + w.fly},
                       {"bgElements", {{{"element", "Frog/Templates/Element" + w.element}, {"amount", 6}}}},
                       {"price", w.price}});
-  return Json{{"coinReward", 5},
-              {"orthographicSize", 6.4},
-              {"level",
-               {{"amountPlatforms", 3},
-                {"minWidthSize", 1.8},
-                {"maxWidthSize", 3.2},
-                {"minX", -1.3},
-                {"maxX", 1.3},
-                {"minY", -0.4},
-                {"maxY", 0.4},
-                {"containersPerLevel", 5},
-                {"containerSpeed", {0.8, 1.0, 1.25, 1.5}}}},
-              {"containers", {"Container_static", "Container_horizontal", "Container_vertical", "Container_round"}},
-              {"containerStart", {0, 9, 0}},
-              {"startFrogPosition", {0, -2.25, 0}},
-              {"spikesTop", 5.9},
-              {"spikesBottom", -6.1},
-              {"worlds", worlds}};
+  return Json{
+      {"coinReward", 5},
+      {"orthographicSize", 6.4},
+      {"level",
+       {{"amountPlatforms", 3},
+        {"minWidthSize", 1.8},
+        {"maxWidthSize", 3.2},
+        {"minX", -1.3},
+        {"maxX", 1.3},
+        {"minY", -0.4},
+        {"maxY", 0.4},
+        {"containersPerLevel", 5},
+        {"containerSpeed", {0.8, 1.0, 1.25, 1.5}}}},
+      {"containers", {"Container_static", "Container_horizontal", "Container_vertical", "Container_round"}},
+      {"containerStart", {0, 9, 0}},
+      {"startFrogPosition", {0, -2.25, 0}},
+      {"spikesTop", 5.9},
+      {"spikesBottom", -6.1},
+      {"worlds", worlds}};
 }
 
 }  // namespace content

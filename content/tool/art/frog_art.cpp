@@ -65,7 +65,8 @@ void Platform(Painter& p, const FrogWorld& w, bool start) {
   p.RoundRect(3, 18, 94, 64, 30, Hex(w.platform));
   p.Outline(0);
   p.RoundRect(6, 58, 88, 18, 9, Hex(w.platformEdge));
-  for (int i = 0; i < (start ? 6 : 4); ++i) p.Circle(16 + i * (start ? 14 : 22), 34, 3, Lighter(Hex(w.platform), 0.4));
+  for (int i = 0; i < (start ? 6 : 4); ++i)
+    p.Circle(16 + i * (start ? 14 : 22), 34, 3, Lighter(Hex(w.platform), 0.4));
   p.Shine(30, 30, 14, 4, 0.4);
 }
 
@@ -149,11 +150,13 @@ std::vector<PictureJob> FrogPictures() {
                          [w, i](Painter& p) { Backdrop(p, w, static_cast<int>(i)); }));
     jobs.push_back(Sized("Frog/Body/" + w.character, 128, 112, 128, [w](Painter& p) { FrogBody(p, w); }));
     jobs.push_back(Sized("Frog/Head/" + w.character, 128, 96, 128, [w](Painter& p) { FrogHead(p, w); }));
-    jobs.push_back(Sized("Frog/Platform/" + w.character, 200, 100, 100, [w](Painter& p) { Platform(p, w, false); }));
-    jobs.push_back(Sized("Frog/StartPlatform/" + w.character, 320, 110, 100,
-                         [w](Painter& p) { Platform(p, w, true); }));
+    jobs.push_back(
+        Sized("Frog/Platform/" + w.character, 200, 100, 100, [w](Painter& p) { Platform(p, w, false); }));
+    jobs.push_back(
+        Sized("Frog/StartPlatform/" + w.character, 320, 110, 100, [w](Painter& p) { Platform(p, w, true); }));
     jobs.push_back(Sized("Frog/Fly/" + w.fly, 64, 64, 100, [w](Painter& p) { Fly(p, w.fly); }));
-    jobs.push_back(Sized("Frog/Element/" + w.element, 96, 96, 100, [w](Painter& p) { Element(p, w.element); }));
+    jobs.push_back(
+        Sized("Frog/Element/" + w.element, 96, 96, 100, [w](Painter& p) { Element(p, w.element); }));
   }
   jobs.push_back(Sized("Frog/TongueTip", 48, 48, 120, [](Painter& p) {
     p.Outline(5);

@@ -24,7 +24,8 @@ class HideAfter : public engine::Behaviour {
 // On the fly's death and hide states: at the end of the clip the fly is restarted.
 class FlyBackWhenDone : public engine::StateMachineBehaviour {
  public:
-  void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layerIndex) override;
+  void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                     int layerIndex) override;
 };
 
 }  // namespace game::frog

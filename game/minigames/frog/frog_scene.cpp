@@ -72,8 +72,8 @@ engine::Vector3 Vec3(const Json& value, engine::Vector3 fallback) {
   return v;
 }
 
-engine::GameObject& SpriteObject(engine::Scene& scene, std::string name, const std::string& picture, int order,
-                                 engine::Vector3 at) {
+engine::GameObject& SpriteObject(engine::Scene& scene, std::string name, const std::string& picture,
+                                 int order, engine::Vector3 at) {
   engine::GameObject& object = scene.CreateObject(std::move(name));
   object.transform().SetPosition(at);
   auto& renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -114,8 +114,8 @@ struct Screen {
 };
 
 // A round picture button that runs one of the controller's operations.
-engine::Image& IconButton(engine::Transform& parent, std::string name, const Place& place, const std::string& picture,
-                          std::function<void()> press) {
+engine::Image& IconButton(engine::Transform& parent, std::string name, const Place& place,
+                          const std::string& picture, std::function<void()> press) {
   engine::Image& image = ui::MakeImage(parent, std::move(name), place, picture);
   auto& button = image.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&image);
@@ -130,10 +130,10 @@ std::function<void()> Call(GameController& controller, void (GameController::*op
   };
 }
 
-engine::Text& Label(engine::Transform& parent, std::string name, const Place& place, std::string text, int size,
-                    engine::Color colour = kInk) {
-  engine::Text& label =
-      ui::MakeText(parent, std::move(name), place, std::move(text), size, engine::TextAnchor::kMiddleCenter, colour);
+engine::Text& Label(engine::Transform& parent, std::string name, const Place& place, std::string text,
+                    int size, engine::Color colour = kInk) {
+  engine::Text& label = ui::MakeText(parent, std::move(name), place, std::move(text), size,
+                                     engine::TextAnchor::kMiddleCenter, colour);
   label.SetRaycastTarget(false);
   return label;
 }
@@ -143,8 +143,10 @@ std::string Text(std::string_view key) {
 }
 
 engine::GameObject& Panel(engine::Transform& root, std::string name, std::string_view titleKey) {
-  engine::GameObject& panel = ui::MakePanel(root, std::move(name), Place::At(0.5f, 0.5f, 900, 1100), "UI/Panel");
-  if (!titleKey.empty()) Label(panel.transform(), "Title", Place::At(0.5f, 1, 800, 140, 0, -110), Text(titleKey), 72);
+  engine::GameObject& panel =
+      ui::MakePanel(root, std::move(name), Place::At(0.5f, 0.5f, 900, 1100), "UI/Panel");
+  if (!titleKey.empty())
+    Label(panel.transform(), "Title", Place::At(0.5f, 1, 800, 140, 0, -110), Text(titleKey), 72);
   return panel;
 }
 
@@ -152,18 +154,20 @@ void BuildMainMenu(const Screen& s) {
   GameController& c = s.controller;
   engine::GameObject& menu = ui::MakeElement(s.root, "MenuMain", Place::Fill());
   c.uiGame.menuMain = &menu;
-  engine::Image& band = ui::MakeImage(menu.transform(), "TitleBand", Place::At(0.5f, 1, 800, 300, 0, -420), "Frog/UI/Title");
+  engine::Image& band =
+      ui::MakeImage(menu.transform(), "TitleBand", Place::At(0.5f, 1, 800, 300, 0, -330), "Frog/UI/Title");
   band.SetRaycastTarget(false);
   Label(band.transform(), "TitleText", Place::Fill(), Text("label_frog_title"), 80, engine::Color::White());
-  IconButton(menu.transform(), "ButtonPlay", Place::At(0.5f, 0.5f, 300, 300, 0, 60), "Frog/UI/Play",
+  IconButton(menu.transform(), "ButtonPlay", Place::At(0.5f, 0.5f, 300, 300, 0, 330), "Frog/UI/Play",
              Call(c, &GameController::StartGame));
-  IconButton(menu.transform(), "ButtonShop", Place::At(0.5f, 0.5f, 180, 180, -330, -260), "Frog/UI/Shop",
+  IconButton(menu.transform(), "ButtonShop", Place::At(0.5f, 0.5f, 180, 180, -330, 60), "Frog/UI/Shop",
              Call(c, &GameController::OpenShopMenu));
-  c.uiGame.imgBtnSound = &IconButton(menu.transform(), "ButtonSound", Place::At(0.5f, 0.5f, 180, 180, -110, -260),
-                                     "Frog/UI/SoundOn", Call(c, &GameController::ChangeSoundState));
-  IconButton(menu.transform(), "ButtonCredits", Place::At(0.5f, 0.5f, 180, 180, 110, -260), "Frog/UI/Credits",
+  c.uiGame.imgBtnSound =
+      &IconButton(menu.transform(), "ButtonSound", Place::At(0.5f, 0.5f, 180, 180, -110, 60),
+                  "Frog/UI/SoundOn", Call(c, &GameController::ChangeSoundState));
+  IconButton(menu.transform(), "ButtonCredits", Place::At(0.5f, 0.5f, 180, 180, 110, 60), "Frog/UI/Credits",
              Call(c, &GameController::OpenCredits));
-  IconButton(menu.transform(), "ButtonCity", Place::At(0.5f, 0.5f, 180, 180, 330, -260), "Frog/UI/City",
+  IconButton(menu.transform(), "ButtonCity", Place::At(0.5f, 0.5f, 180, 180, 330, 60), "Frog/UI/City",
              Call(c, &GameController::GoToCity));
 }
 
@@ -185,7 +189,8 @@ void BuildShop(const Screen& s, const std::vector<World>& worlds, const std::vec
   c.uiGame.menuShop = &menu;
   ui::MakeImage(menu.transform(), "FliesIcon", Place::At(0.5f, 1, 90, 90, -70, -240), "Frog/UI/FlyIcon")
       .SetRaycastTarget(false);
-  c.uiGame.txtFliesShop = &Label(menu.transform(), "TextFliesShop", Place::At(0.5f, 1, 200, 90, 60, -240), "0", 60);
+  c.uiGame.txtFliesShop =
+      &Label(menu.transform(), "TextFliesShop", Place::At(0.5f, 1, 200, 90, 60, -240), "0", 60);
   for (std::size_t i = 0; i < worlds.size(); ++i) {
     const World& world = worlds[i];
     const float y = -420.0f - 200.0f * static_cast<float>(i);
@@ -198,9 +203,11 @@ void BuildShop(const Screen& s, const std::vector<World>& worlds, const std::vec
         [ref = engine::Ref<CharacterProduct>(&product)] {
           if (CharacterProduct* p = ref.Get()) p->SelectProduct();
         });
-    ui::MakeImage(entry.transform(), "Face", Place::At(0, 0.5f, 150, 112, 110, 0), "Frog/Head/" + world.name())
+    ui::MakeImage(entry.transform(), "Face", Place::At(0, 0.5f, 150, 112, 110, 0),
+                  "Frog/Head/" + world.name())
         .SetRaycastTarget(false);
-    engine::GameObject& price = ui::MakeElement(entry.transform(), "PanelPrice", Place::At(1, 0.5f, 260, 120, -170, 0));
+    engine::GameObject& price =
+        ui::MakeElement(entry.transform(), "PanelPrice", Place::At(1, 0.5f, 260, 120, -170, 0));
     ui::MakeImage(price.transform(), "FlyIcon", Place::At(0, 0.5f, 90, 90, 50, 0), "Frog/UI/FlyIcon")
         .SetRaycastTarget(false);
     product.txtPrice = &Label(price.transform(), "TextPrice", Place::At(1, 0.5f, 150, 100, -80, 0), "0", 56);
@@ -216,47 +223,51 @@ void BuildRunDisplay(const Screen& s) {
   menu.SetActive(false);
   c.uiGame.menuGame = &menu;
   // Everything here stands in the top tenth of the screen, above the world's y of 5 where taps aim.
-  c.uiGame.txtScore = &Label(menu.transform(), "TextScore", Place::At(0.5f, 1, 300, 150, 0, -95), "0", 110);
-  ui::MakeImage(menu.transform(), "FliesIcon", Place::At(0, 1, 80, 80, 70, -200), "Frog/UI/FlyIcon")
+  c.uiGame.txtScore = &Label(menu.transform(), "TextScore", Place::At(0.5f, 1, 300, 150, 0, -150), "0", 110);
+  ui::MakeImage(menu.transform(), "FliesIcon", Place::At(0, 1, 80, 80, 70, -300), "Frog/UI/FlyIcon")
       .SetRaycastTarget(false);
-  c.uiGame.txtFlies = &Label(menu.transform(), "TextFlies", Place::At(0, 1, 160, 80, 190, -200), "0", 56);
-  IconButton(menu.transform(), "ButtonPause", Place::At(1, 1, 150, 150, -100, -100), "Frog/UI/Pause",
+  c.uiGame.txtFlies = &Label(menu.transform(), "TextFlies", Place::At(0, 1, 160, 80, 190, -300), "0", 56);
+  IconButton(menu.transform(), "ButtonPause", Place::At(1, 1, 150, 150, -100, -150), "Frog/UI/Pause",
              Call(c, &GameController::PauseGame));
 }
 
 void BuildPause(const Screen& s) {
   GameController& c = s.controller;
-  engine::GameObject& menu = Panel(s.root, "MenuPause", "label_frog_paused");
+  engine::GameObject& menu = Panel(s.root, "MenuPause", "label_minigamepaused");
   c.uiGame.menuPause = &menu;
   IconButton(menu.transform(), "ButtonResume", Place::At(0.5f, 0.5f, 260, 260, 0, 60), "Frog/UI/Play",
              Call(c, &GameController::ResumeGame));
   IconButton(menu.transform(), "ButtonPauseHome", Place::At(0.5f, 0.5f, 180, 180, -150, -260), "Frog/UI/Home",
              Call(c, &GameController::GoHomeFromPauseMenu));
-  c.uiGame.imgBtnSoundPauseMenu = &IconButton(menu.transform(), "ButtonPauseSound", Place::At(0.5f, 0.5f, 180, 180, 150, -260),
-                                              "Frog/UI/SoundOn", Call(c, &GameController::ChangeSoundState));
+  c.uiGame.imgBtnSoundPauseMenu =
+      &IconButton(menu.transform(), "ButtonPauseSound", Place::At(0.5f, 0.5f, 180, 180, 150, -260),
+                  "Frog/UI/SoundOn", Call(c, &GameController::ChangeSoundState));
 }
 
 void BuildGameOver(const Screen& s) {
   GameController& c = s.controller;
-  engine::GameObject& menu = Panel(s.root, "MenuGameOver", "label_frog_game_over");
+  engine::GameObject& menu = Panel(s.root, "MenuGameOver", "m_label_game_over");
   c.uiGame.menuGameOver = &menu;
-  c.uiGame.txtScoreGameOver = &Label(menu.transform(), "TextScoreGameOver", Place::At(0.5f, 1, 600, 200, 0, -320), "0", 150);
-  c.uiGame.txtBestScoreGameOver = &Label(menu.transform(), "TextBest", Place::At(0.5f, 1, 700, 100, 0, -470), "", 60);
+  c.uiGame.txtScoreGameOver =
+      &Label(menu.transform(), "TextScoreGameOver", Place::At(0.5f, 1, 600, 200, 0, -320), "0", 150);
+  c.uiGame.txtBestScoreGameOver =
+      &Label(menu.transform(), "TextBest", Place::At(0.5f, 1, 700, 100, 0, -470), "", 60);
   IconButton(menu.transform(), "ButtonRestart", Place::At(0.5f, 0, 220, 220, -250, 180), "Frog/UI/Restart",
              Call(c, &GameController::RestartGame));
   IconButton(menu.transform(), "ButtonGameOverHome", Place::At(0.5f, 0, 220, 220, 0, 180), "Frog/UI/Home",
              Call(c, &GameController::GoHomeFromGameOver));
   IconButton(menu.transform(), "ButtonGameOverShop", Place::At(0.5f, 0, 220, 220, 250, 180), "Frog/UI/Shop",
              Call(c, &GameController::OpenShopMenu));
-  c.uiGame.imgBtnSoundGameOverMenu = &IconButton(menu.transform(), "ButtonGameOverSound", Place::At(0.5f, 0, 150, 150, 0, 420),
-                                                 "Frog/UI/SoundOn", Call(c, &GameController::ChangeSoundState));
+  c.uiGame.imgBtnSoundGameOverMenu =
+      &IconButton(menu.transform(), "ButtonGameOverSound", Place::At(0.5f, 0, 150, 150, 0, 420),
+                  "Frog/UI/SoundOn", Call(c, &GameController::ChangeSoundState));
 }
 
 void BuildCoins(const Screen& s) {
   GameController& c = s.controller;
-  ui::MakeImage(s.root, "CoinIcon", Place::At(0, 1, 90, 90, 70, -80), "UI/Coin").SetRaycastTarget(false);
-  c.textoCoins = &Label(s.root, "TextCoins", Place::At(0, 1, 260, 90, 250, -80), "0", 56);
-  engine::Text& gain = Label(s.root, "TextCoinGain", Place::At(0, 1, 200, 80, 250, -160),
+  ui::MakeImage(s.root, "CoinIcon", Place::At(0, 1, 90, 90, 70, -150), "UI/Coin").SetRaycastTarget(false);
+  c.textoCoins = &Label(s.root, "TextCoins", Place::At(0, 1, 260, 90, 250, -150), "0", 64);
+  engine::Text& gain = Label(s.root, "TextCoinGain", Place::At(0, 1, 200, 80, 250, -230),
                              "+" + std::to_string(c.coinReward), 50, engine::Color::FromBytes(214, 150, 40));
   gain.gameObject().AddComponent<HideAfter>().seconds = 0.6f;
   gain.gameObject().SetActive(false);
@@ -273,9 +284,9 @@ void BuildMenus(engine::Scene& scene, GameController& controller, const std::vec
   BuildRunDisplay(s);
   BuildMainMenu(s);
   BuildCredits(s);
-  BuildShop(s, worlds, prices);
   BuildPause(s);
   BuildGameOver(s);
+  BuildShop(s, worlds, prices);  // also opened above the game-over menu
   engine::Image& fade = ui::MakeImage(canvas.transform(), "ScreenFade", Place::Fill(), "Frog/UI/Fade");
   fade.SetRaycastTarget(false);
   auto& hide = fade.gameObject().AddComponent<HideAfter>();

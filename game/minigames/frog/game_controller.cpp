@@ -118,7 +118,8 @@ void GameController::RefreshCoins() {
 void GameController::UpdateSoundState() {
   for (const auto& image : {uiGame.imgBtnSound, uiGame.imgBtnSoundPauseMenu, uiGame.imgBtnSoundGameOverMenu})
     if (engine::Image* i = image.Get()) i->SetSprite(SFXOn ? uiGame.spriteSoundOn : uiGame.spriteSoundOff);
-  for (const auto& source : {audioGame.generalAudioSource, audioGame.frogAudioSource, audioGame.musicaudioSource})
+  for (const auto& source :
+       {audioGame.generalAudioSource, audioGame.frogAudioSource, audioGame.musicaudioSource})
     if (engine::AudioSource* s = source.Get()) s->SetEnabled(SFXOn);
   if (playSfXInSoundStateMethod) PlayButtonSound();
   playSfXInSoundStateMethod = true;
@@ -167,7 +168,8 @@ void GameController::GameOver() {
     bestScore = score;
     GameServices::Prefs().SetInt(kBestScoreKey, bestScore);
   }
-  if (engine::Text* label = uiGame.txtBestScoreGameOver.Get()) label->SetText("BEST " + std::to_string(bestScore));
+  if (engine::Text* label = uiGame.txtBestScoreGameOver.Get())
+    label->SetText("BEST " + std::to_string(bestScore));
   Show(uiGame.menuGameOver, true);
   GameServices::Prefs().SetInt(kFliesKey, fliesCounter);
 }

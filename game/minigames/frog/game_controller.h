@@ -115,8 +115,8 @@ class GameController : public engine::Behaviour {
 
 // Sound effects through the controller's switch, and flags in the preference store.
 struct Utilities {
-  static void PlaySFX(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip, float volume,
-                      bool loop);
+  static void PlaySFX(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip,
+                      float volume, bool loop);
   static void SetBool(std::string_view key, bool value);
   static bool GetBool(std::string_view key);
   static bool GetBool(std::string_view key, bool defaultValue);

@@ -219,8 +219,8 @@ void LevelManager::NextContainer() {
   }
   container = containersCycle[counterContainers];
   engine::GameObject* box = container.Get();
-  pointPlatform = box && box->transform().childCount() > 0 ? &box->transform().GetChild(0)->gameObject()
-                                                           : nullptr;
+  pointPlatform =
+      box && box->transform().childCount() > 0 ? &box->transform().GetChild(0)->gameObject() : nullptr;
   if (engine::Animator* animator = containerAnimatorList[counterContainers].Get()) {
     currentContainerAnimator = animator;
     animator->SetSpeed(currentContainerSpeed);

@@ -70,7 +70,7 @@ class LevelManager : public engine::Behaviour {
   static constexpr float kParkedX = -29;
 
   // Scene values.
-  engine::Ref<engine::GameObject> platform;  // the template
+  engine::Ref<engine::GameObject> platform;                        // the template
   std::shared_ptr<const engine::ObjectTemplate> platformTemplate;  // what `platform` belongs to
   int amountPlatforms = 3;
   float minWidthSize = 1.6f, maxWidthSize = 3.2f;

@@ -208,7 +208,8 @@ void PlayerControl::MoveCharacterToUP(engine::GameObject& objectDetected, bool i
     return;
   }
   if (objectDetected.transform().childCount() > 0)
-    if (auto* fly = objectDetected.transform().GetChild(0)->gameObject().GetComponentInChildren<FlyBehaviour>())
+    if (auto* fly =
+            objectDetected.transform().GetChild(0)->gameObject().GetComponentInChildren<FlyBehaviour>())
       fly->FlyHidden();
   objectDetected.transform().SetParent(nullptr, true);
   if (controller) {
@@ -246,7 +247,8 @@ void PlayerControl::Restart(bool isAlive) {
     if (engine::CircleCollider2D* own = myCircleColider2D.Get()) own->SetEnabled(true);
     currentPlatform = StartPlatform();
   }
-  if (engine::GameObject* standing = currentPlatform.Get()) transform().SetParent(&standing->transform(), true);
+  if (engine::GameObject* standing = currentPlatform.Get())
+    transform().SetParent(&standing->transform(), true);
   if (engine::Transform* tongue = tongueTransform.Get()) {
     tongue->SetParent(&transform(), true);
     tongue->SetLocalPosition({});
@@ -257,7 +259,8 @@ void PlayerControl::Restart(bool isAlive) {
   SetLinePoint(1, {});
   if (engine::Transform* tip = endTongue.Get()) tip->SetLocalPosition(kTipRest);
   tongueCanCollide = false;
-  if (engine::Transform* pointer = indicatorTransform.Get()) pointer->SetLocalEulerAngles({0, 0, kPointerStart});
+  if (engine::Transform* pointer = indicatorTransform.Get())
+    pointer->SetLocalEulerAngles({0, 0, kPointerStart});
   ShowIndicator(isAlive);
   rotateIndicator = isAlive;
   isControlActivated = isAlive;
@@ -305,7 +308,8 @@ void PlayerControl::DisableCharacter() {
   if (engine::CircleCollider2D* own = myCircleColider2D.Get()) own->SetEnabled(false);
   moveCharacter = moveTongue = movePlatformToDown = false;
   if (engine::GameObject* start = StartPlatform())
-    if (auto* mover = start->GetComponent<PlatformBehaviour>()) start->transform().SetPosition(mover->startPosition);
+    if (auto* mover = start->GetComponent<PlatformBehaviour>())
+      start->transform().SetPosition(mover->startPosition);
 }
 
 engine::TaskHandle PlayerControl::ActivaMoneda(engine::GameObject& go) {

@@ -58,8 +58,8 @@ void ReskinManager::Start() {
   std::string name = prefs.GetString(kFrogSelectedKey, first.name());
   if (WorldOf(name) < 0) {
     // A choice of a frog no world brings would leave the scene without one.
-    engine::Log::Warning("the chosen frog \"" + name + "\" has no world; the game starts in \"" + first.name() +
-                         "\"");
+    engine::Log::Warning("the chosen frog \"" + name + "\" has no world; the game starts in \"" +
+                         first.name() + "\"");
     name = first.name();
     prefs.SetString(kFrogSelectedKey, name);
   }
@@ -72,7 +72,8 @@ void ReskinManager::Start() {
   LevelManager* level = controller ? controller->levelManager.Get() : nullptr;
   if (level)
     if (engine::GameObject* start = level->startPlatform.Get())
-      if (auto* mover = start->GetComponent<PlatformBehaviour>()) mover->startPosition = first.startPlatformPosition;
+      if (auto* mover = start->GetComponent<PlatformBehaviour>())
+        mover->startPosition = first.startPlatformPosition;
   CreateFrog(first);
   if (level && first.fly) level->PlaceFirstContainer(first.fly->root());
   gameStarts = false;
@@ -94,7 +95,8 @@ void ReskinManager::ChangeSkin(int worldIndex) {
     if (engine::GameObject* start = level->startPlatform.Get()) {
       ShowPicture(start, world.startPlatform);
       start->transform().SetPosition(world.startPlatformPosition);
-      if (auto* mover = start->GetComponent<PlatformBehaviour>()) mover->startPosition = world.startPlatformPosition;
+      if (auto* mover = start->GetComponent<PlatformBehaviour>())
+        mover->startPosition = world.startPlatformPosition;
     }
     if (world.fly) {
       if (gameStarts)
@@ -131,7 +133,8 @@ void ReskinManager::CreateBackgroundElements(const std::vector<BgElement>& bgEle
   engine::GameObject& holder = runtime()->CreateObject("BG_elements");
   parentElements = &holder;
   if (controller)
-    if (CameraShake* shake = controller->cameraShake.Get()) holder.transform().SetParent(&shake->transform(), false);
+    if (CameraShake* shake = controller->cameraShake.Get())
+      holder.transform().SetParent(&shake->transform(), false);
   for (const BgElement& entry : bgElements) {
     if (!entry.element) continue;
     for (int i = 0; i < entry.amount; ++i) InstantiateObject(entry.element->root(), {}, holder);
@@ -165,8 +168,8 @@ void CharacterProduct::SelectProduct() {
     return;
   }
   if (controller->fliesCounter < price) {
-    Utilities::PlaySFX(controller->audioGame.generalAudioSource.Get(), controller->audioGame.noEnoughFliesSFX, 1,
-                       false);
+    Utilities::PlaySFX(controller->audioGame.generalAudioSource.Get(), controller->audioGame.noEnoughFliesSFX,
+                       1, false);
     return;
   }
   isBought = true;

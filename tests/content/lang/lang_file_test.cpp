@@ -131,7 +131,7 @@ class LangFile : public ::testing::Test {
 };
 
 TEST_F(LangFile, KeyListHoldsEveryDesignKeyOnce) {
-  EXPECT_EQ(keys_->size(), 422u) << "content/lang/keys.txt lost or gained keys";
+  EXPECT_EQ(keys_->size(), 424u) << "content/lang/keys.txt lost or gained keys";
   const std::set<std::string> distinct(keys_->begin(), keys_->end());
   EXPECT_EQ(distinct.size(), keys_->size()) << "a key is listed twice";
 }
