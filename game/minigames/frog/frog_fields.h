@@ -38,13 +38,11 @@ inline engine::FieldParse FloatListField(std::vector<float>& member) {
   };
 }
 
-// A clip named by its resource path ("Sounds/frogLaunch").
+// A clip named by its resource path ("Sounds/frogLaunch"); a path the resources lack plays nothing.
 inline engine::FieldParse ClipField(std::shared_ptr<engine::AudioClip>& member) {
   return [&member](const nlohmann::json& value) {
     if (!value.is_string()) return false;
-    auto clip = engine::AudioClip::Load(value.get<std::string>());
-    if (!clip) return false;
-    member = std::move(clip);
+    member = engine::AudioClip::Load(value.get<std::string>());
     return true;
   };
 }

@@ -88,10 +88,21 @@ engine::GameObject* FrogFixture::NextPlatform() const {
   return level.platformsList[(level.counterPlatforms + count - 1) % count].Get();
 }
 
+engine::GameObject* FrogFixture::NextFly() const {
+  frog::LevelManager& level = Level();
+  const int count = static_cast<int>(level.fliesList.size());
+  engine::GameObject* holder = level.fliesList[(level.counterFlies + count - 1) % count].Get();
+  return holder && holder->transform().childCount() ? &holder->transform().GetChild(0)->gameObject()
+                                                    : nullptr;
+}
+
 bool FrogFixture::AimAndShoot(int frames) {
-  frog::PlayerControl& frog = Frog();
   engine::GameObject* target = NextPlatform();
-  if (!target) return false;
+  return target && AimAndShootAt(*target, frames);
+}
+
+bool FrogFixture::AimAndShootAt(const engine::GameObject& target, int frames) {
+  frog::PlayerControl& frog = Frog();
   // The container first slides in; then the pointer is let turn until it faces the platform.
   Until([&] { return !Level().currentScriptContainer->enabled(); }, 240);
   const bool facing = Until(
@@ -99,7 +110,7 @@ bool FrogFixture::AimAndShoot(int frames) {
         if (!frog.isControlActivated) return false;
         const engine::Vector3 tip = frog.endTongue->position();
         const engine::Vector3 aim = frog.indicatorDirection->position() - tip;
-        const engine::Vector3 want = target->transform().position() - tip;
+        const engine::Vector3 want = target.transform().position() - tip;
         const float angle = std::atan2(aim.x * want.y - aim.y * want.x, aim.x * want.x + aim.y * want.y);
         return std::fabs(angle) < 0.03f;
       },

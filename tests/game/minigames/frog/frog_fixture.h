@@ -33,6 +33,10 @@ class FrogFixture : public HouseFixture {
   // Waits for the pointer to face the next platform and taps low on the screen; false when no tap
   // could be timed within `frames`.
   bool AimAndShoot(int frames = 600);
+  // The same at any object, from the frog's tip.
+  bool AimAndShootAt(const engine::GameObject& target, int frames = 600);
+  // The fly hanging under the next platform.
+  engine::GameObject* NextFly() const;
   // Shoots at the next platform and waits for the landing; false when the frog did not land.
   bool LandOnNextPlatform();
   void PressBack();

@@ -11,8 +11,8 @@
 #include "engine/base/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/shape_colliders.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/platform/app_focus.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/image.h"
@@ -41,8 +41,8 @@ class FrogGame : public FrogFixture {
  public:
   // The table cases' steps reach the fixture through it.
   using FrogFixture::Frog;
-  using HouseFixture::StoredRecord;
   using HouseFixture::runtime;
+  using HouseFixture::StoredRecord;
   using HouseFixture::Tap;
 
   bool Shown(std::string_view menu) const { return FindAny(menu)->activeSelf(); }
@@ -186,19 +186,34 @@ TEST_F(FrogGame, TheBackKeyInEachMenu) {
   };
   const Case cases[] = {
       {"main menu: nothing", [](FrogGame&) {},
-       [](FrogGame& t) { EXPECT_TRUE(t.Shown("MenuMain")); EXPECT_FALSE(t.Shown("MenuGame")); }},
+       [](FrogGame& t) {
+         EXPECT_TRUE(t.Shown("MenuMain"));
+         EXPECT_FALSE(t.Shown("MenuGame"));
+       }},
       {"credits: back to the main menu", [](FrogGame& t) { t.Tap("ButtonCredits"); },
-       [](FrogGame& t) { EXPECT_FALSE(t.Shown("MenuCredits")); EXPECT_TRUE(t.Shown("MenuMain")); }},
+       [](FrogGame& t) {
+         EXPECT_FALSE(t.Shown("MenuCredits"));
+         EXPECT_TRUE(t.Shown("MenuMain"));
+       }},
       {"shop: back to the main menu", [](FrogGame& t) { t.Tap("ButtonShop"); },
-       [](FrogGame& t) { EXPECT_FALSE(t.Shown("MenuShop")); EXPECT_TRUE(t.Shown("MenuMain")); }},
+       [](FrogGame& t) {
+         EXPECT_FALSE(t.Shown("MenuShop"));
+         EXPECT_TRUE(t.Shown("MenuMain"));
+       }},
       {"running: paused", [](FrogGame& t) { t.Tap("ButtonPlay"); },
-       [](FrogGame& t) { EXPECT_TRUE(t.Shown("MenuPause")); EXPECT_EQ(engine::Time::timeScale(), 0); }},
+       [](FrogGame& t) {
+         EXPECT_TRUE(t.Shown("MenuPause"));
+         EXPECT_EQ(engine::Time::timeScale(), 0);
+       }},
       {"paused: resumed",
        [](FrogGame& t) {
          t.Tap("ButtonPlay");
          t.Tap("ButtonPause");
        },
-       [](FrogGame& t) { EXPECT_FALSE(t.Shown("MenuPause")); EXPECT_EQ(engine::Time::timeScale(), 1); }},
+       [](FrogGame& t) {
+         EXPECT_FALSE(t.Shown("MenuPause"));
+         EXPECT_EQ(engine::Time::timeScale(), 1);
+       }},
       {"game over: saved and a new run after the reset",
        [](FrogGame& t) {
          t.Tap("ButtonPlay");
@@ -220,7 +235,9 @@ TEST_F(FrogGame, TheBackKeyInEachMenu) {
        },
        [](FrogGame& t) {
          t.runtime->RunFrames(26);
-         EXPECT_TRUE(t.Shown("MenuMain")); EXPECT_FALSE(t.Shown("MenuShop")); EXPECT_FALSE(t.Shown("MenuGameOver"));
+         EXPECT_TRUE(t.Shown("MenuMain"));
+         EXPECT_FALSE(t.Shown("MenuShop"));
+         EXPECT_FALSE(t.Shown("MenuGameOver"));
        }},
   };
   for (const Case& c : cases) {
@@ -371,8 +388,8 @@ TEST_F(FrogGame, BothDeaths) {
     EXPECT_FALSE(frog.myCircleColider2D->enabled());
     EXPECT_TRUE(FindAny("CrashFX")->activeSelf());
     // The start platform rises back and the frog shows on it with the smoke.
-    ASSERT_TRUE(Until([&] { return !FindAny("StartPlatform")->GetComponent<frog::PlatformBehaviour>()->enabled(); },
-                      240));
+    ASSERT_TRUE(Until(
+        [&] { return !FindAny("StartPlatform")->GetComponent<frog::PlatformBehaviour>()->enabled(); }, 240));
     EXPECT_EQ(frog.transform().position(), frog.startPosition);
   }
 }
@@ -425,7 +442,8 @@ TEST_F(FrogGame, TheShopSellsForFliesAndASecondTapChooses) {
     EXPECT_EQ(frog::Utilities::GetBool("FrogSnow"), c.bought);
     EXPECT_EQ(Prefs().GetInt("Flies"), c.bought ? 0 : c.flies);
     EXPECT_EQ(TextOf("TextFliesShop")->text(), std::to_string(c.left));
-    EXPECT_EQ(FindAny("ProductFrogSnow")->transform().Find("PanelPrice")->gameObject().activeSelf(), !c.bought);
+    EXPECT_EQ(FindAny("ProductFrogSnow")->transform().Find("PanelPrice")->gameObject().activeSelf(),
+              !c.bought);
     EXPECT_TRUE(Shown("MenuShop")) << "buying does not choose";
     EXPECT_EQ(FrogName(), "FrogPond");
     if (!c.bought) {

@@ -2,6 +2,9 @@
 // on the pointer, a fall into the spikes, home from the game-over menu, and the coins in the save.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/transform.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
@@ -64,6 +67,57 @@ TEST_F(FrogRoad, ThreePlatformsFromTheCityPayTheirCoinsIntoTheSave) {
   Open(scenes::kRoom1);
   EXPECT_EQ(DataInicialization::coins(), 120 + 3 * reward);
   EXPECT_EQ(GameServices::Prefs().GetInt("BestScore"), 3);
+}
+
+TEST_F(FrogRoad, AFrogBoughtWithFliesBringsItsWorldOnTheNextStart) {
+  GameServices::Prefs().SetInt("Flies", 3);
+  OpenFrog();
+  // Two flies caught on the way, each under the platform the tongue then grabs, make the price.
+  Tap("ButtonPlay");
+  for (int caught = 1; caught <= 2; ++caught) {
+    SCOPED_TRACE(caught);
+    const int score = Controller().score;
+    ASSERT_TRUE(AimAndShootAt(*NextFly()));
+    ASSERT_TRUE(Until([&] { return Controller().score == score + 1 && Frog().isControlActivated; }, 300));
+    EXPECT_EQ(Controller().fliesCounter, 3 + caught);
+  }
+  ASSERT_TRUE(Until([&] { return FindAny("MenuGameOver")->activeSelf(); }, 1500));
+  Tap("ButtonGameOverShop");
+  Tap("ProductFrogSnow");
+  EXPECT_EQ(GameServices::Prefs().GetInt("Flies"), Controller().fliesCounter);
+  Tap("ProductFrogSnow");
+  ASSERT_TRUE(Until([&] { return FindAny("MenuMain")->activeSelf(); }, 60));
+  EXPECT_EQ(Frog().gameObject().name(), "FrogSnow");
+  runtime.reset();
+  ResetRunState();
+  OpenFrog();
+  EXPECT_EQ(Frog().gameObject().name(), "FrogSnow");
+  EXPECT_EQ(Level().fliesList[0]->name(), "Moth0");
+  Tap("ButtonPlay");
+  EXPECT_TRUE(LandOnNextPlatform());
+}
+
+// Platforms, flies, effects and drifting elements are reused or removed: rounds of landing, dying and
+// playing again leave the scene with as many objects as the first round did.
+TEST_F(FrogRoad, RoundAfterRoundTheSceneKeepsItsSize) {
+  OpenFrog();
+  Tap("ButtonPlay");
+  auto count = [&] {
+    int objects = 0;
+    runtime->ForEachLiveObject([&](engine::GameObject&) { return ++objects, true; });
+    return objects;
+  };
+  int first = 0;
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(LandOnNextPlatform());
+    ASSERT_TRUE(Until([&] { return FindAny("MenuGameOver")->activeSelf(); }, 1500));
+    runtime->RunFrames(60);  // the effects gone
+    if (round == 0) first = count();
+    EXPECT_EQ(count(), first);
+    Tap("ButtonRestart");
+    ASSERT_TRUE(Until([&] { return FindAny("MenuGame")->activeSelf(); }, 60));
+  }
 }
 
 }  // namespace
