@@ -77,7 +77,7 @@ engine::GameObject& SpriteObject(engine::Scene& scene, std::string name, const s
   engine::GameObject& object = scene.CreateObject(std::move(name));
   object.transform().SetPosition(at);
   auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.SetSprite(engine::Pictures::SpriteOrPlaceholder(picture));
+  if (!picture.empty()) renderer.SetSprite(engine::Pictures::SpriteOrPlaceholder(picture));
   renderer.SetSortingOrder(order);
   return object;
 }

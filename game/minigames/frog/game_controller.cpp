@@ -79,7 +79,9 @@ void GameController::VisitFields(engine::FieldVisitor& visit) {
 }
 
 void GameController::Awake() {
-  GameController* live = engine::FindService<GameController>(*this);
+  // Only this scene's own controller counts: one left in an ended scene is gone with it.
+  engine::ServiceTable* table = engine::detail::TableOf(*this);
+  GameController* live = table ? table->Find<GameController>() : nullptr;
   if (live && live != this) {
     removed_ = true;
     runtime()->Destroy(gameObject());

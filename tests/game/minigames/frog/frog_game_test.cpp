@@ -2,11 +2,17 @@
 // from, the menus and the back key, the exits and what they save, the tongue and its contacts, the
 // platform cycle and the shop.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/core/transform.h"
@@ -122,6 +128,18 @@ TEST_F(FrogGame, StartsFromThePreferencesAndReadsBadValuesAsDefaults) {
   }
 }
 
+TEST_F(FrogGame, ASecondControllerRemovesItselfAndTheFirstStaysLive) {
+  OpenFrog();
+  GameController& first = Controller();
+  engine::GameObject& second = runtime->CreateObject("SecondController");
+  engine::Ref<engine::GameObject> holder = &second;
+  engine::Ref<GameController> newcomer = &second.AddComponent<GameController>();
+  runtime->Step();
+  EXPECT_FALSE(newcomer);
+  EXPECT_FALSE(holder) << "the newcomer's object is removed";
+  EXPECT_EQ(GameController::Live(Frog()), &first);
+}
+
 TEST_F(FrogGame, AStoredFrogOfNoWorldStartsWorldZeroAndIsRewritten) {
   Prefs().SetString("FrogSelected", "SaveData");
   engine::LogCapture log;
@@ -143,6 +161,43 @@ TEST_F(FrogGame, AStoredWorldBuildsItsFliesFrogAndPictures) {
   EXPECT_EQ(FindAny("StartPlatform")->GetComponent<engine::SpriteRenderer>()->sprite(), candy.startPlatform);
   for (const auto& platform : Level().platformsList)
     EXPECT_EQ(platform->GetComponent<engine::SpriteRenderer>()->sprite(), candy.platform);
+}
+
+// The built resources with a frog world whose frog the content lacks, second in the list: links to
+// everything else, and the scene values written anew.
+std::filesystem::path ResourcesWithALostWorld(const std::filesystem::path& where) {
+  namespace fs = std::filesystem;
+  const fs::path built = fs::path(PETHOUSE_BINARY_DIR) / "resources";
+  fs::remove_all(where);
+  fs::create_directories(where / "Frog");
+  for (const fs::directory_entry& entry : fs::directory_iterator(built))
+    if (entry.path().filename() != "Frog") fs::create_symlink(entry.path(), where / entry.path().filename());
+  for (const fs::directory_entry& entry : fs::directory_iterator(built / "Frog"))
+    if (entry.path().filename() != "Level.json")
+      fs::create_symlink(entry.path(), where / "Frog" / entry.path().filename());
+  std::ifstream in(built / "Frog" / "Level.json");
+  nlohmann::json level = nlohmann::json::parse(in);
+  nlohmann::json lost = level["worlds"][1];
+  lost["character"] = "Frog/Templates/FrogLost";
+  level["worlds"].insert(level["worlds"].begin() + 1, lost);
+  std::ofstream(where / "Frog" / "Level.json") << level.dump();
+  return where;
+}
+
+TEST_F(FrogGame, AWorldWhoseTemplatesAreMissingIsLeftOutOfTheShopAndTheStart) {
+  const std::filesystem::path folder = ResourcesWithALostWorld(
+      std::filesystem::temp_directory_path() / ("pethouse-frog-lost-world-" + std::to_string(::getpid())));
+  engine::assets::Resources::SetSearchFolder(folder);
+  Prefs().SetString("FrogSelected", "FrogLost");
+  engine::LogCapture log;
+  OpenFrog();
+  EXPECT_TRUE(log.Contains("lacks its templates"));
+  EXPECT_EQ(Controller().reskinManager->worlds.size(), 3u);
+  EXPECT_EQ(FrogName(), "FrogPond");
+  EXPECT_EQ(FindAny("ProductFrogLost"), nullptr);
+  EXPECT_NE(FindAny("ProductFrogSnow"), nullptr);
+  runtime.reset();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(FrogGame, TheSoundButtonClicksOnlyWhenItSwitchesTheSoundOn) {

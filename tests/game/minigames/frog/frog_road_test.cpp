@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
@@ -102,9 +103,10 @@ TEST_F(FrogRoad, AFrogBoughtWithFliesBringsItsWorldOnTheNextStart) {
 TEST_F(FrogRoad, RoundAfterRoundTheSceneKeepsItsSize) {
   OpenFrog();
   Tap("ButtonPlay");
-  auto count = [&] {
+  auto count = [&] {  // hidden objects too
     int objects = 0;
-    runtime->ForEachLiveObject([&](engine::GameObject&) { return ++objects, true; });
+    for (engine::GameObject* top : runtime->ActiveScene().rootObjects())
+      top->VisitTree(true, [&](const engine::GameObject&) { return ++objects, true; });
     return objects;
   };
   int first = 0;
