@@ -53,7 +53,8 @@ std::string ReadText(const std::filesystem::path& file) {
 class FrogRun {
  public:
   explicit FrogRun(std::unique_ptr<engine::RenderBackend> backend)
-      : folder_(std::filesystem::temp_directory_path() / ("pethouse-frog-bench-" + std::to_string(::getpid()))) {
+      : folder_(std::filesystem::temp_directory_path() /
+                ("pethouse-frog-bench-" + std::to_string(::getpid()))) {
     auto settings =
         nlohmann::json::parse(ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json"));
     settings["webServer"] = "http://127.0.0.1:9";
@@ -160,6 +161,7 @@ BENCHMARK(BM_TenMinutesOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunWithGoals(argc, argv, {{"ten minutes of play, objects at the end over the start",
-                                           "BM_TenMinutesOfPlay/iterations:1", 1.0}});
+  return bench::RunWithGoals(
+      argc, argv,
+      {{"ten minutes of play, objects at the end over the start", "BM_TenMinutesOfPlay/iterations:1", 1.0}});
 }

@@ -85,7 +85,15 @@ Json Frog(const FrogWorld& w) {
       "EndTongue",
       {Picture("Frog/TongueTip", 23), Circle(0.2, false), FloatingBody(), {{"type", "EndTongueBehaviour"}}},
       Json::array(), Place(0, 0, -1.5));
-  Json tongue = Node("Tongue", Json::array(), {tip}, Place(0, 0.1));
+  // The tongue: a line from the frog to the tip, in the tongue's own space.
+  Json line{{"type", "LineRenderer"},
+            {"useWorldSpace", false},
+            {"startWidth", 0.16},
+            {"endWidth", 0.12},
+            {"color", {0.95, 0.54, 0.65, 1}},
+            {"sortingOrder", 22},
+            {"positions", {{0, 0, 0}, {0, 0, 0}}}};
+  Json tongue = Node("Tongue", {line}, {tip}, Place(0, 0.1));
   Json smoke = Node("Smoke", {Picture("Frog/Smoke", 24), HideAfter(0.6)}, Json::array(), Place(0, 0.1),
                     "Untagged", false);
   Json control{{"type", "PlayerControl"},

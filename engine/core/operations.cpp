@@ -49,8 +49,8 @@ Task RunKept(std::shared_ptr<const std::function<Task(Args...)>> operation, Args
 }  // namespace
 
 void OperationTable::Add(std::string_view name, std::function<void()> operation) {
-  entries_.push_back({std::string(name), Takes::kNothing,
-                      [op = std::move(operation)](const OperationArgument&) { op(); }});
+  entries_.push_back(
+      {std::string(name), Takes::kNothing, [op = std::move(operation)](const OperationArgument&) { op(); }});
 }
 
 void OperationTable::AddNumber(std::string_view name, std::function<void(double)> operation) {
@@ -59,9 +59,10 @@ void OperationTable::AddNumber(std::string_view name, std::function<void(double)
 }
 
 void OperationTable::AddInt(std::string_view name, std::function<void(int)> operation) {
-  entries_.push_back({std::string(name), Takes::kNumber, [op = std::move(operation)](const OperationArgument& a) {
-                        op(static_cast<int>(std::trunc(std::get<double>(a))));
-                      }});
+  entries_.push_back(
+      {std::string(name), Takes::kNumber, [op = std::move(operation)](const OperationArgument& a) {
+         op(static_cast<int>(std::trunc(std::get<double>(a))));
+       }});
 }
 
 void OperationTable::AddFlag(std::string_view name, std::function<void(bool)> operation) {
@@ -70,9 +71,9 @@ void OperationTable::AddFlag(std::string_view name, std::function<void(bool)> op
 }
 
 void OperationTable::AddObject(std::string_view name, std::function<void(GameObject*)> operation) {
-  entries_.push_back({std::string(name), Takes::kObject, [op = std::move(operation)](const OperationArgument& a) {
-                        op(std::get<Ref<GameObject>>(a).Get());
-                      }});
+  entries_.push_back(
+      {std::string(name), Takes::kObject,
+       [op = std::move(operation)](const OperationArgument& a) { op(std::get<Ref<GameObject>>(a).Get()); }});
 }
 
 void OperationTable::AddTask(std::string_view name, std::function<Task()> operation) {
@@ -106,8 +107,8 @@ Delivery SendOperation(GameObject& target, std::string_view name, const Operatio
       if (entry.name != name) continue;
       offered = true;
       if (entry.takes != KindOf(argument)) {
-        Log::Error("the operation \"" + entry.name + "\" on \"" + target.name() + "\" takes " + Word(entry.takes) +
-                   ", not " + Word(KindOf(argument)) + ": not delivered");
+        Log::Error("the operation \"" + entry.name + "\" on \"" + target.name() + "\" takes " +
+                   Word(entry.takes) + ", not " + Word(KindOf(argument)) + ": not delivered");
         continue;
       }
       entry.call(argument);

@@ -13,6 +13,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/time/time_state.h"
 #include "game/core/state/run_random.h"
 #include "game/minigames/frog/frog_fields.h"
@@ -59,6 +60,10 @@ void PlayerControl::FindParts() {
   indicatorTransform = Part(frog, kIndicatorPath);
   indicatorDirection = Part(frog, kIndicatorDirectionPath);
   tongueTransform = Part(frog, kTonguePath);
+  if (engine::Transform* tongue = tongueTransform.Get()) {
+    tongueLine = tongue->gameObject().GetComponent<engine::LineRenderer>();
+    if (engine::LineRenderer* line = tongueLine.Get()) line->SetPositionCount(2);
+  }
   endTongue = Part(frog, kEndTonguePath);
   if (engine::Transform* smoke = Part(frog, kSmokePath)) smokeFX = &smoke->gameObject();
   if (engine::Transform* tip = endTongue.Get()) {
@@ -95,6 +100,7 @@ engine::GameObject* PlayerControl::StartPlatform() const {
 
 void PlayerControl::SetLinePoint(int index, engine::Vector3 point) {
   lineRenderTongue[index] = point;
+  if (engine::LineRenderer* line = tongueLine.Get()) line->SetPosition(index, point);
 }
 
 void PlayerControl::ShowIndicator(bool shown) {

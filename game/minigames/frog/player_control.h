@@ -17,6 +17,7 @@ class Camera;
 class CircleCollider2D;
 class Collider2D;
 class GameObject;
+class LineRenderer;
 class Transform;
 }  // namespace engine
 
@@ -53,6 +54,7 @@ class PlayerControl : public engine::Behaviour {
   engine::Ref<engine::AudioSource> myAudioSource;
   engine::Ref<engine::GameObject> crashingFX;
   std::array<engine::Vector3, 2> lineRenderTongue{};  // the tongue's two points, in its local space
+  engine::Ref<engine::LineRenderer> tongueLine;       // draws them
   engine::Ref<engine::GameObject> currentPlatform, lastPlatform;
   engine::Vector3 directionTongueTravel, positionToReach, startPosition;
   engine::Vector2 speedPlatform{0, -0.34f};

@@ -33,7 +33,9 @@ class Counter : public Behaviour, public OperationOwner {
 
 class Other : public Behaviour, public OperationOwner {
  public:
-  void VisitOperations(OperationTable& table) override { table.Add("Die", [this] { ++deaths; }); }
+  void VisitOperations(OperationTable& table) override {
+    table.Add("Die", [this] { ++deaths; });
+  }
   int deaths = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/platform/app_focus.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
 #include "engine/time/time_state.h"
@@ -394,11 +395,19 @@ TEST_F(FrogGame, TheTipTurnsAtAWallAndEndsOnlyWhenItComesBackToTheFrog) {
   TapWorld({0, -4, 0});
   ASSERT_TRUE(frog.moveTongue);
   const float angle = frog.indicatorTransform->localEulerAngles().z;
+  runtime->RunFrames(10);
+  // The tongue is drawn from the frog to the tip, in its own space.
+  const engine::Vector3 tip = frog.endTongue->localPosition();
+  ASSERT_NE(frog.tongueLine.Get(), nullptr);
+  EXPECT_EQ(frog.tongueLine->positions().at(1), (engine::Vector3{tip.x, tip.y, 0}));
+  EXPECT_GT(tip.x, 0.5f);
+  EXPECT_EQ(frog.tongueLine->positions().at(0), engine::Vector3{});
   ASSERT_TRUE(Until([&] { return frog.tongueCanCollide; }, 120)) << "the tip turns back at the wall";
   EXPECT_LT(frog.speedTongue, 0);
   ASSERT_TRUE(Until([&] { return !frog.moveTongue; }, 240)) << "and ends at the frog";
   EXPECT_TRUE(frog.isControlActivated && frog.rotateIndicator);
   EXPECT_EQ(frog.endTongue->localPosition(), PlayerControl::kTipRest);
+  EXPECT_EQ(frog.tongueLine->positions().at(1), engine::Vector3{});
   EXPECT_NEAR(frog.indicatorTransform->localEulerAngles().z, angle + 1.5f, 1.6f) << "the pointer resumes";
   EXPECT_EQ(Controller().score, 0);
 }
