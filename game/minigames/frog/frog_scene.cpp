@@ -387,10 +387,10 @@ void BuildFrogScene(engine::Scene& scene) {
   controller.levelManager = &level;
   controller.reskinManager = &reskin;
   // The templates live as long as the scene's controller; the pool and the effect copy them.
-  if ((level.platformTemplate = LoadTemplate("Frog/Templates/Platform")))
-    level.platform = &level.platformTemplate->root();
-  if ((controller.coinTemplate = LoadTemplate("Frog/Templates/Coin")))
-    controller.coinAInstanciar = &controller.coinTemplate->root();
+  level.platformTemplate = LoadTemplate("Frog/Templates/Platform");
+  if (level.platformTemplate) level.platform = &level.platformTemplate->root();
+  controller.coinTemplate = LoadTemplate("Frog/Templates/Coin");
+  if (controller.coinTemplate) controller.coinAInstanciar = &controller.coinTemplate->root();
   if (!worlds.empty()) BuildWorld(scene, values, controller, level, reskin, worlds.front());
   BuildContainers(scene, values, level);
   BuildAudio(controller);
