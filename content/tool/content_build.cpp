@@ -10,6 +10,7 @@
 #include "content/tool/art/creator_art.h"
 #include "content/tool/art/editor_tools_art.h"
 #include "content/tool/art/friend_art.h"
+#include "content/tool/art/frog_art.h"
 #include "content/tool/art/garden_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
@@ -23,6 +24,7 @@
 #include "content/tool/art/shopkeeper_art.h"
 #include "content/tool/art/stylist_art.h"
 #include "content/tool/catalogue_source.h"
+#include "content/tool/frog_content.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/mascot_save.h"
 #include "content/tool/minigame_templates.h"
@@ -374,6 +376,7 @@ void BuildContent(const BuildOptions& options) {
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::StylistPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::PortraitPictures()) resourcePictures.push_back(std::move(job));
+  for (PictureJob& job : art::FrogPictures()) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
 
@@ -394,6 +397,9 @@ void BuildContent(const BuildOptions& options) {
   // The rope game's levels, one record a level.
   for (const auto& [name, record] : RopeLevelRecords())
     resources.Add(AssetInfo{name, AssetKind::kText, name + ".json", std::nullopt}, record.dump(1));
+  for (const auto& [name, tree] : FrogTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
+  resources.Add(AssetInfo{"Frog/Level", AssetKind::kText, "Frog/Level.json", std::nullopt},
+                FrogLevel().dump(1));
   for (const SoundClip& clip : SoundClips())
     resources.Add(
         AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},

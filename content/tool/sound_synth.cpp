@@ -288,6 +288,15 @@ std::vector<Tune> Tunes() {
        Timbre::kSoft,
        0.35,
        true},
+      {"frogMusic",
+       126,
+       62,
+       kPentatonic,
+       {0, 3, 4, 2},
+       {0, 2, 4, 2, 3, -1, 4, -1, 5, 4, 2, 0, 1, -1, 2, -1},
+       Timbre::kPluck,
+       0.4,
+       false},
   };
 }
 
@@ -417,6 +426,25 @@ std::vector<Effect> Effects() {
        [](Track& t) {
          t.Burst(0, 0.015, 1, 100, 0.1, 91);
          t.Burst(0.03, 0.02, 0.7, 80, 0.3, 92);
+       }},
+      // The frog tongue game.
+      {"frogButton", 0.12, false, [](Track& t) { t.Note(0, 0.05, 79, 1, Timbre::kPluck); }},
+      {"frogNoFlies", 0.4, false,
+       [](Track& t) {
+         t.Note(0, 0.12, 62, 0.9, Timbre::kSoft);
+         t.Note(0.16, 0.2, 58, 0.9, Timbre::kSoft);
+       }},
+      {"frogFly", 0.2, false, [](Track& t) { t.Sweep(0, 0.18, 900, 1800, 0.8, 8); }},
+      {"frogLaunch", 0.25, false, [](Track& t) { t.Sweep(0, 0.22, 300, 1200, 1, 5); }},
+      {"frogCrash", 0.5, false,
+       [](Track& t) {
+         t.Burst(0, 0.2, 1, 60, 0.2, 93);
+         t.Sweep(0.05, 0.4, 500, 120, 0.8, 4);
+       }},
+      {"frogScore", 0.3, false,
+       [](Track& t) {
+         t.Note(0, 0.08, 76, 0.9, Timbre::kBell);
+         t.Note(0.09, 0.16, 83, 0.9, Timbre::kBell);
        }},
   };
 }

@@ -2,9 +2,12 @@
 #include "engine/input/input_system.h"
 
 #include <utility>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/game_object.h"
+#include "engine/platform/app_focus.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -53,7 +56,7 @@ Vector2 FromWindow(int x, int y) {
 
 }  // namespace
 
-InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime) {
+InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime), focusChangesSeen_(AppFocus::Changes()) {
   Input::SetCurrent(&state_);
 }
 
@@ -76,7 +79,25 @@ void InputSystem::OnInput() {
   if (script_) script_->Feed(state_, frame_, runtime_.time().unscaledTime);
   auto feeds = std::exchange(injected_, {});
   for (auto& feed : feeds) feed(state_);
+  ReportFocusChange();
   ++frame_;
+}
+
+void InputSystem::ReportFocusChange() {
+  const std::uint64_t changes = AppFocus::Changes();
+  if (changes == focusChangesSeen_) return;
+  focusChangesSeen_ = changes;
+  const bool paused = AppFocus::InBackground();
+  std::vector<Ref<Behaviour>> listeners;
+  runtime_.ForEachLiveObject([&](GameObject& object) {
+    if (object.activeInHierarchy())
+      for (Behaviour* behaviour : object.GetComponents<Behaviour>()) listeners.emplace_back(behaviour);
+    return true;
+  });
+  // A listener may remove others (or itself) while it answers.
+  for (const Ref<Behaviour>& listener : listeners)
+    if (Behaviour* behaviour = listener.Get(); behaviour && behaviour->isActiveAndEnabled())
+      behaviour->OnApplicationPause(paused);
 }
 
 void InputSystem::PumpSdlEvents() {
@@ -88,6 +109,10 @@ void InputSystem::PumpSdlEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(e.window.data1, e.window.data2);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          AppFocus::SetInBackground(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          AppFocus::SetInBackground(false);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) state_.PointerDown(0, FromWindow(e.button.x, e.button.y));

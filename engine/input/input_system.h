@@ -1,6 +1,7 @@
 // Feeds the input state at the start of each frame from SDL events or an input script.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,6 +31,8 @@ class InputSystem final : public EngineSystem {
 
  private:
   void PumpSdlEvents();
+  // Tells every live behaviour once the app went to the background or came back.
+  void ReportFocusChange();
 
   Runtime& runtime_;
   InputState state_;
@@ -37,6 +40,7 @@ class InputSystem final : public EngineSystem {
   std::vector<std::function<void(InputState&)>> injected_;
   bool sdlEvents_ = false;
   long frame_ = 0;
+  std::uint64_t focusChangesSeen_ = 0;
 };
 
 }  // namespace engine

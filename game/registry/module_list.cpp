@@ -25,6 +25,7 @@ const GameModule& ShopModule();
 const GameModule& SocialModule();
 const GameModule& GardenModule();
 const GameModule& MinigamesModule();
+const GameModule& FrogModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
@@ -32,7 +33,7 @@ std::span<const GameModule* const> GameModules() {
       &LookModule(),      &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
       &RoomsModule(),     &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
       &ProgressModule(),  &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
-      &MinigamesModule(),
+      &MinigamesModule(), &FrogModule(),
   };
   return modules;
 }

@@ -64,11 +64,13 @@ inline constexpr std::string_view kLevel13ST = "Level13ST";
 inline constexpr std::string_view kLevel14ST = "Level14ST";
 inline constexpr std::string_view kLevel15ST = "Level15ST";
 
+inline constexpr std::string_view kMainGameFrog = "MainGameFrog";  // the frog tongue game
+
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
 // clang-format off
-inline constexpr std::array<std::string_view, 5> kCityPlacesToCome = {
-    "RocketSpaceGame", "CS_StartMenu", "MainGameFrog", "TreasureMap", "Fishing"};
+inline constexpr std::array<std::string_view, 4> kCityPlacesToCome = {
+    "RocketSpaceGame", "CS_StartMenu", "TreasureMap", "Fishing"};
 // clang-format on
 
 }  // namespace game::scenes

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
+#include "engine/platform/app_focus.h"
+
 namespace engine {
 namespace {
 
@@ -92,6 +95,31 @@ TEST_F(InputSystemTest, TimedEventsAndBadScripts) {
                           R"([{"frame": 1, "type": "key", "key": "F13"}])", "[{"}) {
     EXPECT_THROW(ScriptedInput::Parse(bad), std::runtime_error) << bad;
   }
+}
+
+// Hears the app leave for the background and come back, as the window reports it.
+class PauseListener : public Behaviour {
+ public:
+  void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+  std::vector<bool> heard;
+};
+
+TEST_F(InputSystemTest, BehavioursHearTheAppGoToTheBackgroundOnceAChange) {
+  GameObject& shown = runtime_.CreateObject("Shown");
+  auto& listener = shown.AddComponent<PauseListener>();
+  GameObject& hidden = runtime_.CreateObject("Hidden");
+  auto& asleep = hidden.AddComponent<PauseListener>();
+  hidden.SetActive(false);
+  runtime_.Step();
+  AppFocus::SetInBackground(true);
+  AppFocus::SetInBackground(true);  // minimised after losing the focus: one change
+  runtime_.Step();
+  runtime_.Step();
+  AppFocus::SetInBackground(false);
+  runtime_.Step();
+  EXPECT_EQ(listener.heard, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(asleep.heard.empty());
+  EXPECT_FALSE(AppFocus::InBackground());
 }
 
 }  // namespace
