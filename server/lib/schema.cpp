@@ -96,7 +96,36 @@ CREATE TABLE sessions (
 CREATE INDEX sessions_by_account ON sessions(account);
 )sql";
 
-constexpr std::string_view kSteps[] = {kFirstTables, kPetCreationTables, kSessionTables};
+// Tokens bound to the session that asked and swept by their issue time; sessions that remember the save
+// they last saw; the ten latest saves of each account; the devices each account logged
+// in from.
+constexpr std::string_view kSaveHistoryTables = R"sql(
+ALTER TABLE tokens ADD COLUMN session TEXT;
+CREATE INDEX tokens_by_issue ON tokens(issued_at);
+CREATE INDEX tokens_by_session ON tokens(session);
+ALTER TABLE sessions ADD COLUMN save_revision INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX sessions_by_opening ON sessions(opened_at);
+ALTER TABLE saves ADD COLUMN revision INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE save_history (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account TEXT NOT NULL REFERENCES accounts(name),
+  save_text TEXT NOT NULL,
+  game_version TEXT NOT NULL,
+  bundle_version TEXT NOT NULL,
+  uploaded_at INTEGER NOT NULL,
+  road TEXT NOT NULL,
+  replaced_at INTEGER NOT NULL
+);
+CREATE INDEX save_history_by_account ON save_history(account, id);
+CREATE TABLE account_devices (
+  account TEXT NOT NULL REFERENCES accounts(name),
+  device TEXT NOT NULL,
+  last_login_at INTEGER NOT NULL,
+  PRIMARY KEY (account, device)
+);
+)sql";
+
+constexpr std::string_view kSteps[] = {kFirstTables, kPetCreationTables, kSessionTables, kSaveHistoryTables};
 
 }  // namespace
 

@@ -41,7 +41,7 @@ void ServeTime(ServerContext& context, httplib::Response& response) {
 
 }  // namespace
 
-void AddStorageRoutes(httplib::Server& http, ServerContext& context, const std::string& storagePrefix,
+void AddStorageRoutes(GuardedHttpServer& http, ServerContext& context, const std::string& storagePrefix,
                       const std::string& timePath) {
   http.Get(EscapeRegex(storagePrefix) + "/Android33/([^/]+)",
            [&context](const httplib::Request& request, httplib::Response& response) {

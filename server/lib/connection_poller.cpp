@@ -1,0 +1,306 @@
+// One epoll loop: reads what each waiting connection sends, checks the times of all of them a few times a
+// second, and gives freed memory back to the system once a burst of requests is over.
+#include "server/lib/connection_poller.h"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "server/lib/memory_return.h"
+
+namespace server {
+namespace {
+
+// A head longer than this is refused; no client of the game sends more than a few hundred bytes.
+constexpr std::size_t kMostHeadBytes = 64u << 10;
+// After a reply sent early, the rest of the request is dropped for this long or this many bytes.
+constexpr std::chrono::milliseconds kDrainTime{1000};
+constexpr std::size_t kMostDrainedBytes = 1u << 20;
+constexpr std::chrono::milliseconds kCheckEvery{100};
+// Freed memory goes back once no request has been served this long.
+constexpr std::chrono::milliseconds kQuietBeforeReturn{200};
+
+void MakeNonBlocking(socket_t socket) {
+  const int flags = fcntl(socket, F_GETFL, 0);
+  fcntl(socket, F_SETFL, flags | O_NONBLOCK);
+  // A reply goes out as head and body in two sends; waiting to merge them cost each reply the client's
+  // delayed acknowledgement (40 ms).
+  const int noDelay = 1;
+  setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+}
+
+bool EndsChunkedBody(std::string_view body) {
+  return body == "0\r\n\r\n" || body.ends_with("\r\n0\r\n\r\n");
+}
+
+}  // namespace
+
+ConnectionPoller::ConnectionPoller(ConnectionLimits limits, BodyCapOf bodyCapOf, Serve serve)
+    : limits_(limits), bodyCapOf_(std::move(bodyCapOf)), serve_(std::move(serve)) {
+  epoll_ = epoll_create1(EPOLL_CLOEXEC);
+  wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (epoll_ < 0 || wake_ < 0) throw std::runtime_error("the connection poller could not be made");
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.fd = wake_;
+  epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
+}
+
+ConnectionPoller::~ConnectionPoller() {
+  Stop();
+  close(wake_);
+  close(epoll_);
+}
+
+void ConnectionPoller::Start() {
+  lastReturn_ = Clock::now();
+  thread_ = std::thread([this] { Loop(); });
+}
+
+void ConnectionPoller::Stop() {
+  {
+    std::lock_guard lock(handedMutex_);
+    stopped_ = true;
+  }
+  stopping_ = true;
+  Wake();
+  if (thread_.joinable()) thread_.join();
+  std::lock_guard lock(handedMutex_);
+  for (const Handed& handed : handed_) close(handed.socket);
+  handed_.clear();
+}
+
+void ConnectionPoller::Adopt(socket_t socket) {
+  Hand({socket, AfterReply::kKeepAlive, {}, 0, true});
+}
+
+void ConnectionPoller::Return(socket_t socket, AfterReply after, std::string unread, std::size_t served) {
+  Hand({socket, after, std::move(unread), served, false});
+}
+
+void ConnectionPoller::Hand(Handed handed) {
+  {
+    std::lock_guard lock(handedMutex_);
+    if (stopped_) {
+      close(handed.socket);
+      return;
+    }
+    handed_.push_back(std::move(handed));
+  }
+  Wake();
+}
+
+void ConnectionPoller::Wake() {
+  const std::uint64_t one = 1;
+  while (write(wake_, &one, sizeof one) < 0 && errno == EINTR) {
+  }
+}
+
+void ConnectionPoller::Loop() {
+  std::vector<epoll_event> events(256);
+  Clock::time_point nextCheck = Clock::now() + kCheckEvery;
+  while (!stopping_) {
+    const int ready = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()),
+                                 static_cast<int>(kCheckEvery.count()));
+    const Clock::time_point now = Clock::now();
+    for (int i = 0; i < ready; ++i) {
+      const int fd = events[static_cast<std::size_t>(i)].data.fd;
+      if (fd == wake_) {
+        std::uint64_t count = 0;
+        while (read(wake_, &count, sizeof count) < 0 && errno == EINTR) {
+        }
+        TakeHanded(now);
+      } else {
+        OnReadable(fd, now);
+      }
+    }
+    if (now >= nextCheck) {
+      CheckTimes(now);
+      ReturnMemoryWhenQuiet(now);
+      nextCheck = now + kCheckEvery;
+    }
+  }
+  for (auto& [socket, waiting] : waiting_) close(socket);
+  held_ -= waiting_.size();
+  waiting_.clear();
+}
+
+void ConnectionPoller::TakeHanded(Clock::time_point now) {
+  std::vector<Handed> handed;
+  {
+    std::lock_guard lock(handedMutex_);
+    handed.swap(handed_);
+  }
+  for (Handed& one : handed) {
+    if (one.isNew) {
+      MakeNonBlocking(one.socket);
+      if (held_ >= limits_.maxConnections) {
+        close(one.socket);
+        continue;
+      }
+      ++held_;
+    } else {
+      --serving_;
+      servedSinceTrim_ = true;
+      lastReturn_ = now;
+    }
+    if (one.after == AfterReply::kClose) {
+      Close(one.socket);
+      continue;
+    }
+    Waiting waiting;
+    waiting.served = one.served;
+    waiting.since = now;
+    waiting.received = std::move(one.unread);
+    if (one.after == AfterReply::kDrain) {
+      shutdown(one.socket, SHUT_WR);
+      waiting.draining = true;
+      waiting.received.clear();
+    }
+    Watch(one.socket, std::move(waiting), now);
+  }
+}
+
+void ConnectionPoller::Watch(socket_t socket, Waiting waiting, Clock::time_point now) {
+  epoll_event event{};
+  event.events = EPOLLIN | EPOLLRDHUP;
+  event.data.fd = socket;
+  if (epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event) != 0) {
+    close(socket);
+    --held_;
+    return;
+  }
+  Waiting& watched = waiting_[socket] = std::move(waiting);
+  if (!watched.received.empty() && !watched.draining) Progress(socket, watched, now);
+}
+
+void ConnectionPoller::OnReadable(socket_t socket, Clock::time_point now) {
+  const auto found = waiting_.find(socket);
+  if (found == waiting_.end()) return;
+  Waiting& waiting = found->second;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+    if (got > 0) {
+      if (waiting.draining) {
+        waiting.drained += static_cast<std::size_t>(got);
+        if (waiting.drained > kMostDrainedBytes) return Close(socket);
+        continue;
+      }
+      waiting.received.append(buffer, static_cast<std::size_t>(got));
+      Progress(socket, waiting, now);
+      if (!waiting_.contains(socket)) return;
+      continue;
+    }
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (got < 0 && errno == EINTR) continue;
+    return Close(socket);
+  }
+}
+
+// Called as bytes arrive: finds the head, then hands the request over once enough of it is here.
+void ConnectionPoller::Progress(socket_t socket, Waiting& waiting, Clock::time_point now) {
+  if (!waiting.started) {
+    waiting.started = true;
+    waiting.firstByte = now;
+  }
+  if (waiting.headBytes == 0) {
+    const std::optional<std::size_t> length = HeadLength(waiting.received);
+    if (!length) {
+      if (waiting.received.size() > kMostHeadBytes) Refuse(socket, "431 Request Header Fields Too Large");
+      return;
+    }
+    waiting.headBytes = *length;
+    waiting.headEnd = now;
+    waiting.head = ReadRequestHead(std::string_view(waiting.received).substr(0, *length));
+    waiting.bodyCap = bodyCapOf_(waiting.head.path);
+  }
+  if (ReadyToServe(waiting)) HandToWorker(socket, now);
+}
+
+// A small body whole, or the first part of a large one; at once when the worker refuses or asks for it.
+bool ConnectionPoller::ReadyToServe(const Waiting& waiting) const {
+  const RequestHead& head = waiting.head;
+  const std::size_t body = waiting.received.size() - waiting.headBytes;
+  if (head.HasBadFraming() || head.expectsContinue) return true;
+  if (head.transferEncoding) {
+    return body >= kPolledBodyBytes ||
+           EndsChunkedBody(std::string_view(waiting.received).substr(waiting.headBytes));
+  }
+  if (!head.contentLength || *head.contentLength > waiting.bodyCap) return true;
+  return body >= std::min<std::uint64_t>(*head.contentLength, kPolledBodyBytes);
+}
+
+void ConnectionPoller::HandToWorker(socket_t socket, Clock::time_point) {
+  const auto found = waiting_.find(socket);
+  Waiting waiting = std::move(found->second);
+  waiting_.erase(found);
+  epoll_ctl(epoll_, EPOLL_CTL_DEL, socket, nullptr);
+  ++serving_;
+  serve_({socket, std::move(waiting.received), waiting.headBytes, waiting.bodyCap, waiting.firstByte,
+          waiting.served});
+}
+
+bool ConnectionPoller::TooSlow(const Waiting& waiting, Clock::time_point now) const {
+  if (!waiting.started) return now - waiting.since > limits_.idleTimeout;
+  if (now - waiting.firstByte > limits_.requestDeadline) return true;
+  if (waiting.headBytes == 0) return now - waiting.firstByte > limits_.headDeadline;
+  const auto paced = now - waiting.headEnd - limits_.bodyGrace;
+  if (paced.count() <= 0) return false;
+  const auto due =
+      static_cast<std::size_t>(std::chrono::duration_cast<std::chrono::milliseconds>(paced).count()) *
+      limits_.minBodyBytesPerSecond / 1000;
+  return waiting.received.size() - waiting.headBytes < due;
+}
+
+void ConnectionPoller::CheckTimes(Clock::time_point now) {
+  std::vector<socket_t> late;
+  for (const auto& [socket, waiting] : waiting_) {
+    const bool over = waiting.draining ? now - waiting.since > kDrainTime : TooSlow(waiting, now);
+    if (over) late.push_back(socket);
+  }
+  for (socket_t socket : late) {
+    const Waiting& waiting = waiting_.at(socket);
+    if (waiting.started && !waiting.draining) {
+      Refuse(socket, "408 Request Timeout");
+    } else {
+      Close(socket);
+    }
+  }
+}
+
+// A short answer the library never sees, for requests refused before any worker takes them.
+void ConnectionPoller::Refuse(socket_t socket, std::string_view statusLine) {
+  const std::string reply =
+      "HTTP/1.1 " + std::string(statusLine) + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  // Best effort: a client that reads nothing loses only the status line.
+  static_cast<void>(send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT));
+  Waiting& waiting = waiting_.at(socket);
+  if (waiting.draining) return Close(socket);
+  shutdown(socket, SHUT_WR);
+  waiting.draining = true;
+  waiting.since = Clock::now();
+  waiting.received.clear();
+  waiting.received.shrink_to_fit();
+}
+
+void ConnectionPoller::Close(socket_t socket) {
+  if (waiting_.erase(socket) > 0) epoll_ctl(epoll_, EPOLL_CTL_DEL, socket, nullptr);
+  close(socket);
+  --held_;
+}
+
+void ConnectionPoller::ReturnMemoryWhenQuiet(Clock::time_point now) {
+  if (serving_ > 0 || !servedSinceTrim_ || now - lastReturn_ < kQuietBeforeReturn) return;
+  servedSinceTrim_ = false;
+  ReturnFreedMemory();
+}
+
+}  // namespace server
