@@ -72,7 +72,7 @@ class ConnectionPoller {
     Clock::time_point since;      // accepted, or its last reply sent
     Clock::time_point firstByte;  // of the request under way
     bool started = false;
-    std::size_t headBytes = 0;    // 0 until its head has arrived
+    std::size_t headBytes = 0;  // 0 until its head has arrived
     Clock::time_point headEnd;
     RequestHead head;
     std::size_t bodyCap = 0;

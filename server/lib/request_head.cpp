@@ -29,7 +29,8 @@ std::string DecodedPath(std::string_view target) {
   for (std::size_t i = 0; i < target.size(); ++i) {
     if (target[i] == '%' && i + 2 < target.size() && engine::HexDigitValue(target[i + 1]) >= 0 &&
         engine::HexDigitValue(target[i + 2]) >= 0) {
-      path += static_cast<char>(engine::HexDigitValue(target[i + 1]) * 16 + engine::HexDigitValue(target[i + 2]));
+      path +=
+          static_cast<char>(engine::HexDigitValue(target[i + 1]) * 16 + engine::HexDigitValue(target[i + 2]));
       i += 2;
     } else {
       path += target[i];

@@ -14,8 +14,8 @@ namespace server {
 std::optional<std::size_t> HeadLength(std::string_view received);
 
 struct RequestHead {
-  std::string path;  // percent escapes decoded, without the query
-  std::size_t contentLengths = 0;  // "Content-Length" headers
+  std::string path;                            // percent escapes decoded, without the query
+  std::size_t contentLengths = 0;              // "Content-Length" headers
   std::optional<std::uint64_t> contentLength;  // the first one's value when it is a plain number
   bool transferEncoding = false;
   bool expectsContinue = false;

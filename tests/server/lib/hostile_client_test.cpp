@@ -65,10 +65,88 @@ TEST_F(HostileBodyTest, ALengthPastTheCapOrNotANumberIsAnsweredAtOnce) {
   EXPECT_EQ(Get("/pets/gameVersion2"), "102.0");
 }
 
+TEST_F(HostileBodyTest, TwoLengthsOrALengthBesideChunkedAre400) {
+  const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+  for (const std::string& framing : {std::string("Content-Length: 5\r\nContent-Length: 5\r\n"),
+                                     std::string("Content-Length: 5\r\nContent-Length: 50\r\n"),
+                                     std::string("Content-Length: 5\r\nTransfer-Encoding: chunked\r\n"),
+                                     std::string("Transfer-Encoding: chunked\r\nContent-Length: 5\r\n")}) {
+    RawConnection connection(Port());
+    ASSERT_TRUE(connection.Send("POST /pets/loginv2 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + form + framing +
+                                "\r\n5\r\nuid=x\r\n0\r\n\r\n"));
+    EXPECT_EQ(connection.ReadStatus(milliseconds(3000)), 400) << framing;
+  }
+  EXPECT_EQ(Get("/pets/gameVersion2"), "102.0");
+}
+
+// A log-in form is a few hundred bytes; only the save uploads take megabytes.
+TEST_F(HostileBodyTest, EachPathTakesTheBodiesItCarriesAndNoMore) {
+  struct Case {
+    const char* path;
+    std::size_t bytes;
+    int status;
+  };
+  for (const Case& c :
+       {Case{"/pets/loginv2", kFormBodyBytes + 1, 413}, Case{"/pets/loginv2", kFormBodyBytes, 200},
+        Case{"/pets/preconfg", 1u << 20, 413}, Case{"/pets/SPD3Actual", 1u << 20, 200},
+        Case{"/pets/nosuchpath", kFormBodyBytes + 1, 413}}) {
+    RawConnection connection(Port());
+    const std::string body = "uid=" + std::string(c.bytes - 4, 'a');
+    ASSERT_TRUE(connection.Send(FormRequestHead(c.path, std::to_string(body.size())))) << c.path;
+    connection.Send(body);
+    EXPECT_EQ(connection.ReadStatus(milliseconds(5000)), c.status) << c.path << " " << c.bytes;
+  }
+}
+
 class SlowClientTest : public ServerFixture {
  protected:
-  void Adjust(ServerOptions& options) override { options.connections.requestDeadline = milliseconds(1500); }
+  void Adjust(ServerOptions& options) override {
+    options.connections.requestDeadline = milliseconds(1500);
+    options.connections.headDeadline = milliseconds(800);
+    options.connections.bodyGrace = milliseconds(500);
+    options.connections.minBodyBytesPerSecond = 1000;
+    options.connections.idleTimeout = milliseconds(1000);
+    options.connections.maxWorkers = 4;
+  }
 };
+
+TEST_F(SlowClientTest, AHeadThatDoesNotArriveInTimeOrABodyBelowTheRateIsClosed) {
+  struct Case {
+    const char* what;
+    std::string sentAtOnce;
+    milliseconds closedBefore;
+  };
+  const std::string body = FormRequestHead("/pets/loginv2", "3000");
+  const Case cases[] = {{"a head that stops", "POST /pets/loginv2 HTTP/1.1\r\nHost: 1", milliseconds(2000)},
+                        {"a body that stops", body + "uid=", milliseconds(2000)},
+                        {"a connection that sends nothing", "", milliseconds(2500)}};
+  for (const Case& c : cases) {
+    RawConnection slow(Port());
+    const auto start = steady_clock::now();
+    if (!c.sentAtOnce.empty()) {
+      ASSERT_TRUE(slow.Send(c.sentAtOnce));
+    }
+    EXPECT_TRUE(slow.ClosedWithin(milliseconds(4000))) << c.what;
+    EXPECT_LT(steady_clock::now() - start, c.closedBefore) << c.what;
+  }
+}
+
+// Four workers and forty connections that keep sending a little: none of them holds a worker.
+TEST_F(SlowClientTest, WaitingConnectionsHoldNoWorker) {
+  std::vector<std::unique_ptr<RawConnection>> waiting;
+  for (int i = 0; i < 20; ++i) {
+    waiting.push_back(std::make_unique<RawConnection>(Port()));
+    ASSERT_TRUE(waiting.back()->Send("POST /pets/loginv2 HTTP/1.1\r\nHost: 127"));
+    waiting.push_back(std::make_unique<RawConnection>(Port()));
+    ASSERT_TRUE(waiting.back()->Send(FormRequestHead("/pets/loginv2", "2000") + "uid="));
+  }
+  std::this_thread::sleep_for(milliseconds(100));
+  for (int i = 0; i < 5; ++i) {
+    const auto start = steady_clock::now();
+    EXPECT_EQ(Get("/pets/gameVersion2"), "102.0");
+    EXPECT_LT(steady_clock::now() - start, milliseconds(300));
+  }
+}
 
 TEST_F(SlowClientTest, ATricklingRequestIsCutOffAtItsDeadline) {
   RawConnection slow(Port());
@@ -115,6 +193,24 @@ TEST_F(LockOutTest, WrongGuessesFromElsewhereDoNotLockTheOwnerOut) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(LogInFrom("127.0.0.3", "guess"), "Login fallido");
   EXPECT_EQ(LogInFrom("127.0.0.3", "pw"), "Login fallido") << "the guesser stays paused";
   EXPECT_THAT(Decrypt(LogInFrom("127.0.0.2", "pw")), ::testing::StartsWith("petcreated:0"));
+}
+
+// One address for everyone (a school's or a carrier's): the guesser is paused, the owner is not.
+TEST_F(LockOutTest, GuessesFromTheOwnersAddressDoNotLockOutItsKnownDeviceOrItsSession) {
+  ASSERT_EQ(SignUp("kim", "pw", "kim@example.com"), "yaexiste:Adelante");
+  auto logIn = [&](const std::string& password, const std::string& device) {
+    return PostFrom(Port(), "127.0.0.4", "/pets/loginv2",
+                    {{"usernamePost", "kim"}, {"passwordPost", Md5(password)}, {"uid", device}});
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(logIn("guess", "guessing-phone"), "Login fallido");
+  EXPECT_EQ(logIn("pw", "guessing-phone"), "Login fallido") << "the guesser stays paused";
+  EXPECT_THAT(Decrypt(logIn("pw", "device-1")), ::testing::StartsWith("petcreated:0"))
+      << "the device that signed up";
+  for (int i = 0; i < 5; ++i) PostFrom(Port(), "127.0.0.4", "/pets/preconfg", {{"username", "kim"}});
+  EXPECT_EQ(PostFrom(Port(), "127.0.0.4", "/pets/preconfg", {{"username", "kim"}}), "error");
+  EXPECT_NE(PostFrom(Port(), "127.0.0.4", "/pets/preconfg", {{"username", "kim"}}, SessionCookieOf("kim")),
+            "error")
+      << "a handshake of the logged-in session";
 }
 
 TEST_F(LockOutTest, HandshakesFromElsewhereDoNotBlockTheOwnersUploads) {
