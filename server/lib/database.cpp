@@ -1,14 +1,19 @@
-// Prepared statements over a writer and a reader connection; the schema lives in schema.cpp.
+// Prepared statements kept per connection, over a writer, a few readers and a checkpointer; the schema
+// lives in schema.cpp.
 //
 // A write waits in a queue. The first waiting thread takes every write queued at the time, runs each in a
 // savepoint of one transaction and commits it with one sync (synchronous=FULL), so an acknowledged write
-// survives a kill or a power cut as before; writes that arrive meanwhile wait for the next commit.
+// survives a kill or a power cut as before; writes that arrive meanwhile wait for the next commit. A commit
+// of writes that may be lost alone skips the sync; the log is appended in order, so the next synced commit
+// makes them durable too.
 #include "server/lib/database.h"
 
 #include <sqlite3.h>
 
-#include <memory>
+#include <algorithm>
+#include <atomic>
 #include <span>
+#include <unordered_map>
 
 #include "server/lib/schema.h"
 
@@ -17,32 +22,25 @@ namespace {
 
 // Past this, a commit would keep the first of its writers waiting long.
 constexpr std::size_t kMostWritesPerCommit = 64;
+// Reads of different requests go side by side on this many connections.
+constexpr std::size_t kReaders = 4;
+// The statements of the stores: a few dozen texts, prepared once per connection.
+constexpr std::size_t kMostKeptStatements = 256;
+// The log is copied into the file once it holds this many pages (4 KiB each).
+constexpr int kCheckpointPages = 1000;
 
 // The database whose writes the calling thread is committing, so its statements join that transaction.
 thread_local const Database* writingIn = nullptr;
 
-struct StatementCloser {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
-
 [[noreturn]] void Fail(sqlite3* db, std::string_view what) {
   throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(db));
-}
-
-Statement Prepare(sqlite3* db, std::string_view sql) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
-    Fail(db, "statement not prepared");
-  }
-  return Statement(raw);
 }
 
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-// The values outlive the statement, which is finalised before the call that bound them returns, so texts
+// The values outlive the statement's use, which ends before the call that bound them returns, so texts
 // are bound without a copy.
 void Bind(sqlite3* db, sqlite3_stmt* statement, const Database::Params& params) {
   for (std::size_t i = 0; i < params.size(); ++i) {
@@ -84,7 +82,7 @@ std::vector<Database::Row> ReadRows(sqlite3* db, sqlite3_stmt* statement) {
     }
     rows.push_back(std::move(row));
   }
-  if (result != SQLITE_DONE) Fail(db, "query failed");
+  if (result != SQLITE_DONE) Fail(db, "statement failed");
   return rows;
 }
 
@@ -104,48 +102,130 @@ bool TransactionLost(sqlite3* db) {
 
 }  // namespace
 
+struct Database::Connection {
+  Connection(const std::filesystem::path& file, bool readOnly) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (readOnly ? 0 : SQLITE_OPEN_CREATE);
+    if (sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) != SQLITE_OK) {
+      const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+      sqlite3_close(db);
+      throw DatabaseError("database " + file.string() + " not opened: " + message);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    // A reader shares the file with the writer; a write sent to it by mistake fails instead of racing.
+    if (readOnly) ExecuteScript(db, "PRAGMA query_only=1;");
+  }
+  ~Connection() {
+    for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    sqlite3_close(db);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // A statement prepared once and kept; reset and unbound again when the use ends.
+  class Use {
+   public:
+    Use(sqlite3_stmt* statement, bool kept) : statement_(statement), kept_(kept) {}
+    ~Use() {
+      if (!kept_) {
+        sqlite3_finalize(statement_);
+        return;
+      }
+      sqlite3_reset(statement_);
+      sqlite3_clear_bindings(statement_);
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    sqlite3_stmt* get() const { return statement_; }
+
+   private:
+    sqlite3_stmt* statement_;
+    bool kept_;
+  };
+
+  Use Prepared(std::string_view sql) {
+    const std::string key(sql);
+    if (const auto found = statements.find(key); found != statements.end()) return {found->second, true};
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+      Fail(db, "statement not prepared");
+    }
+    if (statements.size() >= kMostKeptStatements) return {statement, false};
+    statements.emplace(key, statement);
+    return {statement, true};
+  }
+
+  std::vector<Row> Run(std::string_view sql, const Params& params) {
+    std::lock_guard lock(mutex);
+    const Use statement = Prepared(sql);
+    Bind(db, statement.get(), params);
+    return ReadRows(db, statement.get());
+  }
+
+  // Transaction control, kept prepared like the rest.
+  void Run(std::string_view sql) { Run(sql, {}); }
+
+  sqlite3* db = nullptr;
+  std::recursive_mutex mutex;
+  std::unordered_map<std::string, sqlite3_stmt*> statements;
+};
+
 struct Database::PendingWrite {
   const std::function<void()>* work = nullptr;
+  Sync sync = Sync::kDurable;
   std::exception_ptr error;
   bool done = false;
 };
 
 Database::Database(const std::filesystem::path& file) {
-  Open(writer_, file, false);
-  try {
-    RefuseNewerSchema(file);
-    ExecuteScript(writer_.db,
-                  "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
-                  "PRAGMA journal_size_limit=67108864;");
-    Migrate();
-    Open(reader_, file, true);
-  } catch (...) {
-    sqlite3_close(reader_.db);
-    sqlite3_close(writer_.db);
-    throw;
-  }
+  writer_ = std::make_unique<Connection>(file, false);
+  RefuseNewerSchema(file);
+  ExecuteScript(writer_->db,
+                "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
+                "PRAGMA journal_size_limit=67108864;");
+  Migrate();
+  for (std::size_t i = 0; i < kReaders; ++i) readers_.push_back(std::make_unique<Connection>(file, true));
+  checkpointer_ = std::make_unique<Connection>(file, false);
+  // Commits only append to the log; the checkpoint thread copies it into the file.
+  sqlite3_wal_autocheckpoint(writer_->db, 0);
+  sqlite3_wal_hook(
+      writer_->db,
+      [](void* self, sqlite3*, const char*, int pages) {
+        if (pages >= kCheckpointPages) {
+          auto* database = static_cast<Database*>(self);
+          std::lock_guard lock(database->checkpointMutex_);
+          database->logGrew_ = true;
+          database->checkpointDue_.notify_one();
+        }
+        return SQLITE_OK;
+      },
+      this);
+  checkpointThread_ = std::thread([this] { Checkpoint(); });
 }
 
 Database::~Database() {
-  sqlite3_close(reader_.db);
-  sqlite3_close(writer_.db);
+  {
+    std::lock_guard lock(checkpointMutex_);
+    closing_ = true;
+  }
+  checkpointDue_.notify_one();
+  if (checkpointThread_.joinable()) checkpointThread_.join();
 }
 
-void Database::Open(Connection& connection, const std::filesystem::path& file, bool readOnly) {
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (readOnly ? 0 : SQLITE_OPEN_CREATE);
-  if (sqlite3_open_v2(file.string().c_str(), &connection.db, flags, nullptr) != SQLITE_OK) {
-    const std::string message = connection.db ? sqlite3_errmsg(connection.db) : "out of memory";
-    sqlite3_close(connection.db);
-    connection.db = nullptr;
-    throw DatabaseError("database " + file.string() + " not opened: " + message);
+// A passive checkpoint waits for nobody: what readers still use is copied the next time.
+void Database::Checkpoint() {
+  std::unique_lock lock(checkpointMutex_);
+  for (;;) {
+    checkpointDue_.wait(lock, [this] { return logGrew_ || closing_; });
+    if (closing_) return;
+    logGrew_ = false;
+    lock.unlock();
+    sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
   }
-  sqlite3_busy_timeout(connection.db, 5000);
-  // The reader shares the file with the writer; a write sent to it by mistake fails instead of racing.
-  if (readOnly) ExecuteScript(connection.db, "PRAGMA query_only=1;");
 }
 
 std::int64_t Database::SchemaVersion() {
-  const std::vector<Row> rows = QueryOn(writer_, "PRAGMA user_version", {});
+  const std::vector<Row> rows = writer_->Run("PRAGMA user_version", {});
   return rows.empty() ? 0 : IntegerOf(rows.front()[0]);
 }
 
@@ -164,8 +244,8 @@ void Database::Migrate() {
   const auto latest = static_cast<std::int64_t>(steps.size());
   for (std::int64_t version = SchemaVersion() + 1; version <= latest; ++version) {
     Transaction([&] {
-      ExecuteScript(writer_.db, steps[static_cast<std::size_t>(version - 1)]);
-      ExecuteScript(writer_.db, "PRAGMA user_version = " + std::to_string(version));
+      ExecuteScript(writer_->db, steps[static_cast<std::size_t>(version - 1)]);
+      ExecuteScript(writer_->db, "PRAGMA user_version = " + std::to_string(version));
     });
   }
 }
@@ -174,39 +254,42 @@ bool Database::IsWriting() const {
   return writingIn == this;
 }
 
+// A free reader if one is, else the next in turn.
+Database::Connection& Database::Reader() {
+  static std::atomic<std::size_t> turn{0};
+  for (const auto& reader : readers_) {
+    if (reader->mutex.try_lock()) {
+      reader->mutex.unlock();
+      return *reader;
+    }
+  }
+  return *readers_[turn++ % readers_.size()];
+}
+
 int Database::Execute(std::string_view sql, const Params& params) {
   if (!IsWriting()) {
     int changes = 0;
     Transaction([&] { changes = Execute(sql, params); });
     return changes;
   }
-  std::lock_guard lock(writer_.mutex);
-  Statement statement = Prepare(writer_.db, sql);
-  Bind(writer_.db, statement.get(), params);
-  ReadRows(writer_.db, statement.get());
-  return sqlite3_changes(writer_.db);
-}
-
-std::vector<Database::Row> Database::QueryOn(Connection& connection, std::string_view sql,
-                                             const Params& params) {
-  std::lock_guard lock(connection.mutex);
-  Statement statement = Prepare(connection.db, sql);
-  Bind(connection.db, statement.get(), params);
-  return ReadRows(connection.db, statement.get());
+  std::lock_guard lock(writer_->mutex);
+  writer_->Run(sql, params);
+  return sqlite3_changes(writer_->db);
 }
 
 std::vector<Database::Row> Database::Query(std::string_view sql, const Params& params) {
-  if (IsWriting()) return QueryOn(writer_, sql, params);
+  if (IsWriting()) return writer_->Run(sql, params);
   {
-    std::lock_guard lock(reader_.mutex);
-    Statement statement = Prepare(reader_.db, sql);
+    Connection& reader = Reader();
+    std::lock_guard lock(reader.mutex);
+    const Connection::Use statement = reader.Prepared(sql);
     if (sqlite3_stmt_readonly(statement.get())) {
-      Bind(reader_.db, statement.get(), params);
-      return ReadRows(reader_.db, statement.get());
+      Bind(reader.db, statement.get(), params);
+      return ReadRows(reader.db, statement.get());
     }
   }
   std::vector<Row> rows;
-  Transaction([&] { rows = QueryOn(writer_, sql, params); });
+  Transaction([&] { rows = writer_->Run(sql, params); });
   return rows;
 }
 
@@ -216,14 +299,14 @@ std::optional<Database::Row> Database::QueryOne(std::string_view sql, const Para
   return std::move(rows.front());
 }
 
-void Database::Transaction(const std::function<void()>& work) {
+void Database::Transaction(const std::function<void()>& work, Sync sync) {
   if (IsWriting()) {
-    PendingWrite nested{&work};
+    PendingWrite nested{&work, sync};
     if (!RunInSavepoint(nested)) throw DatabaseError("the transaction was undone");
     if (nested.error) std::rethrow_exception(nested.error);
     return;
   }
-  PendingWrite mine{&work};
+  PendingWrite mine{&work, sync};
   std::unique_lock lock(queueMutex_);
   waiting_.push_back(&mine);
   while (!mine.done) {
@@ -251,36 +334,43 @@ void Database::Transaction(const std::function<void()>& work) {
 
 // A failed work is undone back to its savepoint; false when SQLite undid the whole transaction instead.
 bool Database::RunInSavepoint(PendingWrite& write) {
-  ExecuteScript(writer_.db, "SAVEPOINT work");
+  writer_->Run("SAVEPOINT work");
   try {
     (*write.work)();
   } catch (...) {
     write.error = std::current_exception();
-    if (TransactionLost(writer_.db)) return false;
-    ExecuteScript(writer_.db, "ROLLBACK TO work");
+    if (TransactionLost(writer_->db)) return false;
+    writer_->Run("ROLLBACK TO work");
   }
-  if (TransactionLost(writer_.db)) return false;
-  ExecuteScript(writer_.db, "RELEASE work");
+  if (TransactionLost(writer_->db)) return false;
+  writer_->Run("RELEASE work");
   return true;
 }
 
 // Every write of the batch fails when the commit does: none is reported stored unless it is on disk.
 void Database::CommitTogether(const std::vector<PendingWrite*>& batch) {
-  std::lock_guard lock(writer_.mutex);
+  std::lock_guard lock(writer_->mutex);
   writingIn = this;
   try {
-    ExecuteScript(writer_.db, "BEGIN IMMEDIATE");
-    for (PendingWrite* write : batch) {
-      if (!RunInSavepoint(*write))
-        throw DatabaseError("the transaction was undone: " + std::string(sqlite3_errmsg(writer_.db)));
+    const bool syncs = std::any_of(batch.begin(), batch.end(),
+                                   [](const PendingWrite* write) { return write->sync == Sync::kDurable; });
+    if (syncs != writerSyncs_) {
+      writer_->Run(syncs ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+      writerSyncs_ = syncs;
     }
-    ExecuteScript(writer_.db, "COMMIT");
+    writer_->Run("BEGIN IMMEDIATE");
+    for (PendingWrite* write : batch) {
+      if (!RunInSavepoint(*write)) {
+        throw DatabaseError("the transaction was undone: " + std::string(sqlite3_errmsg(writer_->db)));
+      }
+    }
+    writer_->Run("COMMIT");
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     for (PendingWrite* write : batch) {
       if (!write->error) write->error = error;
     }
-    if (!TransactionLost(writer_.db)) sqlite3_exec(writer_.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!TransactionLost(writer_->db)) sqlite3_exec(writer_->db, "ROLLBACK", nullptr, nullptr, nullptr);
   }
   writingIn = nullptr;
 }

@@ -1,6 +1,7 @@
 // The server's SQLite database: SQL only with bound values. Writes from every request thread are committed
-// together while one commit is under way, each still durable when its call returns; reads go to a
-// connection of their own, so they never wait for a commit's sync.
+// together while one commit is under way, each still durable when its call returns; reads go to
+// connections of their own, so they never wait for a commit's sync, and a thread of its own copies the
+// log into the file, so no request waits for that either.
 #pragma once
 
 #include <condition_variable>
@@ -9,11 +10,13 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -31,6 +34,9 @@ class Database {
   using Value = std::variant<std::nullptr_t, std::int64_t, std::string, std::string_view>;
   using Row = std::vector<Value>;
   using Params = std::vector<Value>;
+  // A write whose loss in a power cut costs nothing (a token: the client asks again) needs no sync of its
+  // own; the next durable commit syncs it with itself.
+  enum class Sync { kDurable, kLostOnPowerCut };
 
   // Opens (creating when missing) the file and takes the schema steps it has not taken yet; a file from
   // a newer server is refused untouched.
@@ -46,10 +52,10 @@ class Database {
   // ("... RETURNING") runs as a write.
   std::vector<Row> Query(std::string_view sql, const Params& params = {});
   std::optional<Row> QueryOne(std::string_view sql, const Params& params = {});
-  // Runs the work as one all-or-nothing unit, committed (synced) together with the writes that wait
-  // beside it, and returns once it is on disk. An exception undoes this work alone and is passed on;
-  // inside another work it nests.
-  void Transaction(const std::function<void()>& work);
+  // Runs the work as one all-or-nothing unit, committed together with the writes that wait beside it,
+  // and returns once it is on disk (or, kLostOnPowerCut, written). An exception undoes this work alone
+  // and is passed on; inside another work it nests.
+  void Transaction(const std::function<void()>& work, Sync sync = Sync::kDurable);
   // The number of schema steps the file has taken ("PRAGMA user_version").
   std::int64_t SchemaVersion();
 
@@ -61,27 +67,32 @@ class Database {
   CommitCounts Commits();
 
  private:
-  struct Connection {
-    sqlite3* db = nullptr;
-    std::recursive_mutex mutex;
-  };
+  struct Connection;
   struct PendingWrite;
 
-  void Open(Connection& connection, const std::filesystem::path& file, bool readOnly);
   void RefuseNewerSchema(const std::filesystem::path& file);
   void Migrate();
   bool IsWriting() const;
   void CommitTogether(const std::vector<PendingWrite*>& batch);
   bool RunInSavepoint(PendingWrite& write);
-  std::vector<Row> QueryOn(Connection& connection, std::string_view sql, const Params& params);
+  Connection& Reader();
+  void Checkpoint();
 
-  Connection writer_;
-  Connection reader_;
+  std::unique_ptr<Connection> writer_;
+  std::vector<std::unique_ptr<Connection>> readers_;
+  std::unique_ptr<Connection> checkpointer_;
   std::mutex queueMutex_;
   std::condition_variable committed_;
   std::deque<PendingWrite*> waiting_;
   bool committing_ = false;
+  bool writerSyncs_ = true;
   CommitCounts counts_;
+
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointDue_;
+  bool logGrew_ = false;
+  bool closing_ = false;
+  std::thread checkpointThread_;
 };
 
 // Column readers: NULL reads as "" or 0.

@@ -6,9 +6,12 @@
 
 namespace server {
 
+// Each allocator arena keeps the free memory at its top below the trim threshold, and a burst of
+// workers would make dozens of arenas; a few arenas with a low threshold give nearly all of it back.
 void KeepLargeBuffersReturnable() {
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 4);
 }
 
 void ReturnFreedMemory() {

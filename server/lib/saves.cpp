@@ -1,40 +1,62 @@
-// Save rows: a store moves the current save into the kept ones and writes the new one in one transaction.
+// Save rows: every kept save, the current one included, is a row of save_history written once; the saves
+// row points at the current one and carries its versions and the account's revision.
 #include "server/lib/saves.h"
 
 namespace server {
+namespace {
+
+// Kept beside the current one.
+constexpr std::int64_t kEarlierSaves = kKeptSaves - 1;
+
+}  // namespace
 
 std::int64_t SaveStore::Revision(std::string_view account) {
   const auto row = db_.QueryOne("SELECT revision FROM saves WHERE account = ?", {account});
   return row ? IntegerOf((*row)[0]) : 0;
 }
 
-// Inside a transaction: the current save joins the kept ones, the oldest past the count are dropped.
-std::int64_t SaveStore::Replace(std::string_view account, const SaveToStore& save, std::int64_t now) {
+// Inside a transaction: the current save becomes an earlier one (a save from before the kept saves moves
+// in among them), `current` becomes the current one, and the earliest past the count are dropped.
+void SaveStore::MakeCurrent(std::string_view account, std::int64_t current, std::int64_t now) {
   db_.Execute(
       "INSERT INTO save_history(account, save_text, game_version, bundle_version, uploaded_at, road, "
       "replaced_at) "
-      "SELECT account, save_text, game_version, bundle_version, uploaded_at, road, ? FROM saves WHERE "
-      "account = ?",
+      "SELECT account, save_text, game_version, bundle_version, uploaded_at, road, ? FROM saves "
+      "WHERE account = ? AND history_id IS NULL",
       {now, account});
-  const auto row = db_.QueryOne(
-      "INSERT INTO saves(account, save_text, game_version, bundle_version, uploaded_at, road, revision) "
-      "VALUES(?, ?, ?, ?, ?, ?, 1) ON CONFLICT(account) DO UPDATE SET save_text = excluded.save_text, "
-      "game_version = excluded.game_version, bundle_version = excluded.bundle_version, "
-      "uploaded_at = excluded.uploaded_at, road = excluded.road, revision = saves.revision + 1 "
-      "RETURNING revision",
-      {account, save.text, save.gameVersion, save.bundleVersion, save.uploadedAt, save.road});
   db_.Execute(
-      "DELETE FROM save_history WHERE account = ? AND id NOT IN "
-      "(SELECT id FROM save_history WHERE account = ? ORDER BY id DESC LIMIT ?)",
-      {account, account, kKeptSaves - 1});
-  return row ? IntegerOf((*row)[0]) : 0;
+      "UPDATE save_history SET replaced_at = ? WHERE id = (SELECT history_id FROM saves WHERE account = ?)",
+      {now, account});
+  db_.Execute(
+      "INSERT INTO saves(account, save_text, game_version, bundle_version, uploaded_at, road, revision, "
+      "history_id) "
+      "SELECT account, '', game_version, bundle_version, uploaded_at, road, 1, id FROM save_history WHERE id "
+      "= ? "
+      "ON CONFLICT(account) DO UPDATE SET save_text = '', game_version = excluded.game_version, "
+      "bundle_version = excluded.bundle_version, uploaded_at = excluded.uploaded_at, road = excluded.road, "
+      "revision = saves.revision + 1, history_id = excluded.history_id",
+      {current});
+  db_.Execute("UPDATE save_history SET replaced_at = 0 WHERE id = ?", {current});
+  db_.Execute(
+      "DELETE FROM save_history WHERE account = ? AND id != ? AND id NOT IN (SELECT id FROM save_history "
+      "WHERE account = ? AND id != ? ORDER BY replaced_at DESC, id DESC LIMIT ?)",
+      {account, current, account, current, kEarlierSaves});
+}
+
+std::int64_t SaveStore::Replace(std::string_view account, const SaveToStore& save) {
+  const auto added = db_.QueryOne(
+      "INSERT INTO save_history(account, save_text, game_version, bundle_version, uploaded_at, road) "
+      "VALUES(?, ?, ?, ?, ?, ?) RETURNING id",
+      {account, save.text, save.gameVersion, save.bundleVersion, save.uploadedAt, save.road});
+  MakeCurrent(account, added ? IntegerOf((*added)[0]) : 0, save.uploadedAt);
+  return Revision(account);
 }
 
 std::int64_t SaveStore::Store(std::string_view account, const StoredSave& save) {
   std::int64_t revision = 0;
   db_.Transaction([&] {
-    revision = Replace(account, {save.text, save.gameVersion, save.bundleVersion, save.uploadedAt, save.road},
-                       save.uploadedAt);
+    revision =
+        Replace(account, {save.text, save.gameVersion, save.bundleVersion, save.uploadedAt, save.road});
   });
   return revision;
 }
@@ -43,15 +65,15 @@ std::optional<std::int64_t> SaveStore::StoreOver(std::string_view account, const
                                                  std::int64_t seenRevision) {
   std::optional<std::int64_t> revision;
   db_.Transaction([&] {
-    if (Revision(account) == seenRevision) revision = Replace(account, save, save.uploadedAt);
+    if (Revision(account) == seenRevision) revision = Replace(account, save);
   });
   return revision;
 }
 
 std::optional<StoredSave> SaveStore::Find(std::string_view account) const {
   auto row = db_.QueryOne(
-      "SELECT save_text, game_version, bundle_version, uploaded_at, road, revision FROM saves WHERE account "
-      "= ?",
+      "SELECT COALESCE(h.save_text, s.save_text), s.game_version, s.bundle_version, s.uploaded_at, s.road, "
+      "s.revision FROM saves s LEFT JOIN save_history h ON h.id = s.history_id WHERE s.account = ?",
       {account});
   if (!row) return std::nullopt;
   return StoredSave{TextOf((*row)[0]),    TextOf((*row)[1]), TextOf((*row)[2]),
@@ -60,13 +82,13 @@ std::optional<StoredSave> SaveStore::Find(std::string_view account) const {
 
 std::vector<KeptSave> SaveStore::List(std::string_view account) const {
   const auto rows = db_.Query(
-      "SELECT 0, uploaded_at, road, game_version, bundle_version, length(CAST(save_text AS BLOB)), 0, 0 AS "
-      "rank "
-      "FROM saves WHERE account = ? UNION ALL "
-      "SELECT id, uploaded_at, road, game_version, bundle_version, length(CAST(save_text AS BLOB)), "
-      "replaced_at, "
-      "1 AS rank FROM save_history WHERE account = ? ORDER BY rank, 1 DESC",
-      {account, account});
+      "SELECT 0, s.uploaded_at, s.road, s.game_version, s.bundle_version, "
+      "length(CAST(COALESCE(h.save_text, s.save_text) AS BLOB)), 0 FROM saves s "
+      "LEFT JOIN save_history h ON h.id = s.history_id WHERE s.account = ? "
+      "UNION ALL SELECT * FROM (SELECT id, uploaded_at, road, game_version, bundle_version, "
+      "length(CAST(save_text AS BLOB)), replaced_at FROM save_history WHERE account = ? AND "
+      "id IS NOT (SELECT history_id FROM saves WHERE account = ?) ORDER BY replaced_at DESC, id DESC)",
+      {account, account, account});
   std::vector<KeptSave> kept;
   for (const auto& row : rows) {
     kept.push_back({IntegerOf(row[0]), IntegerOf(row[1]), TextOf(row[2]), TextOf(row[3]), TextOf(row[4]),
@@ -78,16 +100,12 @@ std::vector<KeptSave> SaveStore::List(std::string_view account) const {
 bool SaveStore::Restore(std::string_view account, std::int64_t id, std::int64_t now) {
   bool restored = false;
   db_.Transaction([&] {
-    const auto row = db_.QueryOne(
-        "DELETE FROM save_history WHERE id = ? AND account = ? "
-        "RETURNING save_text, game_version, bundle_version, uploaded_at, road",
-        {id, account});
-    if (!row) return;
-    const std::string text = TextOf((*row)[0]);
-    const std::string gameVersion = TextOf((*row)[1]);
-    const std::string bundleVersion = TextOf((*row)[2]);
-    const std::string road = TextOf((*row)[4]);
-    Replace(account, {text, gameVersion, bundleVersion, IntegerOf((*row)[3]), road}, now);
+    const auto earlier = db_.QueryOne(
+        "SELECT 1 FROM save_history WHERE id = ? AND account = ? AND "
+        "id IS NOT (SELECT history_id FROM saves WHERE account = ?)",
+        {id, account, account});
+    if (!earlier) return;
+    MakeCurrent(account, id, now);
     restored = true;
   });
   return restored;

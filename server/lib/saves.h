@@ -63,7 +63,8 @@ class SaveStore {
 
  private:
   std::int64_t Revision(std::string_view account);
-  std::int64_t Replace(std::string_view account, const SaveToStore& save, std::int64_t now);
+  std::int64_t Replace(std::string_view account, const SaveToStore& save);
+  void MakeCurrent(std::string_view account, std::int64_t current, std::int64_t now);
 
   Database& db_;
 };

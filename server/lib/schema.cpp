@@ -97,15 +97,14 @@ CREATE INDEX sessions_by_account ON sessions(account);
 )sql";
 
 // Tokens bound to the session that asked and swept by their issue time; sessions that remember the save
-// they last saw; the ten latest saves of each account; the devices each account logged
-// in from.
+// they last saw; the ten latest saves of each account, the current one among them (the saves row points
+// at it, so a save text is written once); the devices each account logged in from.
 constexpr std::string_view kSaveHistoryTables = R"sql(
 ALTER TABLE tokens ADD COLUMN session TEXT;
 CREATE INDEX tokens_by_issue ON tokens(issued_at);
 CREATE INDEX tokens_by_session ON tokens(session);
 ALTER TABLE sessions ADD COLUMN save_revision INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX sessions_by_opening ON sessions(opened_at);
-ALTER TABLE saves ADD COLUMN revision INTEGER NOT NULL DEFAULT 0;
 CREATE TABLE save_history (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   account TEXT NOT NULL REFERENCES accounts(name),
@@ -114,9 +113,11 @@ CREATE TABLE save_history (
   bundle_version TEXT NOT NULL,
   uploaded_at INTEGER NOT NULL,
   road TEXT NOT NULL,
-  replaced_at INTEGER NOT NULL
+  replaced_at INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX save_history_by_account ON save_history(account, id);
+ALTER TABLE saves ADD COLUMN revision INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE saves ADD COLUMN history_id INTEGER REFERENCES save_history(id);
 CREATE TABLE account_devices (
   account TEXT NOT NULL REFERENCES accounts(name),
   device TEXT NOT NULL,

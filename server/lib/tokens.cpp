@@ -15,11 +15,14 @@ bool TokenStore::SweepIsDue(std::int64_t now) {
 std::string TokenStore::Issue(std::string_view name, std::string_view session, std::int64_t now) {
   std::string token = RandomText(kLettersAndDigits, 32);
   const bool sweep = SweepIsDue(now);
-  db_.Transaction([&] {
-    if (sweep) db_.Execute("DELETE FROM tokens WHERE issued_at <= ?", {now - kTokenLifetimeSeconds});
-    db_.Execute("INSERT INTO tokens(token, account, issued_at, session) VALUES(?, ?, ?, ?)",
-                {token, LowerAscii(name), now, std::string(session)});
-  });
+  // A token lost in a power cut only makes its client ask again.
+  db_.Transaction(
+      [&] {
+        if (sweep) db_.Execute("DELETE FROM tokens WHERE issued_at <= ?", {now - kTokenLifetimeSeconds});
+        db_.Execute("INSERT INTO tokens(token, account, issued_at, session) VALUES(?, ?, ?, ?)",
+                    {token, LowerAscii(name), now, std::string(session)});
+      },
+      Database::Sync::kLostOnPowerCut);
   return token;
 }
 

@@ -55,8 +55,8 @@ TEST(JsonScanTest, ASaveNestedAMillionDeepIsRefusedWithoutRecursion) {
 }
 
 TEST(JsonScanTest, PicksOutEveryTopLevelOwnerDecoded) {
-  const JsonScan scan =
-      ScanJson(R"({"user\u006eame":"p\u0069a","x":{"username":"inner"},"username":7,"username":"quinn"})", 512);
+  const JsonScan scan = ScanJson(
+      R"({"user\u006eame":"p\u0069a","x":{"username":"inner"},"username":7,"username":"quinn"})", 512);
   ASSERT_EQ(scan.verdict, JsonVerdict::kValid);
   EXPECT_TRUE(scan.isObject);
   EXPECT_THAT(scan.usernames, ElementsAre(std::optional<std::string>("pia"), std::nullopt,

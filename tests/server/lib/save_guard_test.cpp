@@ -102,7 +102,8 @@ TEST_F(SaveGuardTest, ASaveTheGameCannotReadIsRefused) {
   EXPECT_EQ(UploadWith(device, engine::crypto::EncryptHexText(kTestSecrets.dataKey, nested(513))),
             "Error al escribir archivo");
   // The attacker's save: 400 000 levels, 1.6 MB of save text.
-  const std::string deep = "{\"username\":\"pia\",\"a\":" + std::string(400'000, '[') + std::string(400'000, ']') + "}";
+  const std::string deep =
+      "{\"username\":\"pia\",\"a\":" + std::string(400'000, '[') + std::string(400'000, ']') + "}";
   EXPECT_EQ(UploadWith(device, engine::crypto::EncryptHexText(kTestSecrets.dataKey, deep)),
             "Error al escribir archivo");
   EXPECT_EQ(Stored(), "");
@@ -114,9 +115,9 @@ TEST_F(SaveGuardTest, ASaveTheGameCannotReadIsRefused) {
 TEST_F(SaveGuardTest, VersionsAreShortNumbers) {
   const std::string device = LogInOn("device-1");
   for (const std::string& gmv : {std::string(1 << 20, '7'), std::string(17, '1')}) {
-    const httplib::Result reply = RawPost("/pets/SPD3Actual",
-                                          {{"fname", "pia"}, {"data", Coins(1)}, {"gmv", gmv}, {"key", TokenWith(device)}},
-                                          device);
+    const httplib::Result reply =
+        RawPost("/pets/SPD3Actual",
+                {{"fname", "pia"}, {"data", Coins(1)}, {"gmv", gmv}, {"key", TokenWith(device)}}, device);
     EXPECT_TRUE(!reply || reply->status != 200 || reply->body == "Error al escribir archivo") << gmv.size();
   }
   EXPECT_EQ(Stored(), "");
@@ -155,13 +156,14 @@ TEST_F(KeptSavesTest, TheTenLatestSavesAreKeptAndAnyOneCanBeRestored) {
   EXPECT_EQ(Stored(), Coins(5));
   const std::vector<KeptSave> after = Context().saves.List("pia");
   EXPECT_EQ(after.size(), static_cast<std::size_t>(kKeptSaves));
-  EXPECT_EQ(after[1].bytes, static_cast<std::int64_t>(Coins(12).size())) << "the replaced one is kept";
+  EXPECT_EQ(after[1].uploadedAt, kStartTime + 11 * 60) << "the replaced one is kept";
   EXPECT_EQ(Decrypt(LogIn("pia", "pw", "device-9")), "petcreated:1|gameversion:102.0|data:" + Coins(5));
   EXPECT_EQ(UploadWith(device, Coins(13)), "Error al escribir archivo") << "the device never saw the restore";
 
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"restore-save", "pia", "999"}, {"restore-save", "pia", "x"},
-        {"restore-save", "pia"}, {"saves", "nobody"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"restore-save", "pia", "999"},
+                                              {"restore-save", "pia", "x"},
+                                              {"restore-save", "pia"},
+                                              {"saves", "nobody"}}) {
     EXPECT_EQ(Admin(bad), 1) << bad.back();
   }
   EXPECT_EQ(Stored(), Coins(5));
