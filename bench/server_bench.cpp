@@ -43,10 +43,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const server::ServerSecrets kSecrets{"benchPhrase", "benchPhras2", "bench-data-key16", "guest.bench"};
-constexpr std::size_t kSaveJsonBytes = 200'000;   // a long-played save: 400 KB of save text
+constexpr std::size_t kSaveJsonBytes = 200'000;  // a long-played save: 400 KB of save text
 constexpr std::size_t kPackageBytes = 4u << 20;  // a content package
-constexpr int kRepeats = 3;
-constexpr std::chrono::milliseconds kSpan{2000};
+constexpr int kRepeats = 5;
+constexpr std::chrono::milliseconds kSpan{1000};
 
 // ---------------------------------------------------------------------------------------------------
 // A keep-alive HTTP/1.1 connection that sends whole requests and reads whole replies.
@@ -125,7 +125,8 @@ std::string GetRequest(std::string_view path) {
 class PlainServer {
  public:
   PlainServer(const std::filesystem::path& file, std::string package)
-      : package_(std::move(package)), token_(engine::crypto::EncryptReply(kSecrets.replyPassPhrase, std::string(32, 'T'))) {
+      : package_(std::move(package)),
+        token_(engine::crypto::EncryptReply(kSecrets.replyPassPhrase, std::string(32, 'T'))) {
     file_ = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     const int yes = 1;
@@ -201,8 +202,9 @@ class PlainServer {
   }
 
   static bool Answer(int fd, std::string_view body) {
-    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
-                             std::to_string(body.size()) + "\r\n\r\n";
+    const std::string head =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n";
     return send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size()) &&
            send(fd, body.data(), body.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(body.size());
   }
@@ -271,6 +273,19 @@ std::size_t ResidentBytes(pid_t pid, const std::string& field) {
   return 0;
 }
 
+// The process's CPU time so far (user and system), in seconds.
+double CpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::size_t at = text.rfind(')');
+  for (int field = 2; field < 14 && at != std::string::npos; ++field) at = text.find(' ', at + 1);
+  if (at == std::string::npos) return 0;
+  char* end = nullptr;
+  const double user = std::strtod(text.c_str() + at + 1, &end);
+  const double system = std::strtod(end, nullptr);
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 double MiB(std::size_t bytes) {
   return static_cast<double>(bytes) / (1 << 20);
 }
@@ -284,12 +299,14 @@ struct Player {
 
   std::string HandshakeRequest() const { return PostRequest("/pets/preconfg", cookie, "username=" + name); }
   std::string UploadRequest(std::string_view token) const {
-    return PostRequest("/pets/SavePlayerDataActual", cookie,
-                       "fname=" + name + "&data=" + saveText + "&gmv=102.0&bundleVersion=18&key=" + std::string(token));
+    return PostRequest(
+        "/pets/SavePlayerDataActual", cookie,
+        "fname=" + name + "&data=" + saveText + "&gmv=102.0&bundleVersion=18&key=" + std::string(token));
   }
   std::string LogInRequest() const {
-    return PostRequest("/pets/loginv2", cookie,
-                       "usernamePost=" + name + "&passwordPost=" + engine::crypto::Md5Hex("pw") + "&uid=d-" + name);
+    return PostRequest(
+        "/pets/loginv2", cookie,
+        "usernamePost=" + name + "&passwordPost=" + engine::crypto::Md5Hex("pw") + "&uid=d-" + name);
   }
 };
 
@@ -300,7 +317,8 @@ Player SignUp(int port, int index) {
                            ",\"pad\":\"" + std::string(kSaveJsonBytes, 'p') + "\"}";
   player.saveText = engine::crypto::EncryptHexText(kSecrets.dataKey, json);
   const std::string body = "usernamePost=" + player.name + "&passwordPost=" + engine::crypto::Md5Hex("pw") +
-                           "&emailPost=" + player.name + "%40example.com&uDeviceID=d-" + player.name + "&date=today";
+                           "&emailPost=" + player.name + "%40example.com&uDeviceID=d-" + player.name +
+                           "&date=today";
   // The cookie comes in a header the plain reader skips; a raw read keeps it.
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
@@ -329,36 +347,58 @@ Player SignUp(int port, int index) {
 
 // ---------------------------------------------------------------------------------------------------
 // Runs `clients` threads each repeating `round` on its own connection for the span; returns the sum of
-// what the rounds counted, per second. The median of kRepeats runs.
-double RatePerSecond(int port, int clients, const std::function<std::int64_t(Connection&, int client)>& round) {
-  std::vector<double> rates;
-  for (int repeat = 0; repeat < kRepeats; ++repeat) {
-    std::atomic<std::int64_t> total{0};
-    std::vector<std::thread> threads;
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point end = start + kSpan;
-    for (int c = 0; c < clients; ++c) {
-      threads.emplace_back([&, c] {
-        Connection connection(port);
-        std::int64_t counted = 0;
-        while (Clock::now() < end) {
-          const std::int64_t one = round(connection, c);
-          if (one < 0) break;
-          counted += one;
-        }
-        total += counted;
-      });
-    }
-    for (std::thread& thread : threads) thread.join();
-    rates.push_back(static_cast<double>(total) / std::chrono::duration<double>(Clock::now() - start).count());
+// what the rounds counted, per second.
+double RatePerSecond(int port, int clients,
+                     const std::function<std::int64_t(Connection&, int client)>& round) {
+  std::atomic<std::int64_t> total{0};
+  std::vector<std::thread> threads;
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point end = start + kSpan;
+  for (int c = 0; c < clients; ++c) {
+    threads.emplace_back([&, c] {
+      Connection connection(port);
+      std::int64_t counted = 0;
+      while (Clock::now() < end) {
+        const std::int64_t one = round(connection, c);
+        if (one < 0) break;
+        counted += one;
+      }
+      total += counted;
+    });
   }
-  std::sort(rates.begin(), rates.end());
-  return rates[rates.size() / 2];
+  for (std::thread& thread : threads) thread.join();
+  return static_cast<double>(total) / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Two rates measured in turn, kRepeats times each, so a machine whose load changes meanwhile weighs on
+// both alike: the medians, and the median of the ratios of each pair.
+struct Comparison {
+  double first = 0;
+  double second = 0;
+  double ratio = 0;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+Comparison Compare(const std::function<double()>& first, const std::function<double()>& second) {
+  std::vector<double> firsts;
+  std::vector<double> seconds;
+  std::vector<double> ratios;
+  for (int repeat = 0; repeat < kRepeats; ++repeat) {
+    firsts.push_back(first());
+    seconds.push_back(second());
+    ratios.push_back(firsts.back() / seconds.back());
+  }
+  return {Median(firsts), Median(seconds), Median(ratios)};
 }
 
 void Goal(const std::string& name, double ratio, const char* comparison, double goal) {
   const bool met = comparison[0] == '>' ? ratio >= goal : ratio <= goal;
-  std::printf("goal %s: %.2fx (goal %s %g): %s\n", name.c_str(), ratio, comparison, goal, met ? "met" : "short");
+  std::printf("goal %s: %.2fx (goal %s %g): %s\n", name.c_str(), ratio, comparison, goal,
+              met ? "met" : "short");
 }
 
 // One handshake and its token; -1 when the server refused.
@@ -378,14 +418,20 @@ std::int64_t UploadRound(Connection& connection, const Player& player) {
   return static_cast<std::int64_t>(player.HandshakeRequest().size() + request.size());
 }
 
-void MeasureHandshakes(int port, const std::vector<Player>& players) {
+void MeasureHandshakes(const ServerChild& server, const std::vector<Player>& players) {
+  std::atomic<std::int64_t> issued{0};
   auto round = [&](Connection& connection, int c) -> std::int64_t {
-    return Token(connection, players[static_cast<std::size_t>(c)]) ? 1 : -1;
+    if (!Token(connection, players[static_cast<std::size_t>(c)])) return -1;
+    ++issued;
+    return 1;
   };
-  const double one = RatePerSecond(port, 1, round);
-  const double ten = RatePerSecond(port, 10, round);
-  std::printf("token handshakes: %.0f a second with 1 client, %.0f with 10\n", one, ten);
-  Goal("handshakes, 10 clients against 1", ten / one, ">=", 4);
+  const double cpuBefore = CpuSeconds(server.pid);
+  const Comparison rates = Compare([&] { return RatePerSecond(server.port, 10, round); },
+                                   [&] { return RatePerSecond(server.port, 1, round); });
+  const double cpu = CpuSeconds(server.pid) - cpuBefore;
+  std::printf("token handshakes: %.0f a second with 1 client, %.0f with 10 (server CPU %.0f us each)\n",
+              rates.second, rates.first, cpu * 1e6 / static_cast<double>(issued.load()));
+  Goal("handshakes, 10 clients against 1", rates.ratio, ">=", 4);
 }
 
 void MeasureUploads(int port, int plainPort, const std::vector<Player>& players) {
@@ -393,11 +439,12 @@ void MeasureUploads(int port, int plainPort, const std::vector<Player>& players)
     auto round = [&](Connection& connection, int c) {
       return UploadRound(connection, players[static_cast<std::size_t>(c)]);
     };
-    const double ours = RatePerSecond(port, clients, round);
-    const double plain = RatePerSecond(plainPort, clients, round);
+    const Comparison rates = Compare([&] { return RatePerSecond(port, clients, round); },
+                                     [&] { return RatePerSecond(plainPort, clients, round); });
     std::printf("save uploads of %zu KB, %d client(s): %.1f MB/s against %.1f MB/s plain\n",
-                players.front().saveText.size() / 1000, clients, ours / 1e6, plain / 1e6);
-    Goal("upload, " + std::to_string(clients) + " client(s), against the plain server", ours / plain, ">=", 0.5);
+                players.front().saveText.size() / 1000, clients, rates.first / 1e6, rates.second / 1e6);
+    Goal("upload, " + std::to_string(clients) + " client(s), against the plain server", rates.ratio,
+         ">=", 0.5);
   }
 }
 
@@ -408,11 +455,11 @@ void MeasureDownloads(int port, int plainPort) {
     return status == 200 && body.size() == kPackageBytes ? static_cast<std::int64_t>(body.size()) : -1;
   };
   for (int clients : {1, 10}) {
-    const double ours = RatePerSecond(port, clients, round);
-    const double plain = RatePerSecond(plainPort, clients, round);
+    const Comparison rates = Compare([&] { return RatePerSecond(port, clients, round); },
+                                     [&] { return RatePerSecond(plainPort, clients, round); });
     std::printf("package downloads of %zu MiB, %d client(s): %.0f MB/s against %.0f MB/s plain\n",
-                kPackageBytes >> 20, clients, ours / 1e6, plain / 1e6);
-    Goal("storage download, " + std::to_string(clients) + " client(s), against the plain server", ours / plain,
+                kPackageBytes >> 20, clients, rates.first / 1e6, rates.second / 1e6);
+    Goal("storage download, " + std::to_string(clients) + " client(s), against the plain server", rates.ratio,
          ">=", 0.5);
   }
 }
@@ -473,7 +520,10 @@ int main() {
   }
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const std::size_t idle = ResidentBytes(child.pid, "VmRSS");
-  std::printf("server idle: %.1f MiB resident (process %d)\n", MiB(idle), static_cast<int>(child.pid));
+  double load[1] = {0};
+  getloadavg(load, 1);
+  std::printf("server idle: %.1f MiB resident (process %d); machine load %.1f on %ld cores\n", MiB(idle),
+              static_cast<int>(child.pid), load[0], sysconf(_SC_NPROCESSORS_ONLN));
 
   // PETHOUSE_BENCH_ONLY=handshakes (or uploads, downloads, minute) runs that part alone, for a profile.
   const char* onlyText = std::getenv("PETHOUSE_BENCH_ONLY");
@@ -481,7 +531,7 @@ int main() {
   auto runs = [&](std::string_view part) { return only.empty() || only == part; };
   {
     PlainServer plain(root / "plain-uploads", package);
-    if (runs("handshakes")) MeasureHandshakes(child.port, players);
+    if (runs("handshakes")) MeasureHandshakes(child, players);
     if (runs("uploads")) MeasureUploads(child.port, plain.Port(), players);
     if (runs("downloads")) MeasureDownloads(child.port, plain.Port());
   }
@@ -496,8 +546,8 @@ int main() {
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const std::size_t after = ResidentBytes(child.pid, "VmRSS");
   const std::size_t peak = ResidentBytes(child.pid, "VmHWM");
-  std::printf("server resident: idle %.1f MiB, peak %.1f MiB, a second after the minute %.1f MiB\n", MiB(idle),
-              MiB(peak), MiB(after));
+  std::printf("server resident: idle %.1f MiB, peak %.1f MiB, a second after the minute %.1f MiB\n",
+              MiB(idle), MiB(peak), MiB(after));
   Goal("memory a second after a 100-client minute, against idle", static_cast<double>(after) / idle, "<=", 2);
   Goal("peak memory, against 128 MiB", MiB(peak) / 128, "<=", 1);
 

@@ -65,42 +65,76 @@ void ConnectionPoller::Start() {
 }
 
 void ConnectionPoller::Stop() {
-  {
-    std::lock_guard lock(handedMutex_);
-    stopped_ = true;
-  }
   stopping_ = true;
-  Wake();
-  if (thread_.joinable()) thread_.join();
-  std::lock_guard lock(handedMutex_);
-  for (const Handed& handed : handed_) close(handed.socket);
-  handed_.clear();
-}
-
-void ConnectionPoller::Adopt(socket_t socket) {
-  Hand({socket, AfterReply::kKeepAlive, {}, 0, true});
-}
-
-void ConnectionPoller::Return(socket_t socket, AfterReply after, std::string unread, std::size_t served) {
-  Hand({socket, after, std::move(unread), served, false});
-}
-
-void ConnectionPoller::Hand(Handed handed) {
-  {
-    std::lock_guard lock(handedMutex_);
-    if (stopped_) {
-      close(handed.socket);
-      return;
-    }
-    handed_.push_back(std::move(handed));
-  }
-  Wake();
-}
-
-void ConnectionPoller::Wake() {
   const std::uint64_t one = 1;
   while (write(wake_, &one, sizeof one) < 0 && errno == EINTR) {
   }
+  if (thread_.joinable()) thread_.join();
+  std::lock_guard lock(mutex_);
+  stopped_ = true;
+  for (const auto& [socket, waiting] : waiting_) close(socket);
+  held_ -= waiting_.size();
+  waiting_.clear();
+}
+
+void ConnectionPoller::Adopt(socket_t socket) {
+  MakeNonBlocking(socket);
+  std::lock_guard lock(mutex_);
+  if (stopped_ || held_ >= limits_.maxConnections) {
+    close(socket);
+    return;
+  }
+  ++held_;
+  Waiting waiting;
+  waiting.since = Clock::now();
+  Watch(socket, std::move(waiting), waiting.since, true);
+}
+
+void ConnectionPoller::Return(socket_t socket, AfterReply after, std::string unread, std::size_t served) {
+  std::lock_guard lock(mutex_);
+  if (stopped_) {
+    close(socket);
+    return;
+  }
+  const Clock::time_point now = Clock::now();
+  --serving_;
+  servedSinceTrim_ = true;
+  lastReturn_ = now;
+  if (after == AfterReply::kClose) {
+    close(socket);
+    --held_;
+    return;
+  }
+  Waiting waiting;
+  waiting.served = served;
+  waiting.since = now;
+  if (after == AfterReply::kDrain) {
+    shutdown(socket, SHUT_WR);
+    waiting.draining = true;
+  } else {
+    waiting.received = std::move(unread);
+  }
+  Watch(socket, std::move(waiting), now, false);
+}
+
+// The socket reports once, then waits to be armed again, so a connection handed to a worker is never
+// read by the poller meanwhile.
+void ConnectionPoller::Arm(socket_t socket, bool isNew) {
+  epoll_event event{};
+  event.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+  event.data.fd = socket;
+  if (epoll_ctl(epoll_, isNew ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, socket, &event) == 0) return;
+  if (!isNew && errno == ENOENT && epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event) == 0) return;
+  Close(socket);
+}
+
+void ConnectionPoller::Watch(socket_t socket, Waiting waiting, Clock::time_point now, bool isNew) {
+  Waiting& watched = waiting_[socket] = std::move(waiting);
+  if (!watched.received.empty()) {
+    Progress(socket, watched, now);
+    if (!waiting_.contains(socket)) return;
+  }
+  Arm(socket, isNew);
 }
 
 void ConnectionPoller::Loop() {
@@ -110,16 +144,10 @@ void ConnectionPoller::Loop() {
     const int ready = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()),
                                  static_cast<int>(kCheckEvery.count()));
     const Clock::time_point now = Clock::now();
+    std::lock_guard lock(mutex_);
     for (int i = 0; i < ready; ++i) {
       const int fd = events[static_cast<std::size_t>(i)].data.fd;
-      if (fd == wake_) {
-        std::uint64_t count = 0;
-        while (read(wake_, &count, sizeof count) < 0 && errno == EINTR) {
-        }
-        TakeHanded(now);
-      } else {
-        OnReadable(fd, now);
-      }
+      if (fd != wake_) OnReadable(fd, now);
     }
     if (now >= nextCheck) {
       CheckTimes(now);
@@ -127,58 +155,6 @@ void ConnectionPoller::Loop() {
       nextCheck = now + kCheckEvery;
     }
   }
-  for (auto& [socket, waiting] : waiting_) close(socket);
-  held_ -= waiting_.size();
-  waiting_.clear();
-}
-
-void ConnectionPoller::TakeHanded(Clock::time_point now) {
-  std::vector<Handed> handed;
-  {
-    std::lock_guard lock(handedMutex_);
-    handed.swap(handed_);
-  }
-  for (Handed& one : handed) {
-    if (one.isNew) {
-      MakeNonBlocking(one.socket);
-      if (held_ >= limits_.maxConnections) {
-        close(one.socket);
-        continue;
-      }
-      ++held_;
-    } else {
-      --serving_;
-      servedSinceTrim_ = true;
-      lastReturn_ = now;
-    }
-    if (one.after == AfterReply::kClose) {
-      Close(one.socket);
-      continue;
-    }
-    Waiting waiting;
-    waiting.served = one.served;
-    waiting.since = now;
-    waiting.received = std::move(one.unread);
-    if (one.after == AfterReply::kDrain) {
-      shutdown(one.socket, SHUT_WR);
-      waiting.draining = true;
-      waiting.received.clear();
-    }
-    Watch(one.socket, std::move(waiting), now);
-  }
-}
-
-void ConnectionPoller::Watch(socket_t socket, Waiting waiting, Clock::time_point now) {
-  epoll_event event{};
-  event.events = EPOLLIN | EPOLLRDHUP;
-  event.data.fd = socket;
-  if (epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event) != 0) {
-    close(socket);
-    --held_;
-    return;
-  }
-  Waiting& watched = waiting_[socket] = std::move(waiting);
-  if (!watched.received.empty() && !watched.draining) Progress(socket, watched, now);
 }
 
 void ConnectionPoller::OnReadable(socket_t socket, Clock::time_point now) {
@@ -199,8 +175,8 @@ void ConnectionPoller::OnReadable(socket_t socket, Clock::time_point now) {
       if (!waiting_.contains(socket)) return;
       continue;
     }
-    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
     if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Arm(socket, false);
     return Close(socket);
   }
 }
@@ -222,7 +198,7 @@ void ConnectionPoller::Progress(socket_t socket, Waiting& waiting, Clock::time_p
     waiting.head = ReadRequestHead(std::string_view(waiting.received).substr(0, *length));
     waiting.bodyCap = bodyCapOf_(waiting.head.path);
   }
-  if (ReadyToServe(waiting)) HandToWorker(socket, now);
+  if (ReadyToServe(waiting)) HandToWorker(socket);
 }
 
 // A small body whole, or the first part of a large one; at once when the worker refuses or asks for it.
@@ -238,11 +214,10 @@ bool ConnectionPoller::ReadyToServe(const Waiting& waiting) const {
   return body >= std::min<std::uint64_t>(*head.contentLength, kPolledBodyBytes);
 }
 
-void ConnectionPoller::HandToWorker(socket_t socket, Clock::time_point) {
+void ConnectionPoller::HandToWorker(socket_t socket) {
   const auto found = waiting_.find(socket);
   Waiting waiting = std::move(found->second);
   waiting_.erase(found);
-  epoll_ctl(epoll_, EPOLL_CTL_DEL, socket, nullptr);
   ++serving_;
   serve_({socket, std::move(waiting.received), waiting.headBytes, waiting.bodyCap, waiting.firstByte,
           waiting.served});
@@ -292,7 +267,7 @@ void ConnectionPoller::Refuse(socket_t socket, std::string_view statusLine) {
 }
 
 void ConnectionPoller::Close(socket_t socket) {
-  if (waiting_.erase(socket) > 0) epoll_ctl(epoll_, EPOLL_CTL_DEL, socket, nullptr);
+  waiting_.erase(socket);
   close(socket);
   --held_;
 }

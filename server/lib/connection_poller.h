@@ -79,23 +79,15 @@ class ConnectionPoller {
     bool draining = false;
     std::size_t drained = 0;
   };
-  struct Handed {
-    socket_t socket;
-    AfterReply after;
-    std::string unread;
-    std::size_t served;
-    bool isNew;
-  };
 
-  void Hand(Handed handed);
-  void Wake();
   void Loop();
-  void TakeHanded(Clock::time_point now);
-  void Watch(socket_t socket, Waiting waiting, Clock::time_point now);
+  // With mutex_ held:
+  void Watch(socket_t socket, Waiting waiting, Clock::time_point now, bool isNew);
+  void Arm(socket_t socket, bool isNew);
   void OnReadable(socket_t socket, Clock::time_point now);
   void Progress(socket_t socket, Waiting& waiting, Clock::time_point now);
   bool ReadyToServe(const Waiting& waiting) const;
-  void HandToWorker(socket_t socket, Clock::time_point now);
+  void HandToWorker(socket_t socket);
   void CheckTimes(Clock::time_point now);
   bool TooSlow(const Waiting& waiting, Clock::time_point now) const;
   void Refuse(socket_t socket, std::string_view statusLine);
@@ -111,12 +103,10 @@ class ConnectionPoller {
   std::atomic<bool> stopping_{false};
   std::atomic<std::size_t> held_{0};
 
-  std::mutex handedMutex_;
-  std::vector<Handed> handed_;
-  bool stopped_ = false;
-
-  // The poller thread's own.
+  // A connection is either here, watched, or with a worker; workers give theirs back here directly.
+  std::mutex mutex_;
   std::unordered_map<socket_t, Waiting> waiting_;
+  bool stopped_ = false;
   std::size_t serving_ = 0;
   bool servedSinceTrim_ = false;
   Clock::time_point lastReturn_;

@@ -3,14 +3,11 @@
 //
 // A write waits in a queue. The first waiting thread takes every write queued at the time, runs each in a
 // savepoint of one transaction and commits it with one sync (synchronous=FULL), so an acknowledged write
-// survives a kill or a power cut as before; writes that arrive meanwhile wait for the next commit. A commit
-// of writes that may be lost alone skips the sync; the log is appended in order, so the next synced commit
-// makes them durable too.
+// survives a kill or a power cut as before; writes that arrive meanwhile wait for the next commit.
 #include "server/lib/database.h"
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <atomic>
 #include <span>
 #include <unordered_map>
@@ -112,7 +109,8 @@ struct Database::Connection {
     }
     sqlite3_busy_timeout(db, 5000);
     // A reader shares the file with the writer; a write sent to it by mistake fails instead of racing.
-    if (readOnly) ExecuteScript(db, "PRAGMA query_only=1;");
+    // Readers look rows up by key and read a save now and then: a small cache each serves them.
+    if (readOnly) ExecuteScript(db, "PRAGMA query_only=1; PRAGMA cache_size=-512;");
   }
   ~Connection() {
     for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
@@ -171,7 +169,6 @@ struct Database::Connection {
 
 struct Database::PendingWrite {
   const std::function<void()>* work = nullptr;
-  Sync sync = Sync::kDurable;
   std::exception_ptr error;
   bool done = false;
 };
@@ -185,6 +182,7 @@ Database::Database(const std::filesystem::path& file) {
   Migrate();
   for (std::size_t i = 0; i < kReaders; ++i) readers_.push_back(std::make_unique<Connection>(file, true));
   checkpointer_ = std::make_unique<Connection>(file, false);
+  ExecuteScript(checkpointer_->db, "PRAGMA cache_size=-64;");
   // Commits only append to the log; the checkpoint thread copies it into the file.
   sqlite3_wal_autocheckpoint(writer_->db, 0);
   sqlite3_wal_hook(
@@ -299,14 +297,14 @@ std::optional<Database::Row> Database::QueryOne(std::string_view sql, const Para
   return std::move(rows.front());
 }
 
-void Database::Transaction(const std::function<void()>& work, Sync sync) {
+void Database::Transaction(const std::function<void()>& work) {
   if (IsWriting()) {
-    PendingWrite nested{&work, sync};
+    PendingWrite nested{&work};
     if (!RunInSavepoint(nested)) throw DatabaseError("the transaction was undone");
     if (nested.error) std::rethrow_exception(nested.error);
     return;
   }
-  PendingWrite mine{&work, sync};
+  PendingWrite mine{&work};
   std::unique_lock lock(queueMutex_);
   waiting_.push_back(&mine);
   while (!mine.done) {
@@ -352,12 +350,6 @@ void Database::CommitTogether(const std::vector<PendingWrite*>& batch) {
   std::lock_guard lock(writer_->mutex);
   writingIn = this;
   try {
-    const bool syncs = std::any_of(batch.begin(), batch.end(),
-                                   [](const PendingWrite* write) { return write->sync == Sync::kDurable; });
-    if (syncs != writerSyncs_) {
-      writer_->Run(syncs ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
-      writerSyncs_ = syncs;
-    }
     writer_->Run("BEGIN IMMEDIATE");
     for (PendingWrite* write : batch) {
       if (!RunInSavepoint(*write)) {

@@ -34,9 +34,6 @@ class Database {
   using Value = std::variant<std::nullptr_t, std::int64_t, std::string, std::string_view>;
   using Row = std::vector<Value>;
   using Params = std::vector<Value>;
-  // A write whose loss in a power cut costs nothing (a token: the client asks again) needs no sync of its
-  // own; the next durable commit syncs it with itself.
-  enum class Sync { kDurable, kLostOnPowerCut };
 
   // Opens (creating when missing) the file and takes the schema steps it has not taken yet; a file from
   // a newer server is refused untouched.
@@ -52,10 +49,10 @@ class Database {
   // ("... RETURNING") runs as a write.
   std::vector<Row> Query(std::string_view sql, const Params& params = {});
   std::optional<Row> QueryOne(std::string_view sql, const Params& params = {});
-  // Runs the work as one all-or-nothing unit, committed together with the writes that wait beside it,
-  // and returns once it is on disk (or, kLostOnPowerCut, written). An exception undoes this work alone
-  // and is passed on; inside another work it nests.
-  void Transaction(const std::function<void()>& work, Sync sync = Sync::kDurable);
+  // Runs the work as one all-or-nothing unit, committed (synced) together with the writes that wait
+  // beside it, and returns once it is on disk. An exception undoes this work alone and is passed on;
+  // inside another work it nests.
+  void Transaction(const std::function<void()>& work);
   // The number of schema steps the file has taken ("PRAGMA user_version").
   std::int64_t SchemaVersion();
 
@@ -85,7 +82,6 @@ class Database {
   std::condition_variable committed_;
   std::deque<PendingWrite*> waiting_;
   bool committing_ = false;
-  bool writerSyncs_ = true;
   CommitCounts counts_;
 
   std::mutex checkpointMutex_;

@@ -142,7 +142,7 @@ void GuardedHttpServer::ServeArrived(ArrivedRequest arrived) {
   current = {&stream, arrived.bodyCap, false};
   const bool last = arrived.served + 1 >= keep_alive_max_count_;
   bool closedByClient = false;
-  const bool served = process_request(stream, last, closedByClient, nullptr);
+  const bool served = process_request(stream, last, closedByClient, nullptr) && stream.Flush();
   AfterReply after = AfterReply::kKeepAlive;
   if (current.closeAfterReply) {
     after = AfterReply::kDrain;

@@ -99,9 +99,9 @@ void StoredVersion(ServerContext& context, const FormFields& fields, httplib::Re
 void DownloadOwnSave(ServerContext& context, const FormFields& fields, httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("username"));
   if (!context.tokens.Consume(fields.Get("hash"), name, context.Now())) return Refuse(response, 403);
-  const std::optional<StoredSave> save = context.saves.Find(name);
+  std::optional<StoredSave> save = context.saves.Find(name);
   if (!save) return Refuse(response, 404);
-  SendWord(response, save->text);
+  SendText(response, std::move(save->text));
 }
 
 }  // namespace

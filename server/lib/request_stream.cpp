@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kSlice{50};
 constexpr std::size_t kReadBytes = 16u << 10;
+// Writes are gathered up to this size before they are sent.
+constexpr std::size_t kGatheredBytes = 16u << 10;
 
 using AddressReader = int (*)(int, sockaddr*, socklen_t*);
 
@@ -123,6 +125,8 @@ bool RequestStream::Fill() {
 }
 
 ssize_t RequestStream::read(char* ptr, size_t size) {
+  // A reply part sent before more of the request is read (the interim "100 Continue") must not wait.
+  if (!unsent_.empty() && !Flush()) return -1;
   if (consumed_ >= budget_) {
     overBudget_ = true;
     return -1;
@@ -137,11 +141,38 @@ ssize_t RequestStream::read(char* ptr, size_t size) {
 }
 
 ssize_t RequestStream::write(const char* ptr, size_t size) {
-  for (;;) {
-    if (!is_writable()) return -1;
-    const ssize_t sent = send(socket_, ptr, size, MSG_NOSIGNAL);
-    if (sent >= 0 || !WouldBlock()) return sent;
+  if (sendFailed_) return -1;
+  if (unsent_.size() + size <= kGatheredBytes) {
+    unsent_.append(ptr, size);
+    return static_cast<ssize_t>(size);
   }
+  if (!Flush() || !SendAll(ptr, size)) return -1;
+  return static_cast<ssize_t>(size);
+}
+
+bool RequestStream::Flush() {
+  if (sendFailed_) return false;
+  const bool sent = SendAll(unsent_.data(), unsent_.size());
+  unsent_.clear();
+  return sent;
+}
+
+bool RequestStream::SendAll(const char* bytes, std::size_t size) {
+  while (size > 0) {
+    if (!is_writable()) {
+      sendFailed_ = true;
+      return false;
+    }
+    const ssize_t sent = send(socket_, bytes, size, MSG_NOSIGNAL);
+    if (sent < 0 && WouldBlock()) continue;
+    if (sent <= 0) {
+      sendFailed_ = true;
+      return false;
+    }
+    bytes += sent;
+    size -= static_cast<std::size_t>(sent);
+  }
+  return true;
 }
 
 void RequestStream::get_remote_ip_and_port(std::string& ip, int& port) const {

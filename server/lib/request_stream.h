@@ -43,6 +43,8 @@ class RequestStream final : public httplib::Stream {
   Clock::time_point Deadline() const { return deadline_; }
   // What was read from the socket past this request: the start of the next one.
   std::string TakeUnread();
+  // Sends what the reply has written so far; false when it could not be sent.
+  bool Flush();
 
   bool is_readable() const override;
   bool is_writable() const override;
@@ -56,6 +58,7 @@ class RequestStream final : public httplib::Stream {
   bool Wait(short events, Clock::time_point end, bool endsWithServer) const;
   Clock::time_point ReadEnd() const;
   bool Fill();
+  bool SendAll(const char* bytes, std::size_t size);
 
   socket_t socket_;
   const std::atomic<socket_t>& listener_;
@@ -70,6 +73,8 @@ class RequestStream final : public httplib::Stream {
   bool overBudget_ = false;
   std::string buffer_;
   std::size_t bufferStart_ = 0;
+  std::string unsent_;  // a reply's head and small body go out in one send
+  bool sendFailed_ = false;
 };
 
 }  // namespace server

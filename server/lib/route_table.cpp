@@ -65,8 +65,13 @@ void AddGetPath(GuardedHttpServer& http, ServerContext& context, const std::stri
 }
 
 void SendWord(httplib::Response& response, std::string_view word) {
+  SendText(response, std::string(word));
+}
+
+void SendText(httplib::Response& response, std::string text) {
   response.status = 200;
-  response.set_content(std::string(word), "text/plain; charset=utf-8");
+  response.body = std::move(text);
+  response.set_header("Content-Type", "text/plain; charset=utf-8");
 }
 
 void SendSessionCookie(httplib::Response& response, std::string_view sessionId) {
@@ -74,7 +79,7 @@ void SendSessionCookie(httplib::Response& response, std::string_view sessionId) 
 }
 
 void SendEncrypted(httplib::Response& response, std::string_view passPhrase, std::string_view plain) {
-  SendWord(response, engine::crypto::EncryptReply(passPhrase, plain));
+  SendText(response, engine::crypto::EncryptReply(passPhrase, plain));
 }
 
 }  // namespace server

@@ -35,6 +35,8 @@ void AddGetPath(GuardedHttpServer& http, ServerContext& context, const std::stri
 
 // 200, text/plain in UTF-8, the body exactly as given (no newline added).
 void SendWord(httplib::Response& response, std::string_view word);
+// The same for a long text (a save), which becomes the body without a copy.
+void SendText(httplib::Response& response, std::string text);
 // Hands a new log-in session to the client as its cookie.
 void SendSessionCookie(httplib::Response& response, std::string_view sessionId);
 // 200 with the EncryptedReply of the plain text under the pass phrase.

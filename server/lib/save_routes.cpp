@@ -44,8 +44,9 @@ void Handshake(ServerContext& context, const Caller& caller, const FormFields& f
   if (!session) return SendWord(response, "error");
   const std::optional<Account> account = context.accounts.Find(name);
   if (!account || account->banned) return SendWord(response, "error");
-  SendEncrypted(response, context.secrets.replyPassPhrase,
-                context.tokens.Issue(name, caller.session, context.Now()));
+  const std::optional<std::string> token = context.tokens.Issue(name, caller.session, context.Now());
+  if (!token) return SendWord(response, "error");
+  SendEncrypted(response, context.secrets.replyPassPhrase, *token);
 }
 
 enum class UploadOutcome { kStored, kRefused, kWrongPassword };
@@ -84,42 +85,59 @@ std::string_view SaveFault(SaveCheck check) {
   return "";
 }
 
-// Stores only over the save this session last saw, so a device that never saw a newer save another
-// log-in stored cannot overwrite it.
-bool StoreOverSeenSave(ServerContext& context, const Caller& caller, const Session& session,
-                       std::string_view name, const SaveToStore& save) {
-  bool stored = false;
+enum class StoreOutcome { kStored, kOlderThanStored, kTokenSpent };
+
+// Spends the token and stores in one commit, only over the save this session last saw, so a device that
+// never saw a newer save another log-in stored cannot overwrite it.
+StoreOutcome StoreOverSeenSave(ServerContext& context, const Caller& caller, const Session& session,
+                               std::string_view name, std::string_view token, const SaveToStore& save) {
+  StoreOutcome outcome = StoreOutcome::kTokenSpent;
   context.db.Transaction([&] {
+    if (!context.tokens.Consume(token, name, save.uploadedAt, caller.session)) return;
+    outcome = StoreOutcome::kOlderThanStored;
     const std::optional<std::int64_t> revision = context.saves.StoreOver(name, save, session.saveRevision);
     if (!revision) return;
     context.sessions.SawSave(caller.session, *revision);
-    stored = true;
+    outcome = StoreOutcome::kStored;
   });
-  return stored;
+  return outcome;
 }
 
+// The token is checked before the save text is read at all, and spent whatever the outcome.
 UploadOutcome StoreUpload(ServerContext& context, const Caller& caller, const FormFields& fields,
                           std::string_view road) {
   const std::string name = LowerAscii(fields.Get("fname"));
+  const std::string token = fields.Get("key");
   const std::int64_t now = context.Now();
-  if (!context.tokens.Consume(fields.Get("key"), name, now, caller.session))
-    return Refuse(name, "bad or spent token, or another session's");
+  auto spendAnd = [&](UploadOutcome outcome) {
+    context.tokens.Consume(token, name, now);
+    return outcome;
+  };
+  if (!context.tokens.Accepts(token, name, now, caller.session))
+    return spendAnd(Refuse(name, "bad or spent token, or another session's"));
   const std::optional<Session> session = SessionOf(context, caller, name);
-  if (!session) return Refuse(name, "not a session of the account");
+  if (!session) return spendAnd(Refuse(name, "not a session of the account"));
   const std::optional<Account> account = context.accounts.Find(name);
-  if (!account || account->banned) return Refuse(name, "no such account, or banned");
+  if (!account || account->banned) return spendAnd(Refuse(name, "no such account, or banned"));
   const std::optional<std::string_view> password = fields.Find("pwd");
-  if (password && !context.accounts.CheckPassword(name, *password)) return UploadOutcome::kWrongPassword;
-  if (!AreVersionsWellFormed(fields)) return Refuse(name, "malformed versions");
+  if (password && !context.accounts.CheckPassword(name, *password))
+    return spendAnd(UploadOutcome::kWrongPassword);
+  if (!AreVersionsWellFormed(fields)) return spendAnd(Refuse(name, "malformed versions"));
   const std::string_view text = fields.Find("data").value_or("");
   const SaveCheck check = CheckSaveText(text, context.secrets.dataKey, name);
-  if (check != SaveCheck::kValid) return Refuse(name, SaveFault(check));
+  if (check != SaveCheck::kValid) return spendAnd(Refuse(name, SaveFault(check)));
   const std::string roadName = std::string(road) + (password ? " with password" : "");
   const SaveToStore save{text, fields.Find("gmv").value_or(""), fields.Find("bundleVersion").value_or(""),
                          now, roadName};
-  if (!StoreOverSeenSave(context, caller, *session, name, save))
-    return Refuse(name, "older than the save another log-in stored since");
-  return UploadOutcome::kStored;
+  switch (StoreOverSeenSave(context, caller, *session, name, token, save)) {
+    case StoreOutcome::kStored:
+      return UploadOutcome::kStored;
+    case StoreOutcome::kOlderThanStored:
+      return Refuse(name, "older than the save another log-in stored since");
+    case StoreOutcome::kTokenSpent:
+      break;
+  }
+  return Refuse(name, "token spent meanwhile");
 }
 
 // The account's device hold, the session and every token it was given end together.

@@ -96,24 +96,26 @@ CREATE TABLE sessions (
 CREATE INDEX sessions_by_account ON sessions(account);
 )sql";
 
-// Tokens bound to the session that asked and swept by their issue time; sessions that remember the save
-// they last saw; the ten latest saves of each account, the current one among them (the saves row points
-// at it, so a save text is written once); the devices each account logged in from.
+// Sessions that remember the save they last saw (the tokens of the first step now live in memory, and
+// their table stays empty); the ten latest saves of each account, the current one among them (the saves row
+// points at it, so a save text is written once, in a table of its own that is never updated: an update
+// rewrites a row whole); the devices each account logged in from.
 constexpr std::string_view kSaveHistoryTables = R"sql(
-ALTER TABLE tokens ADD COLUMN session TEXT;
-CREATE INDEX tokens_by_issue ON tokens(issued_at);
-CREATE INDEX tokens_by_session ON tokens(session);
 ALTER TABLE sessions ADD COLUMN save_revision INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX sessions_by_opening ON sessions(opened_at);
 CREATE TABLE save_history (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   account TEXT NOT NULL REFERENCES accounts(name),
-  save_text TEXT NOT NULL,
   game_version TEXT NOT NULL,
   bundle_version TEXT NOT NULL,
   uploaded_at INTEGER NOT NULL,
   road TEXT NOT NULL,
+  bytes INTEGER NOT NULL,
   replaced_at INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE save_texts (
+  id INTEGER PRIMARY KEY REFERENCES save_history(id),
+  save_text TEXT NOT NULL
 );
 CREATE INDEX save_history_by_account ON save_history(account, id);
 ALTER TABLE saves ADD COLUMN revision INTEGER NOT NULL DEFAULT 0;

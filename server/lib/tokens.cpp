@@ -1,5 +1,4 @@
-// Tokens live in the database; spending is one DELETE ... RETURNING, so two requests cannot both use one.
-// Expired tokens are swept by their issue time's index once a lifetime, not on every issue.
+// Expired tokens are swept once a lifetime (or when the store is full), never on every issue.
 #include "server/lib/tokens.h"
 
 #include "server/lib/random_text.h"
@@ -7,44 +6,56 @@
 
 namespace server {
 
-bool TokenStore::SweepIsDue(std::int64_t now) {
-  std::int64_t due = nextSweep_.load();
-  return now >= due && nextSweep_.compare_exchange_strong(due, now + kTokenLifetimeSeconds);
+bool TokenStore::Fits(const Issued& issued, std::string_view name, std::int64_t now,
+                      std::optional<std::string_view> session) {
+  if (session && (session->empty() || issued.session != *session)) return false;
+  return issued.account == LowerAscii(name) && now >= issued.issuedAt &&
+         now - issued.issuedAt < kTokenLifetimeSeconds;
 }
 
-std::string TokenStore::Issue(std::string_view name, std::string_view session, std::int64_t now) {
+void TokenStore::SweepWhenDue(std::int64_t now) {
+  if (now < nextSweep_ && issued_.size() < kMostHeld) return;
+  nextSweep_ = now + kTokenLifetimeSeconds;
+  std::erase_if(issued_,
+                [&](const auto& entry) { return now - entry.second.issuedAt >= kTokenLifetimeSeconds; });
+}
+
+std::optional<std::string> TokenStore::Issue(std::string_view name, std::string_view session,
+                                             std::int64_t now) {
   std::string token = RandomText(kLettersAndDigits, 32);
-  const bool sweep = SweepIsDue(now);
-  // A token lost in a power cut only makes its client ask again.
-  db_.Transaction(
-      [&] {
-        if (sweep) db_.Execute("DELETE FROM tokens WHERE issued_at <= ?", {now - kTokenLifetimeSeconds});
-        db_.Execute("INSERT INTO tokens(token, account, issued_at, session) VALUES(?, ?, ?, ?)",
-                    {token, LowerAscii(name), now, std::string(session)});
-      },
-      Database::Sync::kLostOnPowerCut);
+  std::lock_guard lock(mutex_);
+  SweepWhenDue(now);
+  if (issued_.size() >= kMostHeld) return std::nullopt;
+  issued_[token] = {LowerAscii(name), std::string(session), now};
   return token;
 }
 
 bool TokenStore::Consume(std::string_view token, std::string_view name, std::int64_t now,
                          std::optional<std::string_view> session) {
-  if (token.empty()) return false;
-  auto row =
-      db_.QueryOne("DELETE FROM tokens WHERE token = ? AND used = 0 RETURNING account, issued_at, session",
-                   {std::string(token)});
-  if (!row) return false;
-  const std::int64_t issuedAt = IntegerOf((*row)[1]);
-  if (session && (session->empty() || TextOf((*row)[2]) != *session)) return false;
-  return TextOf((*row)[0]) == LowerAscii(name) && now >= issuedAt && now - issuedAt < kTokenLifetimeSeconds;
+  std::lock_guard lock(mutex_);
+  const auto found = issued_.find(std::string(token));
+  if (found == issued_.end()) return false;
+  const bool fits = Fits(found->second, name, now, session);
+  issued_.erase(found);
+  return fits;
+}
+
+bool TokenStore::Accepts(std::string_view token, std::string_view name, std::int64_t now,
+                         std::string_view session) {
+  std::lock_guard lock(mutex_);
+  const auto found = issued_.find(std::string(token));
+  return found != issued_.end() && Fits(found->second, name, now, session);
 }
 
 void TokenStore::RevokeSession(std::string_view session) {
-  if (!session.empty()) db_.Execute("DELETE FROM tokens WHERE session = ?", {std::string(session)});
+  if (session.empty()) return;
+  std::lock_guard lock(mutex_);
+  std::erase_if(issued_, [&](const auto& entry) { return entry.second.session == session; });
 }
 
-std::int64_t TokenStore::Held() const {
-  const auto row = db_.QueryOne("SELECT count(*) FROM tokens");
-  return row ? IntegerOf((*row)[0]) : 0;
+std::size_t TokenStore::Held() {
+  std::lock_guard lock(mutex_);
+  return issued_.size();
 }
 
 }  // namespace server

@@ -34,10 +34,12 @@ class UploadingPlayer {
   int Sent() const { return sent_; }
 
   bool SignUp(int port) {
-    const httplib::Result reply = Client(port).Post(
-        "/pets/signup", httplib::Params{{"usernamePost", name_}, {"passwordPost", Md5("pw")},
-                                        {"emailPost", name_ + "@example.com"}, {"uDeviceID", "d-" + name_},
-                                        {"date", "today"}});
+    const httplib::Result reply =
+        Client(port).Post("/pets/signup", httplib::Params{{"usernamePost", name_},
+                                                          {"passwordPost", Md5("pw")},
+                                                          {"emailPost", name_ + "@example.com"},
+                                                          {"uDeviceID", "d-" + name_},
+                                                          {"date", "today"}});
     if (!reply || !reply->has_header("Set-Cookie")) return false;
     const std::string header = reply->get_header_value("Set-Cookie");
     cookie_ = header.substr(0, header.find(';'));
@@ -47,7 +49,8 @@ class UploadingPlayer {
   void UploadUntil(int port, const std::atomic<bool>& stop) {
     httplib::Client client = Client(port);
     while (!stop) {
-      const httplib::Result token = client.Post("/pets/preconfg", {{"Cookie", cookie_}}, httplib::Params{{"username", name_}});
+      const httplib::Result token =
+          client.Post("/pets/preconfg", {{"Cookie", cookie_}}, httplib::Params{{"username", name_}});
       if (!token || token->body == "error") {
         if (!token) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         continue;
@@ -66,9 +69,9 @@ class UploadingPlayer {
 
   // A save of some tens of kilobytes, so a kill often lands inside a write.
   std::string SaveText(int coins) const {
-    return engine::crypto::EncryptHexText(Setting("dataKey"), "{\"username\":\"" + name_ + "\",\"coins\":" +
-                                                                  std::to_string(coins) + ",\"pad\":\"" +
-                                                                  std::string(30'000, 'p') + "\"}");
+    return engine::crypto::EncryptHexText(
+        Setting("dataKey"), "{\"username\":\"" + name_ + "\",\"coins\":" + std::to_string(coins) +
+                                ",\"pad\":\"" + std::string(30'000, 'p') + "\"}");
   }
 
   static std::string Setting(std::string_view key) {
