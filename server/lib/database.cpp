@@ -23,7 +23,7 @@ constexpr std::size_t kMostWritesPerCommit = 64;
 constexpr std::size_t kReaders = 4;
 // The statements of the stores: a few dozen texts, prepared once per connection.
 constexpr std::size_t kMostKeptStatements = 256;
-// The log is copied into the file once it holds this many pages (4 KiB each).
+// The log is copied into the file once it holds this many pages (16 KiB each in a new file).
 constexpr int kCheckpointPages = 1000;
 
 // The database whose writes the calling thread is committing, so its statements join that transaction.
@@ -176,9 +176,11 @@ struct Database::PendingWrite {
 Database::Database(const std::filesystem::path& file) {
   writer_ = std::make_unique<Connection>(file, false);
   RefuseNewerSchema(file);
+  // Save texts take overflow pages, each written to the log on its own: larger pages write a save in
+  // fewer pieces. Only a new file takes it; an older one keeps the size it has.
   ExecuteScript(writer_->db,
-                "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
-                "PRAGMA journal_size_limit=67108864;");
+                "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+                "PRAGMA foreign_keys=ON; PRAGMA journal_size_limit=67108864;");
   Migrate();
   for (std::size_t i = 0; i < kReaders; ++i) readers_.push_back(std::make_unique<Connection>(file, true));
   checkpointer_ = std::make_unique<Connection>(file, false);
