@@ -1,6 +1,6 @@
 // Save rows: every kept save, the current one included, is a row of save_history with its text in
-// save_texts, written once; the saves row points at the current one and carries its versions and the
-// account's revision.
+// save_texts, written once; the saves row points at the current one and carries its versions. The id of
+// the current row is the save's revision: ids are never reused, so a later save has a larger one.
 #include "server/lib/saves.h"
 
 namespace server {
@@ -12,7 +12,7 @@ constexpr std::int64_t kEarlierSaves = kKeptSaves - 1;
 }  // namespace
 
 std::int64_t SaveStore::Revision(std::string_view account) {
-  const auto row = db_.QueryOne("SELECT revision FROM saves WHERE account = ?", {account});
+  const auto row = db_.QueryOne("SELECT history_id FROM saves WHERE account = ?", {account});
   return row ? IntegerOf((*row)[0]) : 0;
 }
 
@@ -33,15 +33,13 @@ void SaveStore::MakeCurrent(std::string_view account, std::int64_t current, std:
       "UPDATE save_history SET replaced_at = ? WHERE id = (SELECT history_id FROM saves WHERE account = ?)",
       {now, account});
   db_.Execute(
-      "INSERT INTO saves(account, save_text, game_version, bundle_version, uploaded_at, road, revision, "
-      "history_id) "
-      "SELECT account, '', game_version, bundle_version, uploaded_at, road, 1, id FROM save_history WHERE id "
-      "= ? "
+      "INSERT INTO saves(account, save_text, game_version, bundle_version, uploaded_at, road, history_id) "
+      "SELECT account, '', game_version, bundle_version, uploaded_at, road, id FROM save_history WHERE id = "
+      "? "
       "ON CONFLICT(account) DO UPDATE SET save_text = '', game_version = excluded.game_version, "
       "bundle_version = excluded.bundle_version, uploaded_at = excluded.uploaded_at, road = excluded.road, "
-      "revision = saves.revision + 1, history_id = excluded.history_id",
+      "history_id = excluded.history_id",
       {current});
-  db_.Execute("UPDATE save_history SET replaced_at = 0 WHERE id = ?", {current});
   const auto dropped = db_.Query(
       "SELECT id FROM save_history WHERE account = ? AND id != ? ORDER BY replaced_at DESC, id DESC "
       "LIMIT -1 OFFSET ?",
@@ -52,7 +50,8 @@ void SaveStore::MakeCurrent(std::string_view account, std::int64_t current, std:
   }
 }
 
-std::int64_t SaveStore::Replace(std::string_view account, const SaveToStore& save) {
+// Inside a transaction: a new kept save (its text written once), made the current one; its revision.
+std::int64_t SaveStore::Replace(std::string_view account, const SaveToStore& save, std::int64_t now) {
   const auto added = db_.QueryOne(
       "INSERT INTO save_history(account, game_version, bundle_version, uploaded_at, road, bytes) "
       "VALUES(?, ?, ?, ?, ?, ?) RETURNING id",
@@ -60,15 +59,15 @@ std::int64_t SaveStore::Replace(std::string_view account, const SaveToStore& sav
        static_cast<std::int64_t>(save.text.size())});
   const std::int64_t id = added ? IntegerOf((*added)[0]) : 0;
   db_.Execute("INSERT INTO save_texts(id, save_text) VALUES(?, ?)", {id, save.text});
-  MakeCurrent(account, id, save.uploadedAt);
-  return Revision(account);
+  MakeCurrent(account, id, now);
+  return id;
 }
 
 std::int64_t SaveStore::Store(std::string_view account, const StoredSave& save) {
   std::int64_t revision = 0;
   db_.Transaction([&] {
-    revision =
-        Replace(account, {save.text, save.gameVersion, save.bundleVersion, save.uploadedAt, save.road});
+    revision = Replace(account, {save.text, save.gameVersion, save.bundleVersion, save.uploadedAt, save.road},
+                       save.uploadedAt);
   });
   return revision;
 }
@@ -77,7 +76,7 @@ std::optional<std::int64_t> SaveStore::StoreOver(std::string_view account, const
                                                  std::int64_t seenRevision) {
   std::optional<std::int64_t> revision;
   db_.Transaction([&] {
-    if (Revision(account) == seenRevision) revision = Replace(account, save);
+    if (Revision(account) <= seenRevision) revision = Replace(account, save, save.uploadedAt);
   });
   return revision;
 }
@@ -85,7 +84,8 @@ std::optional<std::int64_t> SaveStore::StoreOver(std::string_view account, const
 std::optional<StoredSave> SaveStore::Find(std::string_view account) const {
   auto row = db_.QueryOne(
       "SELECT COALESCE(t.save_text, s.save_text), s.game_version, s.bundle_version, s.uploaded_at, s.road, "
-      "s.revision FROM saves s LEFT JOIN save_texts t ON t.id = s.history_id WHERE s.account = ?",
+      "COALESCE(s.history_id, 0) FROM saves s LEFT JOIN save_texts t ON t.id = s.history_id "
+      "WHERE s.account = ?",
       {account});
   if (!row) return std::nullopt;
   return StoredSave{TextOf((*row)[0]),    TextOf((*row)[1]), TextOf((*row)[2]),
@@ -110,15 +110,24 @@ std::vector<KeptSave> SaveStore::List(std::string_view account) const {
   return kept;
 }
 
+// The restored save comes back as a copy under a new revision, so every session that saw a later save is
+// refused until it logs in and sees this one.
 bool SaveStore::Restore(std::string_view account, std::int64_t id, std::int64_t now) {
   bool restored = false;
   db_.Transaction([&] {
     const auto earlier = db_.QueryOne(
-        "SELECT 1 FROM save_history WHERE id = ? AND account = ? AND "
-        "id IS NOT (SELECT history_id FROM saves WHERE account = ?)",
+        "SELECT h.game_version, h.bundle_version, h.uploaded_at, h.road, t.save_text FROM save_history h "
+        "JOIN save_texts t ON t.id = h.id WHERE h.id = ? AND h.account = ? AND "
+        "h.id IS NOT (SELECT history_id FROM saves WHERE account = ?)",
         {id, account, account});
     if (!earlier) return;
-    MakeCurrent(account, id, now);
+    const std::string gameVersion = TextOf((*earlier)[0]);
+    const std::string bundleVersion = TextOf((*earlier)[1]);
+    const std::string road = TextOf((*earlier)[3]);
+    const std::string text = TextOf((*earlier)[4]);
+    db_.Execute("DELETE FROM save_texts WHERE id = ?", {id});
+    db_.Execute("DELETE FROM save_history WHERE id = ?", {id});
+    Replace(account, {text, gameVersion, bundleVersion, IntegerOf((*earlier)[2]), road}, now);
     restored = true;
   });
   return restored;

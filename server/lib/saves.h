@@ -21,7 +21,9 @@ struct StoredSave {
   std::string bundleVersion;
   std::int64_t uploadedAt = 0;
   std::string road;
-  std::int64_t revision = 0;  // counts the account's stores and restores; 0 before the first
+  // Grows with every store and restore of any account, never reused; 0 for a save stored before the kept
+  // saves existed, or none.
+  std::int64_t revision = 0;
 };
 
 // A save to store, read where it lies (an upload's body).
@@ -50,20 +52,20 @@ class SaveStore {
 
   // Makes the save the account's current one; the one it replaces is kept. Returns the new revision.
   std::int64_t Store(std::string_view account, const StoredSave& save);
-  // As Store, but only while the account's current save is still the one of `seenRevision` (0: none);
-  // nullopt, storing nothing, when another save was stored since.
+  // As Store, but only unless a save newer than the one of `seenRevision` (0: none) is the current one;
+  // nullopt, storing nothing, when one was stored since.
   std::optional<std::int64_t> StoreOver(std::string_view account, const SaveToStore& save,
                                         std::int64_t seenRevision);
   std::optional<StoredSave> Find(std::string_view account) const;
   // The current save first, then the kept ones, newest first.
   std::vector<KeptSave> List(std::string_view account) const;
-  // Makes the kept save `id` the current one, keeping the one it replaces; false when the account has no
-  // kept save of that id.
+  // Makes (a copy of) the kept save `id` the current one, under a new revision, keeping the one it
+  // replaces; false when the account has no kept save of that id.
   bool Restore(std::string_view account, std::int64_t id, std::int64_t now);
 
  private:
   std::int64_t Revision(std::string_view account);
-  std::int64_t Replace(std::string_view account, const SaveToStore& save);
+  std::int64_t Replace(std::string_view account, const SaveToStore& save, std::int64_t now);
   void MakeCurrent(std::string_view account, std::int64_t current, std::int64_t now);
 
   Database& db_;

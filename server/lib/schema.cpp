@@ -118,7 +118,6 @@ CREATE TABLE save_texts (
   save_text TEXT NOT NULL
 );
 CREATE INDEX save_history_by_account ON save_history(account, id);
-ALTER TABLE saves ADD COLUMN revision INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE saves ADD COLUMN history_id INTEGER REFERENCES save_history(id);
 CREATE TABLE account_devices (
   account TEXT NOT NULL REFERENCES accounts(name),
