@@ -2,7 +2,9 @@
 // entries at most, never the call stack; the depth limit stops it long before.
 #include "server/lib/json_scan.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace server {
 namespace {
@@ -65,7 +67,9 @@ class Cursor {
     return true;
   }
 
+  // The game's parser refuses a number past the range of a double, so this does too.
   bool Number() {
+    const std::size_t start = at_;
     Take('-');
     if (!Take('0') && !Digits()) return false;
     if (Take('.') && !Digits()) return false;
@@ -74,7 +78,8 @@ class Cursor {
       if (!Take('+')) Take('-');
       if (!Digits()) return false;
     }
-    return true;
+    const std::string digits(text_.substr(start, at_ - start));
+    return std::isfinite(std::strtod(digits.c_str(), nullptr));
   }
 
   // A string after its opening quote; its decoded text goes to `kept` while it fits.

@@ -42,6 +42,10 @@ TEST(JsonScanTest, ReadsWhatAStrictParserReadsAndNothingElse) {
       {"[\"\xC0\xAF\"]", JsonVerdict::kMalformed},
       {"[\"\xED\xA0\x80\"]", JsonVerdict::kMalformed},
       {"[\"unterminated]", JsonVerdict::kMalformed},
+      {"[1e308, -1.7e308, 1e-400]", JsonVerdict::kValid},
+      {"[1e309]", JsonVerdict::kMalformed},
+      {"[-2.5e000000070007]", JsonVerdict::kMalformed},
+      {"[" + std::string(400, '9') + "]", JsonVerdict::kMalformed},
       {Nested(512), JsonVerdict::kValid},
       {Nested(513), JsonVerdict::kTooDeep},
   };
