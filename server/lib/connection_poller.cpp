@@ -85,9 +85,10 @@ void ConnectionPoller::Adopt(socket_t socket) {
     return;
   }
   ++held_;
+  const Clock::time_point now = Clock::now();
   Waiting waiting;
-  waiting.since = Clock::now();
-  Watch(socket, std::move(waiting), waiting.since, true);
+  waiting.since = now;
+  Watch(socket, std::move(waiting), now, true);
 }
 
 void ConnectionPoller::Return(socket_t socket, AfterReply after, std::string unread, std::size_t served) {
