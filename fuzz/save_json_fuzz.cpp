@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view trimmed = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
   const bool braced = trimmed.size() >= 2 && ((trimmed.front() == '{' && trimmed.back() == '}') ||
                                               (trimmed.front() == '[' && trimmed.back() == ']'));
-  if (braced && (scan.verdict == server::JsonVerdict::kValid) != engine::text::IsValidJson(text)) std::abort();
+  if (braced && (scan.verdict == server::JsonVerdict::kValid) != engine::text::IsValidJson(text))
+    std::abort();
   if (scan.verdict == server::JsonVerdict::kValid && !scan.isObject && !scan.usernames.empty()) std::abort();
   return 0;
 }
