@@ -552,8 +552,11 @@ int main() {
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const std::size_t after = ResidentBytes(child.pid, "VmRSS");
   const std::size_t peak = ResidentBytes(child.pid, "VmHWM");
-  std::printf("server resident: idle %.1f MiB, peak %.1f MiB, a second after the minute %.1f MiB\n",
-              MiB(idle), MiB(peak), MiB(after));
+  std::printf(
+      "server resident: idle %.1f MiB, peak %.1f MiB, a second after the minute %.1f MiB "
+      "(%.1f MiB of it anonymous, %.1f MiB mapped files)\n",
+      MiB(idle), MiB(peak), MiB(after), MiB(ResidentBytes(child.pid, "RssAnon")),
+      MiB(ResidentBytes(child.pid, "RssFile")));
   Goal("memory a second after a 100-client minute, against idle", static_cast<double>(after) / idle, "<=", 2);
   Goal("peak memory, against 128 MiB", MiB(peak) / 128, "<=", 1);
 

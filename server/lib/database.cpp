@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <span>
 #include <unordered_map>
@@ -190,12 +191,7 @@ Database::Database(const std::filesystem::path& file) {
   sqlite3_wal_hook(
       writer_->db,
       [](void* self, sqlite3*, const char*, int pages) {
-        if (pages >= kCheckpointPages) {
-          auto* database = static_cast<Database*>(self);
-          std::lock_guard lock(database->checkpointMutex_);
-          database->logGrew_ = true;
-          database->checkpointDue_.notify_one();
-        }
+        static_cast<Database*>(self)->LogHolds(pages);
         return SQLITE_OK;
       },
       this);
@@ -211,6 +207,18 @@ Database::~Database() {
   if (checkpointThread_.joinable()) checkpointThread_.join();
 }
 
+// After each commit: once the log holds kCheckpointPages more than were copied, a checkpoint is due. A
+// log started again from its beginning (the writer does that once everything was copied) counts afresh.
+// Checkpointing on every commit past the mark instead kept the writer from ever starting the log again,
+// so it grew without end and every sync had to grow the file.
+void Database::LogHolds(int pages) {
+  std::lock_guard lock(checkpointMutex_);
+  if (pages < copiedPages_) copiedPages_ = 0;
+  if (pages - copiedPages_ < kCheckpointPages || checkpointing_) return;
+  logGrew_ = true;
+  checkpointDue_.notify_one();
+}
+
 // A passive checkpoint waits for nobody: what readers still use is copied the next time.
 void Database::Checkpoint() {
   std::unique_lock lock(checkpointMutex_);
@@ -218,9 +226,13 @@ void Database::Checkpoint() {
     checkpointDue_.wait(lock, [this] { return logGrew_ || closing_; });
     if (closing_) return;
     logGrew_ = false;
+    checkpointing_ = true;
     lock.unlock();
-    sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int copied = 0;
+    sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied);
     lock.lock();
+    checkpointing_ = false;
+    copiedPages_ = std::max(copiedPages_, copied);
   }
 }
 

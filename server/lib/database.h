@@ -73,6 +73,7 @@ class Database {
   void CommitTogether(const std::vector<PendingWrite*>& batch);
   bool RunInSavepoint(PendingWrite& write);
   Connection& Reader();
+  void LogHolds(int pages);
   void Checkpoint();
 
   std::unique_ptr<Connection> writer_;
@@ -87,6 +88,8 @@ class Database {
   std::mutex checkpointMutex_;
   std::condition_variable checkpointDue_;
   bool logGrew_ = false;
+  bool checkpointing_ = false;
+  int copiedPages_ = 0;  // of the log as it stands
   bool closing_ = false;
   std::thread checkpointThread_;
 };

@@ -3,6 +3,7 @@
 // and a handshake then writes nothing to disk.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -39,18 +40,26 @@ class TokenStore {
   std::size_t Held();
 
  private:
+  static constexpr std::size_t kTokenLength = 32;
+  using Text = std::array<char, kTokenLength>;
+  struct TextHash {
+    std::size_t operator()(const Text& text) const noexcept;
+  };
+  // Kept small, a few tens of bytes a token: a burst of handshakes leaves little behind.
   struct Issued {
     std::string account;
-    std::string session;
+    std::uint64_t session = 0;  // a digest of the session id
     std::int64_t issuedAt = 0;
   };
 
+  static std::optional<Text> TextOf(std::string_view token);
+  static std::uint64_t SessionDigest(std::string_view session);
   void SweepWhenDue(std::int64_t now);
   static bool Fits(const Issued& issued, std::string_view name, std::int64_t now,
                    std::optional<std::string_view> session);
 
   std::mutex mutex_;
-  std::unordered_map<std::string, Issued> issued_;
+  std::unordered_map<Text, Issued, TextHash> issued_;
   std::int64_t nextSweep_ = 0;
 };
 
