@@ -426,8 +426,10 @@ std::int64_t UploadRound(Connection& connection, const Player& player) {
 
 void MeasureHandshakes(const ServerChild& server, const std::vector<Player>& players) {
   std::atomic<std::int64_t> issued{0};
+  // The server's rate is measured: the client only checks that a token came, without deciphering it.
   auto round = [&](Connection& connection, int c) -> std::int64_t {
-    if (!Token(connection, players[static_cast<std::size_t>(c)])) return -1;
+    const auto [status, body] = connection.Exchange(players[static_cast<std::size_t>(c)].HandshakeRequest());
+    if (status != 200 || body == "error") return -1;
     ++issued;
     return 1;
   };

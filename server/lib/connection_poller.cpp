@@ -131,10 +131,7 @@ void ConnectionPoller::Arm(socket_t socket, bool isNew) {
 
 void ConnectionPoller::Watch(socket_t socket, Waiting waiting, Clock::time_point now, bool isNew) {
   Waiting& watched = waiting_[socket] = std::move(waiting);
-  if (!watched.received.empty()) {
-    Progress(socket, watched, now);
-    if (!waiting_.contains(socket)) return;
-  }
+  if (!watched.received.empty() && !Progress(socket, watched, now)) return;
   Arm(socket, isNew);
 }
 
@@ -145,12 +142,12 @@ void ConnectionPoller::Loop() {
     const int ready = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()),
                                  static_cast<int>(kCheckEvery.count()));
     const Clock::time_point now = Clock::now();
-    std::lock_guard lock(mutex_);
     for (int i = 0; i < ready; ++i) {
       const int fd = events[static_cast<std::size_t>(i)].data.fd;
       if (fd != wake_) OnReadable(fd, now);
     }
     if (now >= nextCheck) {
+      std::lock_guard lock(mutex_);
       CheckTimes(now);
       ReturnMemoryWhenQuiet(now);
       nextCheck = now + kCheckEvery;
@@ -158,10 +155,17 @@ void ConnectionPoller::Loop() {
   }
 }
 
+// The socket reported itself and is not armed: only this thread touches its entry until it is armed
+// again or handed over, so only the map itself needs the lock (workers add to it meanwhile).
 void ConnectionPoller::OnReadable(socket_t socket, Clock::time_point now) {
-  const auto found = waiting_.find(socket);
-  if (found == waiting_.end()) return;
-  Waiting& waiting = found->second;
+  Waiting* entry = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    const auto found = waiting_.find(socket);
+    if (found == waiting_.end()) return;
+    entry = &found->second;
+  }
+  Waiting& waiting = *entry;
   char buffer[16384];
   for (;;) {
     const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
@@ -172,8 +176,7 @@ void ConnectionPoller::OnReadable(socket_t socket, Clock::time_point now) {
         continue;
       }
       waiting.received.append(buffer, static_cast<std::size_t>(got));
-      Progress(socket, waiting, now);
-      if (!waiting_.contains(socket)) return;
+      if (!Progress(socket, waiting, now)) return;
       continue;
     }
     if (got < 0 && errno == EINTR) continue;
@@ -182,8 +185,9 @@ void ConnectionPoller::OnReadable(socket_t socket, Clock::time_point now) {
   }
 }
 
-// Called as bytes arrive: finds the head, then hands the request over once enough of it is here.
-void ConnectionPoller::Progress(socket_t socket, Waiting& waiting, Clock::time_point now) {
+// Called as bytes arrive: finds the head, then hands the request over once enough of it is here; false
+// once the connection left the poller (to a worker, or closed).
+bool ConnectionPoller::Progress(socket_t socket, Waiting& waiting, Clock::time_point now) {
   if (!waiting.started) {
     waiting.started = true;
     waiting.firstByte = now;
@@ -192,14 +196,16 @@ void ConnectionPoller::Progress(socket_t socket, Waiting& waiting, Clock::time_p
     const std::optional<std::size_t> length = HeadLength(waiting.received);
     if (!length) {
       if (waiting.received.size() > kMostHeadBytes) Refuse(socket, "431 Request Header Fields Too Large");
-      return;
+      return true;
     }
     waiting.headBytes = *length;
     waiting.headEnd = now;
     waiting.head = ReadRequestHead(std::string_view(waiting.received).substr(0, *length));
     waiting.bodyCap = bodyCapOf_(waiting.head.path);
   }
-  if (ReadyToServe(waiting)) HandToWorker(socket);
+  if (!ReadyToServe(waiting)) return true;
+  HandToWorker(socket);
+  return false;
 }
 
 // A small body whole, or the first part of a large one; at once when the worker refuses or asks for it.
@@ -216,10 +222,14 @@ bool ConnectionPoller::ReadyToServe(const Waiting& waiting) const {
 }
 
 void ConnectionPoller::HandToWorker(socket_t socket) {
-  const auto found = waiting_.find(socket);
-  Waiting waiting = std::move(found->second);
-  waiting_.erase(found);
-  ++serving_;
+  Waiting waiting;
+  {
+    std::lock_guard lock(mutex_);
+    const auto found = waiting_.find(socket);
+    waiting = std::move(found->second);
+    waiting_.erase(found);
+    ++serving_;
+  }
   serve_({socket, std::move(waiting.received), waiting.headBytes, waiting.bodyCap, waiting.firstByte,
           waiting.served});
 }
@@ -258,6 +268,7 @@ void ConnectionPoller::Refuse(socket_t socket, std::string_view statusLine) {
       "HTTP/1.1 " + std::string(statusLine) + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
   // Best effort: a client that reads nothing loses only the status line.
   static_cast<void>(send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT));
+  std::lock_guard lock(mutex_);
   Waiting& waiting = waiting_.at(socket);
   if (waiting.draining) return Close(socket);
   shutdown(socket, SHUT_WR);
@@ -268,7 +279,10 @@ void ConnectionPoller::Refuse(socket_t socket, std::string_view statusLine) {
 }
 
 void ConnectionPoller::Close(socket_t socket) {
-  waiting_.erase(socket);
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.erase(socket);
+  }
   close(socket);
   --held_;
 }

@@ -81,11 +81,12 @@ class ConnectionPoller {
   };
 
   void Loop();
-  // With mutex_ held:
+  // Watch runs with mutex_ held; the rest take it for the map alone, since a reported socket's entry is
+  // this thread's until the socket is armed again.
   void Watch(socket_t socket, Waiting waiting, Clock::time_point now, bool isNew);
   void Arm(socket_t socket, bool isNew);
   void OnReadable(socket_t socket, Clock::time_point now);
-  void Progress(socket_t socket, Waiting& waiting, Clock::time_point now);
+  bool Progress(socket_t socket, Waiting& waiting, Clock::time_point now);
   bool ReadyToServe(const Waiting& waiting) const;
   void HandToWorker(socket_t socket);
   void CheckTimes(Clock::time_point now);
@@ -104,7 +105,7 @@ class ConnectionPoller {
   std::atomic<std::size_t> held_{0};
 
   // A connection is either here, watched, or with a worker; workers give theirs back here directly.
-  std::mutex mutex_;
+  std::recursive_mutex mutex_;
   std::unordered_map<socket_t, Waiting> waiting_;
   bool stopped_ = false;
   std::size_t serving_ = 0;
