@@ -119,7 +119,7 @@ MemoryBudget::Hold GuardedHttpServer::HoldBodyMemory(const httplib::Request& req
   const std::optional<std::uint64_t> length = ParseLength(request.get_header_value("Content-Length"));
   const std::size_t bytes =
       length ? static_cast<std::size_t>(std::min<std::uint64_t>(*length, current.bodyCap)) : current.bodyCap;
-  if (bytes <= kPolledBodyBytes || !current.stream) return bodyMemory_.Take(0, {});
+  if (bytes <= kPolledBodyBytes || !current.stream) return bodyMemory_.Take(0, RequestStream::Clock::now());
   MemoryBudget::Hold hold = bodyMemory_.Take(bytes, current.stream->Deadline());
   current.stream->RestartBodyPace();
   return hold;

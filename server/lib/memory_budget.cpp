@@ -10,6 +10,7 @@ MemoryBudget::Hold::~Hold() {
 }
 
 MemoryBudget::Hold MemoryBudget::Take(std::size_t bytes, std::chrono::steady_clock::time_point deadline) {
+  if (bytes == 0) return {this, 0};
   bytes = std::min(bytes, total_);
   std::unique_lock lock(mutex_);
   if (!freed_.wait_until(lock, deadline, [&] { return held_ + bytes <= total_; })) return {};
@@ -18,6 +19,7 @@ MemoryBudget::Hold MemoryBudget::Take(std::size_t bytes, std::chrono::steady_clo
 }
 
 void MemoryBudget::Give(std::size_t bytes) {
+  if (bytes == 0) return;
   {
     std::lock_guard lock(mutex_);
     held_ -= bytes;
