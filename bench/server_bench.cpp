@@ -533,33 +533,33 @@ int main() {
   std::printf("server idle: %.1f MiB resident (process %d); machine load %.1f on %ld cores\n", MiB(idle),
               static_cast<int>(child.pid), load[0], sysconf(_SC_NPROCESSORS_ONLN));
 
-  // PETHOUSE_BENCH_ONLY=handshakes (or uploads, downloads, minute) runs that part alone, for a profile.
+  // PETHOUSE_BENCH_ONLY=minute (or handshakes, uploads, downloads) runs that part alone, for a profile.
   const char* onlyText = std::getenv("PETHOUSE_BENCH_ONLY");
   const std::string only = onlyText ? onlyText : "";
   auto runs = [&](std::string_view part) { return only.empty() || only == part; };
+  // The minute comes first, so what the server holds after it is the minute's, not the tokens the
+  // handshake measure leaves for their two minutes.
+  if (runs("minute")) {
+    RunBusyMinute(child.port, std::vector<Player>(players.begin(), players.begin() + 100), minute);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::size_t after = ResidentBytes(child.pid, "VmRSS");
+    std::printf(
+        "server resident: idle %.1f MiB, a second after the minute %.1f MiB (%.1f MiB of it anonymous, %.1f "
+        "MiB "
+        "mapped files)\n",
+        MiB(idle), MiB(after), MiB(ResidentBytes(child.pid, "RssAnon")),
+        MiB(ResidentBytes(child.pid, "RssFile")));
+    Goal("memory a second after a 100-client minute, against idle", static_cast<double>(after) / idle,
+         "<=", 2);
+  }
   {
     PlainServer plain(root / "plain-uploads", package);
     if (runs("handshakes")) MeasureHandshakes(child, players);
     if (runs("uploads")) MeasureUploads(child.port, plain.Port(), players);
     if (runs("downloads")) MeasureDownloads(child.port, plain.Port());
   }
-  if (!runs("minute")) {
-    kill(child.pid, SIGKILL);
-    waitpid(child.pid, nullptr, 0);
-    std::filesystem::remove_all(root);
-    return 0;
-  }
-
-  RunBusyMinute(child.port, std::vector<Player>(players.begin(), players.begin() + 100), minute);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  const std::size_t after = ResidentBytes(child.pid, "VmRSS");
   const std::size_t peak = ResidentBytes(child.pid, "VmHWM");
-  std::printf(
-      "server resident: idle %.1f MiB, peak %.1f MiB, a second after the minute %.1f MiB "
-      "(%.1f MiB of it anonymous, %.1f MiB mapped files)\n",
-      MiB(idle), MiB(peak), MiB(after), MiB(ResidentBytes(child.pid, "RssAnon")),
-      MiB(ResidentBytes(child.pid, "RssFile")));
-  Goal("memory a second after a 100-client minute, against idle", static_cast<double>(after) / idle, "<=", 2);
+  std::printf("server resident at its peak, the whole run: %.1f MiB\n", MiB(peak));
   Goal("peak memory, against 128 MiB", MiB(peak) / 128, "<=", 1);
 
   kill(child.pid, SIGKILL);

@@ -2,6 +2,7 @@
 #include "server/lib/storage_files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,12 +29,7 @@ StorageFiles::StorageFiles(std::filesystem::path folder, std::string dataKey)
     : folder_(std::move(folder)), dataKey_(std::move(dataKey)) {}
 
 OpenFile::~OpenFile() {
-  close(descriptor_);
-}
-
-std::size_t OpenFile::ReadAt(std::size_t offset, char* into, std::size_t length) const {
-  const ssize_t got = pread(descriptor_, into, length, static_cast<off_t>(offset));
-  return got > 0 ? static_cast<std::size_t>(got) : 0;
+  if (size_ > 0) munmap(const_cast<void*>(mapped_), size_);
 }
 
 std::optional<std::filesystem::path> StorageFiles::PathOf(std::string_view name) const {
@@ -50,11 +46,13 @@ std::shared_ptr<const OpenFile> StorageFiles::Open(std::string_view name) const 
   const int descriptor = open(path->c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return nullptr;
   struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(descriptor);
-    return nullptr;
-  }
-  return std::make_shared<const OpenFile>(descriptor, static_cast<std::size_t>(status.st_size));
+  const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  const auto size = regular ? static_cast<std::size_t>(status.st_size) : 0;
+  void* mapped =
+      size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0) : nullptr;
+  close(descriptor);
+  if (!regular || mapped == MAP_FAILED) return nullptr;
+  return std::make_shared<const OpenFile>(mapped, size);
 }
 
 std::optional<std::string> StorageFiles::ReadFile(std::string_view name) const {

@@ -12,20 +12,19 @@ namespace server {
 
 inline constexpr std::string_view kVersionRecordName = "bundleversionAndroid";
 
-// An open file of the storage folder, read piece by piece while it is sent.
+// A file of the storage folder mapped for sending: its bytes go to the socket from the system's cache
+// of the file, without a copy of their own, and nothing is held once the reply is sent.
 class OpenFile {
  public:
-  OpenFile(int descriptor, std::size_t size) : descriptor_(descriptor), size_(size) {}
+  OpenFile(const void* mapped, std::size_t size) : mapped_(mapped), size_(size) {}
   ~OpenFile();
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  std::size_t Size() const { return size_; }
-  // Up to `length` bytes from `offset` into `into`; the count read, 0 at the end or on an error.
-  std::size_t ReadAt(std::size_t offset, char* into, std::size_t length) const;
+  std::string_view Bytes() const { return {static_cast<const char*>(mapped_), size_}; }
 
  private:
-  int descriptor_;
+  const void* mapped_;
   std::size_t size_;
 };
 
@@ -37,7 +36,7 @@ class StorageFiles {
   // The file's bytes; nullopt for a missing file or a name that is not a plain file name.
   // In maintenance the version record is served with "status:0".
   std::optional<std::string> Read(std::string_view name, bool maintenance) const;
-  // The file opened for sending as it is, without holding it in memory; none as for Read.
+  // The file mapped for sending as it is; none as for Read, or when it cannot be mapped.
   std::shared_ptr<const OpenFile> Open(std::string_view name) const;
 
  private:

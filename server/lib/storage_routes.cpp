@@ -21,33 +21,25 @@ std::string EscapeRegex(const std::string& text) {
   return escaped;
 }
 
-// Pieces large enough that a package goes out in few sends.
-constexpr std::size_t kSentPieceBytes = 256u << 10;
-
-// A package streams from its file in pieces: a burst of downloads holds no package in memory.
+// A package goes out from its mapped file: a burst of downloads holds no package in memory of its own.
 void SendFile(std::shared_ptr<const OpenFile> file, httplib::Response& response) {
-  auto piece = std::make_shared<std::string>();
-  const std::size_t size = file->Size();
+  const std::size_t size = file->Bytes().size();
   response.set_content_provider(
       size, "application/octet-stream",
-      [file = std::move(file), piece](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        piece->resize(std::min(length, kSentPieceBytes));
-        const std::size_t got = file->ReadAt(offset, piece->data(), piece->size());
-        return got > 0 && sink.write(piece->data(), got);
+      [file = std::move(file)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        return sink.write(file->Bytes().data() + offset, length);
       });
 }
 
+// A file that cannot be mapped (and the version record rewritten in maintenance) is sent from a copy.
 void ServePackage(ServerContext& context, const httplib::Request& request, httplib::Response& response) {
   const std::string name = request.matches[1].str();
   const bool maintenance = context.operatorSettings.Maintenance();
   if (!maintenance || name != kVersionRecordName) {
-    std::shared_ptr<const OpenFile> file = context.storage.Open(name);
-    if (!file) {
-      response.status = 404;
-      return;
+    if (std::shared_ptr<const OpenFile> file = context.storage.Open(name)) {
+      response.status = 200;
+      return SendFile(std::move(file), response);
     }
-    response.status = 200;
-    return SendFile(std::move(file), response);
   }
   const std::optional<std::string> bytes = context.storage.Read(name, maintenance);
   if (!bytes) {
