@@ -29,7 +29,7 @@ StorageFiles::StorageFiles(std::filesystem::path folder, std::string dataKey)
     : folder_(std::move(folder)), dataKey_(std::move(dataKey)) {}
 
 OpenFile::~OpenFile() {
-  if (size_ > 0) munmap(const_cast<void*>(mapped_), size_);
+  munmap(const_cast<void*>(mapped_), size_);
 }
 
 std::optional<std::filesystem::path> StorageFiles::PathOf(std::string_view name) const {
@@ -48,10 +48,11 @@ std::shared_ptr<const OpenFile> StorageFiles::Open(std::string_view name) const 
   struct stat status {};
   const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
   const auto size = regular ? static_cast<std::size_t>(status.st_size) : 0;
+  // An empty file has nothing to map; it goes out as the empty copy Read gives.
   void* mapped =
-      size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0) : nullptr;
+      size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0) : MAP_FAILED;
   close(descriptor);
-  if (!regular || mapped == MAP_FAILED) return nullptr;
+  if (mapped == MAP_FAILED) return nullptr;
   return std::make_shared<const OpenFile>(mapped, size);
 }
 

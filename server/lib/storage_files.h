@@ -17,7 +17,7 @@ inline constexpr std::string_view kVersionRecordName = "bundleversionAndroid";
 class OpenFile {
  public:
   OpenFile(const void* mapped, std::size_t size) : mapped_(mapped), size_(size) {}
-  ~OpenFile();
+  ~OpenFile();  // unmaps
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
@@ -36,7 +36,8 @@ class StorageFiles {
   // The file's bytes; nullopt for a missing file or a name that is not a plain file name.
   // In maintenance the version record is served with "status:0".
   std::optional<std::string> Read(std::string_view name, bool maintenance) const;
-  // The file mapped for sending as it is; none as for Read, or when it cannot be mapped.
+  // The file mapped for sending as it is; none as for Read, and for an empty file or one that cannot be
+  // mapped (Read serves those).
   std::shared_ptr<const OpenFile> Open(std::string_view name) const;
 
  private:
