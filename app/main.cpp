@@ -1,6 +1,7 @@
 // The game executable: a resizable phone-shaped window by default, or a scripted headless run.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -8,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include "app/app_options.h"
+#include "app/game_time_clock.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_backend.h"
@@ -19,8 +21,11 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/store/app_data_folder.h"
+#include "engine/text/random_source.h"
 #include "game/core/state/game_services.h"
+#include "game/core/state/run_random.h"
 #include "game/registry/game_start.h"
+#include "game/registry/run_state_digest.h"
 
 #ifndef PETHOUSE_RESOURCES_DIR
 #define PETHOUSE_RESOURCES_DIR "resources"
@@ -33,9 +38,38 @@ namespace {
 
 using app::AppOptions;
 
-engine::InputSystem& InstallSystems(engine::Runtime& runtime,
-                                    std::unique_ptr<engine::RenderBackend> backend) {
-  return game::InstallGame(runtime, std::move(backend));
+// Longest a headless frame waits for the answers to its requests (each request has its own timeout).
+constexpr std::chrono::seconds kFrameReplyWait{30};
+
+engine::InputSystem& InstallSystems(engine::Runtime& runtime, std::unique_ptr<engine::RenderBackend> backend,
+                                    const AppOptions& options) {
+  engine::InputSystem& input = game::InstallGame(runtime, std::move(backend));
+  if (options.clock) runtime.AddSystem<app::GameTimeClock>(runtime, *options.clock);
+  return input;
+}
+
+// Told in the log, so a run that went wrong can be repeated with --seed.
+void SeedRun(const AppOptions& options) {
+  const std::uint64_t seed = options.seed.value_or(engine::text::RandomSource::SystemSeed());
+  game::ResetRunRandom(seed);
+  engine::Log::Info("random seed " + std::to_string(seed));
+}
+
+// Each frame's requests are answered before the next frame, so what the run shows does not depend on
+// how fast the server answers.
+void RunScriptedFrames(engine::Runtime& runtime, int frames) {
+  for (int i = 0; i < frames && !runtime.quitRequested(); ++i) {
+    runtime.Step();
+    if (game::GameServices::Started()) game::GameServices::Http().AwaitReplies(kFrameReplyWait);
+  }
+}
+
+bool WriteDigest(engine::Runtime& runtime, const std::string& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << game::RunStateDigest(runtime);
+  if (out.flush()) return true;
+  engine::Log::Error("the run's digest cannot be written to " + file);
+  return false;
 }
 
 // The deployment settings and the app data folder; false (logged) when the settings cannot be read.
@@ -63,7 +97,6 @@ bool StartFirstScene(engine::Runtime& runtime) {
 }
 
 int RunHeadless(const AppOptions& options) {
-  engine::Log::SetQuiet(!options.verbose);
   engine::Screen::SetSize(options.width, options.height);
   std::unique_ptr<engine::RenderBackend> backend;
   if (!options.screenshot.empty()) {
@@ -71,7 +104,7 @@ int RunHeadless(const AppOptions& options) {
     if (!backend) return 1;
   }
   engine::Runtime runtime(std::make_unique<engine::ManualClock>(1.0 / engine::FrameRate::Target()));
-  auto& input = InstallSystems(runtime, std::move(backend));
+  auto& input = InstallSystems(runtime, std::move(backend), options);
   // Nobody listens to a headless run: no device probe on its start.
   engine::AudioSystem::Install(runtime).SetBackend(std::make_unique<engine::SilentAudioBackend>());
   if (!options.inputScript.empty()) {
@@ -83,10 +116,11 @@ int RunHeadless(const AppOptions& options) {
     }
   }
   if (!StartFirstScene(runtime)) return 1;
-  runtime.RunFrames(options.frames);
+  RunScriptedFrames(runtime, options.frames);
   if (!options.screenshot.empty() &&
       !runtime.GetSystem<engine::RenderSystem>()->SaveScreenshot(options.screenshot))
     return 1;
+  if (!options.digest.empty() && !WriteDigest(runtime, options.digest)) return 1;
   return 0;
 }
 
@@ -113,7 +147,7 @@ int RunWindow(const AppOptions& options) {
       SDL_GetWindowSize(window, &w, &h);
       engine::Screen::SetSize(w, h);
       engine::Runtime runtime(std::make_unique<engine::RealClock>());
-      auto& input = InstallSystems(runtime, std::move(backend));
+      auto& input = InstallSystems(runtime, std::move(backend), options);
       input.SetSdlEvents(true);
       if (!StartFirstScene(runtime)) code = 1;
       using Clock = std::chrono::steady_clock;
@@ -139,6 +173,8 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n" << app::AppUsage();
     return 2;
   }
+  if (options->headless) engine::Log::SetQuiet(!options->verbose);
+  SeedRun(*options);
   engine::assets::Resources::SetSearchFolder(options->resources.empty() ? PETHOUSE_RESOURCES_DIR
                                                                         : options->resources);
   if (!StartServices(*options)) return 1;

@@ -24,6 +24,7 @@
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_catalogue.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/registry/game_start.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ void RunDataStep(benchmark::State& state, ReadData readData) {
     cache.UnloadAll();  // the next start reads it from disk again
     state.ResumeTiming();
   }
-  game::ItemDB::ResetRun();
+  game::ResetRunState();
   std::filesystem::remove_all(folder);
 }
 

@@ -1,9 +1,11 @@
-// Frame cost of the object model and the task scheduler against plain loops over the same work.
+// Frame cost of the object model and the task scheduler against plain loops over the same work, and
+// GetComponent through the type index against the class-tree walk of dynamic_cast.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "engine/core/component_kind.h"
 #include "engine/core/runtime.h"
 
 namespace {
@@ -70,6 +72,37 @@ void BM_TimedWakeUps(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_TimedWakeUps);
+
+class Part : public engine::Component {};
+class Mover : public engine::Behaviour {};
+class Walker final : public Mover {};
+class Drawn : public engine::Component {};
+class Absent : public engine::Behaviour {};
+
+// Argument: 1 finds through the type index, 0 casts as before. Each object holds a transform and three
+// components; per object one ask by a base class that hits and one that misses.
+void BM_GetComponent(benchmark::State& state) {
+  engine::caches::SetEnabled(state.range(0) != 0);
+  engine::Runtime runtime;
+  std::vector<engine::GameObject*> objects;
+  for (int i = 0; i < kObjects; ++i) {
+    engine::GameObject& go = runtime.CreateObject("o");
+    go.AddComponent<Part>();
+    go.AddComponent<Drawn>();
+    go.AddComponent<Walker>();
+    objects.push_back(&go);
+  }
+  for (auto _ : state) {
+    for (engine::GameObject* go : objects) {
+      benchmark::DoNotOptimize(go->GetComponent<Mover>());
+      benchmark::DoNotOptimize(go->GetComponent<Absent>());
+    }
+  }
+  engine::caches::SetEnabled(true);
+  state.SetLabel(state.range(0) ? "type index" : "dynamic_cast");
+  state.SetItemsProcessed(state.iterations() * kObjects * 2);
+}
+BENCHMARK(BM_GetComponent)->Arg(0)->Arg(1);
 
 }  // namespace
 

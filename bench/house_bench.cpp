@@ -1,21 +1,31 @@
 // A frame of a full room (200 items restored from the save, the living pet, the header and the open
 // inventory bar) headless and drawn by the software renderer at 540 x 960, each beside the same room
-// empty; and the start of a furnished room from the door (the door's save of the room on show, the
-// build of the next room and its restore from the save) to its first frame drawn, beside the loader
-// scene's own start.
+// empty; the engine's caches (layout, type index, sorting groups) on against off in a headless frame of
+// an empty room and of one with 1 000 items; the static layer on against off in a room of 300 items drawn
+// at 540 x 960 in software and through OpenGL (Mesa's, under SDL_VIDEODRIVER=offscreen); and the start of
+// a furnished room from the door (the door's save of the room on show, the build of the next room and its
+// restore from the save) to its first frame drawn, beside the loader scene's own start. The goals are
+// printed at the end, one line each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
+#include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/goal_lines.h"
 #include "engine/assets/resources.h"
+#include "engine/core/component_kind.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/settings.h"
 #include "engine/render/picture_library.h"
@@ -62,8 +72,7 @@ class HouseRun {
     settings["webServer"] = "http://127.0.0.1:9";
     game::GameSettings::Set(engine::Settings::FromJson(settings.dump()));
     game::GameServices::Start(folder_);
-    game::GameManager::Current().Reset();
-    game::CurrentLanguage::Reset();
+    game::ResetRunState();
     game::CurrentLanguage::ArchivoTarget() =
         ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
     game::CurrentLanguage::Change("English");
@@ -85,15 +94,30 @@ class HouseRun {
     engine::Pictures::ClearCache();
   }
 
+  // Where the items of a save stand: twenty to a row with the rows spread over the whole room (the pet
+  // is pushed out of the room by them), or around the pet, on the wall above it and at both sides of
+  // it, so that the pet stands free in the middle and is drawn among the items.
+  enum class Layout { kOverTheRoom, kAroundThePet };
+  static engine::Vector2 PlaceOf(int i, int items, Layout layout) {
+    if (layout == Layout::kOverTheRoom)
+      return {-2.5f + 0.25f * (i % 20), -3.0f + 6.0f * static_cast<float>(i) / static_cast<float>(items)};
+    const int onTheWall = items * 2 / 3;
+    if (i < onTheWall) return {-2.5f + 0.25f * (i % 20), 1.7f + 2.3f * static_cast<float>(i) / onTheWall};
+    const int k = i - onTheWall, beside = std::max(1, items - onTheWall);
+    const float x = (k % 4 < 2 ? -2.7f : 2.45f) + 0.25f * (k % 2);
+    return {x, -3.8f + 5.2f * static_cast<float>(k) / static_cast<float>(beside)};
+  }
+
   // A stored save whose rooms 1 to 3 each hold `items` decorations, with their wallpaper and floor.
-  static void StoreSave(int items) {
+  static void StoreSave(int items, Layout layout = Layout::kOverTheRoom) {
     game::SAVEDATA save;
     save.Color = 8;
     save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
     for (int room = 1; room <= 3; ++room) {
       for (int i = 0; i < items; ++i) {
         save.Room(room)->Items.push_back(kDecorations[static_cast<std::size_t>(i) % kDecorations.size()]);
-        save.Room(room)->Positions.push_back({-2.5f + 0.25f * (i % 20), -3.0f + 0.6f * (i / 20.0f)});
+        const engine::Vector2 at = PlaceOf(i, items, layout);
+        save.Room(room)->Positions.push_back({at.x, at.y});
       }
       *save.Wallpaper(room) = 97;
       *save.Floor(room) = 85;
@@ -115,6 +139,110 @@ class HouseRun {
 std::unique_ptr<engine::RenderBackend> Backend(bool drawn) {
   if (!drawn) return std::make_unique<engine::HeadlessBackend>();
   return engine::SdlRenderBackend::Offscreen(kWidth, kHeight);
+}
+
+// Where a room is drawn: headless, SDL's software renderer offscreen, or an OpenGL window (Mesa's
+// renderer under SDL's offscreen video driver).
+enum class Where { kHeadless, kSoftware, kOpenGl };
+
+class DrawTarget {
+ public:
+  explicit DrawTarget(Where where) {
+    if (where == Where::kHeadless) {
+      backend_ = std::make_unique<engine::HeadlessBackend>();
+      return;
+    }
+    if (where == Where::kSoftware) {
+      auto sdl = engine::SdlRenderBackend::Offscreen(kWidth, kHeight);
+      sdl_ = sdl.get();
+      backend_ = std::move(sdl);
+      if (!sdl_) why_ = "no software renderer";
+      return;
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") != 0) {
+      why_ = "needs SDL_VIDEODRIVER=offscreen";
+      return;
+    }
+    window_ = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    auto sdl = window_ ? engine::SdlRenderBackend::ForWindow(window_) : nullptr;
+    SDL_RendererInfo info{};
+    if (!sdl || SDL_GetRendererInfo(sdl->renderer(), &info) != 0 ||
+        (info.flags & SDL_RENDERER_ACCELERATED) == 0) {
+      why_ = "no accelerated renderer";
+      return;
+    }
+    sdl_ = sdl.get();
+    backend_ = std::move(sdl);
+  }
+  ~DrawTarget() {
+    if (window_) SDL_DestroyWindow(window_);
+  }
+  DrawTarget(const DrawTarget&) = delete;
+  DrawTarget& operator=(const DrawTarget&) = delete;
+
+  // Empty when the target could not be made.
+  const std::string& why() const { return why_; }
+  // Taken by the run, which must end before this does.
+  std::unique_ptr<engine::RenderBackend> TakeBackend() { return std::move(backend_); }
+  engine::SdlRenderBackend* sdl() const { return sdl_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<engine::RenderBackend> backend_;
+  engine::SdlRenderBackend* sdl_ = nullptr;
+  std::string why_;
+};
+
+// A room restored from a save of `items` items on show with the bag bar open, settled.
+bool OpenRoom(HouseRun& run, int items, benchmark::State& state,
+              HouseRun::Layout layout = HouseRun::Layout::kOverTheRoom) {
+  HouseRun::StoreSave(items, layout);
+  run.runtime->LoadScene("Room1");
+  run.runtime->RunFrames(3);
+  run.ShowBag();
+  run.runtime->RunFrames(30);
+  const int placed = run.runtime->FindWithTag("RoomItemContainer")->transform().childCount();
+  if (placed == items) return true;
+  state.SkipWithError("the room was not restored from the save");
+  return false;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                   values.end());
+  return values[values.size() / 2];
+}
+
+// Frames of one room alternately with a switch off (the baseline) and on, in blocks, so that both see
+// the same load of the machine. Counters: the median frame of each and their ratio; the time shown is
+// a frame with the switch on.
+template <class Switch>
+void AlternateFrames(benchmark::State& state, engine::Runtime& runtime, Switch&& turn) {
+  constexpr int kBlock = 5;
+  std::vector<double> off, on;
+  for (auto _ : state) {
+    double onBlock = 0;
+    for (const bool enabled : {false, true}) {
+      turn(enabled);
+      runtime.Step();  // the first frame after the switch settles
+      for (int i = 0; i < kBlock; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        runtime.Step();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        (enabled ? on : off).push_back(seconds);
+        if (enabled) onBlock += seconds;
+      }
+    }
+    state.SetIterationTime(onBlock / kBlock);
+  }
+  turn(true);
+  state.counters["off_ms"] = Median(off) * 1e3;
+  state.counters["on_ms"] = Median(on) * 1e3;
+  state.counters["ratio"] = Median(off) > 0 ? Median(on) / Median(off) : 0;
 }
 
 // Argument 0: headless or drawn; argument 1: the room empty (baseline) or full.
@@ -139,6 +267,47 @@ BENCHMARK(BM_RoomFrame)
     ->Args({0, 1})
     ->Args({1, 0})
     ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Argument: items in the room. Headless frames with the engine's caches (layout only where something
+// changed, the type index, sorting groups found once) on against the frame that lays out and casts
+// everything every frame.
+void BM_HeadlessRoomCaches(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  HouseRun run(std::make_unique<engine::HeadlessBackend>());
+  if (!OpenRoom(run, items, state)) return;
+  state.SetLabel("headless, " + std::to_string(items) + " items: caches on against off");
+  AlternateFrames(state, *run.runtime, [](bool on) { engine::caches::SetEnabled(on); });
+}
+BENCHMARK(BM_HeadlessRoomCaches)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Iterations(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Arguments: where (1 software, 2 OpenGL), items. Frames drawn at 540 x 960 with the static layer on
+// against everything drawn every frame.
+void BM_DrawnRoomLayer(benchmark::State& state) {
+  const auto where = static_cast<Where>(state.range(0));
+  const int items = static_cast<int>(state.range(1));
+  DrawTarget target(where);
+  if (!target.why().empty()) return state.SkipWithError(target.why().c_str());
+  engine::SdlRenderBackend* sdl = target.sdl();
+  {
+    HouseRun run(target.TakeBackend());
+    if (!OpenRoom(run, items, state, HouseRun::Layout::kAroundThePet)) return;
+    state.SetLabel(std::string(where == Where::kSoftware ? "software" : "OpenGL") + " 540x960, " +
+                   std::to_string(items) + " items: static layer on against off");
+    AlternateFrames(state, *run.runtime, [sdl](bool on) { sdl->SetKeepStaticLayer(on); });
+    state.counters["layer_commands"] = static_cast<double>(sdl->staticLayerCommands());
+  }
+}
+BENCHMARK(BM_DrawnRoomLayer)
+    ->Args({1, 300})
+    ->Args({2, 300})
+    ->Iterations(15)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // From the door to the next room's first frame drawn by the software renderer: the door's save of the
@@ -175,3 +344,12 @@ void BM_SceneStart(benchmark::State& state) {
 BENCHMARK(BM_SceneStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunWithGoals(
+      argc, argv,
+      {{"headless empty room frame, caches on/off", "BM_HeadlessRoomCaches/0", 0.35},
+       {"headless 1 000-item room frame, caches on/off", "BM_HeadlessRoomCaches/1000", 0.5},
+       {"300-item room drawn in software, static layer on/off", "BM_DrawnRoomLayer/1/300", 0.4},
+       {"300-item room drawn through OpenGL, static layer on/off", "BM_DrawnRoomLayer/2/300", 0.4}});
+}

@@ -47,10 +47,10 @@ void LoadBag() {
   game::ItemDB::Catalogue().Clear();
   game::ItemDB::Catalogue().SetAssetSource(std::make_shared<bench::NoAssets>());
   game::ItemDB::Catalogue().Load(items.dump());
-  game::Inventario::nuevaListaItems.clear();
+  game::Inventario::nuevaListaItems().clear();
   for (int n = 0; n < kSlots; ++n) {
-    game::Inventario::nuevaListaItems.emplace_back(game::ItemDB::Catalogue().InitDatabaseItem(1000 + n % 500),
-                                                   1, "");
+    game::Inventario::nuevaListaItems().emplace_back(
+        game::ItemDB::Catalogue().InitDatabaseItem(1000 + n % 500), 1, "");
   }
 }
 
@@ -129,7 +129,7 @@ BENCHMARK(BM_PageRebuild)->Unit(benchmark::kMicrosecond);
 // Baseline: the same keystrokes as a bare loop over the same list, lower-casing ASCII in place.
 void BM_PlainScan(benchmark::State& state) {
   SharedStage();
-  const game::SlotList& bag = game::Inventario::nuevaListaItems;
+  const game::SlotList& bag = game::Inventario::nuevaListaItems();
   std::size_t k = 0;
   for (auto _ : state) {
     const std::string& word = kTyping[k++ % kTyping.size()];

@@ -1,7 +1,8 @@
 // Drawing cost with the software renderer into an offscreen target: 5 000 sprites from one atlas with
-// whole-pixel edges against the float-edged drawing they replaced, SDL's render batching on against off,
-// and the title screen at 540 x 960 as the game draws it against float edges without kept stretched
-// pictures. Building the same frames headless is the floor under each.
+// whole-pixel edges against the float-edged drawing they replaced, SDL's render batching on against off
+// (all drawn every frame, the static layer off), and the title screen at 540 x 960 as the game draws it
+// against float edges without kept stretched pictures. Building the same frames headless is the floor
+// under each.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -28,6 +29,7 @@
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/online/account/title_scene.h"
+#include "game/registry/game_start.h"
 
 namespace {
 
@@ -93,6 +95,7 @@ void BM_SoftwareDraw(benchmark::State& state) {
   engine::SdlDrawOptions options;
   options.wholePixelEdges = state.range(0) != 0;
   options.batching = state.range(1) != 0;
+  options.keepStaticLayer = false;  // these sprites never move: every one is drawn, every frame
   auto backend = engine::SdlRenderBackend::Offscreen(kWidth, kHeight, options);
   if (!backend) {
     state.SkipWithError("no software renderer");
@@ -117,6 +120,7 @@ void BM_AcceleratedDraw(benchmark::State& state) {
       SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
   engine::SdlDrawOptions options;
   options.batching = state.range(0) != 0;
+  options.keepStaticLayer = false;
   auto backend = window ? engine::SdlRenderBackend::ForWindow(window, options) : nullptr;
   SDL_RendererInfo info{};
   if (!backend || SDL_GetRendererInfo(backend->renderer(), &info) != 0 ||
@@ -144,8 +148,7 @@ void RunTitleFrames(benchmark::State& state, std::unique_ptr<engine::RenderBacke
       std::filesystem::temp_directory_path() / ("pethouse-render-bench-" + std::to_string(::getpid()));
   game::GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
   game::GameServices::Start(folder);
-  game::GameManager::Current().Reset();
-  game::CurrentLanguage::Reset();
+  game::ResetRunState();
   game::CurrentLanguage::ArchivoTarget() =
       ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
@@ -154,7 +157,7 @@ void RunTitleFrames(benchmark::State& state, std::unique_ptr<engine::RenderBacke
     engine::Runtime runtime;
     runtime.AddSystem<engine::RenderSystem>(std::move(backend));
     runtime.RegisterScene("MainTitle", game::BuildMainTitle);
-    game::Lenguajes::lenguaje = "English";
+    game::Lenguajes::lenguaje() = "English";
     runtime.LoadScene("MainTitle");
     runtime.RunFrames(10);
     for (auto _ : state) runtime.Step();
@@ -162,11 +165,11 @@ void RunTitleFrames(benchmark::State& state, std::unique_ptr<engine::RenderBacke
   game::GameServices::Stop();
   std::filesystem::remove_all(folder);
   engine::Pictures::ClearCache();
-  game::Lenguajes::Reset();
+  game::ResetRunState();
 }
 
 // Argument 0: headless; 1: float edges, pictures stretched every frame (the baseline); 2: whole-pixel
-// edges; 3: whole-pixel edges and stretched pictures kept (as the game draws).
+// edges; 3: whole-pixel edges and stretched pictures kept; 4: and the static layer (as the game draws).
 void BM_TitleFrame(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(0));
   if (mode == 0) {
@@ -176,6 +179,7 @@ void BM_TitleFrame(benchmark::State& state) {
   engine::SdlDrawOptions options;
   options.wholePixelEdges = mode >= 2;
   options.keepScaledPictures = mode >= 3;
+  options.keepStaticLayer = mode >= 4;
   auto backend = engine::SdlRenderBackend::Offscreen(kWidth, kHeight, options);
   if (!backend) {
     state.SkipWithError("no software renderer");
@@ -183,9 +187,10 @@ void BM_TitleFrame(benchmark::State& state) {
   }
   state.SetLabel(mode == 1   ? "float edges, stretched every frame"
                  : mode == 2 ? "whole-pixel edges, stretched every frame"
-                             : "whole-pixel edges, stretched pictures kept");
+                 : mode == 3 ? "whole-pixel edges, stretched pictures kept"
+                             : "as the game draws: and the static layer");
   RunTitleFrames(state, std::move(backend));
 }
-BENCHMARK(BM_TitleFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TitleFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

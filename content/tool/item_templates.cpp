@@ -746,8 +746,9 @@ Json BuildItemTemplate(const CatalogueEntry& item, const std::string& spritePref
         Json{{"type", "Food"}, {"enabled", false}, {"tipoDeComida", item.look.value("tipoDeComida", "")}});
     // A carried fish needs a body of its own to meet a tank's swimming area.
     if (type == "fish") components.push_back(Json{{"type", "Fish"}}), components.push_back(WeightlessBody());
-    // Food lies in the room on the layer where the pet's taps look for it, restored or pulled out.
-    if (type == "food") root["layer"] = 11;
+    // Food, fish too, lies in the room on the layer where the pet's taps and the care mode's finger look
+    // for it, restored or pulled out.
+    root["layer"] = 11;
     root["children"].push_back(Node("Collider", Json::array({Collider(0.6, 0.6, true)})));
   }
   AddWearable(item, spritePrefix, components, root["children"], root["transform"]);

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/render/picture_library.h"
@@ -111,7 +113,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view path) {
     return nullptr;
   }
   try {
-    auto clip = FromJson(nlohmann::json::parse(data->bytes));
+    auto clip = FromJson(engine::text::ParseKeyedJsonOrThrow(data->bytes));
     if (clip->name_.empty()) clip->name_ = std::string(path);
     return clip;
   } catch (const std::exception& e) {

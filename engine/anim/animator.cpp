@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 #include "engine/anim/animator_runner.h"
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
@@ -148,7 +150,7 @@ void Animator::Build() {
           continue;
         }
         try {
-          behaviour->ReadFields(nlohmann::json::parse(entry.fields));
+          behaviour->ReadFields(engine::text::ParseKeyedJsonOrThrow(entry.fields));
         } catch (const std::exception& e) {
           Log::Error("behaviour \"" + entry.type + "\" of state \"" + state.name +
                      "\" has bad fields: " + e.what());
@@ -383,20 +385,21 @@ void Animator::ApplyClips() {
 
 // ---- data and lifecycle ----
 
-void Animator::ReadFields(const nlohmann::json& fields) {
-  if (auto it = fields.find("controller"); it != fields.end()) {
-    if (it->is_string()) {
-      SetController(AnimatorController::Load(it->get<std::string>()));
-    } else {
-      try {
-        SetController(AnimatorController::FromJson(*it));
-      } catch (const std::exception& e) {
-        Log::Error(std::string("animator controller is broken: ") + e.what());
-      }
+void Animator::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("controller", [this](const nlohmann::json& value) {
+    if (value.is_string()) {
+      SetController(AnimatorController::Load(value.get<std::string>()));
+      return true;
     }
-  }
-  speed_ = fields.value("speed", speed_);
-  enabled_ = fields.value("enabled", enabled_);
+    try {
+      SetController(AnimatorController::FromJson(value));
+    } catch (const std::exception& e) {
+      Log::Error(std::string("animator controller is broken: ") + e.what());
+    }
+    return true;  // a broken controller says why above
+  });
+  visit("speed", speed_);
 }
 
 void Animator::OnRegister() {

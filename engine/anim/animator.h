@@ -69,7 +69,7 @@ class Animator final : public Behaviour {
   void Advance(float dt);
 
   // {"controller": "<resource path>" | {...controller...}, "speed", "enabled"}
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
   void OnEnable() override;

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 
@@ -135,7 +137,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(std::string_view pa
     return nullptr;
   }
   try {
-    return FromJson(nlohmann::json::parse(data->bytes));
+    return FromJson(engine::text::ParseKeyedJsonOrThrow(data->bytes));
   } catch (const std::exception& e) {
     Log::Error("animator controller \"" + std::string(path) + "\" is broken: " + e.what());
     return nullptr;

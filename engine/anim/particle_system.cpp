@@ -19,11 +19,6 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kPi = 3.14159265f;
 
-std::uint32_t NextSeed() {
-  static std::uint32_t seed = 12345;
-  return seed += 7919;
-}
-
 Color ReadColor(const nlohmann::json& v, Color fallback) {
   if (!v.is_array() || v.size() < 3) return fallback;
   for (const auto& c : v) {
@@ -50,7 +45,7 @@ Color ColorOverLifetime::Evaluate(float t) const {
   return keys.back().second;
 }
 
-ParticleSystem::ParticleSystem() : random_(NextSeed()) {}
+ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Renderer(other),
@@ -67,8 +62,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       simulationSpace(other.simulationSpace),
       colorOverLifetime(other.colorOverLifetime),
       sprite(other.sprite),
-      maxParticles_(other.maxParticles_),
-      random_(NextSeed()) {}
+      maxParticles_(other.maxParticles_) {}
 
 ParticleSystem::~ParticleSystem() = default;
 
@@ -184,39 +178,50 @@ void ParticleSystem::Emit(const RenderView& view, Frame& frame) {
   }
 }
 
-void ParticleSystem::ReadFields(const nlohmann::json& fields) {
-  Renderer::ReadFields(fields);
-  duration = fields.value("duration", duration);
-  looping = fields.value("looping", looping);
-  playOnAwake = fields.value("playOnAwake", playOnAwake);
-  startLifetime = fields.value("startLifetime", startLifetime);
-  startSpeed = fields.value("startSpeed", startSpeed);
-  startSize = fields.value("startSize", startSize);
-  if (auto it = fields.find("startColor"); it != fields.end()) startColor = ReadColor(*it, startColor);
-  gravityModifier = fields.value("gravityModifier", gravityModifier);
-  rateOverTime = fields.value("rateOverTime", rateOverTime);
-  spreadAngle = fields.value("spreadAngle", spreadAngle);
-  SetMaxParticles(fields.value("maxParticles", maxParticles_));
-  if (fields.value("simulationSpace", std::string("Local")) == "World") simulationSpace = Space::kWorld;
-  if (auto it = fields.find("colorOverLifetime"); it != fields.end() && it->is_array()) {
+void ParticleSystem::VisitFields(FieldVisitor& visit) {
+  Renderer::VisitFields(visit);
+  visit("duration", duration);
+  visit("looping", looping);
+  visit("playOnAwake", playOnAwake);
+  visit("startLifetime", startLifetime);
+  visit("startSpeed", startSpeed);
+  visit("startSize", startSize);
+  visit("startColor", startColor);
+  visit("gravityModifier", gravityModifier);
+  visit("rateOverTime", rateOverTime);
+  visit("spreadAngle", spreadAngle);
+  visit("maxParticles", SetField<int>([this](int count) { SetMaxParticles(count); }));
+  visit("simulationSpace", SetField<std::string>([this](const std::string& space) {
+          if (space == "World") simulationSpace = Space::kWorld;
+        }));
+  visit("colorOverLifetime", [this](const nlohmann::json& value) {
+    if (!value.is_array()) return false;
     colorOverLifetime.keys.clear();
-    for (const auto& key : *it) {
+    for (const auto& key : value) {
       if (key.is_array() && key.size() == 2 && key[0].is_number()) {
         colorOverLifetime.keys.emplace_back(key[0].get<float>(), ReadColor(key[1], Color::White()));
       }
     }
-  }
-  if (auto it = fields.find("sprite"); it != fields.end() && it->is_string()) {
-    sprite = Pictures::LoadSprite(it->get<std::string>());  // a miss is logged there; squares are drawn
-  }
-  if (auto it = fields.find("seed"); it != fields.end() && it->is_number_unsigned())
-    random_.seed(it->get<std::uint32_t>());
+    return true;
+  });
+  visit("sprite", SetField<std::string>([this](const std::string& path) {
+          sprite = Pictures::LoadSprite(path);  // a miss is logged there; squares are drawn
+        }));
+  // Any non-negative whole number (a signed JSON integer too) is a template's own seed.
+  visit("seed", [this](const nlohmann::json& value) {
+    if (!value.is_number_integer() || value.get<std::int64_t>() < 0) return false;
+    random_.seed(static_cast<std::uint32_t>(value.get<std::int64_t>()));
+    seedFromFields_ = true;
+    return true;
+  });
 }
 
 void ParticleSystem::OnRegister() {
   Renderer::OnRegister();
   if (!runtime()) return;
-  ParticleRunner::Install(*runtime()).Add(*this);
+  ParticleRunner& runner = ParticleRunner::Install(*runtime());
+  runner.Add(*this);
+  if (!seedFromFields_) random_.seed(runner.NextSeed());
 }
 
 void ParticleSystem::OnUnregister() {

@@ -82,7 +82,7 @@ class ParticleSystem final : public Renderer {
   // [r,g,b,a],
   //  "gravityModifier", "rateOverTime", "spreadAngle", "maxParticles", "simulationSpace": "Local"|"World",
   //  "colorOverLifetime": [[t, [r,g,b,a]], ...], "sprite": "<resource path>", "seed", plus the renderer's}
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 
@@ -97,7 +97,8 @@ class ParticleSystem final : public Renderer {
   bool awakePlayed_ = false;
   float time_ = 0;
   float emitDebt_ = 0;
-  std::mt19937 random_;
+  std::mt19937 random_;  // seeded by the runtime's particle runner unless the fields name a seed
+  bool seedFromFields_ = false;
 };
 
 }  // namespace engine

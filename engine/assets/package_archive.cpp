@@ -1,10 +1,12 @@
 // Package archives: reading checks everything up front so a broken download never half-loads.
 #include "engine/assets/package_archive.h"
 
+#include "engine/assets/picture_header.h"
 #include "engine/assets/resources.h"
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
@@ -15,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 namespace engine::assets {
 namespace {
 
@@ -23,6 +27,8 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kFormatName = "pethouse-package";
 constexpr int kFormatVersion = 1;
 constexpr std::uint64_t kMaxPackageBytes = 512ull << 20;  // far above any real package; stops zip bombs
+constexpr std::uint64_t kMaxEntryBytes = 64ull << 20;     // far above any one file of a package
+constexpr std::size_t kReadPiece = std::size_t{1} << 20;
 constexpr std::array<std::pair<AssetKind, std::string_view>, 7> kKindNames{{
     {AssetKind::kTexture, "texture"},
     {AssetKind::kSprite, "sprite"},
@@ -55,18 +61,6 @@ bool IsSoundFile(std::string_view bytes) {
   return wav || (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS");
 }
 
-// Width and height from a PNG header, or nothing when the bytes are not a PNG.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(std::string_view bytes) {
-  static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return {};
-  auto word = [&](std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  return std::pair{word(16), word(20)};
-}
-
 SpriteInfo ParseSprite(const Json& entry, std::string_view label, const std::string& name) {
   const Json* rect = entry.contains("rect") ? &entry["rect"] : nullptr;
   const Json* pivot = entry.contains("pivot") ? &entry["pivot"] : nullptr;
@@ -94,8 +88,9 @@ SpriteInfo ParseSprite(const Json& entry, std::string_view label, const std::str
 }
 
 std::vector<AssetInfo> ParseManifest(std::string_view text, std::string_view label) {
-  Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) Fail(label, "the manifest is not a JSON object");
+  std::optional<Json> parsed = text::ParseJson(text);
+  if (!parsed || !parsed->is_object()) Fail(label, "the manifest is not a JSON object");
+  Json& root = *parsed;
   const auto format = root.find("format");
   const auto version = root.find("version");
   if (format == root.end() || !format->is_string() || format->get<std::string>() != kFormatName ||
@@ -134,15 +129,15 @@ void CheckAssets(const std::vector<AssetInfo>& assets,
     if (IsPictureKind(info.kind)) {
       auto size = PngSize(file->second);
       if (!size) Fail(label, "asset \"" + info.name + "\" is not a PNG picture");
-      if (info.sprite && (static_cast<std::uint32_t>(info.sprite->x + info.sprite->width) > size->first ||
-                          static_cast<std::uint32_t>(info.sprite->y + info.sprite->height) > size->second))
+      if (auto over = PictureOverCaps(*size)) Fail(label, "asset \"" + info.name + "\": " + *over);
+      if (info.sprite && (static_cast<std::uint32_t>(info.sprite->x + info.sprite->width) > size->width ||
+                          static_cast<std::uint32_t>(info.sprite->y + info.sprite->height) > size->height))
         Fail(label, "sprite \"" + info.name + "\" reaches outside its picture");
     } else if (info.kind == AssetKind::kAudio) {
       if (!IsSoundFile(file->second)) Fail(label, "asset \"" + info.name + "\" is not a WAV or Ogg sound");
     } else if (IsJsonKind(info.kind)) {
-      Json value = Json::parse(file->second, nullptr, false);
-      if (value.is_discarded() || !value.is_object())
-        Fail(label, "asset \"" + info.name + "\" is not a JSON object");
+      const std::optional<nlohmann::json> value = text::ParseKeyedJson(file->second);
+      if (!value || !value->is_object()) Fail(label, "asset \"" + info.name + "\" is not a JSON object");
     }
   }
 }
@@ -151,6 +146,25 @@ struct ZipCloser {
   void operator()(zip_t* archive) const { zip_discard(archive); }
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+
+// The entry's bytes, grown as they inflate, so an entry that claims more than it holds never takes
+// memory it does not fill; one that inflates past its stated size is damaged.
+std::string ReadEntry(zip_file_t* file, std::uint64_t size, std::string_view label, const std::string& name) {
+  std::string bytes;
+  while (bytes.size() < size) {
+    const std::size_t piece =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kReadPiece, size - bytes.size()));
+    const std::size_t had = bytes.size();
+    bytes.resize(had + piece);
+    const zip_int64_t got = zip_fread(file, bytes.data() + had, piece);
+    if (got != static_cast<zip_int64_t>(piece))
+      Fail(label, "entry " + name + " is damaged: " + zip_file_strerror(file));
+  }
+  char extra;
+  if (zip_fread(file, &extra, 1) != 0)
+    Fail(label, "entry " + name + " is damaged: " + zip_file_strerror(file));
+  return bytes;
+}
 
 std::map<std::string, std::string, std::less<>> ReadAllEntries(zip_t* archive, std::string_view label) {
   std::map<std::string, std::string, std::less<>> files;
@@ -164,16 +178,12 @@ std::map<std::string, std::string, std::less<>> ReadAllEntries(zip_t* archive, s
       Fail(label, "entry " + std::to_string(i) + " cannot be read");
     std::string name = stat.name;
     if (!name.empty() && name.back() == '/') continue;  // folder entry
+    if (stat.size > kMaxEntryBytes) Fail(label, "entry " + name + " is larger than any package entry may be");
     total += stat.size;
     if (total > kMaxPackageBytes) Fail(label, "the package is larger than any package may be");
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, i, 0), zip_fclose);
     if (!file) Fail(label, "entry " + name + " cannot be opened: " + zip_strerror(archive));
-    std::string bytes(stat.size, '\0');
-    zip_int64_t got = bytes.empty() ? 0 : zip_fread(file.get(), bytes.data(), bytes.size());
-    char extra;
-    if (got != static_cast<zip_int64_t>(bytes.size()) || zip_fread(file.get(), &extra, 1) != 0)
-      Fail(label, "entry " + name + " is damaged: " + zip_file_strerror(file.get()));
-    files.emplace(std::move(name), std::move(bytes));
+    files.emplace(name, ReadEntry(file.get(), stat.size, label, name));
   }
   return files;
 }

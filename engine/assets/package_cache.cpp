@@ -118,15 +118,17 @@ Completion<PackageResult> PackageCache::Request(std::string url, int version) {
   Completion<PackageResult> completion;
   auto found = loaded_.find({url, version});
   if (found != loaded_.end() && found->second->loaded()) {
-    completion.Complete({found->second, {}});
+    completion.Complete({found->second, {}, true});
     return completion;
   }
   const auto path = EntryPath(url, version);
   if (auto archive = ReadEntry(path)) {
-    completion.Complete({Load(url, version, std::move(*archive)), {}});
+    completion.Complete({Load(url, version, std::move(*archive)), {}, true});
     return completion;
   }
-  http_.Send(HttpRequest::Get(url), [this, completion, url, version, path](const HttpReply& reply) mutable {
+  HttpRequest request = HttpRequest::Get(url);
+  request.maxBodyBytes = kMaxPackageDownloadBytes;
+  http_.Send(std::move(request), [this, completion, url, version, path](const HttpReply& reply) mutable {
     if (!reply.Ok()) {
       completion.Complete(
           {nullptr, "package download failed: " + std::string(TransportErrorName(reply.error))});
@@ -153,6 +155,14 @@ void PackageCache::Unload(const std::shared_ptr<Package>& package) {
   for (auto it = loaded_.begin(); it != loaded_.end();) {
     it = it->second == package ? loaded_.erase(it) : std::next(it);
   }
+}
+
+void PackageCache::Discard(const std::shared_ptr<Package>& package) {
+  if (!package) return;
+  const auto path = EntryPath(package->url(), package->version());
+  Unload(package);
+  std::error_code error;
+  std::filesystem::remove(path, error);
 }
 
 void PackageCache::UnloadAll() {

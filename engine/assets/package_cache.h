@@ -2,6 +2,7 @@
 // their assets through Resources.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -51,11 +52,15 @@ class Package final : public Object, public ResourceProvider {
 struct PackageResult {
   std::shared_ptr<Package> package;  // none on failure
   std::string error;                 // why it failed, for the log (never a secret)
+  bool fromCache = false;            // served from the cache folder or an earlier load, not downloaded
   bool Ok() const { return package != nullptr; }
 };
 
 class PackageCache {
  public:
+  // Far above any package of the game; a larger download, counted after decompression, is a failed one.
+  static constexpr std::size_t kMaxPackageDownloadBytes = std::size_t{256} << 20;
+
   PackageCache(std::filesystem::path folder, HttpClient& http);
   ~PackageCache();
   PackageCache(const PackageCache&) = delete;
@@ -65,12 +70,16 @@ class PackageCache {
   bool ready() const { return ready_; }
   // Deletes every cached package file; loaded packages stay loaded.
   void ClearAll();
-  // Served from the cache when it holds this address and version, else downloaded, checked whole
-  // and stored under them. A corrupt cache entry or download is discarded, never loaded half-way.
+  // Served from the cache when it holds this address and version, else downloaded (within
+  // kMaxPackageDownloadBytes), checked whole and stored under them. A corrupt cache entry or download is
+  // discarded, never loaded half-way.
   // A second request for a package loaded under the same pair gives that package.
   Completion<PackageResult> Request(std::string url, int version);
   // Unloads a package and everything loaded from it; its handle reads as unloaded.
   void Unload(const std::shared_ptr<Package>& package);
+  // Unloads it and deletes its cache entry, so the next request downloads it: for a cached package that
+  // reads as a package but does not hold what its address serves (another address's entry, say).
+  void Discard(const std::shared_ptr<Package>& package);
   void UnloadAll();
 
   std::filesystem::path EntryPath(std::string_view url, int version) const;

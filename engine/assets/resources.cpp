@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 #include "engine/base/log.h"
 
 namespace engine::assets {
@@ -63,7 +65,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 std::optional<SpriteInfo> ReadSpriteSidecar(const std::filesystem::path& file) {
   auto text = ReadWholeFile(file);
   if (!text) return std::nullopt;
-  auto json = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json json = engine::text::ParseKeyedJson(*text).value_or(nlohmann::json());
   if (!json.is_object()) {
     Log::Warning("sprite description " + file.string() + " is not a JSON object; using the whole picture");
     return std::nullopt;

@@ -156,19 +156,18 @@ bool AudioSource::isPlaying() const {
   return (voice_ && b->IsPlaying(voice_)) || !oneShots_.empty();
 }
 
-void AudioSource::ReadFields(const nlohmann::json& fields) {
-  if (auto it = fields.find("clip"); it != fields.end() && it->is_string()) {
-    clip_ = AudioClip::Load(it->get<std::string>());
-    if (!clip_)
-      Log::Warning("sound \"" + it->get<std::string>() + "\" was not found; the speaker has no clip");
-  }
-  SetVolume(fields.value("volume", volume_));
-  loop_ = fields.value("loop", loop_);
-  mute_ = fields.value("mute", mute_);
-  pitch_ = fields.value("pitch", pitch_);
-  playOnAwake_ = fields.value("playOnAwake", playOnAwake_);
-  SetCrossFade(fields.value("crossFade", crossFade_));
-  enabled_ = fields.value("enabled", enabled_);
+void AudioSource::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("clip", SetField<std::string>([this](const std::string& path) {
+          clip_ = AudioClip::Load(path);
+          if (!clip_) Log::Warning("sound \"" + path + "\" was not found; the speaker has no clip");
+        }));
+  visit("volume", SetField<float>([this](float volume) { SetVolume(volume); }));
+  visit("loop", loop_);
+  visit("mute", mute_);
+  visit("pitch", pitch_);
+  visit("playOnAwake", playOnAwake_);
+  visit("crossFade", SetField<float>([this](float seconds) { SetCrossFade(seconds); }));
 }
 
 void AudioSource::OnEnable() {

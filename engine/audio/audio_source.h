@@ -48,7 +48,7 @@ class AudioSource final : public Behaviour {
   bool isPaused() const { return paused_; }
 
   // {"clip": "<resource path>", "volume", "loop", "mute", "pitch", "playOnAwake", "enabled"}
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

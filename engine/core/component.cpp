@@ -4,10 +4,26 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/core/field_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
+namespace {
+
+// Who the log names for a field that does not fit: "SpriteRenderer on \"Lamp\"". A template names the
+// kind in "type"; the object's name says which of many it is.
+std::string FieldOwner(const nlohmann::json& fields, const GameObject* object) {
+  const nlohmann::json* type = nullptr;
+  if (fields.is_object()) {
+    if (auto it = fields.find("type"); it != fields.end() && it->is_string()) type = &*it;
+  }
+  std::string owner = type ? type->get<std::string>() : "a component";
+  if (object) owner += " on \"" + object->name() + "\"";
+  return owner;
+}
+
+}  // namespace
 
 Transform& Component::transform() const {
   return object_->transform();
@@ -19,7 +35,11 @@ bool Component::CompareTag(std::string_view tag) const {
   return object_->CompareTag(tag);
 }
 void Component::ReadFields(const nlohmann::json& fields) {
-  if (fields.contains("enabled") && fields["enabled"].is_boolean()) enabled_ = fields["enabled"].get<bool>();
+  FieldReader reader(fields, FieldOwner(fields, object_));
+  VisitFields(reader);
+}
+void Component::VisitFields(FieldVisitor& visit) {
+  visit("enabled", enabled_);
 }
 void Component::RemapReferences(const CloneMap&) {}
 Runtime* Component::runtime() const {

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/component_kind.h"
+#include "engine/core/field_table.h"
 #include "engine/core/object.h"
 #include "engine/core/pointer_event.h"
 
@@ -36,13 +38,18 @@ class Component : public Object {
   const std::string& name() const;
   bool CompareTag(std::string_view tag) const;
 
-  // Reads the fields of an object template; unknown fields are ignored.
+  // Reads the fields of an object template through the field table; unknown fields are ignored, and a
+  // value that does not fit is logged and leaves its field as it was. Override it for a step after.
   virtual void ReadFields(const nlohmann::json& fields);
+  // The field table (field_table.h): each class names its own fields, after its base's.
+  virtual void VisitFields(FieldVisitor& visit);
   // Points references into a cloned tree at the copies.
   virtual void RemapReferences(const CloneMap& map);
   // Called when the component joins or leaves the live world (not for templates).
   virtual void OnRegister() {}
   virtual void OnUnregister() {}
+  // Called when its object was given another parent in a live scene.
+  virtual void OnTransformParentChanged() {}
 
   // Renderers, colliders and other non-behaviours may be switched too.
   bool enabled() const { return enabled_; }
@@ -51,6 +58,9 @@ class Component : public Object {
   // True once the component was removed or its object destroyed (it may still sit in its object's list
   // until the end of the frame).
   bool IsRemoved() const { return removed_; }
+
+  // The concrete class it was made as; none for a component made outside an object.
+  const ComponentKind* kind() const { return kind_; }
 
  protected:
   // The runtime of the object's scene; none for templates.
@@ -72,7 +82,30 @@ class Component : public Object {
 
  private:
   Cloner cloner_ = nullptr;
+  const ComponentKind* kind_ = nullptr;
 };
+
+// The component as a T, or none; through its kind, without walking the class tree after the first ask.
+template <class T>
+T* ComponentAs(Component* component) {
+  if (!component) return nullptr;
+  const ComponentKind* kind = component->kind();
+  if (!kind || !caches::Enabled()) return dynamic_cast<T*>(component);
+  if constexpr (std::is_final_v<T>) {
+    return kind == &KindOf<std::remove_cv_t<T>>() ? static_cast<T*>(component) : nullptr;
+  } else {
+    if (!kind->Is<T>(*component)) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      return static_cast<T*>(component);
+    } else {
+      return dynamic_cast<T*>(component);  // an interface beside Component
+    }
+  }
+}
+template <class T>
+const T* ComponentAs(const Component* component) {
+  return ComponentAs<const T>(const_cast<Component*>(component));
+}
 
 // The base of every game script: callbacks in the engine's usual order (see frame_order.h).
 class Behaviour : public Component {

@@ -10,6 +10,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
   transform_ = transform.get();
   transform->object_ = this;
   transform->cloner_ = &CloneAs<Transform>;
+  transform->kind_ = &KindOf<Transform>();
   components_.push_back(std::move(transform));
 }
 
@@ -22,9 +23,11 @@ GameObject::~GameObject() {
 }
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component,
-                                       std::unique_ptr<Component> (*cloner)(const Component&)) {
+                                       std::unique_ptr<Component> (*cloner)(const Component&),
+                                       const ComponentKind& kind) {
   component->object_ = this;
   component->cloner_ = cloner;
+  component->kind_ = &kind;
   Component& ref = *component;
   components_.push_back(std::move(component));
   if (runtime_) runtime_->OnComponentAdded(ref);

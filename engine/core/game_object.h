@@ -45,18 +45,19 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    AttachComponent(std::move(component), &CloneAs<T>);
+    AttachComponent(std::move(component), &CloneAs<T>, KindOf<T>());
     return ref;
   }
-  // Attaches a component made elsewhere (template factories); the cloner copies it for Instantiate.
+  // Attaches a component made as `kind`; the cloner copies it for Instantiate.
   Component& AttachComponent(std::unique_ptr<Component> component,
-                             std::unique_ptr<Component> (*cloner)(const Component&));
+                             std::unique_ptr<Component> (*cloner)(const Component&),
+                             const ComponentKind& kind);
 
   // Found while they sit on the object, including components removed earlier in this frame.
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (auto* typed = ComponentAs<T>(c.get())) return typed;
     }
     return nullptr;
   }
@@ -68,7 +69,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+      if (auto* typed = ComponentAs<T>(c.get())) found.push_back(typed);
     }
     return found;
   }

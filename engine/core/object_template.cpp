@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 namespace engine {
 namespace {
 
@@ -42,9 +44,9 @@ Component* ComponentRegistry::Add(GameObject& object, std::string_view typeName)
 
 std::unique_ptr<ObjectTemplate> ObjectTemplate::Parse(std::string_view jsonText,
                                                       const ComponentRegistry& registry) {
-  nlohmann::json tree = nlohmann::json::parse(jsonText, nullptr, false);
-  if (tree.is_discarded()) throw TemplateError("template is not valid JSON");
-  return FromJson(tree, registry);
+  const std::optional<nlohmann::json> tree = engine::text::ParseKeyedJson(jsonText);
+  if (!tree) throw TemplateError("template is not valid JSON or nests too deep");
+  return FromJson(*tree, registry);
 }
 
 std::unique_ptr<ObjectTemplate> ObjectTemplate::FromJson(const nlohmann::json& tree,

@@ -27,7 +27,14 @@ Runtime::~Runtime() {
   UnloadNow(*kept_);
   loaded_.clear();
   kept_.reset();
-  systems_.clear();
+  // In order, each one out of the list before it ends, so no ask finds a system that is going.
+  while (!systems_.empty()) {
+    std::unique_ptr<EngineSystem> first = std::move(systems_.front());
+    systems_.erase(systems_.begin());
+    systemsFound_.clear();
+    first.reset();
+  }
+  systemsFound_.clear();
   if (current == this) {
     current = previous_;
     Time::Bind(previous_ ? &previous_->time_ : nullptr);

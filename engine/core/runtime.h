@@ -48,14 +48,19 @@ class Runtime {
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *system;
     systems_.push_back(std::move(system));
+    systemsFound_.clear();  // a new system may answer an ask that found none
     return ref;
   }
   template <class T>
   T* GetSystem() const {
-    for (const auto& s : systems_) {
-      if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
-    }
-    return nullptr;
+    if (!caches::Enabled()) return FindSystem<T>();
+    const std::size_t slot = TypeSlot<T>();
+    if (slot < systemsFound_.size() && systemsFound_[slot].known)
+      return static_cast<T*>(systemsFound_[slot].system);
+    T* found = FindSystem<T>();
+    if (slot >= systemsFound_.size()) systemsFound_.resize(slot + 1);
+    systemsFound_[slot] = {found, true};
+    return found;
   }
 
   // ---- scenes ----
@@ -95,7 +100,7 @@ class Runtime {
     ForEachLiveObject([&](GameObject& go) {
       for (const auto& c : go.components()) {
         if (c->IsRemoved()) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = ComponentAs<T>(c.get())) {
           found = typed;
           return false;
         }
@@ -110,7 +115,7 @@ class Runtime {
     ForEachLiveObject([&](GameObject& go) {
       for (const auto& c : go.components()) {
         if (c->IsRemoved()) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+        if (auto* typed = ComponentAs<T>(c.get())) found.push_back(typed);
       }
       return true;
     });
@@ -135,6 +140,9 @@ class Runtime {
   // The physics layer fills this so the event system can send pointer events to world objects.
   void SetWorldPicker(const WorldPicker* picker) { worldPicker_ = picker; }
   const WorldPicker* worldPicker() const { return worldPicker_; }
+  // Grows whenever an object of a live scene changes parent, so caches of what lies up a tree know
+  // when to look again.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -186,6 +194,13 @@ class Runtime {
   Scene& SceneForNewObjects() const;
   std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map,
                                         std::vector<std::unique_ptr<GameObject>>& made) const;
+  template <class T>
+  T* FindSystem() const {
+    for (const auto& s : systems_) {
+      if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
+    }
+    return nullptr;
+  }
   // Walks the systems by index: a system may add another while it runs (services join on first use).
   template <class F>
   void ForEachSystem(F&& visit) {
@@ -196,6 +211,11 @@ class Runtime {
   TimeState time_;
   TaskScheduler scheduler_{time_};
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  struct FoundSystem {
+    void* system = nullptr;  // the answer as the asked type
+    bool known = false;
+  };
+  mutable std::vector<FoundSystem> systemsFound_;  // by type slot
   std::unordered_map<std::string, SceneEntry> registry_;
   std::vector<std::string> buildOrder_;
   std::vector<std::unique_ptr<Scene>> loaded_;
@@ -216,6 +236,7 @@ class Runtime {
   std::vector<PendingLoad> pendingLoads_;
   std::vector<std::string> pendingUnloads_;
   std::uint64_t nextSequence_ = 1;
+  std::uint64_t hierarchyVersion_ = 0;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
   const WorldPicker* worldPicker_ = nullptr;

@@ -28,7 +28,7 @@ void Runtime::Destroy(GameObject& object, float delay) {
 
 void Runtime::Destroy(Component& component, float delay) {
   if (component.IsRemoved()) return;
-  if (dynamic_cast<Transform*>(&component)) {
+  if (ComponentAs<Transform>(&component)) {
     Log::Error("a transform cannot be removed from its object");
     return;
   }
@@ -44,7 +44,7 @@ void Runtime::Destroy(Component& component, float delay) {
   }
   component.removed_ = true;
   component.MarkDestroyed();
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) scheduler_.StopAll(b);
+  if (auto* b = ComponentAs<Behaviour>(&component)) scheduler_.StopAll(b);
   removedComponents_.push_back(&component);
 }
 
@@ -55,14 +55,14 @@ void Runtime::MarkTreeDestroyed(GameObject& root) {
     for (auto& c : go.components_) {
       c->removed_ = true;
       c->MarkDestroyed();
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.StopAll(b);
+      if (auto* b = ComponentAs<Behaviour>(c.get())) scheduler_.StopAll(b);
     }
     return true;
   });
 }
 
 void Runtime::FinalizeComponent(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = ComponentAs<Behaviour>(&component)) {
     SleepBehaviour(*b);
     if (b->awoken_) CallSafely(*b, "OnDestroy", [&] { b->OnDestroy(); });
     scheduler_.StopAll(b);

@@ -34,7 +34,7 @@ void Runtime::WakeOrQueue(Behaviour& b) {
 void Runtime::QueueTreeWakes(GameObject& root) {
   root.VisitTree(false, [&](const GameObject& go) {
     for (auto& c : go.components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) pendingWake_.push_back(b);
+      if (auto* b = ComponentAs<Behaviour>(c.get())) pendingWake_.push_back(b);
     }
     return true;
   });
@@ -45,7 +45,7 @@ void Runtime::OnComponentAdded(Component& component) {
   if (!go.scene_) return;
   component.registered_ = true;
   component.OnRegister();
-  auto* b = dynamic_cast<Behaviour*>(&component);
+  auto* b = ComponentAs<Behaviour>(&component);
   if (!b) return;
   b->sequence_ = nextSequence_++;
   behaviours_.push_back(b);
@@ -96,7 +96,7 @@ void Runtime::UpdateHierarchyActive(GameObject& object, bool parentActive, bool 
   object.activeInHierarchy_ = now;
   if (changed && notify && object.IsAlive()) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+      auto* b = ComponentAs<Behaviour>(object.components_[i].get());
       if (!b || b->IsRemoved()) continue;
       if (now) {
         WakeOrQueue(*b);
@@ -113,10 +113,13 @@ void Runtime::UpdateHierarchyActive(GameObject& object, bool parentActive, bool 
 }
 
 void Runtime::OnReparented(GameObject& object) {
+  ++hierarchyVersion_;
   const Transform* parent = object.transform().parent();
   if (parent && parent->gameObject().scene() && parent->gameObject().scene() != object.scene()) {
     MoveTreeToScene(object, *parent->gameObject().scene());
   }
+  for (std::size_t i = 0; i < object.components_.size(); ++i)
+    object.components_[i]->OnTransformParentChanged();
   UpdateHierarchyActive(object, !parent || parent->gameObject().activeInHierarchy(), true);
 }
 

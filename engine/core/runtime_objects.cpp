@@ -35,6 +35,7 @@ std::unique_ptr<GameObject> Runtime::CloneTree(const GameObject& original, Clone
     auto cloned = c.cloner_(c);
     cloned->object_ = copy.get();
     cloned->cloner_ = c.cloner_;
+    cloned->kind_ = c.kind_;
     cloned->enabled_ = c.enabled_;
     map.Add(&c, cloned.get());
     copy->components_.push_back(std::move(cloned));
@@ -103,7 +104,7 @@ void Runtime::RegisterTree(GameObject& root, Scene& scene) {
       if (c->registered_) continue;
       c->registered_ = true;
       c->OnRegister();
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = ComponentAs<Behaviour>(c.get())) {
         b->sequence_ = nextSequence_++;
         behaviours_.push_back(b);
         AddToUpdateLists(*b);

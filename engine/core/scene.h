@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene_services.h"
+
 namespace engine {
 
 class GameObject;
@@ -28,6 +30,10 @@ class Scene {
   const std::vector<GameObject*>& rootObjects() const { return roots_; }
   std::size_t objectCount() const { return objects_.size(); }
 
+  // What the scene offers its behaviours (see scene_services.h).
+  ServiceTable& services() { return services_; }
+  const ServiceTable& services() const { return services_; }
+
  private:
   friend class Runtime;
   friend class Transform;
@@ -42,6 +48,7 @@ class Scene {
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
+  ServiceTable services_;
 };
 
 // Builds a scene's objects and sets the fields that the scene sets on them.

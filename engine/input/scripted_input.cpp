@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 namespace engine {
 namespace {
 
@@ -24,7 +26,7 @@ ScriptedEvent::Type TypeOf(const std::string& word, std::size_t index) {
 }  // namespace
 
 ScriptedInput ScriptedInput::Parse(std::string_view json) {
-  auto list = nlohmann::json::parse(json, nullptr, false);
+  const nlohmann::json list = engine::text::ParseKeyedJson(json).value_or(nlohmann::json());
   if (!list.is_array()) throw std::runtime_error("input script is not a JSON list");
   ScriptedInput script;
   for (std::size_t i = 0; i < list.size(); ++i) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -36,6 +38,8 @@ TransportError Classify(CURLcode code) {
       return TransportError::kNoConnection;
     case CURLE_OPERATION_TIMEDOUT:
       return TransportError::kTimeOut;
+    case CURLE_FILESIZE_EXCEEDED:
+      return TransportError::kTooLarge;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
@@ -86,6 +90,8 @@ struct Transfer {
   curl_slist* requestHeaders = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   HttpReply reply;
+  std::size_t maxBodyBytes = HttpRequest::kDefaultMaxBodyBytes;
+  bool tooLarge = false;
   bool finished = false;
 
   Transfer() : easy(curl_easy_init()) {}
@@ -96,9 +102,17 @@ struct Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
+  // curl hands the body over decompressed, a piece at a time: past the cap the transfer stops, so a
+  // small reply that inflates enormously never takes more than the cap.
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-    static_cast<Transfer*>(self)->reply.body.append(data, size * count);
-    return size * count;
+    auto& transfer = *static_cast<Transfer*>(self);
+    const size_t bytes = size * count;
+    if (bytes > transfer.maxBodyBytes - transfer.reply.body.size()) {
+      transfer.tooLarge = true;
+      return 0;  // anything but the size given aborts the transfer
+    }
+    transfer.reply.body.append(data, bytes);
+    return bytes;
   }
 
   static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -141,6 +155,9 @@ struct Transfer {
     if (!settings.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
     if (!settings.userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    maxBodyBytes = request.maxBodyBytes;
+    // A declared length past the cap is refused before any of the body arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
     long total = std::max(1L, static_cast<long>(request.timeout.count()));  // curl reads 0 as "never"
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
@@ -163,8 +180,13 @@ struct Transfer {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     reply.status = static_cast<int>(status);
-    reply.error = Classify(code);
-    if (code != CURLE_OK) {
+    reply.error = tooLarge ? TransportError::kTooLarge : Classify(code);
+    if (reply.error == TransportError::kTooLarge) {
+      reply.body.clear();
+      reply.body.shrink_to_fit();
+      reply.errorText =
+          "the body is larger than the request's cap of " + std::to_string(maxBodyBytes) + " bytes";
+    } else if (code != CURLE_OK) {
       reply.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     } else if (status < 200 || status > 299) {
       reply.error = TransportError::kHttpStatus;
@@ -247,6 +269,21 @@ class HttpClient::Multi {
 
   std::size_t InFlight() const { return transfers_.size(); }
 
+  void AwaitReplies(std::chrono::milliseconds timeout) {
+    if (transfers_.empty()) return;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      CollectFinished();
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (running == 0 || left.count() <= 0) return;
+      curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<std::int64_t>(left.count(), 100)),
+                      nullptr);
+    }
+  }
+
   HttpReply GetBlocking(const std::string& url, std::chrono::milliseconds timeout) {
     HttpRequest request = HttpRequest::Get(url);
     request.timeout = timeout;
@@ -286,7 +323,9 @@ class HttpClient::Multi {
   }
 
   // One at a time from a queue, so a callback may send, cancel or throw without losing other replies.
+  // Answers that came in together go in the order they were asked, whichever the network finished first.
   void Deliver() {
+    std::sort(finished_.begin(), finished_.end());
     while (!finished_.empty()) {
       RequestId id = finished_.front();
       finished_.pop_front();
@@ -335,6 +374,9 @@ void HttpClient::Poll() {
 }
 std::size_t HttpClient::InFlight() const {
   return multi_->InFlight();
+}
+void HttpClient::AwaitReplies(std::chrono::milliseconds timeout) {
+  multi_->AwaitReplies(timeout);
 }
 HttpReply HttpClient::GetBlocking(const std::string& url, std::chrono::milliseconds timeout) {
   return multi_->GetBlocking(url, timeout);

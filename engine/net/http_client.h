@@ -42,6 +42,10 @@ class HttpClient {
   // Moves every transfer on without blocking and delivers what finished. Call once per frame.
   void Poll();
   std::size_t InFlight() const;
+  // Blocks until every request in flight has its answer, or `timeout`; the next Poll() delivers them,
+  // in the order they were sent. A scripted run that calls it after each frame no longer depends on
+  // how fast the network answers.
+  void AwaitReplies(std::chrono::milliseconds timeout);
 
   // Blocks until the reply or `timeout`, whichever comes first; sends no cookies.
   HttpReply GetBlocking(const std::string& url, std::chrono::milliseconds timeout);

@@ -22,6 +22,8 @@ std::string_view TransportErrorName(TransportError error) {
       return "time-out";
     case TransportError::kHttpStatus:
       return "error status";
+    case TransportError::kTooLarge:
+      return "reply too large";
     case TransportError::kOther:
       return "request failed";
   }

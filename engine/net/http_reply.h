@@ -17,6 +17,7 @@ enum class TransportError {
   kTls,  // handshake failed or the peer could not be verified
   kTimeOut,
   kHttpStatus,  // the server answered, with a status outside 2xx; its body is still readable
+  kTooLarge,    // the body, once decompressed, passed the request's cap; nothing of it is kept
   kOther,       // a malformed address, an unsupported scheme, ...
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,11 +15,15 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
   enum class Method { kGet, kPost };
   static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
+  // Far above any reply of the game's server (a save is a few megabytes); a larger body, counted after
+  // the transfer's decompression, fails the request as kTooLarge.
+  static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{32} << 20;
 
   Method method = Method::kGet;
   std::string url;
   FormFields fields;                                    // posts only
   std::chrono::milliseconds timeout = kDefaultTimeout;  // the whole request, connection included
+  std::size_t maxBodyBytes = kDefaultMaxBodyBytes;      // the body after decompression
 
   static HttpRequest Get(std::string url);
   static HttpRequest Post(std::string url, FormFields fields);

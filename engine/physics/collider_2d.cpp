@@ -55,7 +55,7 @@ void Collider2D::SetEnabled(bool value) {
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   for (const Transform* t = &transform(); t; t = t->parent()) {
     for (const auto& c : t->gameObject().components()) {
-      auto* body = dynamic_cast<Rigidbody2D*>(c.get());
+      auto* body = ComponentAs<Rigidbody2D>(c.get());
       if (body && !body->IsRemoved()) return body;
     }
   }
@@ -104,14 +104,15 @@ Rect Collider2D::bounds() const {
 }
 
 void Collider2D::ReadFields(const nlohmann::json& fields) {
-  isTrigger_ = fields.value("isTrigger", isTrigger_);
-  enabled_ = fields.value("enabled", enabled_);
-  if (auto it = fields.find("offset"); it != fields.end() && it->is_array() && it->size() >= 2 &&
-                                       (*it)[0].is_number() && (*it)[1].is_number()) {
-    offset_ = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-  }
-  if (auto it = fields.find("material"); it != fields.end()) material_ = PhysicsMaterial2D::FromJson(*it);
-  MarkShapeChanged();
+  Component::ReadFields(fields);
+  MarkShapeChanged();  // the shapes are made again from what was read
+}
+
+void Collider2D::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("isTrigger", isTrigger_);
+  visit("offset", offset_);
+  visit("material", PhysicsMaterial2D::Field(material_));
 }
 
 void Collider2D::OnRegister() {

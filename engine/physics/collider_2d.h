@@ -55,6 +55,7 @@ class Collider2D : public Component {
   virtual void CollectShapes(std::vector<ColliderShape>& out) const = 0;
 
   void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 

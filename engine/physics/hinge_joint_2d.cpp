@@ -13,19 +13,6 @@
 #include "engine/physics/rigidbody_2d.h"
 
 namespace engine {
-namespace {
-
-bool ReadVector2(const nlohmann::json& fields, const char* key, Vector2& out) {
-  auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() ||
-      !(*it)[1].is_number()) {
-    return false;
-  }
-  out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-  return true;
-}
-
-}  // namespace
 
 HingeJoint2D::~HingeJoint2D() {
   if (link_->world) link_->world->RemoveJoint(*this);
@@ -66,12 +53,12 @@ bool HingeJoint2D::isConnected() const {
   return link_->joint != nullptr;
 }
 
-void HingeJoint2D::ReadFields(const nlohmann::json& fields) {
-  ReadVector2(fields, "anchor", anchor_);
-  ReadVector2(fields, "connectedAnchor", connectedAnchor_);
-  autoConnectedAnchor_ = fields.value("autoConfigureConnectedAnchor", autoConnectedAnchor_);
-  enableCollision_ = fields.value("enableCollision", enableCollision_);
-  enabled_ = fields.value("enabled", enabled_);
+void HingeJoint2D::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("anchor", anchor_);
+  visit("connectedAnchor", connectedAnchor_);
+  visit("autoConfigureConnectedAnchor", autoConnectedAnchor_);
+  visit("enableCollision", enableCollision_);
 }
 
 void HingeJoint2D::RemapReferences(const CloneMap& map) {

@@ -38,7 +38,7 @@ class HingeJoint2D final : public Component {
   bool isConnected() const;
 
   // {"anchor": [x, y], "connectedAnchor": [x, y], "autoConfigureConnectedAnchor", "enableCollision"}
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void RemapReferences(const CloneMap& map) override;
   void OnRegister() override;
   void OnUnregister() override;

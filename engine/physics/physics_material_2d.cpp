@@ -51,6 +51,14 @@ std::shared_ptr<PhysicsMaterial2D> PhysicsMaterial2D::FromJson(const nlohmann::j
   return nullptr;
 }
 
+FieldParse PhysicsMaterial2D::Field(std::shared_ptr<PhysicsMaterial2D>& member) {
+  return [&member](const nlohmann::json& value) {
+    if (!value.is_string() && !value.is_object()) return false;
+    member = FromJson(value);  // an unknown name is logged there
+    return true;
+  };
+}
+
 void PhysicsMaterial2D::ClearRegistry() {
   Registry().clear();
 }

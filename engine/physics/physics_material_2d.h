@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/field_table.h"
+
 namespace engine {
 
 class PhysicsMaterial2D {
@@ -27,6 +29,8 @@ class PhysicsMaterial2D {
   static std::shared_ptr<PhysicsMaterial2D> Named(std::string_view name);
   // A name, or an inline {"friction": f, "bounciness": b}; none (logged) for an unknown name.
   static std::shared_ptr<PhysicsMaterial2D> FromJson(const nlohmann::json& value);
+  // A field table entry for a material member, read as FromJson reads it.
+  static FieldParse Field(std::shared_ptr<PhysicsMaterial2D>& member);
   static void ClearRegistry();
 
   static constexpr float kDefaultFriction = 0.4f;

@@ -108,7 +108,7 @@ void CallBehaviours(GameObject& target, F&& call) {
   const std::size_t count = target.components().size();
   for (std::size_t k = 0; k < count && k < target.components().size(); ++k) {
     if (!target.IsAlive() || !target.activeInHierarchy()) return;
-    auto* b = dynamic_cast<Behaviour*>(target.components()[k].get());
+    auto* b = ComponentAs<Behaviour>(target.components()[k].get());
     if (!b || b->IsRemoved()) continue;
     try {
       call(*b);
@@ -133,7 +133,7 @@ bool PhysicsWorld::HasReceivers(Collider2D& c) {
   }
   auto any = [](const GameObject& go) {
     for (const auto& component : go.components()) {
-      if (dynamic_cast<const Behaviour*>(component.get())) return true;
+      if (ComponentAs<Behaviour>(component.get())) return true;
     }
     return false;
   };

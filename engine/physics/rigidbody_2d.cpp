@@ -19,11 +19,6 @@ namespace {
 using box2d::kDegrees;
 using box2d::ToB2;
 
-Vector2 ReadVector2(const nlohmann::json& v, Vector2 fallback) {
-  if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return fallback;
-  return {v[0].get<float>(), v[1].get<float>()};
-}
-
 unsigned ReadConstraints(const nlohmann::json& v) {
   if (v.is_number_unsigned()) return v.get<unsigned>();
   unsigned bits = 0;
@@ -212,33 +207,43 @@ void Rigidbody2D::WakeUp() {
   if (b2Body* body = LiveBody()) body->SetAwake(true);
 }
 
-void Rigidbody2D::ReadFields(const nlohmann::json& fields) {
-  if (auto it = fields.find("bodyType"); it != fields.end() && it->is_string()) {
-    const std::string kind = it->get<std::string>();
-    if (kind == "Dynamic") {
-      type_ = RigidbodyType2D::kDynamic;
-    } else if (kind == "Kinematic") {
-      type_ = RigidbodyType2D::kKinematic;
-    } else if (kind == "Static") {
-      type_ = RigidbodyType2D::kStatic;
-    } else {
-      Log::Warning("unknown body type \"" + kind + "\"; kept " + (isKinematic() ? "Kinematic" : "Dynamic"));
-    }
-  }
-  if (fields.value("isKinematic", false)) type_ = RigidbodyType2D::kKinematic;
-  if (auto it = fields.find("mass"); it != fields.end() && it->is_number() && it->get<float>() > 0) {
-    mass_ = it->get<float>();
-  }
-  gravityScale_ = fields.value("gravityScale", gravityScale_);
-  drag_ = fields.value("drag", drag_);
-  angularDrag_ = fields.value("angularDrag", angularDrag_);
-  if (auto it = fields.find("constraints"); it != fields.end())
-    constraints_ = ReadConstraints(*it) & kFreezeAll;
-  if (fields.value("freezeRotation", false)) constraints_ |= kFreezeRotation;
-  simulated_ = fields.value("simulated", simulated_);
-  if (auto it = fields.find("material"); it != fields.end()) material_ = PhysicsMaterial2D::FromJson(*it);
-  if (auto it = fields.find("velocity"); it != fields.end()) velocity_ = ReadVector2(*it, velocity_);
-  angularVelocity_ = fields.value("angularVelocity", angularVelocity_);
+void Rigidbody2D::VisitFields(FieldVisitor& visit) {
+  visit("bodyType", SetField<std::string>([this](const std::string& kind) {
+          if (kind == "Dynamic") {
+            type_ = RigidbodyType2D::kDynamic;
+          } else if (kind == "Kinematic") {
+            type_ = RigidbodyType2D::kKinematic;
+          } else if (kind == "Static") {
+            type_ = RigidbodyType2D::kStatic;
+          } else {
+            Log::Warning("unknown body type \"" + kind + "\"; kept " +
+                         (isKinematic() ? "Kinematic" : "Dynamic"));
+          }
+        }));
+  visit("isKinematic", SetField<bool>([this](bool kinematic) {
+          if (kinematic) type_ = RigidbodyType2D::kKinematic;
+        }));
+  visit("mass", [this](const nlohmann::json& value) {
+    float mass = 0;
+    if (!ParseField(value, mass) || mass <= 0) return false;
+    mass_ = mass;
+    return true;
+  });
+  visit("gravityScale", gravityScale_);
+  visit("drag", drag_);
+  visit("angularDrag", angularDrag_);
+  visit("constraints", [this](const nlohmann::json& value) {
+    if (!value.is_number_unsigned() && !value.is_array()) return false;
+    constraints_ = ReadConstraints(value) & kFreezeAll;
+    return true;
+  });
+  visit("freezeRotation", SetField<bool>([this](bool freeze) {
+          if (freeze) constraints_ |= kFreezeRotation;
+        }));
+  visit("simulated", simulated_);
+  visit("material", PhysicsMaterial2D::Field(material_));
+  visit("velocity", velocity_);
+  visit("angularVelocity", angularVelocity_);
 }
 
 void Rigidbody2D::OnRegister() {

@@ -82,7 +82,7 @@ class Rigidbody2D final : public Component {
   // {"bodyType": "Dynamic"|"Kinematic"|"Static", "mass", "gravityScale", "drag", "angularDrag",
   //  "freezeRotation", "constraints": ["FreezePositionX", "FreezePositionY", "FreezeRotation"],
   //  "simulated", "material", "velocity": [x, y], "angularVelocity"}
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 

@@ -43,12 +43,9 @@ void BoxCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
                  0});
 }
 
-void BoxCollider2D::ReadFields(const nlohmann::json& fields) {
-  Collider2D::ReadFields(fields);
-  if (auto it = fields.find("size"); it != fields.end()) {
-    const auto points = ReadPoints(nlohmann::json::array({*it}));
-    if (!points.empty()) size_ = points.front();
-  }
+void BoxCollider2D::VisitFields(FieldVisitor& visit) {
+  Collider2D::VisitFields(visit);
+  visit("size", size_);
 }
 
 // ---- circle ----
@@ -63,9 +60,9 @@ void CircleCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
   out.push_back({ColliderShape::Kind::kCircle, {}, offset(), std::fabs(radius_)});
 }
 
-void CircleCollider2D::ReadFields(const nlohmann::json& fields) {
-  Collider2D::ReadFields(fields);
-  radius_ = fields.value("radius", radius_);
+void CircleCollider2D::VisitFields(FieldVisitor& visit) {
+  Collider2D::VisitFields(visit);
+  visit("radius", radius_);
 }
 
 // ---- polygon ----
@@ -102,13 +99,20 @@ void PolygonCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
   }
 }
 
-void PolygonCollider2D::ReadFields(const nlohmann::json& fields) {
-  Collider2D::ReadFields(fields);
-  if (auto it = fields.find("points"); it != fields.end()) paths_ = {ReadPoints(*it)};
-  if (auto it = fields.find("paths"); it != fields.end() && it->is_array()) {
+void PolygonCollider2D::VisitFields(FieldVisitor& visit) {
+  Collider2D::VisitFields(visit);
+  visit("points", [this](const nlohmann::json& value) {
+    if (!value.is_array()) return false;
+    paths_ = {ReadPoints(value)};
+    return true;
+  });
+  // Several outlines replace the single one.
+  visit("paths", [this](const nlohmann::json& value) {
+    if (!value.is_array()) return false;
     paths_.clear();
-    for (const auto& path : *it) paths_.push_back(ReadPoints(path));
-  }
+    for (const auto& path : value) paths_.push_back(ReadPoints(path));
+    return true;
+  });
 }
 
 // ---- edge ----
@@ -131,16 +135,17 @@ void EdgeCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
   }
 }
 
-void EdgeCollider2D::ReadFields(const nlohmann::json& fields) {
-  Collider2D::ReadFields(fields);
-  if (auto it = fields.find("points"); it != fields.end()) {
-    auto points = ReadPoints(*it);
-    if (points.size() >= 2) {
-      points_ = std::move(points);
-    } else {
+void EdgeCollider2D::VisitFields(FieldVisitor& visit) {
+  Collider2D::VisitFields(visit);
+  visit("points", [this](const nlohmann::json& value) {
+    auto points = ReadPoints(value);
+    if (points.size() < 2) {
       Log::Warning("an edge collider needs two points or more; the default outline was kept");
+      return true;
     }
-  }
+    points_ = std::move(points);
+    return true;
+  });
 }
 
 }  // namespace engine

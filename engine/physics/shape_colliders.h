@@ -13,7 +13,7 @@ class BoxCollider2D final : public Collider2D {
   void SetSize(Vector2 size);
   void CollectShapes(std::vector<ColliderShape>& out) const override;
   // {"size": [w, h], plus the collider fields "isTrigger", "offset", "material", "enabled"}
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   Vector2 size_{1, 1};
@@ -25,7 +25,7 @@ class CircleCollider2D final : public Collider2D {
   void SetRadius(float radius);
   void CollectShapes(std::vector<ColliderShape>& out) const override;
   // {"radius": r, ...}
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   float radius_ = 0.5f;
@@ -41,7 +41,7 @@ class PolygonCollider2D final : public Collider2D {
   // Concave outlines are cut into triangles.
   void CollectShapes(std::vector<ColliderShape>& out) const override;
   // {"points": [[x, y], ...]} or {"paths": [[[x, y], ...], ...]}
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   std::vector<std::vector<Vector2>> paths_;
@@ -55,7 +55,7 @@ class EdgeCollider2D final : public Collider2D {
   void SetPoints(std::vector<Vector2> points);
   void CollectShapes(std::vector<ColliderShape>& out) const override;
   // {"points": [[x, y], ...]}
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   std::vector<Vector2> points_;

@@ -3,8 +3,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+
 #include <sstream>
 #include <stdexcept>
+#include "engine/text/json.h"
 
 namespace engine {
 namespace {
@@ -41,13 +43,9 @@ std::map<std::string, std::string, std::less<>> ReadTexts(const nlohmann::json& 
 }  // namespace
 
 Settings Settings::FromJson(std::string_view text) {
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw std::runtime_error(std::string("settings are not valid JSON (byte ") + std::to_string(e.byte) +
-                             ")");
-  }
+  std::optional<nlohmann::json> parsed = engine::text::ParseKeyedJson(text);
+  if (!parsed) throw std::runtime_error("settings are not valid JSON");
+  nlohmann::json& root = *parsed;
   if (!root.is_object()) throw std::runtime_error("settings are not a JSON object");
   Settings settings;
   if (const auto links = root.find("links"); links != root.end()) {

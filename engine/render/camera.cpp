@@ -64,16 +64,11 @@ bool Camera::isActive() const {
   return enabled() && !IsRemoved() && object_ && object_->activeInHierarchy();
 }
 
-void Camera::ReadFields(const nlohmann::json& fields) {
-  Component::ReadFields(fields);
-  if (auto it = fields.find("orthographicSize"); it != fields.end() && it->is_number())
-    SetOrthographicSize(it->get<float>());
-  if (auto it = fields.find("depth"); it != fields.end() && it->is_number()) depth_ = it->get<float>();
-  if (auto it = fields.find("backgroundColor"); it != fields.end() && it->is_array() && it->size() >= 3) {
-    const auto& c = *it;
-    backgroundColor_ = Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
-                             c.size() > 3 ? c[3].get<float>() : 1.0f);
-  }
+void Camera::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("orthographicSize", SetField<float>([this](float size) { SetOrthographicSize(size); }));
+  visit("depth", depth_);
+  visit("backgroundColor", backgroundColor_);
 }
 
 void Camera::OnRegister() {

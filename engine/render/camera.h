@@ -45,7 +45,7 @@ class Camera : public Component {
   float PixelsPerUnit(int screenHeight) const { return screenHeight / (2.0f * orthographicSize_); }
 
   bool isActive() const;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 

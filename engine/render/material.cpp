@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/render/picture_library.h"
@@ -35,7 +37,7 @@ std::shared_ptr<Material> Material::Load(std::string_view path) {
 }
 
 std::shared_ptr<Material> Material::FromAsset(std::string_view bytes, std::string_view path) {
-  auto json = nlohmann::json::parse(bytes, nullptr, false);
+  nlohmann::json json = engine::text::ParseKeyedJson(bytes).value_or(nlohmann::json());
   if (!json.is_object()) {
     Log::Warning("material \"" + std::string(path) + "\" is not a JSON object");
     return nullptr;

@@ -88,6 +88,10 @@ std::shared_ptr<Sprite> Pictures::SpriteOrPlaceholder(std::string_view path) {
   return Placeholder();
 }
 
+FieldParse Pictures::SpriteField(std::shared_ptr<Sprite>& member) {
+  return SetField<std::string>([&member](const std::string& path) { member = SpriteOrPlaceholder(path); });
+}
+
 std::shared_ptr<Sprite> Pictures::Placeholder() {
   static const std::shared_ptr<Sprite> placeholder = [] {
     constexpr int kSize = 16;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/field_table.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -22,6 +23,8 @@ class Pictures {
   static std::shared_ptr<Sprite> SpriteFromAsset(const assets::ResourceData& data, std::string_view name);
   // The sprite, or the visible stand-in (magenta and black checks) when it is missing.
   static std::shared_ptr<Sprite> SpriteOrPlaceholder(std::string_view path);
+  // A field table entry for a sprite named by its path, read as SpriteOrPlaceholder finds it.
+  static FieldParse SpriteField(std::shared_ptr<Sprite>& member);
   static std::shared_ptr<Sprite> Placeholder();
   // A plain white picture, what an image without a sprite draws.
   static std::shared_ptr<Texture> White();

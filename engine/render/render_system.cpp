@@ -12,9 +12,8 @@
 #include "engine/render/sorting_layers.h"
 
 namespace engine {
-namespace {
 
-struct SortKey {
+struct RenderSystem::SortKey {
   int layer = 0;
   int order = 0;
   float z = 0;
@@ -31,7 +30,9 @@ struct SortKey {
   bool operator<(const SortKey& other) const { return Tied() < other.Tied(); }
 };
 
-const SortingGroup* OutermostGroup(const GameObject& object) {
+namespace {
+
+const SortingGroup* OutermostGroupOnTheWayUp(const GameObject& object) {
   const SortingGroup* found = nullptr;
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
     if (auto* group = t->gameObject().GetComponent<SortingGroup>(); group && group->isActive()) found = group;
@@ -39,12 +40,34 @@ const SortingGroup* OutermostGroup(const GameObject& object) {
   return found;
 }
 
-SortKey KeyOf(const Renderer& renderer) {
+}  // namespace
+
+// The groups up the tree are looked for once and again only after a change of parents or of groups;
+// whether each is active is asked every frame.
+const SortingGroup* RenderSystem::OutermostGroup(Renderer& renderer) {
+  if (!caches::Enabled()) return OutermostGroupOnTheWayUp(renderer.gameObject());
+  const Runtime* runtime = renderer.gameObject().runtime();
+  const std::uint64_t tree = runtime ? runtime->hierarchyVersion() : 0;
+  if (renderer.groupsTreeSeen_ != tree || renderer.groupsSetSeen_ != SortingGroup::SetVersion()) {
+    renderer.groups_.clear();
+    for (const Transform* t = &renderer.transform(); t; t = t->parent()) {
+      if (auto* group = t->gameObject().GetComponent<SortingGroup>()) renderer.groups_.push_back(group);
+    }
+    renderer.groupsTreeSeen_ = tree;
+    renderer.groupsSetSeen_ = SortingGroup::SetVersion();
+  }
+  const SortingGroup* found = nullptr;
+  for (const SortingGroup* group : renderer.groups_)
+    if (group->isActive()) found = group;
+  return found;
+}
+
+RenderSystem::SortKey RenderSystem::KeyOf(Renderer& renderer) {
   SortKey key;
-  const int layer = SortingLayers::ValueOf(renderer.sortingLayerName());
+  const int layer = renderer.sortingLayerValue();
   const float z = renderer.transform().position().z;
-  if (const SortingGroup* group = OutermostGroup(renderer.gameObject())) {
-    key.layer = SortingLayers::ValueOf(group->sortingLayerName());
+  if (const SortingGroup* group = OutermostGroup(renderer)) {
+    key.layer = group->sortingLayerValue();
     key.order = group->sortingOrder();
     key.z = group->transform().position().z;
     key.sequence = group->sequence();
@@ -60,8 +83,6 @@ SortKey KeyOf(const Renderer& renderer) {
   }
   return key;
 }
-
-}  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
@@ -82,6 +103,7 @@ void RenderSystem::AddRenderer(Renderer& renderer) {
   renderer.sequence_ = nextSequence_++;
   renderer.slot_ = renderers_.size();
   renderers_.push_back(&renderer);
+  passOrders_.clear();
 }
 
 void RenderSystem::RemoveRenderer(Renderer& renderer) {
@@ -93,6 +115,7 @@ void RenderSystem::RemoveRenderer(Renderer& renderer) {
     renderers_.pop_back();
   }
   renderer.system_ = nullptr;
+  passOrders_.clear();
 }
 
 void RenderSystem::AddCamera(Camera& camera) {
@@ -105,6 +128,7 @@ void RenderSystem::RemoveCamera(Camera& camera) {
   if (camera.system_ != this) return;
   cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
   camera.system_ = nullptr;
+  passOrders_.clear();
 }
 
 Camera* RenderSystem::mainCamera() const {
@@ -140,19 +164,39 @@ void RenderSystem::RenderFrame() {
   backend_->Submit(frame_);
 }
 
+std::vector<Renderer*>& RenderSystem::LastOrderFor(const Camera& camera) {
+  for (PassOrder& pass : passOrders_)
+    if (pass.camera == &camera) return pass.renderers;
+  passOrders_.push_back({&camera, renderers_});
+  return passOrders_.back().renderers;
+}
+
+// The keys give every renderer its own place, so the order is the same whatever order the sort starts
+// from; starting from the last frame's, a frame where nothing moved in the order needs no sort.
 void RenderSystem::DrawCameraPass(const Camera& camera) {
-  std::vector<std::pair<SortKey, Renderer*>> order;
-  order.reserve(renderers_.size());
-  for (Renderer* r : renderers_) {
-    if (!r->isVisible()) continue;
-    const RenderSpace space = r->space();
-    if (space == RenderSpace::kScreenOverlay) continue;
-    if (space == RenderSpace::kCamera && r->targetCamera() != &camera) continue;
-    order.emplace_back(KeyOf(*r), r);
+  const bool kept = caches::Enabled();
+  std::vector<Renderer*>& last = kept ? LastOrderFor(camera) : renderers_;
+  order_.clear();
+  notDrawn_.clear();
+  for (Renderer* r : last) {
+    const RenderSpace space = r->isVisible() ? r->space() : RenderSpace::kScreenOverlay;
+    if (space == RenderSpace::kScreenOverlay ||
+        (space == RenderSpace::kCamera && r->targetCamera() != &camera)) {
+      notDrawn_.push_back(r);
+      continue;
+    }
+    order_.emplace_back(KeyOf(*r), r);
   }
-  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto before = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!kept || !std::is_sorted(order_.begin(), order_.end(), before))
+    std::sort(order_.begin(), order_.end(), before);
+  if (kept) {
+    last.clear();
+    for (const auto& entry : order_) last.push_back(entry.second);
+    last.insert(last.end(), notDrawn_.begin(), notDrawn_.end());
+  }
   const RenderView view{&camera, frame_.width, frame_.height};
-  for (auto& [key, renderer] : order) renderer->Emit(view, frame_);
+  for (auto& [key, renderer] : order_) renderer->Emit(view, frame_);
 }
 
 void RenderSystem::DrawScreenOverlays() {

@@ -20,6 +20,7 @@ namespace engine {
 
 class Camera;
 class Renderer;
+class SortingGroup;
 
 class RenderSystem final : public EngineSystem {
  public:
@@ -53,6 +54,10 @@ class RenderSystem final : public EngineSystem {
     Color color;
     int depth;
   };
+  struct SortKey;
+  static const SortingGroup* OutermostGroup(Renderer& renderer);
+  static SortKey KeyOf(Renderer& renderer);
+  std::vector<Renderer*>& LastOrderFor(const Camera& camera);
   void DrawCameraPass(const Camera& camera);
   void DrawScreenOverlays();
   void DrawImmediateOverlays();
@@ -61,6 +66,14 @@ class RenderSystem final : public EngineSystem {
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
   std::vector<Overlay> overlays_;
+  // Each camera's drawing order of the last frame, every renderer in it; forgotten when one comes or goes.
+  struct PassOrder {
+    const Camera* camera;
+    std::vector<Renderer*> renderers;
+  };
+  std::vector<PassOrder> passOrders_;
+  std::vector<std::pair<SortKey, Renderer*>> order_;
+  std::vector<Renderer*> notDrawn_;
   std::uint64_t nextSequence_ = 1;
   Frame frame_;
 };

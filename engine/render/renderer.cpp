@@ -53,14 +53,13 @@ bool Renderer::isVisible() const {
   return enabled() && !IsRemoved() && object_ && object_->activeInHierarchy();
 }
 
-void Renderer::ReadFields(const nlohmann::json& fields) {
-  Component::ReadFields(fields);
-  if (auto it = fields.find("sortingLayer"); it != fields.end() && it->is_string())
-    sortingLayerName_ = it->get<std::string>();
-  if (auto it = fields.find("sortingOrder"); it != fields.end() && it->is_number_integer())
-    sortingOrder_ = it->get<int>();
-  if (auto it = fields.find("material"); it != fields.end() && it->is_string())
-    SetSharedMaterial(Material::Load(it->get<std::string>()));
+void Renderer::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("sortingLayer",
+        SetField<std::string>([this](const std::string& name) { SetSortingLayerName(name); }));
+  visit("sortingOrder", sortingOrder_);
+  visit("material",
+        SetField<std::string>([this](const std::string& name) { SetSharedMaterial(Material::Load(name)); }));
 }
 
 void Renderer::OnRegister() {

@@ -4,15 +4,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/sorting_layers.h"
 
 namespace engine {
 
 class Camera;
 class RenderSystem;
+class SortingGroup;
 
 // Where a renderer's drawing lives and how it maps to screen pixels for one camera pass.
 struct RenderView {
@@ -37,7 +40,12 @@ class Renderer : public Component {
   ~Renderer() override;
 
   const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  void SetSortingLayerName(std::string name) {
+    sortingLayerName_ = std::move(name);
+    layer_.Forget();
+  }
+  // The layer's place in the drawing order.
+  int sortingLayerValue() const { return layer_.ValueOf(sortingLayerName_); }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -58,7 +66,7 @@ class Renderer : public Component {
   // Appends this renderer's drawing for one view; called in drawing order.
   virtual void Emit(const RenderView& view, Frame& frame) = 0;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 
@@ -74,6 +82,11 @@ class Renderer : public Component {
   RenderSystem* system_ = nullptr;
   std::uint64_t sequence_ = 0;
   std::size_t slot_ = 0;
+  SortingLayerValue layer_;
+  // The sorting groups up the tree, innermost first, as found at these versions of the tree and groups.
+  std::vector<const SortingGroup*> groups_;
+  std::uint64_t groupsTreeSeen_ = ~std::uint64_t{0};
+  std::uint64_t groupsSetSeen_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

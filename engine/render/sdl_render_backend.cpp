@@ -19,6 +19,10 @@ constexpr std::uint64_t kEvictAfterFrames = 600;
 // A stretched picture not drawn for a second is dropped; all of them together stay under 16 MB.
 constexpr std::uint64_t kKeepScaledFrames = 60;
 constexpr std::int64_t kScaledPixelBudget = 4 << 20;
+// The reused picture for sizes not kept holds at most a screen or two.
+constexpr std::int64_t kScratchPixels = 2 << 20;
+// Below this many pixels a turned picture is drawn straight away: the detour would cost more.
+constexpr std::int64_t kLeastScratchGeometry = 64 * 64;
 constexpr float kSnapDistance = 0.01f;
 
 Uint8 ToByte(float v) {
@@ -76,6 +80,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
   if (!window) return nullptr;
   std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
   backend->options_ = options;
+  backend->window_ = window;
   if (!backend->CreateRenderer(window, false)) {
     Log::Error(std::string("no SDL renderer for the window: ") + SDL_GetError());
     return nullptr;
@@ -139,6 +144,16 @@ void SdlRenderBackend::DropTextures() {
   for (auto& [key, picture] : scaled_) SDL_DestroyTexture(picture.texture);
   scaled_.clear();
   scaledPixels_ = 0;
+  if (layer_) SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchWidth_ = scratchHeight_ = 0;
+  layerPlan_.Reset();
+}
+
+void SdlRenderBackend::SetKeepStaticLayer(bool keep) {
+  options_.keepStaticLayer = keep;
 }
 
 void SdlRenderBackend::EvictUnused() {
@@ -198,6 +213,15 @@ SDL_Texture* SdlRenderBackend::StretchInto(SDL_Texture* texture, const SDL_Rect&
   SDL_Texture* target =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!target) return nullptr;
+  if (!StretchOnto(target, texture, src, width, height)) {
+    SDL_DestroyTexture(target);
+    return nullptr;
+  }
+  return target;
+}
+
+bool SdlRenderBackend::StretchOnto(SDL_Texture* target, SDL_Texture* texture, const SDL_Rect& src, int width,
+                                   int height) {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
   if (ok) {
@@ -205,16 +229,37 @@ SDL_Texture* SdlRenderBackend::StretchInto(SDL_Texture* texture, const SDL_Rect&
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+    const SDL_Rect into{0, 0, width, height};
+    ok = SDL_RenderCopy(renderer_, texture, &src, &into) == 0;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previous);
   }
-  if (!ok) {
-    SDL_DestroyTexture(target);
-    return nullptr;
-  }
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-  return target;
+  return ok;
+}
+
+// A size not kept (yet) is stretched into one reused picture and copied from there: the same pixels as
+// a kept picture gives, and several times cheaper than SDL's blending while it stretches.
+SDL_Texture* SdlRenderBackend::StretchIntoScratch(SDL_Texture* texture, const SDL_Rect& src, int width,
+                                                  int height) {
+  SDL_Texture* scratch = Scratch(width, height);
+  return scratch && StretchOnto(scratch, texture, src, width, height) ? scratch : nullptr;
+}
+
+SDL_Texture* SdlRenderBackend::Scratch(int width, int height) {
+  if (static_cast<std::int64_t>(width) * height > kScratchPixels) return nullptr;
+  if (!scratch_ || scratchWidth_ < width || scratchHeight_ < height) {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratchWidth_ = std::max(scratchWidth_, width);
+    scratchHeight_ = std::max(scratchHeight_, height);
+    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchWidth_,
+                                 scratchHeight_);
+    if (!scratch_) {
+      scratchWidth_ = scratchHeight_ = 0;
+      return nullptr;
+    }
+  }
+  return scratch_;
 }
 
 SDL_Texture* SdlRenderBackend::ScaledPictureFor(const Texture& picture, SDL_Texture* texture,
@@ -255,7 +300,9 @@ void SdlRenderBackend::DrawCopy(const struct DrawCommand& command, SDL_Texture* 
     return;
   }
   if (options_.keepScaledPictures && software_ && (dst.w != src.w || dst.h != src.h)) {
-    if (SDL_Texture* scaled = ScaledPictureFor(*command.texture, texture, src, dst.w, dst.h)) {
+    SDL_Texture* scaled = ScaledPictureFor(*command.texture, texture, src, dst.w, dst.h);
+    if (!scaled) scaled = StretchIntoScratch(texture, src, dst.w, dst.h);
+    if (scaled) {
       texture = scaled;
       src = {0, 0, dst.w, dst.h};
     }
@@ -272,32 +319,46 @@ void SdlRenderBackend::DrawCopy(const struct DrawCommand& command, SDL_Texture* 
   }
 }
 
+bool SdlRenderBackend::PlaceCopy(const Frame& frame, const struct DrawCommand& command, SDL_FRect& edges,
+                                 SDL_Rect& src, int& flip) const {
+  const float h = static_cast<float>(frame.height);
+  const DrawVertex* v = &frame.vertices[command.firstVertex];
+  if (command.shape != DrawCommand::Shape::kQuad || !Near(v[0].position.y, v[1].position.y) ||
+      !Near(v[2].position.y, v[3].position.y) || !Near(v[0].position.x, v[3].position.x) ||
+      !Near(v[1].position.x, v[2].position.x))
+    return false;
+  const float left = std::min(v[0].position.x, v[1].position.x);
+  const float right = std::max(v[0].position.x, v[1].position.x);
+  const float bottom = std::min(v[0].position.y, v[3].position.y);
+  const float top = std::max(v[0].position.y, v[3].position.y);
+  edges = {left, h - top, right - left, top - bottom};
+  src = {};
+  flip = SDL_FLIP_NONE;
+  if (!command.texture) return true;
+  // Mirrored corners or mirrored uvs both flip; together they cancel.
+  const bool mirroredX = (v[1].position.x < v[0].position.x) != (v[1].uv.x < v[0].uv.x);
+  const bool mirroredY = (v[3].position.y < v[0].position.y) != (v[3].uv.y > v[0].uv.y);
+  const float tw = static_cast<float>(command.texture->width());
+  const float th = static_cast<float>(command.texture->height());
+  const float u0 = std::min(v[0].uv.x, v[1].uv.x), u1 = std::max(v[0].uv.x, v[1].uv.x);
+  const float t0 = std::min(v[0].uv.y, v[3].uv.y), t1 = std::max(v[0].uv.y, v[3].uv.y);
+  src = {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
+         static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((t1 - t0) * th))};
+  flip = (mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0);
+  return true;
+}
+
 void SdlRenderBackend::DrawCommand(const Frame& frame, const struct DrawCommand& command) {
   const float h = static_cast<float>(frame.height);
   const DrawVertex* v = &frame.vertices[command.firstVertex];
   const CachedTexture* cached = command.texture ? Upload(*command.texture) : nullptr;
   SDL_Texture* texture = cached ? cached->texture : nullptr;
-  if (command.shape == DrawCommand::Shape::kQuad && Near(v[0].position.y, v[1].position.y) &&
-      Near(v[2].position.y, v[3].position.y) && Near(v[0].position.x, v[3].position.x) &&
-      Near(v[1].position.x, v[2].position.x)) {
-    const float left = std::min(v[0].position.x, v[1].position.x);
-    const float right = std::max(v[0].position.x, v[1].position.x);
-    const float bottom = std::min(v[0].position.y, v[3].position.y);
-    const float top = std::max(v[0].position.y, v[3].position.y);
-    const SDL_FRect edges{left, h - top, right - left, top - bottom};
+  SDL_FRect edges{};
+  SDL_Rect src{};
+  int flip = SDL_FLIP_NONE;
+  if (PlaceCopy(frame, command, edges, src, flip)) {
     if (!texture) return DrawCopy(command, nullptr, false, {}, edges, SDL_FLIP_NONE);
-    // Mirrored corners or mirrored uvs both flip; together they cancel.
-    const bool mirroredX = (v[1].position.x < v[0].position.x) != (v[1].uv.x < v[0].uv.x);
-    const bool mirroredY = (v[3].position.y < v[0].position.y) != (v[3].uv.y > v[0].uv.y);
-    const float tw = static_cast<float>(command.texture->width());
-    const float th = static_cast<float>(command.texture->height());
-    const float u0 = std::min(v[0].uv.x, v[1].uv.x), u1 = std::max(v[0].uv.x, v[1].uv.x);
-    const float t0 = std::min(v[0].uv.y, v[3].uv.y), t1 = std::max(v[0].uv.y, v[3].uv.y);
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
-                       static_cast<int>(std::lround((u1 - u0) * tw)),
-                       static_cast<int>(std::lround((t1 - t0) * th))};
     if (src.w <= 0 || src.h <= 0) return;
-    const int flip = (mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0);
     return DrawCopy(command, texture, cached->opaque, src, edges, flip);
   }
   const Uint8 r = ToByte(command.color.r), g = ToByte(command.color.g), b = ToByte(command.color.b),
@@ -312,7 +373,102 @@ void SdlRenderBackend::DrawCommand(const Frame& frame, const struct DrawCommand&
   } else {
     for (std::uint32_t i = 0; i < command.vertexCount; ++i) push(v[i]);
   }
+  if (texture && software_ && fastCopies() &&
+      DrawGeometryThroughScratch(texture, vertices, frame.width, frame.height))
+    return;
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+// SDL's software triangles blend and tint pixel by pixel on a slow path; copied plainly into the reused
+// picture and blended from there in one copy, a large turned picture costs a fraction of that.
+bool SdlRenderBackend::DrawGeometryThroughScratch(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices,
+                                                  int screenWidth, int screenHeight) {
+  float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+  for (const SDL_Vertex& vertex : vertices) {
+    minX = std::min(minX, vertex.position.x), maxX = std::max(maxX, vertex.position.x);
+    minY = std::min(minY, vertex.position.y), maxY = std::max(maxY, vertex.position.y);
+  }
+  const int left = std::max(0, static_cast<int>(std::floor(minX)) - 1);
+  const int top = std::max(0, static_cast<int>(std::floor(minY)) - 1);
+  const int right = std::min(screenWidth, static_cast<int>(std::ceil(maxX)) + 1);
+  const int bottom = std::min(screenHeight, static_cast<int>(std::ceil(maxY)) + 1);
+  const int w = right - left, h = bottom - top;
+  if (w <= 0 || h <= 0) return true;  // nothing of it on the screen
+  if (static_cast<std::int64_t>(w) * h < kLeastScratchGeometry) return false;
+  SDL_Texture* scratch = Scratch(w, h);
+  if (!scratch) return false;
+  const SDL_Color tint = vertices[0].color;
+  for (SDL_Vertex& vertex : vertices) {
+    // Whole-pixel shifts keep every pixel the rasteriser covers.
+    vertex.position.x -= static_cast<float>(left);
+    vertex.position.y -= static_cast<float>(top);
+    vertex.color = {255, 255, 255, 255};
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, scratch) != 0) return false;
+  const SDL_Rect area{0, 0, w, h};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const bool drawn = SDL_RenderGeometry(renderer_, texture, vertices.data(),
+                                        static_cast<int>(vertices.size()), nullptr, 0) == 0;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!drawn) return false;
+  SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(scratch, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(scratch, tint.a);
+  const SDL_Rect onScreen{left, top, w, h};
+  SDL_RenderCopy(renderer_, scratch, &area, &onScreen);
+  return true;
+}
+
+void SdlRenderBackend::TouchCommand(const Frame& frame, const struct DrawCommand& command) {
+  const CachedTexture* cached = command.texture ? Upload(*command.texture) : nullptr;
+  if (!cached || !cached->texture || !fastCopies() || !options_.keepScaledPictures || !software_) return;
+  SDL_FRect edges{};
+  SDL_Rect src{};
+  int flip = SDL_FLIP_NONE;
+  if (!PlaceCopy(frame, command, edges, src, flip) || src.w <= 0 || src.h <= 0) return;
+  const SDL_Rect dst{WholePixels(edges.x), WholePixels(edges.y), WholePixels(edges.w), WholePixels(edges.h)};
+  if (dst.w <= 0 || dst.h <= 0 || (dst.w == src.w && dst.h == src.h)) return;
+  ScaledPictureFor(*command.texture, cached->texture, src, dst.w, dst.h);
+}
+
+// The screen as drawn so far becomes the layer, in the screen's own format, so copying it back gives the
+// very same pixels.
+bool SdlRenderBackend::KeepLayer() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+  Uint32 format = window_ ? SDL_GetWindowPixelFormat(window_) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+  if (layer_) {
+    Uint32 had = 0;
+    int lw = 0, lh = 0;
+    if (SDL_QueryTexture(layer_, &had, nullptr, &lw, &lh) != 0 || had != format || lw != w || lh != h) {
+      SDL_DestroyTexture(layer_);
+      layer_ = nullptr;
+    }
+  }
+  if (!layer_) layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!layer_) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(layer_, nullptr, &pixels, &pitch) != 0) return false;
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
+  SDL_UnlockTexture(layer_);
+  SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(layer_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(layer_, 255);
+  return read;
+}
+
+void SdlRenderBackend::DrawLayer() {
+  SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
 }
 
 void SdlRenderBackend::Submit(const Frame& frame) {
@@ -325,10 +481,42 @@ void SdlRenderBackend::Submit(const Frame& frame) {
       CreateOffscreenTarget(frame.width, frame.height);
     if (!renderer_) return;
   }
-  const Color& c = frame.clearColor;
-  SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
-  SDL_RenderClear(renderer_);
-  for (const auto& command : frame.commands) DrawCommand(frame, command);
+  using Action = StaticLayerPlan::Action;
+  static const StaticLayerPlan::Step kDrawAll;
+  const StaticLayerPlan::Step& step =
+      options_.keepStaticLayer ? layerPlan_.Next(frame, layer_ != nullptr) : kDrawAll;
+  if (step.action != Action::kKeep) {  // the layer covers the whole screen, cleared as it was drawn
+    const Color& c = frame.clearColor;
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    SDL_RenderClear(renderer_);
+  }
+  const std::size_t count = frame.commands.size();
+  if (step.action == Action::kKeep) {
+    DrawLayer();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (step.inLayer[i]) {
+        TouchCommand(frame, frame.commands[i]);
+      } else {
+        DrawCommand(frame, frame.commands[i]);
+      }
+    }
+  } else if (step.action == Action::kBuild) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (step.inLayer[i]) DrawCommand(frame, frame.commands[i]);
+    if (KeepLayer()) {
+      ++layerBuilds_;
+    } else {
+      // Drawing everything every frame shows the same; say so once and go on without the layer.
+      Log::Warning(std::string("the static layer could not be kept, everything is drawn every frame: ") +
+                   SDL_GetError());
+      options_.keepStaticLayer = false;
+      layerPlan_.Reset();
+    }
+    for (std::size_t i = 0; i < count; ++i)
+      if (!step.inLayer[i]) DrawCommand(frame, frame.commands[i]);
+  } else {
+    for (const auto& command : frame.commands) DrawCommand(frame, command);
+  }
   if (offscreen_) {
     SDL_RenderFlush(renderer_);
   } else {

@@ -7,14 +7,17 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/render_backend.h"
+#include "engine/render/static_layer.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
@@ -32,6 +35,10 @@ struct SdlDrawOptions {
   bool keepScaledPictures = true;
   // SDL's render batching (SDL leaves it off when a back end is named, so the hint is always set).
   bool batching = true;
+  // The drawing at the bottom of the frame that stays the same (a room's walls, floor and resting
+  // items) is kept in a layer and copied in one piece; only what changed and what lies above it is
+  // drawn again (see static_layer.h). The pictures are the same either way.
+  bool keepStaticLayer = true;
 };
 
 class SdlRenderBackend final : public RenderBackend {
@@ -52,6 +59,11 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Renderer* renderer() const { return renderer_; }
   // Pre-stretched pictures held now (tests and benchmarks read it).
   std::size_t scaledPictureCount() const;
+  // Benchmarks switch the static layer to measure against drawing everything.
+  void SetKeepStaticLayer(bool keep);
+  // Commands the static layer holds now, and how often it was drawn anew (tests and benchmarks read them).
+  std::size_t staticLayerCommands() const { return layerPlan_.layerCount(); }
+  std::uint64_t staticLayerBuilds() const { return layerBuilds_; }
 
  private:
   struct CachedTexture {
@@ -73,13 +85,27 @@ class SdlRenderBackend final : public RenderBackend {
   bool CreateOffscreenTarget(int width, int height);
   const CachedTexture* Upload(const Texture& texture);
   bool fastCopies() const { return options_.wholePixelEdges; }
+  // Where an axis-aligned quad goes: its edges in window pixels (y from the top), source and flips;
+  // false for any other shape.
+  bool PlaceCopy(const Frame& frame, const struct DrawCommand& command, SDL_FRect& edges, SDL_Rect& src,
+                 int& flip) const;
   void DrawCommand(const Frame& frame, const struct DrawCommand& command);
+  // Keeps the pictures of a command in the layer as warm as drawing it would.
+  void TouchCommand(const Frame& frame, const struct DrawCommand& command);
+  bool KeepLayer();
+  void DrawLayer();
   // An axis-aligned quad; `edges` in window pixels with y from the top.
   void DrawCopy(const struct DrawCommand& command, SDL_Texture* texture, bool opaque, SDL_Rect src,
                 const SDL_FRect& edges, int flip);
   SDL_Texture* ScaledPictureFor(const Texture& picture, SDL_Texture* texture, const SDL_Rect& src, int width,
                                 int height);
   SDL_Texture* StretchInto(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+  bool StretchOnto(SDL_Texture* target, SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+  SDL_Texture* StretchIntoScratch(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+  // The reused picture, at least this large; none past its size limit.
+  SDL_Texture* Scratch(int width, int height);
+  bool DrawGeometryThroughScratch(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, int screenWidth,
+                                  int screenHeight);
   void DropTextures();
   void EvictUnused();
   void EvictScaledPictures();
@@ -93,6 +119,12 @@ class SdlRenderBackend final : public RenderBackend {
   std::unordered_map<const Texture*, CachedTexture> textures_;
   std::map<ScaledKey, ScaledPicture> scaled_;
   std::int64_t scaledPixels_ = 0;
+  StaticLayerPlan layerPlan_;
+  SDL_Texture* layer_ = nullptr;
+  SDL_Texture* scratch_ = nullptr;
+  int scratchWidth_ = 0;
+  int scratchHeight_ = 0;
+  std::uint64_t layerBuilds_ = 0;
 };
 
 }  // namespace engine

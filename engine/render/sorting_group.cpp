@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 std::uint64_t nextGroupSequence = 1;
+std::uint64_t groupSetVersion = 0;
 }  // namespace
 
 SortingGroup::SortingGroup() : sequence_(nextGroupSequence++) {}
@@ -21,12 +22,23 @@ bool SortingGroup::isActive() const {
   return enabled() && !IsRemoved() && object_ && object_->activeInHierarchy();
 }
 
-void SortingGroup::ReadFields(const nlohmann::json& fields) {
-  Component::ReadFields(fields);
-  if (auto it = fields.find("sortingLayer"); it != fields.end() && it->is_string())
-    sortingLayerName_ = it->get<std::string>();
-  if (auto it = fields.find("sortingOrder"); it != fields.end() && it->is_number_integer())
-    sortingOrder_ = it->get<int>();
+std::uint64_t SortingGroup::SetVersion() {
+  return groupSetVersion;
+}
+
+void SortingGroup::OnRegister() {
+  ++groupSetVersion;
+}
+
+void SortingGroup::OnUnregister() {
+  ++groupSetVersion;
+}
+
+void SortingGroup::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("sortingLayer",
+        SetField<std::string>([this](const std::string& name) { SetSortingLayerName(name); }));
+  visit("sortingOrder", sortingOrder_);
 }
 
 }  // namespace engine

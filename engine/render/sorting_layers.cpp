@@ -12,6 +12,7 @@ std::vector<std::string>& List() {
   static std::vector<std::string> names{"Default"};
   return names;
 }
+std::uint64_t version = 1;
 std::set<std::string, std::less<>>& Reported() {
   static std::set<std::string, std::less<>> reported;
   return reported;
@@ -21,6 +22,11 @@ std::set<std::string, std::less<>>& Reported() {
 void SortingLayers::Set(std::vector<std::string> names) {
   if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
   List() = std::move(names);
+  ++version;
+}
+
+std::uint64_t SortingLayers::Version() {
+  return version;
 }
 
 const std::vector<std::string>& SortingLayers::Names() {

@@ -85,12 +85,10 @@ std::vector<Vector3> SpriteMask::WorldOutline() const {
   return world;
 }
 
-void SpriteMask::ReadFields(const nlohmann::json& fields) {
-  Component::ReadFields(fields);
-  if (auto it = fields.find("sprite"); it != fields.end() && it->is_string())
-    sprite_ = Pictures::SpriteOrPlaceholder(it->get<std::string>());
-  if (auto it = fields.find("alphaCutoff"); it != fields.end() && it->is_number())
-    SetAlphaCutoff(it->get<float>());
+void SpriteMask::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("sprite", Pictures::SpriteField(sprite_));
+  visit("alphaCutoff", SetField<float>([this](float cutoff) { SetAlphaCutoff(cutoff); }));
 }
 
 const SpriteMask* MaskFor(const GameObject& object) {

@@ -28,7 +28,7 @@ class SpriteMask : public Component {
   bool isActive() const;
 
   // Fields: "sprite" (resource path), "alphaCutoff" (0..1).
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   // The outline in the sprite's local units, remade when the sprite, its pixels or the cutoff change.

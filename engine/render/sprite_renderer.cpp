@@ -90,21 +90,16 @@ void SpriteRenderer::Emit(const RenderView& view, Frame& frame) {
   frame.AddQuad(texture, screen, uv, tint, this, std::move(label), flipX_, flipY_);
 }
 
-void SpriteRenderer::ReadFields(const nlohmann::json& fields) {
-  Renderer::ReadFields(fields);
-  if (auto it = fields.find("sprite"); it != fields.end() && it->is_string())
-    sprite_ = Pictures::SpriteOrPlaceholder(it->get<std::string>());
-  if (auto it = fields.find("color"); it != fields.end() && it->is_array() && it->size() >= 3) {
-    float c[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < 4 && i < it->size(); ++i)
-      if ((*it)[i].is_number()) c[i] = (*it)[i].get<float>();
-    color_ = Color(c[0], c[1], c[2], c[3]);
-  }
-  if (auto it = fields.find("flipX"); it != fields.end() && it->is_boolean()) flipX_ = it->get<bool>();
-  if (auto it = fields.find("flipY"); it != fields.end() && it->is_boolean()) flipY_ = it->get<bool>();
-  if (auto it = fields.find("maskInteraction"); it != fields.end() && it->is_string())
-    maskInteraction_ =
-        *it == "visibleInsideMask" ? MaskInteraction::kVisibleInsideMask : MaskInteraction::kNone;
+void SpriteRenderer::VisitFields(FieldVisitor& visit) {
+  Renderer::VisitFields(visit);
+  visit("sprite", Pictures::SpriteField(sprite_));
+  visit("color", color_);
+  visit("flipX", flipX_);
+  visit("flipY", flipY_);
+  visit("maskInteraction", SetField<std::string>([this](const std::string& interaction) {
+          maskInteraction_ = interaction == "visibleInsideMask" ? MaskInteraction::kVisibleInsideMask
+                                                                : MaskInteraction::kNone;
+        }));
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ class SpriteRenderer : public Renderer {
   void Emit(const RenderView& view, Frame& frame) override;
   // Fields: "sprite" (resource path), "color" [r, g, b, a], "flipX", "flipY", "maskInteraction"
   // ("none", "visibleInsideMask"), plus the renderer's.
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   std::shared_ptr<Sprite> sprite_;

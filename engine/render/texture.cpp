@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "engine/assets/picture_header.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -45,6 +46,16 @@ std::shared_ptr<Texture> Texture::FromSurface(std::string name, SDL_Surface* sur
 
 std::shared_ptr<Texture> Texture::FromImageBytes(std::string name, std::string_view bytes) {
   if (bytes.empty()) return nullptr;
+  // The game's pictures are PNGs; the size their header claims is checked before any pixel is decoded.
+  const std::optional<assets::PictureSize> size = assets::PngSize(bytes);
+  if (!size) {
+    Log::Warning("picture \"" + name + "\" is not a PNG picture and is not decoded");
+    return nullptr;
+  }
+  if (const std::optional<std::string> over = assets::PictureOverCaps(*size)) {
+    Log::Warning("picture \"" + name + "\" is not decoded: " + *over);
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!decoded) {

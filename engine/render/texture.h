@@ -18,7 +18,8 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // Decodes PNG (or any format SDL_image reads); none when the bytes are not a picture.
+  // Decodes a PNG whose header claims a size within the picture caps (engine/assets/picture_header.h);
+  // none (and a log line) for anything else, before any pixel is decoded.
   static std::shared_ptr<Texture> FromImageBytes(std::string name, std::string_view bytes);
   // Takes over a surface of any format (converted to RGBA).
   static std::shared_ptr<Texture> FromSurface(std::string name, SDL_Surface* surface);

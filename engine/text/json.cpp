@@ -21,12 +21,96 @@ std::string ShortestDouble(double value) {
   return std::string(buffer, result.ptr);
 }
 
+// Builds the tree through nlohmann's own builder, refusing the text at its first level too deep.
+template <class Tree>
+class DepthLimitedTree {
+ public:
+  using number_integer_t = typename Tree::number_integer_t;
+  using number_unsigned_t = typename Tree::number_unsigned_t;
+  using number_float_t = typename Tree::number_float_t;
+  using string_t = typename Tree::string_t;
+  using binary_t = typename Tree::binary_t;
+
+  explicit DepthLimitedTree(Tree& root) : builder_(root, false) {}
+
+  bool null() { return builder_.null(); }
+  bool boolean(bool value) { return builder_.boolean(value); }
+  bool number_integer(number_integer_t value) { return builder_.number_integer(value); }
+  bool number_unsigned(number_unsigned_t value) { return builder_.number_unsigned(value); }
+  bool number_float(number_float_t value, const string_t& text) { return builder_.number_float(value, text); }
+  bool string(string_t& value) { return builder_.string(value); }
+  bool binary(binary_t& value) { return builder_.binary(value); }
+  bool key(string_t& name) { return builder_.key(name); }
+  bool start_object(std::size_t size) { return depth_.Enter() && builder_.start_object(size); }
+  bool end_object() {
+    depth_.Leave();
+    return builder_.end_object();
+  }
+  bool start_array(std::size_t size) { return depth_.Enter() && builder_.start_array(size); }
+  bool end_array() {
+    depth_.Leave();
+    return builder_.end_array();
+  }
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+    return builder_.parse_error(position, token, e);
+  }
+
+ private:
+  nlohmann::detail::json_sax_dom_parser<Tree> builder_;
+  JsonDepth depth_;
+};
+
+template <class Tree>
+std::optional<Tree> ParseLimited(std::string_view text) {
+  Tree root;
+  DepthLimitedTree<Tree> builder(root);
+  if (!Tree::sax_parse(text.begin(), text.end(), &builder) || root.is_discarded()) return std::nullopt;
+  return root;
+}
+
+// Reads without keeping anything; only the nesting is counted.
+struct DepthOnly : JsonDepth {
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(std::int64_t) { return true; }
+  bool number_unsigned(std::uint64_t) { return true; }
+  bool number_float(double, const std::string&) { return true; }
+  bool string(std::string&) { return true; }
+  bool binary(nlohmann::json::binary_t&) { return true; }
+  bool key(std::string&) { return true; }
+  bool start_object(std::size_t) { return Enter(); }
+  bool end_object() {
+    Leave();
+    return true;
+  }
+  bool start_array(std::size_t) { return Enter(); }
+  bool end_array() {
+    Leave();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+};
+
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text) {
-  Json value = Json::parse(text, nullptr, false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
+  return ParseLimited<Json>(text);
+}
+
+std::optional<nlohmann::json> ParseKeyedJson(std::string_view text) {
+  return ParseLimited<nlohmann::json>(text);
+}
+
+nlohmann::json ParseKeyedJsonOrThrow(std::string_view text) {
+  std::optional<nlohmann::json> tree = ParseKeyedJson(text);
+  if (!tree)
+    throw JsonReadError("not valid JSON, or nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  return std::move(*tree);
+}
+
+bool AcceptsJson(std::string_view text) {
+  DepthOnly reader;
+  return nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
 }
 
 bool IsValidJson(std::string_view text) {
@@ -34,7 +118,7 @@ bool IsValidJson(std::string_view text) {
   if (s.size() < 2) return false;
   const bool object = s.front() == '{' && s.back() == '}';
   const bool array = s.front() == '[' && s.back() == ']';
-  return (object || array) && Json::accept(s);
+  return (object || array) && AcceptsJson(s);
 }
 
 bool JsonContainsKey(const Json& data, std::string_view key) {

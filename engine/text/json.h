@@ -2,8 +2,10 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,12 +19,43 @@ using Json = nlohmann::ordered_json;
 template <class T>
 concept OtherJsonType = nlohmann::detail::is_basic_json<T>::value && !std::same_as<T, Json>;
 
-// nullopt when the text is not one whole JSON value.
+// Far deeper than any document of the game (a save nests three levels, a scene a few dozen): a text
+// nested deeper is refused before its tree is built, so no recursive walk, copy or destruction of a
+// tree can run out of stack on outside input.
+inline constexpr std::size_t kMaxJsonDepth = 512;
+
+// nullopt when the text is not one whole JSON value or nests deeper than kMaxJsonDepth.
 std::optional<Json> ParseJson(std::string_view text);
+// The same as a keyed tree (members found by key, not in written order).
+std::optional<nlohmann::json> ParseKeyedJson(std::string_view text);
+
+// The same, throwing JsonReadError instead of giving none.
+struct JsonReadError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+nlohmann::json ParseKeyedJsonOrThrow(std::string_view text);
+
+// The text is one whole JSON value within kMaxJsonDepth; no tree is built.
+bool AcceptsJson(std::string_view text);
 
 // The validity test of saves and downloads: the trimmed text starts and ends with braces or brackets
 // and parses completely.
 bool IsValidJson(std::string_view text);
+
+// Counts the nesting of a SAX parse: Enter() is false past kMaxJsonDepth.
+class JsonDepth {
+ public:
+  bool Enter() {
+    tooDeep_ = tooDeep_ || ++depth_ > kMaxJsonDepth;
+    return !tooDeep_;
+  }
+  void Leave() { --depth_; }
+  bool tooDeep() const { return tooDeep_; }
+
+ private:
+  std::size_t depth_ = 0;
+  bool tooDeep_ = false;
+};
 
 // True only when data is an object holding key.
 bool JsonContainsKey(const Json& data, std::string_view key);

@@ -3,11 +3,15 @@
 
 namespace engine::text {
 
-RandomSource::RandomSource() : engine_(std::random_device{}()) {}
+RandomSource::RandomSource(std::uint64_t seed) : seed_(seed), engine_(seed) {}
 
-RandomSource::RandomSource(std::uint64_t seed) : engine_(seed) {}
+std::uint64_t RandomSource::SystemSeed() {
+  std::random_device entropy;  // the kernel's random source on Linux
+  return (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+}
 
 void RandomSource::Seed(std::uint64_t seed) {
+  seed_ = seed;
   engine_.seed(seed);
 }
 
@@ -22,11 +26,6 @@ float RandomSource::Float(float min, float maxInclusive) {
   const double unit =
       static_cast<double>(engine_() >> 11) / static_cast<double>((std::uint64_t{1} << 53) - 1);
   return static_cast<float>(min + (static_cast<double>(maxInclusive) - min) * unit);
-}
-
-RandomSource& RandomSource::Shared() {
-  static RandomSource shared;
-  return shared;
 }
 
 }  // namespace engine::text

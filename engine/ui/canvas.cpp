@@ -71,21 +71,29 @@ void Canvas::UpdateLayout() {
   RectTransform& root = EnsureRectTransform(gameObject());
   if (renderMode_ != RenderMode::kWorldSpace && isRootCanvas()) {
     const float scale = scaleFactor();
-    root.sizeFromCanvas_ = true;
-    root.canvasSize_ = {Screen::width() / scale, Screen::height() / scale};
-    root.pivot_ = {0.5f, 0.5f};
+    const Vector2 size{Screen::width() / scale, Screen::height() / scale};
+    if (!root.sizeFromCanvas_ || !(root.canvasSize_ == size) || !(root.pivot_ == Vector2{0.5f, 0.5f})) {
+      root.sizeFromCanvas_ = true;
+      root.canvasSize_ = size;
+      root.pivot_ = {0.5f, 0.5f};
+      root.MarkLayoutDirty();
+    }
     transform().SetPosition({Screen::width() * 0.5f, Screen::height() * 0.5f, 0});
     transform().SetRotation(Quaternion::Identity());
     transform().SetLocalScale({scale, scale, 1});
   }
-  root.ApplyLayout();
+  if (caches::Enabled()) {
+    root.ApplyMarkedLayout();
+  } else {
+    root.ApplyLayout();
+  }
 }
 
 std::vector<Graphic*> Canvas::GraphicsInOrder() const {
   std::vector<Graphic*> graphics;
   gameObject().VisitTree(false, [&](const GameObject& go) {
     for (const auto& c : go.components()) {
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) graphics.push_back(g);
+      if (auto* g = ComponentAs<Graphic>(c.get()); g && g->isActiveAndEnabled()) graphics.push_back(g);
     }
     return true;
   });
@@ -143,18 +151,22 @@ void Canvas::Emit(const RenderView& view, Frame& frame) {
   for (Graphic* g : GraphicsInOrder()) g->Emit(pass, frame);
 }
 
-void Canvas::ReadFields(const nlohmann::json& fields) {
-  Renderer::ReadFields(fields);
-  if (auto it = fields.find("renderMode"); it != fields.end() && it->is_string()) {
-    const std::string mode = it->get<std::string>();
-    if (mode == "ScreenSpaceOverlay") renderMode_ = RenderMode::kScreenSpaceOverlay;
-    if (mode == "ScreenSpaceCamera") renderMode_ = RenderMode::kScreenSpaceCamera;
-    if (mode == "WorldSpace") renderMode_ = RenderMode::kWorldSpace;
-  }
-  if (auto it = fields.find("referenceResolution");
-      it != fields.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
-    referenceResolution_ = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-  if (auto it = fields.find("match"); it != fields.end() && it->is_number()) match_ = it->get<float>();
+void Canvas::VisitFields(FieldVisitor& visit) {
+  Renderer::VisitFields(visit);
+  visit("renderMode", [this](const nlohmann::json& value) {
+    if (value == "ScreenSpaceOverlay") {
+      renderMode_ = RenderMode::kScreenSpaceOverlay;
+    } else if (value == "ScreenSpaceCamera") {
+      renderMode_ = RenderMode::kScreenSpaceCamera;
+    } else if (value == "WorldSpace") {
+      renderMode_ = RenderMode::kWorldSpace;
+    } else {
+      return false;
+    }
+    return true;
+  });
+  visit("referenceResolution", referenceResolution_);
+  visit("match", match_);
 }
 
 void Canvas::OnRegister() {

@@ -59,7 +59,7 @@ class Canvas : public Renderer {
   RenderSpace space() const override;
   const Camera* targetCamera() const override;
   void Emit(const RenderView& view, Frame& frame) override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void OnRegister() override;
   void OnUnregister() override;
 

@@ -20,7 +20,7 @@ namespace {
 EventSystem* currentSystem = nullptr;
 
 bool Takes(const Component& c, PointerEventKind kind) {
-  auto* b = dynamic_cast<const Behaviour*>(&c);
+  auto* b = ComponentAs<Behaviour>(&c);
   return b && !b->IsRemoved() && b->isActiveAndEnabled() && (b->PointerEvents() & kind);
 }
 

@@ -22,16 +22,10 @@ bool Graphic::HitTest(Vector2 local) const {
   return rt && rt->ContainsLocal(local);
 }
 
-void Graphic::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  if (auto it = fields.find("color"); it != fields.end() && it->is_array() && it->size() >= 3) {
-    float c[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < 4 && i < it->size(); ++i)
-      if ((*it)[i].is_number()) c[i] = (*it)[i].get<float>();
-    color_ = Color(c[0], c[1], c[2], c[3]);
-  }
-  if (auto it = fields.find("raycastTarget"); it != fields.end() && it->is_boolean())
-    raycastTarget_ = it->get<bool>();
+void Graphic::VisitFields(FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("color", color_);
+  visit("raycastTarget", raycastTarget_);
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ class Graphic : public Behaviour {
   virtual bool HitTest(Vector2 local) const;
   virtual void Emit(const CanvasPass& pass, Frame& frame) = 0;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  protected:
   Color DrawColor() const { return color_ * tint_; }

@@ -130,24 +130,20 @@ void Image::EmitRadial(const CanvasPass& pass, Frame& frame, Rect local, Rect uv
   frame.AddTriangles(texture, triangles, DrawColor(), this, sprite_ ? sprite_->name() : "Image");
 }
 
-void Image::ReadFields(const nlohmann::json& fields) {
-  Graphic::ReadFields(fields);
-  if (auto it = fields.find("sprite"); it != fields.end() && it->is_string())
-    sprite_ = Pictures::SpriteOrPlaceholder(it->get<std::string>());
-  if (auto it = fields.find("type"); it != fields.end() && it->is_string())
-    type_ = it->get<std::string>() == "Filled" ? Type::kFilled : Type::kSimple;
-  if (auto it = fields.find("fillMethod"); it != fields.end() && it->is_string()) {
-    const std::string m = it->get<std::string>();
-    fillMethod_ = m == "Horizontal" ? FillMethod::kHorizontal
-                  : m == "Vertical" ? FillMethod::kVertical
-                                    : FillMethod::kRadial360;
-  }
-  if (auto it = fields.find("fillAmount"); it != fields.end() && it->is_number())
-    SetFillAmount(it->get<float>());
-  if (auto it = fields.find("fillOrigin"); it != fields.end() && it->is_number_integer())
-    fillOrigin_ = it->get<int>();
-  if (auto it = fields.find("preserveAspect"); it != fields.end() && it->is_boolean())
-    preserveAspect_ = it->get<bool>();
+void Image::VisitFields(FieldVisitor& visit) {
+  Graphic::VisitFields(visit);
+  visit("sprite", Pictures::SpriteField(sprite_));
+  visit("type", SetField<std::string>([this](const std::string& type) {
+          type_ = type == "Filled" ? Type::kFilled : Type::kSimple;
+        }));
+  visit("fillMethod", SetField<std::string>([this](const std::string& m) {
+          fillMethod_ = m == "Horizontal" ? FillMethod::kHorizontal
+                        : m == "Vertical" ? FillMethod::kVertical
+                                          : FillMethod::kRadial360;
+        }));
+  visit("fillAmount", SetField<float>([this](float amount) { SetFillAmount(amount); }));
+  visit("fillOrigin", fillOrigin_);
+  visit("preserveAspect", preserveAspect_);
 }
 
 }  // namespace engine

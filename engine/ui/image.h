@@ -31,7 +31,7 @@ class Image : public Graphic {
   void SetPreserveAspect(bool value) { preserveAspect_ = value; }
 
   void Emit(const CanvasPass& pass, Frame& frame) override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   void EmitRadial(const CanvasPass& pass, Frame& frame, Rect local, Rect uv);

@@ -158,19 +158,17 @@ void InputField::UpdateLabel() {
   if (Graphic* placeholder = placeholder_.Get()) placeholder->SetEnabled(text_.empty());
 }
 
-void InputField::ReadFields(const nlohmann::json& fields) {
-  Selectable::ReadFields(fields);
-  if (auto it = fields.find("characterLimit"); it != fields.end() && it->is_number_integer())
-    characterLimit_ = std::max(0, it->get<int>());
-  if (auto it = fields.find("contentType"); it != fields.end() && it->is_string()) {
-    const std::string t = it->get<std::string>();
-    contentType_ = t == "Password"        ? ContentType::kPassword
-                   : t == "Name"          ? ContentType::kName
-                   : t == "EmailAddress"  ? ContentType::kEmailAddress
-                   : t == "IntegerNumber" ? ContentType::kIntegerNumber
-                                          : ContentType::kStandard;
-  }
-  if (auto it = fields.find("text"); it != fields.end() && it->is_string()) text_ = it->get<std::string>();
+void InputField::VisitFields(FieldVisitor& visit) {
+  Selectable::VisitFields(visit);
+  visit("characterLimit", SetField<int>([this](int limit) { characterLimit_ = std::max(0, limit); }));
+  visit("contentType", SetField<std::string>([this](const std::string& t) {
+          contentType_ = t == "Password"        ? ContentType::kPassword
+                         : t == "Name"          ? ContentType::kName
+                         : t == "EmailAddress"  ? ContentType::kEmailAddress
+                         : t == "IntegerNumber" ? ContentType::kIntegerNumber
+                                                : ContentType::kStandard;
+        }));
+  visit("text", text_);
 }
 
 void InputField::RemapReferences(const CloneMap& map) {

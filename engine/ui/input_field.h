@@ -48,7 +48,7 @@ class InputField : public Selectable {
   void Start() override { UpdateLabel(); }
   void Update() override;
   void OnDisable() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void RemapReferences(const CloneMap& map) override;
 
  private:

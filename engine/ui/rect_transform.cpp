@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_kind.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
@@ -12,32 +13,28 @@ namespace {
 Vector2 Mul(Vector2 a, Vector2 b) {
   return {a.x * b.x, a.y * b.y};
 }
-bool ReadVector2(const nlohmann::json& fields, const char* key, Vector2& out) {
-  auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() ||
-      !(*it)[1].is_number())
-    return false;
-  out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-  return true;
-}
 }  // namespace
 
+RectTransform* RectTransform::ParentRect() const {
+  const Transform* parent = object_ ? transform().parent() : nullptr;
+  return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
 Vector2 RectTransform::ParentSize() const {
-  const Transform* parent = transform().parent();
-  if (!parent) return {};
-  const auto* rt = parent->gameObject().GetComponent<RectTransform>();
+  const RectTransform* rt = ParentRect();
   return rt ? rt->size() : Vector2{};
 }
 
 Vector2 RectTransform::ParentPivotOffset() const {
-  const Transform* parent = transform().parent();
-  const auto* rt = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  const RectTransform* rt = ParentRect();
   if (!rt) return {};
   return Mul(rt->pivot(), rt->size()) * -1.0f;
 }
 
 Vector2 RectTransform::size() const {
   if (sizeFromCanvas_) return canvasSize_;
+  // Anchors on one point: the size is its own, whatever the parent's.
+  if (anchorMax_ == anchorMin_ && caches::Enabled()) return sizeDelta_;
   return Mul(anchorMax_ - anchorMin_, ParentSize()) + sizeDelta_;
 }
 
@@ -89,31 +86,67 @@ void RectTransform::Sync() {
 void RectTransform::ApplyLayout() {
   Absorb();
   Sync();
+  layoutDirty_ = childDirty_ = false;
   for (Transform* child : transform().children()) {
     if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->ApplyLayout();
   }
+}
+
+void RectTransform::ApplyMarkedLayout() {
+  if (layoutDirty_) return ApplyLayout();
+  if (!childDirty_) return;
+  childDirty_ = false;
+  for (Transform* child : transform().children()) {
+    if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->ApplyMarkedLayout();
+  }
+}
+
+void RectTransform::MarkLayoutDirty() {
+  layoutDirty_ = true;
+  // Every element above a marked one is marked as leading to it, so the walk finds it.
+  for (RectTransform* up = ParentRect(); up && !up->childDirty_ && !up->layoutDirty_; up = up->ParentRect())
+    up->childDirty_ = true;
+}
+
+void RectTransform::OnRegister() {
+  MarkLayoutDirty();
+}
+
+void RectTransform::OnUnregister() {
+  if (!object_) return;
+  for (Transform* child : transform().children()) {
+    if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->layoutDirty_ = true;
+  }
+}
+
+void RectTransform::OnTransformParentChanged() {
+  MarkLayoutDirty();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
   Absorb();
   anchorMin_ = v;
   Sync();
+  MarkLayoutDirty();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
   Absorb();
   anchorMax_ = v;
   Sync();
+  MarkLayoutDirty();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Absorb();
   anchorMin_ = min;
   anchorMax_ = max;
   Sync();
+  MarkLayoutDirty();
 }
 void RectTransform::SetPivot(Vector2 v) {
   Absorb();
   pivot_ = v;
   Sync();
+  MarkLayoutDirty();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   Absorb();
@@ -122,23 +155,28 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
   Sync();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+  if (sizeDelta_ == v) return;
   sizeDelta_ = v;
+  MarkLayoutDirty();
 }
 void RectTransform::SetSize(Vector2 s) {
-  sizeDelta_ = s - Mul(anchorMax_ - anchorMin_, ParentSize());
+  SetSizeDelta(s - Mul(anchorMax_ - anchorMin_, ParentSize()));
 }
 
 Canvas* RectTransform::canvas() const {
   return object_ ? object_->GetComponentInParent<Canvas>() : nullptr;
 }
 
-void RectTransform::ReadFields(const nlohmann::json& fields) {
-  Component::ReadFields(fields);
-  ReadVector2(fields, "anchorMin", anchorMin_);
-  ReadVector2(fields, "anchorMax", anchorMax_);
-  ReadVector2(fields, "pivot", pivot_);
-  ReadVector2(fields, "sizeDelta", sizeDelta_);
-  if (ReadVector2(fields, "anchoredPosition", anchoredPosition_)) explicit_ = true;
+void RectTransform::VisitFields(FieldVisitor& visit) {
+  Component::VisitFields(visit);
+  visit("anchorMin", anchorMin_);
+  visit("anchorMax", anchorMax_);
+  visit("pivot", pivot_);
+  visit("sizeDelta", sizeDelta_);
+  visit("anchoredPosition", SetField<Vector2>([this](Vector2 position) {
+          anchoredPosition_ = position;
+          explicit_ = true;
+        }));
 }
 
 RectTransform& EnsureRectTransform(GameObject& object) {

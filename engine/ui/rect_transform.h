@@ -2,6 +2,9 @@
 //
 // The element's transform holds the resolved local position (pivot relative to the parent's pivot), so
 // transform reads and writes keep working; a direct move of the transform shifts the anchored position.
+//
+// Layout is kept: an element is laid out again only when it or its parent changed size, pivot, anchors
+// or parent (or the screen did, for a canvas root); the canvas walks down to the marked parts only.
 #pragma once
 
 #include <array>
@@ -36,16 +39,25 @@ class RectTransform : public Component {
   std::array<Vector3, 4> WorldCorners() const;
   // Writes the resolved local position into the transform, for this element and its children.
   void ApplyLayout();
+  // Lays out the parts of this tree marked since their last layout.
+  void ApplyMarkedLayout();
+  // Marks this element and its children for the next layout.
+  void MarkLayoutDirty();
+  bool layoutPending() const { return layoutDirty_ || childDirty_; }
   // A point in the transform's local plane inside the rect.
   bool ContainsLocal(Vector2 local) const { return rect().Contains(local); }
 
   // The canvas this element belongs to (the nearest one up the tree); none outside canvases.
   Canvas* canvas() const;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
+  void OnRegister() override;
+  void OnUnregister() override;
+  void OnTransformParentChanged() override;
 
  private:
   friend class Canvas;
+  RectTransform* ParentRect() const;
   Vector2 ParentSize() const;
   Vector2 ParentPivotOffset() const;
   void Absorb();
@@ -61,7 +73,9 @@ class RectTransform : public Component {
   Vector2 canvasSize_;
   Vector2 written_;
   bool hasWritten_ = false;
-  bool explicit_ = false;  // the anchored position was set, not derived from the transform
+  bool explicit_ = false;    // the anchored position was set, not derived from the transform
+  bool layoutDirty_ = true;  // this element and its children wait for a layout
+  bool childDirty_ = false;  // some element below waits for one
 };
 
 // The rect transform of an object, added when it has none.

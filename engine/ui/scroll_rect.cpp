@@ -111,11 +111,10 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
   if (horizontal_) SetHorizontalNormalizedPosition(std::clamp(horizontalNormalizedPosition(), 0.0f, 1.0f));
 }
 
-void ScrollRect::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  if (auto it = fields.find("horizontal"); it != fields.end() && it->is_boolean())
-    horizontal_ = it->get<bool>();
-  if (auto it = fields.find("vertical"); it != fields.end() && it->is_boolean()) vertical_ = it->get<bool>();
+void ScrollRect::VisitFields(FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("horizontal", horizontal_);
+  visit("vertical", vertical_);
 }
 
 void ScrollRect::RemapReferences(const CloneMap& map) {

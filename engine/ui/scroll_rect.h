@@ -29,7 +29,7 @@ class ScrollRect : public Behaviour {
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData&) override { dragging_ = false; }
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void RemapReferences(const CloneMap& map) override;
 
  private:

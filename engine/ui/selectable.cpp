@@ -71,12 +71,12 @@ void Selectable::ApplyTint() {
   }
 }
 
-void Selectable::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  if (auto it = fields.find("interactable"); it != fields.end() && it->is_boolean())
-    interactable_ = it->get<bool>();
-  if (auto it = fields.find("transition"); it != fields.end() && it->is_string())
-    transition_ = it->get<std::string>() == "None" ? Transition::kNone : Transition::kColorTint;
+void Selectable::VisitFields(FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("interactable", interactable_);
+  visit("transition", SetField<std::string>([this](const std::string& transition) {
+          transition_ = transition == "None" ? Transition::kNone : Transition::kColorTint;
+        }));
 }
 
 void Selectable::RemapReferences(const CloneMap& map) {

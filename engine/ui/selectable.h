@@ -41,7 +41,7 @@ class Selectable : public Behaviour {
   virtual void OnSelect() {}
   virtual void OnDeselect() {}
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void RemapReferences(const CloneMap& map) override;
 
  protected:

@@ -90,13 +90,13 @@ void Slider::OnPointerUp(const PointerEventData& data) {
   onRelease_.Invoke(value_);
 }
 
-void Slider::ReadFields(const nlohmann::json& fields) {
-  Selectable::ReadFields(fields);
-  if (auto it = fields.find("minValue"); it != fields.end() && it->is_number()) min_ = it->get<float>();
-  if (auto it = fields.find("maxValue"); it != fields.end() && it->is_number()) max_ = it->get<float>();
-  if (auto it = fields.find("wholeNumbers"); it != fields.end() && it->is_boolean())
-    wholeNumbers_ = it->get<bool>();
-  if (auto it = fields.find("value"); it != fields.end() && it->is_number()) value_ = Clean(it->get<float>());
+void Slider::VisitFields(FieldVisitor& visit) {
+  Selectable::VisitFields(visit);
+  visit("minValue", min_);
+  visit("maxValue", max_);
+  visit("wholeNumbers", wholeNumbers_);
+  // After the range, which it is kept in.
+  visit("value", SetField<float>([this](float value) { value_ = Clean(value); }));
 }
 
 void Slider::RemapReferences(const CloneMap& map) {

@@ -36,7 +36,7 @@ class Slider : public Selectable {
   void OnPointerUp(const PointerEventData& data) override;
   void OnBeginDrag(const PointerEventData&) override {}
   void OnDrag(const PointerEventData& data) override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void RemapReferences(const CloneMap& map) override;
 
  private:

@@ -84,25 +84,21 @@ void Text::Emit(const CanvasPass& pass, Frame& frame) {
   frame.AddQuad(picture_.get(), corners, {0, 0, 1, 1}, Color(1, 1, 1, color.a), this, text_);
 }
 
-void Text::ReadFields(const nlohmann::json& fields) {
-  Graphic::ReadFields(fields);
-  if (auto it = fields.find("text"); it != fields.end() && it->is_string()) text_ = it->get<std::string>();
-  if (auto it = fields.find("fontSize"); it != fields.end() && it->is_number_integer())
-    settings_.fontSize = it->get<int>();
-  if (auto it = fields.find("alignment"); it != fields.end() && it->is_string()) {
-    if (auto anchor = AnchorFromName(it->get<std::string>())) settings_.alignment = *anchor;
-  }
-  if (auto it = fields.find("lineSpacing"); it != fields.end() && it->is_number())
-    settings_.lineSpacing = it->get<float>();
-  if (auto it = fields.find("richText"); it != fields.end() && it->is_boolean())
-    settings_.richText = it->get<bool>();
-  if (auto it = fields.find("wrap"); it != fields.end() && it->is_boolean()) settings_.wrap = it->get<bool>();
-  if (auto it = fields.find("bestFit"); it != fields.end() && it->is_boolean())
-    settings_.bestFit = it->get<bool>();
-  if (auto it = fields.find("minSize"); it != fields.end() && it->is_number_integer())
-    settings_.minSize = it->get<int>();
-  if (auto it = fields.find("maxSize"); it != fields.end() && it->is_number_integer())
-    settings_.maxSize = it->get<int>();
+void Text::VisitFields(FieldVisitor& visit) {
+  Graphic::VisitFields(visit);
+  visit("text", text_);
+  visit("fontSize", settings_.fontSize);
+  visit("alignment", [this](const nlohmann::json& value) {
+    const auto anchor = value.is_string() ? AnchorFromName(value.get<std::string>()) : std::nullopt;
+    if (anchor) settings_.alignment = *anchor;
+    return anchor.has_value();
+  });
+  visit("lineSpacing", settings_.lineSpacing);
+  visit("richText", settings_.richText);
+  visit("wrap", settings_.wrap);
+  visit("bestFit", settings_.bestFit);
+  visit("minSize", settings_.minSize);
+  visit("maxSize", settings_.maxSize);
 }
 
 }  // namespace engine

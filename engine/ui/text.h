@@ -38,7 +38,7 @@ class Text : public Graphic {
   int lineCount() { return static_cast<int>(layout().lines.size()); }
 
   void Emit(const CanvasPass& pass, Frame& frame) override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
 
  private:
   const TextLayout& LayoutAt(float pixelScale);

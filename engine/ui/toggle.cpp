@@ -32,9 +32,9 @@ void Toggle::OnPointerClick(const PointerEventData&) {
   SetIsOn(!isOn_);
 }
 
-void Toggle::ReadFields(const nlohmann::json& fields) {
-  Selectable::ReadFields(fields);
-  if (auto it = fields.find("isOn"); it != fields.end() && it->is_boolean()) isOn_ = it->get<bool>();
+void Toggle::VisitFields(FieldVisitor& visit) {
+  Selectable::VisitFields(visit);
+  visit("isOn", isOn_);
 }
 
 void Toggle::RemapReferences(const CloneMap& map) {

@@ -19,7 +19,7 @@ class Toggle : public Selectable {
 
   unsigned PointerEvents() const override { return Selectable::PointerEvents() | kPointerClick; }
   void OnPointerClick(const PointerEventData& data) override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(FieldVisitor& visit) override;
   void RemapReferences(const CloneMap& map) override;
 
  private:

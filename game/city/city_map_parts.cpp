@@ -9,9 +9,9 @@
 
 namespace game {
 
-void CityButton::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  operation = fields.value("operation", operation);
+void CityButton::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("operation", operation);
 }
 
 void FollowWorldPoint::LateUpdate() {

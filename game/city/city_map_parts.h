@@ -21,7 +21,7 @@ class MoveCamera;
 class CityButton : public engine::Behaviour {
  public:
   std::string operation;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 // Keeps a screen element over a point of the world (a building plus an offset) after the camera moved.

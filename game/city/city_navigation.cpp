@@ -97,7 +97,7 @@ bool LeaveBy(const CityDestination& destination, NextScene* holder) {
 }
 
 void CityNavigation::Start() {
-  if (Lenguajes::sonido)
+  if (Lenguajes::sonido())
     if (engine::AudioSource* music = MusicSpeaker()) music->SetVolume(0.2f);
   loadingManager = engine::FindObjectOfType<NextScene>();
   PutCaptions();

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -40,14 +41,14 @@ constexpr float kCaptionDrop = 1.2f;  // world units from a building's middle do
 
 // The first scene record of the city package; none (logged) when the package or its record is missing.
 std::optional<Json> ReadCityRecord() {
-  const ItemDB::PackageHandle& package = ItemDB::cityScene;
+  const ItemDB::PackageHandle& package = ItemDB::cityScene();
   if (!package || !package->loaded() || package->ScenePaths().empty()) {
     engine::Log::Error("the city package is not loaded: the city shows no map");
     return std::nullopt;
   }
   const std::string path = package->ScenePaths().front();
   const std::optional<std::string> text = package->archive().Read(path, engine::assets::AssetKind::kScene);
-  Json record = text ? Json::parse(*text, nullptr, false) : Json();
+  const Json record = text ? engine::text::ParseKeyedJson(*text).value_or(Json()) : Json();
   if (!record.is_object() || !record.value("objects", Json()).is_array()) {
     engine::Log::Error("the city package's scene \"" + path + "\" does not read: the city shows no map");
     return std::nullopt;
@@ -222,7 +223,7 @@ std::span<const MinigameTile> MinigameTiles() {
 }
 
 std::string CitySceneName() {
-  return ItemDB::cityPath.empty() ? std::string(scenes::kCity) : ItemDB::cityPath;
+  return ItemDB::cityPath().empty() ? std::string(scenes::kCity) : ItemDB::cityPath();
 }
 
 void BuildCityScene(engine::Scene& scene) {

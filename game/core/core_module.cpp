@@ -29,23 +29,13 @@ void RegisterScenes(engine::Runtime& runtime) {
   RegisterLoaderScenes(runtime);
 }
 
-void ResetRun() {
-  GameManager::Current().Reset();
-  DataInicialization::ResetRun();
-  OnlineSavedata::Current() = OnlineSavedata();
-  Lenguajes::Reset();
-  CurrentLanguage::Reset();
-  Inicializador::enPruebas = false;
-}
-
 }  // namespace
 
 const GameModule& CoreModule() {
   static constexpr GameModule module{.folder = "core",
                                      .registerComponents = RegisterComponents,
                                      .registerManagers = RegisterManagers,
-                                     .registerScenes = RegisterScenes,
-                                     .resetRun = ResetRun};
+                                     .registerScenes = RegisterScenes};
   return module;
 }
 

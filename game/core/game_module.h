@@ -21,10 +21,6 @@ struct GameModule {
   void (*registerManagers)() = nullptr;
   // Its scenes, by their names in game/core/scenes/scene_names.h.
   void (*registerScenes)(engine::Runtime& runtime) = nullptr;
-  // Its statics back to their app-start values, as in a fresh process (ResetRunState).
-  void (*resetRun)() = nullptr;
-  // Its statics that belong to the player, cleared when the title screen starts for another one.
-  void (*clearPlayer)() = nullptr;
 };
 
 }  // namespace game

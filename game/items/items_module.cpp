@@ -28,8 +28,7 @@ const GameModule& ItemsModule() {
   static constexpr GameModule module{.folder = "items",
                                      .registerComponents = RegisterComponents,
                                      .registerManagers = RegisterManagers,
-                                     .registerScenes = RegisterScenes,
-                                     .resetRun = ItemDB::ResetRun};
+                                     .registerScenes = RegisterScenes};
   return module;
 }
 

@@ -99,7 +99,11 @@ void Tutorial::EstadoPanelTutorial(bool _estado) {
   panelTutorial->SetActive(_estado);
   if (_estado) return;
   ShowMayor(*runtime(), false);
-  if (auto* data = runtime()->FindObjectOfType<DataInicialization>()) data->tutorialRealizado = true;
+  auto* data = runtime()->FindObjectOfType<DataInicialization>();
+  if (!data || data->tutorialRealizado) return;
+  // Stored at once: the next house scene reloads the save and would open the panel again.
+  data->tutorialRealizado = true;
+  data->GuardarJuego();
 }
 
 void DescripcionesTutorial::Muestra(const std::shared_ptr<engine::Sprite>& picture, const char* title,
@@ -125,16 +129,26 @@ void DescripcionesTutorial::DesactivaPanelDescripcion() {
 
 void HelpPanelOpener::Start() {
   auto* data = runtime()->FindObjectOfType<DataInicialization>();
-  if (data && !data->saveUnreadable && !data->tutorialRealizado)
-    Invoke([this] { ActivaPanelTutorial(); }, kDelay);
+  if (!data || data->saveUnreadable || data->tutorialRealizado) return;
+  due_ = true;
+  Invoke([this] { ActivaPanelTutorial(); }, kDelay);
 }
 
 // The guided tour opens the panel at its own end.
 void HelpPanelOpener::ActivaPanelTutorial() {
+  due_ = false;
   if (GameManager::Current().primeraVezJugando) return;
   if (panelTutorial) panelTutorial->SetActive(true);
   SwitchDimming(*runtime(), true);
   ShowMayor(*runtime(), true);
+}
+
+bool GuideOnScreenOrDue(engine::Runtime& runtime) {
+  if (GameManager::Current().primeraVezJugando) return true;
+  const auto* help = runtime.FindObjectOfType<Tutorial>();
+  if (help && help->panelTutorial && help->panelTutorial->activeInHierarchy()) return true;
+  const auto* opener = runtime.FindObjectOfType<HelpPanelOpener>();
+  return opener && opener->Due();
 }
 
 }  // namespace game

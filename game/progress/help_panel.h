@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class Runtime;
 class Image;
 class Sprite;
 class Text;
@@ -84,6 +85,15 @@ class HelpPanelOpener : public engine::Behaviour {
   // After the house start-up has read the save's mark.
   void Start() override;
   void ActivaPanelTutorial();
+  // The automatic opening is still to come in this scene.
+  bool Due() const { return due_; }
+
+ private:
+  bool due_ = false;
 };
+
+// The guided tour runs, or the help panel shows or is still to open by itself: a tip of the scene
+// waits until none of them is on the screen.
+bool GuideOnScreenOrDue(engine::Runtime& runtime);
 
 }  // namespace game

@@ -10,12 +10,15 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/sonidos.h"
+#include "game/online/social/get_gifts.h"
 #include "game/progress/level_rewards.h"
 #include "game/progress/level_rule.h"
-#include "game/progress/progress_link.h"
+#include "game/progress/trophies.h"
 
 namespace game {
 namespace {
@@ -37,35 +40,47 @@ std::string Times(int amount) {
 
 }  // namespace
 
+void LevelController::Awake() {
+  engine::OfferService<Experience>(*this);
+}
+
 void LevelController::Start() {
   if (engine::Runtime* world = runtime()) scriptManager = world->FindObjectOfType<ScriptManager>();
 }
 
 void LevelController::ActualizaXP(int xp) {
-  ProgressValues& v = ProgressLink::Current().values;
-  if (*v.puntos <= kPointsCap) {
-    *v.puntos = SaturatingAdd(*v.puntos, xp);
-    const int level = LevelForPoints(*v.puntos);
-    if (level != *v.nivel && level != 0) SubeDeNivel(level);
+  DataInicialization* data = HouseData(*this);
+  if (!data) return;
+  if (data->puntos <= kPointsCap) {
+    data->puntos = SaturatingAdd(data->puntos, xp);
+    const int level = LevelForPoints(data->puntos);
+    if (level != data->nivel && level != 0) SubeDeNivel(*data, level);
   }
-  *v.puntosMeta = PointsForLevel(*v.nivel + 1);
-  *v.puntosBase = *v.puntosMeta - PointsForLevel(*v.nivel);
+  data->puntosMeta = PointsForLevel(data->nivel + 1);
+  data->puntosBase = data->puntosMeta - PointsForLevel(data->nivel);
 }
 
-void LevelController::SubeDeNivel(int nivel) {
+void LevelController::TrophyAward(TrophyLine line) {
+  if (DataInicialization* data = HouseData(*this)) game::TrophyAward(*data, line);
+}
+
+void LevelController::SubeDeNivel(DataInicialization& data, int nivel) {
   if (descripcionRecompensas) descripcionRecompensas->SetText(Localised("label_level_up"));
   if (Mayor) Mayor->SetActive(true);
   if (armLeft) armLeft->SetTrigger("ArmLeftFast");
   if (armRight) armRight->SetTrigger("ArmRightFast");
   if (mayorHead) mayorHead->SetTrigger("MayorFastHeadRotation");
   if (textoNivelNuevo) textoNivelNuevo->SetText(std::to_string(nivel));
-  *ProgressLink::Current().values.nivel = nivel;
+  data.nivel = nivel;
   EligeRecompensas(nivel);
   for (auto& confetti : particulasConfetti)
     if (confetti) confetti->Play();
   ReproduceSonidoLevelUp();
   EstadoPanelSubesNivel(true);
-  ProgressLink::Current().refreshLevelTitle();
+  // The title reads the level the header shows, so the header goes first.
+  data.puntosMeta = PointsForLevel(nivel + 1);
+  data.ActualizaStatsUI();
+  data.LevelNames();
 }
 
 void LevelController::SetSlot(int slot, const std::shared_ptr<engine::Sprite>& picture, std::string caption) {
@@ -104,9 +119,9 @@ void LevelController::EligeRecompensas(int nivel) {
       SetSlot(2, monedasSprite, coins), SetSlot(3, monedasCash, starCoins), setKey(4);
       break;
   }
-  ProgressValues& v = ProgressLink::Current().values;
-  *v.coins = SaturatingAdd(*v.coins, reward->coins);
-  *v.premiumCoins = SaturatingAdd(*v.premiumCoins, reward->starCoins);
+  DataInicialization* data = HouseData(*this);
+  DataInicialization::coins() = SaturatingAdd(DataInicialization::coins(), reward->coins);
+  if (data) data->premiumCoins = SaturatingAdd(data->premiumCoins, reward->starCoins);
   if (reward->notice == LevelReward::Unlock::kRoom) newRoomUnlockedNotif();
   if (reward->notice == LevelReward::Unlock::kGarden) newGardenUnlockedNotif();
 }
@@ -114,7 +129,7 @@ void LevelController::EligeRecompensas(int nivel) {
 void LevelController::EstadoPanelSubesNivel(bool estado) {
   if (panelSubesDeNivel) panelSubesDeNivel->SetActive(estado);
   if (estado) {
-    ProgressLink::Current().switchDimmingOverlay(true);
+    if (GetGifts* gifts = SceneManager(*this, &ScriptManager::getGifts)) gifts->SwitchImagenBloqueadora(true);
     return;
   }
   for (auto& confetti : particulasConfetti)
@@ -122,8 +137,17 @@ void LevelController::EstadoPanelSubesNivel(bool estado) {
   if (Mayor) Mayor->SetActive(false);
 }
 
+void LevelController::CierraPanelSubesNivel() {
+  EstadoPanelSubesNivel(false);
+  if (GetGifts* gifts = SceneManager(*this, &ScriptManager::getGifts)) gifts->SwitchImagenBloqueadora(false);
+}
+
 void LevelController::ReproduceSonidoLevelUp() {
-  Invoke([] { ProgressLink::Current().playLevelUpSound(); }, 0.3f);
+  Invoke(
+      [] {
+        if (Sonidos* sounds = Sonidos::Find()) sounds->ReproduceSonidoLevelUp();
+      },
+      0.3f);
 }
 
 void LevelController::ShowUnlockNotice(const char* key) {
@@ -149,9 +173,11 @@ std::string LevelController::RetornaJardin() {
 }
 
 void LevelBarController::Update() {
-  const ProgressValues& v = ProgressLink::Current().values;
-  puntosDiferencia = *v.puntosMeta - *v.puntos;
-  if (content) content->SetFillAmount(FillFor(*v.puntos, *v.nivel, *v.puntosMeta));
+  if (!dato) dato = HouseData(*this);
+  const DataInicialization* data = dato.Get();
+  if (!data) return;
+  puntosDiferencia = data->puntosMeta - data->puntos;
+  if (content) content->SetFillAmount(FillFor(data->puntos, data->nivel, data->puntosMeta));
 }
 
 float LevelBarController::FillFor(int puntos, int nivel, int puntosMeta) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/core/house/house_services.h"
 
 namespace engine {
 class Animator;
@@ -21,9 +22,11 @@ class Text;
 
 namespace game {
 
+class DataInicialization;
 class ScriptManager;
 
-class LevelController : public engine::Behaviour {
+// Offered to its scene as its experience: every grant and trophy of the house goes through it.
+class LevelController : public engine::Behaviour, public Experience {
  public:
   engine::Ref<engine::GameObject> notificationBox;  // the unlock notice box
   engine::Ref<engine::Text> notifBoxText;
@@ -44,13 +47,18 @@ class LevelController : public engine::Behaviour {
   std::shared_ptr<engine::Sprite> llaveRoomSprite;
   std::array<engine::Ref<engine::GameObject>, 5> recompensasSlots;
 
+  void Awake() override;
   void Start() override;
 
-  // Adds experience (refused once the total passed the cap) and levels up when the level changed.
-  void ActualizaXP(int xp);
+  // Adds experience (refused once the total passed the cap) and levels up when the level changed; the
+  // header shows the new counters and the level title at once.
+  void ActualizaXP(int xp) override;
+  void TrophyAward(TrophyLine line) override;
   // Lays the level's reward into the slots and pays it; nothing outside 1..100.
   void EligeRecompensas(int nivel);
   void EstadoPanelSubesNivel(bool estado);
+  // The panel's close control: the panel goes, and the dimming it put over the room goes with it.
+  void CierraPanelSubesNivel();
   // 0.3 s, then the level-up sound; each call plays it once.
   void ReproduceSonidoLevelUp();
   void newRoomUnlockedNotif();
@@ -59,7 +67,7 @@ class LevelController : public engine::Behaviour {
   static std::string RetornaJardin();
 
  private:
-  void SubeDeNivel(int nivel);
+  void SubeDeNivel(DataInicialization& data, int nivel);
   void ShowUnlockNotice(const char* key);
   void SetSlot(int slot, const std::shared_ptr<engine::Sprite>& picture, std::string caption);
 };
@@ -67,7 +75,8 @@ class LevelController : public engine::Behaviour {
 // Draws the status area's experience bar.
 class LevelBarController : public engine::Behaviour {
  public:
-  int puntosDiferencia = 0;  // points still missing to the goal
+  engine::Ref<DataInicialization> dato;  // the scene's house data, found on the first frame
+  int puntosDiferencia = 0;              // points still missing to the goal
   engine::Ref<engine::Image> content;
 
   void Update() override;

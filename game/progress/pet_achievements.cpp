@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/script_manager.h"
@@ -41,6 +42,11 @@ void PetAchievements::EstadoPanelLogros(bool estado) {
   ChecaCantidadesLogros();
 }
 
+int PetAchievements::Counter(TrophyLine line) const {
+  DataInicialization* data = HouseData(*this);
+  return data ? data->Counter(line) : 0;
+}
+
 void PetAchievements::ChecaLogros() {
   const Lang& table = CurrentLanguage::Table();
   ForEachTrophy([&](const TrophyLineData& line, int tier, int i) {
@@ -67,7 +73,8 @@ std::string PetAchievements::Progress(int count, int threshold) {
 
 void PetAchievements::NotificacionesBox(TrophyLine line, int tier) {
   if (tier < 1 || tier > kTrophyTiers) return;
-  engine::Text* text = ProgressLink::Current().notice.text.Get();
+  DataInicialization* data = HouseData();
+  engine::Text* text = data ? data->descNotificationBox.Get() : nullptr;
   if (text) text->SetText(CurrentLanguage::Table().getString(TrophyDescriptionKey(line, tier)));
 }
 

@@ -61,6 +61,10 @@ class PetAchievements : public engine::Behaviour {
   static void NotificacionesBoxAlimento(int tier) { NotificacionesBox(TrophyLine::kFeeding, tier); }
   static void NotificacionesRecibeRegalos(int tier) { NotificacionesBox(TrophyLine::kGiftsReceived, tier); }
   static void NotificacionesEnviaRegalos(int tier) { NotificacionesBox(TrophyLine::kGiftsSent, tier); }
+
+ private:
+  // The line's counter in the scene's house data; 0 without one.
+  int Counter(TrophyLine line) const;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/progress/help_panel.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/pet_achievements.h"
-#include "game/progress/progress_link.h"
 #include "game/progress/visit_missions.h"
 
 namespace game {
@@ -32,10 +31,8 @@ void RegisterManagers() {
 }  // namespace
 
 const GameModule& ProgressModule() {
-  static constexpr GameModule module{.folder = "progress",
-                                     .registerComponents = RegisterComponents,
-                                     .registerManagers = RegisterManagers,
-                                     .resetRun = ProgressLink::Reset};
+  static constexpr GameModule module{
+      .folder = "progress", .registerComponents = RegisterComponents, .registerManagers = RegisterManagers};
   return module;
 }
 

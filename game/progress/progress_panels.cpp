@@ -174,7 +174,7 @@ LevelController& BuildLevelUpPanel(engine::Scene& scene, engine::Transform& canv
   auto close = ui::MakeButton(panel.transform(), "CerrarPanelNivel", Place::At(0.5f, 0.12f, 150, 150), "",
                               "UI/ButtonOk");
   close.button.onClick().AddListener([ref = engine::Ref<LevelController>(level)] {
-    if (ref) ref->EstadoPanelSubesNivel(false);
+    if (ref) ref->CierraPanelSubesNivel();
   });
   BuildMayor(canvas, level);
   level.panelSubesDeNivel = &panel;

@@ -2,7 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/script_manager.h"
+#include "game/items/inventory/inventario.h"
 #include "game/progress/pet_achievements.h"
 
 namespace game {
@@ -60,11 +63,15 @@ constexpr std::array<TrophyLineData, kTrophyLines> kLines = {{
      "label_mission_sendgifts"},
 }};
 
-void ShowTrophyNotice(TrophyLine line, int tier) {
-  SharedNoticeBox& notice = ProgressLink::Current().notice;
-  if (notice.image) notice.image->SetSprite(notice.trophyIcon);
+void ShowTrophyNotice(DataInicialization& data, TrophyLine line, int tier) {
+  if (engine::Image* picture = data.imgNotificationBox.Get()) picture->SetSprite(data.iconoTrofeo);
   PetAchievements::NotificacionesBox(line, tier);
-  if (notice.box) notice.box->SetActive(true);
+  if (engine::GameObject* box = data.notificationBox.Get()) box->SetActive(true);
+}
+
+void AddToBag(const DataInicialization& data, int item) {
+  ScriptManager* registry = SceneRegistry(data);
+  if (Inventario* bag = registry ? registry->inventory.Get() : nullptr) bag->AddItemInventory(item);
 }
 
 }  // namespace
@@ -97,26 +104,34 @@ int TierReachedAt(TrophyLine line, int count) {
   return 0;
 }
 
-void TrophyAward(TrophyLine line) {
+void TrophyAward(DataInicialization& data, TrophyLine line) {
   if (line == TrophyLine::kPurchases) return;
-  const int tier = TierReachedAt(line, Counter(line));
+  const int tier = TierReachedAt(line, data.Counter(line));
   if (tier == 0) return;
-  ProgressLink::Current().addToBag(LineData(line).items[tier - 1]);
+  AddToBag(data, LineData(line).items[tier - 1]);
   if (line == TrophyLine::kVisits) {
     GameManager::Current().logroVisitaActivado = true;
     return;
   }
-  ShowTrophyNotice(line, tier);
+  ShowTrophyNotice(data, line, tier);
 }
 
-void VisitsTrophyNotice() {
+void VisitsTrophyNotice(DataInicialization& data) {
   if (!GameManager::Current().logroVisitaActivado) return;
-  SharedNoticeBox& notice = ProgressLink::Current().notice;
-  if (notice.image) notice.image->SetSprite(notice.trophyIcon);
-  const int tier = TierReachedAt(TrophyLine::kVisits, Counter(TrophyLine::kVisits));
+  if (engine::Image* picture = data.imgNotificationBox.Get()) picture->SetSprite(data.iconoTrofeo);
+  const int tier = TierReachedAt(TrophyLine::kVisits, data.Counter(TrophyLine::kVisits));
   if (tier == 0) return;
   PetAchievements::NotificacionesBoxVisita(tier);
-  if (notice.box) notice.box->SetActive(true);
+  if (engine::GameObject* box = data.notificationBox.Get()) box->SetActive(true);
+}
+
+void ShowVisitTrophy(DataInicialization& data) {
+  if (engine::Image* picture = data.imgNotificationBox.Get()) picture->SetSprite(data.iconoTrofeo);
+  const int visitas = data.visitas;
+  const int tier = visitas == 30 ? 1 : visitas == 80 ? 2 : visitas == 200 ? 3 : 0;
+  if (tier == 0) return;
+  PetAchievements::NotificacionesBoxVisita(tier);
+  if (engine::GameObject* box = data.notificationBox.Get()) box->SetActive(true);
 }
 
 }  // namespace game

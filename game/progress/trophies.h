@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/progress/progress_link.h"
+#include "game/core/house/trophy_line.h"
 
 namespace game {
 
@@ -33,11 +33,17 @@ std::string TrophyDescriptionKey(TrophyLine line, int tier);
 // The tier whose threshold the count equals, 0 for none.
 int TierReachedAt(TrophyLine line, int count);
 
+class DataInicialization;
+
 // Run right after the event has raised the line's counter by one (or, for purchases, by the units
 // delivered). At a threshold: the notice and the trophy into the bag; the visits line adds the item and
-// leaves the notice to VisitsTrophyNotice; the purchases line gives nothing.
-void TrophyAward(TrophyLine line);
+// leaves the notice to VisitsTrophyNotice; the purchases line gives nothing. The counters and the notice
+// box are the house data's.
+void TrophyAward(DataInicialization& data, TrophyLine line);
 // When a visited room is restored with GameManager.logroVisitaActivado set.
-void VisitsTrophyNotice();
+void VisitsTrophyNotice(DataInicialization& data);
+// The visit notice of a visit that has just reached a tier: the trophy picture, and the tier's box at
+// exactly 30, 80 or 200 visits.
+void ShowVisitTrophy(DataInicialization& data);
 
 }  // namespace game

@@ -52,7 +52,7 @@ void ShowCoinPopup(engine::Runtime& runtime, const std::string& text) {
 
 void RefreshHeader(engine::Runtime& runtime, const DataInicialization& d) {
   if (engine::GameObject* canvas = runtime.FindWithTag("Canvas"))
-    ActualizaStatsUI(FindHeaderTexts(*canvas), {DataInicialization::coins, d.premiumCoins, d.cookieCoins,
+    ActualizaStatsUI(FindHeaderTexts(*canvas), {DataInicialization::coins(), d.premiumCoins, d.cookieCoins,
                                                 d.nivel, d.puntos, d.puntosMeta});
 }
 
@@ -142,7 +142,7 @@ void MisionesCompletadas::Pay(const MissionPrize& prize) {
   DataInicialization& d = *Data();
   if (prize.coins > 0) {
     ShowCoinPopup(*runtime(), "+" + std::to_string(prize.coins));
-    DataInicialization::coins += prize.coins;
+    DataInicialization::coins() += prize.coins;
   }
   d.premiumCoins += prize.starCoins;
   if (prize.food != 0)

@@ -12,6 +12,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_system.h"
+#include "engine/process/process_state.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
@@ -20,6 +21,8 @@
 #include "game/core/scenes/main_title_state.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/run_random.h"
+#include "game/core/state/run_state.h"
 #include "game/registry/module_list.h"
 
 namespace game {
@@ -34,9 +37,12 @@ void StopServices() {
 }
 
 void ResetRunState() {
-  for (const GameModule* module : GameModules()) {
-    if (module->resetRun) module->resetRun();
-  }
+  RunState::Replace();
+}
+
+void ResetAsNewProcess() {
+  ResetRunState();
+  engine::ResetProcessState();
 }
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -62,7 +68,6 @@ namespace {
 void RegisterModules(engine::Runtime& runtime) {
   RegisterGameParts();
   for (const GameModule* module : GameModules()) {
-    if (module->clearPlayer) AddPreviousPlayerClearer(std::string(module->folder), module->clearPlayer);
     if (module->registerScenes) module->registerScenes(runtime);
   }
 }
@@ -74,7 +79,7 @@ engine::InputSystem& InstallGame(engine::Runtime& runtime, std::unique_ptr<engin
   runtime.AddSystem<engine::EventSystem>(runtime, input);
   engine::PhysicsSystem::Install(runtime);
   engine::AnimatorRunner::Install(runtime);
-  engine::ParticleRunner::Install(runtime);
+  engine::ParticleRunner::Install(runtime).SeedParticles(RunRandom().Bits());
   engine::AudioSystem::Install(runtime);
   if (!runtime.GetSystem<ServicePolling>()) runtime.AddSystem<ServicePolling>();
   if (!backend) backend = std::make_unique<engine::HeadlessBackend>();

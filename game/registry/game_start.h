@@ -19,8 +19,11 @@ namespace game {
 // Settings for the run and the services over the app data folder `dataRoot`.
 void StartServices(engine::Settings settings, const std::filesystem::path& dataRoot);
 void StopServices();
-// Every module's statics back to their app-start values, as in a fresh process (tests run many starts).
+// The whole run state replaced, as at a fresh start of the game (tests run many starts).
 void ResetRunState();
+// The run state and the engine's process state (resources, pictures, the device clock, the language
+// override) as in a new process: what each test fixture calls when it begins and ends.
+void ResetAsNewProcess();
 
 // The engine's component kinds and every module's: what templates of the game may name.
 void RegisterGameComponents(engine::ComponentRegistry& registry);

@@ -19,12 +19,15 @@ const GameModule& ProgressModule();
 const GameModule& LifeModule();
 const GameModule& WeatherModule();
 const GameModule& CityModule();
+const GameModule& ShopModule();
+const GameModule& SocialModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),   &WorldModule(),     &ItemsModule(),    &InventoryModule(), &AccountModule(),
-      &LookModule(),   &WearablesModule(), &LifeModule(),     &CreatorModule(),   &RoomsModule(),
-      &ScenesModule(), &EditorModule(),    &ProgressModule(), &WeatherModule(),   &CityModule(),
+      &CoreModule(),    &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
+      &LookModule(),    &WearablesModule(), &LifeModule(),   &CreatorModule(),   &RoomsModule(),
+      &ShopModule(),    &SocialModule(),    &ScenesModule(), &EditorModule(),    &ProgressModule(),
+      &WeatherModule(), &CityModule(),
   };
   return modules;
 }

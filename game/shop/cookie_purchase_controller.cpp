@@ -1,5 +1,6 @@
 #include "game/shop/cookie_purchase_controller.h"
 
+#include "engine/core/scene_services.h"
 #include "game/core/state/script_manager.h"
 
 namespace game {
@@ -7,6 +8,21 @@ namespace game {
 void CookiePurchaseController::Register() {
   ScriptManager::RegisterManager<CookiePurchaseController>("cookiePurchaseController",
                                                            &ScriptManager::cookiePurchaseController);
+}
+
+void CookiePurchaseController::Awake() {
+  engine::OfferService<PurchasePanel>(*this);
+}
+
+bool CookiePurchaseController::AbrePanelCompra(int item, bool anItem, bool machineItem) {
+  if (!panelCompra) return false;
+  purchasingItem = item;
+  isAnItem = anItem;
+  isMachineItem = machineItem;
+  isDailyItem = false;
+  isCookieItem = false;
+  EstadoPanelCompra(true);
+  return true;
 }
 
 void CookiePurchaseController::EstadoPanelCompra(bool estado) {

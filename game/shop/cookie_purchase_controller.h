@@ -7,12 +7,17 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/core/house/house_services.h"
 
 namespace game {
 
-class CookiePurchaseController : public engine::Behaviour {
+// Offered to its scene as the purchase panel the plush makers and machines open.
+class CookiePurchaseController : public engine::Behaviour, public PurchasePanel {
  public:
   static void Register();
+
+  void Awake() override;
+  bool AbrePanelCompra(int item, bool anItem, bool machineItem) override;
 
   // Shows or hides the purchase panel and its blocking image.
   void EstadoPanelCompra(bool estado);

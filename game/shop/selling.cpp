@@ -1,5 +1,6 @@
 #include "game/shop/selling.h"
 
+#include "engine/core/scene_services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
@@ -10,6 +11,15 @@ namespace game {
 
 void Selling::Register() {
   ScriptManager::RegisterManager<Selling>("selling", &ScriptManager::selling);
+}
+
+void Selling::Awake() {
+  engine::OfferService<CoinsLabel>(*this);
+}
+
+void Selling::ShowCoinsLabel(const std::string& text) {
+  if (engine::Text* label = sumaCoinsText.Get()) label->SetText(text);
+  if (engine::GameObject* shown = sumaCoinsGO.Get()) shown->SetActive(true);
 }
 
 void Selling::ShowSellPanel() {

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "game/core/house/house_services.h"
 
 namespace engine {
 class Image;
@@ -20,9 +21,14 @@ class Text;
 
 namespace game {
 
-class Selling : public engine::Behaviour {
+// Offered to its scene as the coins label.
+class Selling : public engine::Behaviour, public CoinsLabel {
  public:
   static void Register();
+
+  void Awake() override;
+  // "+N" coins rising over the room.
+  void ShowCoinsLabel(const std::string& text) override;
 
   // Element 0 the bag bar's, 1 the closet bar's, 2 the pantry bar's.
   using BarZones = std::array<engine::Ref<engine::GameObject>, 3>;
@@ -43,6 +49,8 @@ class Selling : public engine::Behaviour {
   // two sleeves, the two shoes; each shown only for its kind.
   engine::Ref<engine::Image> alaDerecha, alaIzquierda, pantsDerecho, pantsIzquierdo, topCamisa;
   engine::Ref<engine::Image> mangaDerecha, mangaIzquierda, zapatoDerecho, zapatoIzquierdo;
+  engine::Ref<engine::GameObject> sumaCoinsGO;
+  engine::Ref<engine::Text> sumaCoinsText;
 
   // Opens the sell panel on the fields as filled.
   void ShowSellPanel();

@@ -1,7 +1,7 @@
 #include "game/shop/xray.h"
 
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/state/save_data.h"
-#include "game/house/rooms/house_links.h"
 
 namespace game {
 namespace {
@@ -15,12 +15,13 @@ int Count(const nlohmann::json& tree, const std::string& key, std::int32_t piece
   return found;
 }
 
-// Sets the record's flag and saves when the piece is there; returns the status word.
-std::string Check(const nlohmann::json& tree, std::int32_t piece, bool SAVEDATA::*flag) {
+// Sets the house data's flag and saves when the piece is there (the save puts the flag into the record
+// the room list tests); returns the status word.
+std::string Check(DataInicialization* data, const nlohmann::json& tree, std::int32_t piece,
+                  bool DataInicialization::*flag) {
   const bool found = CuentaPiezas(tree, piece) > 0;
-  SAVEDATA* record = HouseLinks::progreso ? HouseLinks::progreso() : nullptr;
-  if (record) record->*flag = found;
-  if (found && HouseLinks::guardarJuego) HouseLinks::guardarJuego();
+  if (data) data->*flag = found;
+  if (found && data) data->GuardarJuego();
   return found ? "Unlocked" : "Locked";
 }
 
@@ -35,11 +36,11 @@ int CuentaPiezas(const nlohmann::json& savedTree, std::int32_t piece) {
 }
 
 void XRay::ChecaRoomBIY() {
-  estatusRoomBIY = Check(savedTree, kPiezaRoom34, &SAVEDATA::isRoom34Unlocked);
+  estatusRoomBIY = Check(HouseData(*this), savedTree, kPiezaRoom34, &DataInicialization::isRoom34Unlocked);
 }
 
 void XRay::ChecaJardinBIY() {
-  estatusJardinBIY = Check(savedTree, kPiezaJardin7, &SAVEDATA::Jardin7);
+  estatusJardinBIY = Check(HouseData(*this), savedTree, kPiezaJardin7, &DataInicialization::Jardin7);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/net/http_await.h"
 #include "engine/net/http_client.h"
 #include "engine/render/sprite_renderer.h"
@@ -10,8 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/house/house_services.h"
 #include "game/core/state/game_services.h"
-#include "game/house/rooms/room_navigation.h"
 
 namespace game {
 namespace {
@@ -26,13 +27,13 @@ void ShowIcon(engine::Image* image, const std::shared_ptr<engine::Sprite>& icon,
 
 // Each scene opens on a sunny day; the weather panel's buttons choose the others.
 void WeatherController::Start() {
-  roomNav = engine::FindObjectOfType<RoomNavigation>();
   ClimaSoleado();
 }
 
+// The scene's room on show tells the garden; a scene without rooms has no garden weather.
 bool WeatherController::InGardenWithWeather() const {
-  const RoomNavigation* navigation = roomNav.Get();
-  return navigation && (navigation->actualRoom == 11 || navigation->actualRoom == 12);
+  const RoomOnShow* room = engine::FindService<RoomOnShow>(*this);
+  return room && (room->ActualRoom() == 11 || room->ActualRoom() == 12);
 }
 
 void WeatherController::Show(const std::shared_ptr<engine::Sprite>& icon, engine::Vector2 size,

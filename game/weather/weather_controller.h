@@ -20,8 +20,6 @@ class Text;
 
 namespace game {
 
-class RoomNavigation;
-
 class WeatherController : public engine::Behaviour {
  public:
   engine::Ref<engine::Image> iconoClima, iconoClima2;
@@ -29,7 +27,6 @@ class WeatherController : public engine::Behaviour {
   std::string climaActual, climaOnline;
   std::shared_ptr<engine::Sprite> iconoSoleado, iconoNublado, iconoLluvioso, iconoVentisca, iconoFrio;
   engine::Ref<engine::GameObject> panelDeClima, botonActivaPanel;
-  engine::Ref<RoomNavigation> roomNav;
   engine::Ref<engine::GameObject> gardenWallpaper;
   std::shared_ptr<engine::Sprite> gardenSunnyWallpaper, gardenRainyWallpaper, gardenSnowyWallpaper;
   engine::Ref<engine::ParticleSystem> snow, rain;

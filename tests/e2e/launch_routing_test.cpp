@@ -16,6 +16,7 @@
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
 #include "tests/e2e/support/online_game.h"
+#include "tests/support/deep_json.h"
 
 namespace e2e {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(LaunchRoutingTest, FirstLaunchInItalianShowsTheEnglishNoticeThenTheTitleI
   game_->RunFor(4.5f);
   EXPECT_EQ(game_->ActiveScene(), "Aviso");  // the notice lives 6 s
   ASSERT_TRUE(Reaches("MainTitle"));
-  EXPECT_EQ(game::Lenguajes::lenguaje, "Italiano");
+  EXPECT_EQ(game::Lenguajes::lenguaje(), "Italiano");
   auto prefs = game::UserPrefsFile::Read(GameServices::Data(), game::GameSettings::DataKey());
   ASSERT_TRUE(prefs);
   EXPECT_EQ(prefs->lenguaje, "Italiano");
@@ -120,6 +121,37 @@ TEST_F(LaunchRoutingTest, ARecoveryFileThatIsNotASaveSendsToTheTitleAndStays) {
   Preferences().botonLocal->onClick().Invoke();
   ASSERT_TRUE(Reaches("MainTitle"));
   EXPECT_TRUE(GameServices::Data().Exists(UserPreferences::datosMascota));
+}
+
+// Its tree would overflow the stack of a recursive walk; the start reads it as an unreadable save instead.
+TEST_F(LaunchRoutingTest, ASaveNestedFarTooDeepSendsEveryLaunchToTheTitleAndIsKept) {
+  Launch();
+  const std::string deep =
+      game::EncryptToHexText(engine::testing::DeeplyNestedSave(400'000), game::GameSettings::DataKey());
+  GameServices::Prefs().SetString("SaveData", deep);
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    if (launch > 0) Launch();
+    ASSERT_TRUE(Reaches("Room1"));
+    ASSERT_TRUE(Reaches("MainTitle"));
+    EXPECT_EQ(GameServices::Prefs().GetString("SaveData"), deep);
+  }
+}
+
+TEST_F(LaunchRoutingTest, ARecoveryFileNestedFarTooDeepSendsToTheTitleAndStays) {
+  Launch();
+  GameServices::Data().CreateFolder("/Data");
+  GameServices::Data().WriteText(
+      UserPreferences::datosMascota,
+      game::EncryptToHexText(engine::testing::DeeplyNestedSave(400'000), game::GameSettings::DataKey()));
+  ASSERT_TRUE(game_->RunUntil([&] {
+    auto* panel = game_->runtime().Find("PanelExistePartida");
+    return panel && panel->activeInHierarchy();
+  }));
+  Preferences().botonLocal->onClick().Invoke();
+  ASSERT_TRUE(Reaches("MainTitle"));
+  EXPECT_TRUE(GameServices::Data().Exists(UserPreferences::datosMascota));
+  EXPECT_TRUE(GameServices::Prefs().GetString("SaveData").empty());
 }
 
 TEST_F(LaunchRoutingTest, ADamagedPreferencesFileDoesNotStopTheStart) {

@@ -128,7 +128,7 @@ TEST_F(SetUpSceneTest, AFirstStartDownloadsEverythingAndASecondTakesItFromTheCac
                                                    "85%", "90%", "95%", "100%"));
   EXPECT_FLOAT_EQ(itemDb_->fill(), 1.0f);
   EXPECT_EQ(PackageDownloads(firstLog), 9);
-  EXPECT_EQ(ItemDB::cityPath, "City");
+  EXPECT_EQ(ItemDB::cityPath(), "City");
   EXPECT_NE(game::CurrentLanguage::ArchivoTarget().find('<'), std::string::npos);
   EXPECT_FALSE(ItemDB::Catalogue().itemData().empty());
   EXPECT_EQ(TextOf("Canvas/BundleVersionText"),
@@ -165,7 +165,7 @@ TEST_F(SetUpSceneTest, TheDownloadedCityPackageOpensAsTheCity) {
   StartGame();
   ASSERT_TRUE(RunUntilState(State::kComplete)) << itemDb_->percentage();
   engine::Runtime& runtime = game_->runtime();
-  runtime.LoadScene(ItemDB::cityPath);
+  runtime.LoadScene(ItemDB::cityPath());
   ASSERT_TRUE(runtime.RunUntil([&] { return runtime.ActiveScene().name() == game::scenes::kCity; }, 60));
   runtime.RunFrames(2);
   for (const char* name : {"CityMap", "BuildingClothes", "BuildingHome", "Palm"}) {
@@ -243,8 +243,8 @@ TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWh
   StartGame();
   ASSERT_TRUE(RunUntilState(State::kError));
   EXPECT_EQ(itemDb_->percentage(), "60%");
-  ASSERT_TRUE(ItemDB::data);
-  const std::weak_ptr<engine::assets::Package> data = ItemDB::data;
+  ASSERT_TRUE(ItemDB::data());
+  const std::weak_ptr<engine::assets::Package> data = ItemDB::data();
   // An item built before the retry must not keep assets of the packages the retry unloads.
   const int id = ItemDB::Catalogue().itemData().at(0).id;
   ASSERT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
@@ -255,7 +255,7 @@ TEST_F(SetUpSceneTest, APackageThatFailsMidwayTakesTheErrorRoadAndRetryUnloadsWh
   EXPECT_TRUE(data.expired() || !data.lock()->loaded());
   EXPECT_FALSE(ItemDB::Catalogue().ChecaSiExisteEnDatabase(id));
   ASSERT_TRUE(RunUntilState(State::kComplete));
-  EXPECT_TRUE(ItemDB::data && ItemDB::data->loaded());
+  EXPECT_TRUE(ItemDB::data() && ItemDB::data()->loaded());
   EXPECT_NE(ItemDB::Catalogue().InitDatabaseItem(id), nullptr);
 }
 
@@ -287,13 +287,83 @@ TEST_F(SetUpSceneTest, APackageWithAWrongManifestTypeTakesTheErrorRoad) {
   EXPECT_THAT(TextOf("Canvas/ErrorText/ErrorDownloadingText"),
               ::testing::HasSubstr("Error while downloading"));
   EXPECT_GE(log.Count("damaged"), 1);
-  EXPECT_FALSE(ItemDB::cityScene);
+  EXPECT_FALSE(ItemDB::cityScene());
 
   std::filesystem::copy(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33" / "city",
                         storage_.path() / "city", std::filesystem::copy_options::overwrite_existing);
   PressRetry();
   ASSERT_TRUE(RunUntilState(State::kComplete));
-  EXPECT_EQ(ItemDB::cityPath, "City");
+  EXPECT_EQ(ItemDB::cityPath(), "City");
+}
+
+// Two entries of the package cache swapped (a readable package under another package's address): each
+// fails its kind's checks, is dropped and downloaded again, and the start completes as before.
+TEST_F(SetUpSceneTest, SwappedCacheEntriesAreDroppedAndFetchedAgain) {
+  StartGame();
+  ASSERT_TRUE(RunUntilState(State::kComplete));
+  engine::assets::PackageCache& cache = game::GameServices::Packages();
+  const auto entryOf = [&](const ItemDB::PackageHandle& package) {
+    return cache.EntryPath(package->url(), package->version());
+  };
+  const std::vector<std::pair<ItemDB::PackageHandle, ItemDB::PackageHandle>> swaps = {
+      {ItemDB::data(), ItemDB::cityScene()}, {ItemDB::materials(), ItemDB::itemIcons()}};
+  for (const auto& [one, other] : swaps) {
+    const std::filesystem::path a = entryOf(one), b = entryOf(other), aside = a.string() + ".aside";
+    std::filesystem::rename(a, aside);
+    std::filesystem::rename(b, a);
+    std::filesystem::rename(aside, b);
+  }
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "the start after the swap" : "the start after that");
+    engine::LogCapture log;
+    StartGame();
+    ASSERT_TRUE(RunUntilState(State::kComplete)) << itemDb_->percentage();
+    EXPECT_EQ(PackageDownloads(log), start == 0 ? 4 : 0);
+    EXPECT_EQ(log.Count("a cached package failed its checks and is fetched again"), start == 0 ? 4 : 0);
+    EXPECT_EQ(ItemDB::cityPath(), "City");
+    EXPECT_FALSE(ItemDB::Catalogue().itemData().empty());
+  }
+}
+
+// What the game downloads is bounded: a small package that claims a huge picture or inflates past its
+// entry cap is a damaged download on the error road, is not kept, and a retry with a good package
+// completes.
+TEST_F(SetUpSceneTest, PackagesPastTheirCapsAreDamagedDownloadsOnTheErrorRoad) {
+  const std::string manifest =
+      R"({"format":"pethouse-package","version":1,"assets":[{"name":"n","kind":"sprite","file":"n.png",)"
+      R"("rect":[0,0,8,8],"pivot":[0.5,0.5]}]})";
+  std::string hugePicture("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (std::uint32_t side : {40000u, 40000u})
+    for (int shift = 24; shift >= 0; shift -= 8) hugePicture += static_cast<char>((side >> shift) & 0xff);
+  hugePicture += std::string(70000, '\0');
+  const struct {
+    const char* what;
+    std::string package;
+    const char* logged;
+  } cases[] = {
+      {"a picture header claiming 40000 x 40000",
+       test_support::RawZip({{"manifest.json", manifest}, {"n.png", hugePicture}}), "40000 x 40000"},
+      {"an entry inflating past its cap",
+       test_support::RawZip({{"manifest.json", manifest}, {"n.png", std::string(65u << 20, '\0')}}),
+       "larger than any package entry"},
+  };
+  const std::filesystem::path icons = storage_.path() / "icons";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(icons, std::ios::binary | std::ios::trunc) << c.package;
+    engine::LogCapture log;
+    StartGame();
+    ASSERT_TRUE(RunUntilState(State::kError));
+    EXPECT_EQ(itemDb_->percentage(), "60%");
+    EXPECT_TRUE(Visible("Canvas/RetryButton"));
+    EXPECT_GE(log.Count("damaged"), 1);
+    EXPECT_GE(log.Count(c.logged), 1);
+    EXPECT_FALSE(ItemDB::itemIcons());
+  }
+  std::filesystem::copy(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33" / "icons", icons,
+                        std::filesystem::copy_options::overwrite_existing);
+  PressRetry();
+  ASSERT_TRUE(RunUntilState(State::kComplete));
 }
 
 // Records the encrypter would never write still end on the message and the retry button, never on a

@@ -46,7 +46,7 @@ TitleDriver::TitleDriver(const std::string& label)
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
   game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
-  game::Lenguajes::lenguaje = "English";
+  game::Lenguajes::lenguaje() = "English";
 }
 
 TitleDriver::~TitleDriver() {
@@ -71,7 +71,7 @@ void TitleDriver::OpenOnNewDevice() {
   otherAppData_ = std::make_unique<TempFolder>("second-device");
   game_ = std::make_unique<GameRun>(otherAppData_->path(), server_.url());
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
-  game::Lenguajes::lenguaje = "English";
+  game::Lenguajes::lenguaje() = "English";
   Open();
 }
 
@@ -96,6 +96,14 @@ bool TitleDriver::Relaunch(const std::string& scene, float seconds) {
 }
 
 void TitleDriver::Tap(std::string_view element, engine::GameObject* root) {
+  // A house scene's opening fade takes every tap until it goes; the finger waits for it.
+  game_->RunUntil(
+      [&] {
+        engine::GameObject* canvas = game_->runtime().Find("Canvas");
+        engine::GameObject* fade = canvas ? FindChild(*canvas, "FadeImg") : nullptr;
+        return !fade || !fade->activeInHierarchy();
+      },
+      2);
   if (!root) root = game_->runtime().Find("Canvas");
   ASSERT_NE(root, nullptr);
   engine::GameObject* object = FindChild(*root, element);

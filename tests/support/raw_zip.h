@@ -3,6 +3,7 @@
 
 #include <zip.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,19 @@ inline std::string RawZip(const std::vector<std::pair<std::string, std::string>>
   zip_source_close(sink);
   zip_source_free(sink);
   return out;
+}
+
+// The zip with the uncompressed size of every entry, in its local and its central header, said to be
+// `claimed`: an entry that lies about what it inflates to.
+inline std::string WithClaimedSizes(std::string zip, std::uint32_t claimed) {
+  auto patch = [&](std::size_t at) {
+    for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<char>((claimed >> (8 * i)) & 0xff);
+  };
+  for (std::size_t at = 0; at + 30 <= zip.size(); ++at) {
+    if (zip.compare(at, 4, "PK\x03\x04") == 0) patch(at + 22);
+    if (zip.compare(at, 4, "PK\x01\x02") == 0 && at + 28 <= zip.size()) patch(at + 24);
+  }
+  return zip;
 }
 
 // A package whose manifest has the wrong JSON type where the format name belongs.

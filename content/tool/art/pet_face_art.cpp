@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace content::art {
 namespace {
@@ -85,36 +87,79 @@ void Head(Painter& p, int n) {
   p.Shine(cx - rx * 0.45, cy - ry * 0.55, rx * 0.18, ry * 0.09, 0.55);
 }
 
+// One ear outline: a polygon, a smooth curve through its points, or a circle (centre, then a point on it).
+struct EarShape {
+  enum Kind { kPolygon, kBlob, kCircle } kind;
+  std::vector<std::pair<double, double>> points;
+};
+
+void DrawEar(Painter& p, const EarShape& shape, Rgb fill) {
+  if (shape.kind == EarShape::kPolygon) p.Polygon(shape.points, fill);
+  if (shape.kind == EarShape::kBlob) p.Blob(shape.points, fill);
+  if (shape.kind != EarShape::kCircle) return;
+  const auto [cx, cy] = shape.points[0];
+  const auto [ex, ey] = shape.points[1];
+  p.Circle(cx, cy, std::hypot(ex - cx, ey - cy), fill);
+}
+
+// The same outline shrunk towards a point of it: it stays inside the ear, like the tip of a fox ear.
+EarShape Towards(EarShape shape, std::pair<double, double> at, double share) {
+  for (auto& [x, y] : shape.points)
+    x = at.first + (x - at.first) * share, y = at.second + (y - at.second) * share;
+  return shape;
+}
+
+// The left ear, in the ear picture's own units (200 x 100, the head's crown below its middle): five
+// shapes, each plain, with an inner ear, taller with a tuft on its tip, and with an inner ear and a
+// darker tip. Every shape keeps clear of the picture's edges, so no ear is cut off; its root hides behind
+// the head.
+void LeftEar(Painter& p, int n) {
+  const int variant = (n - 1) / 5;
+  const double g = variant == 2 ? 1.1 : 1.0;
+  EarShape outer, inner;
+  std::pair<double, double> tip;
+  switch (n % 5) {
+    case 1:  // pointed cat
+      tip = {40, 88 - 70 * g};
+      outer = {EarShape::kPolygon, {{74, 70}, tip, {28, 94}}};
+      inner = {EarShape::kPolygon, {{62, 76}, {42, 90 - 58 * g}, {37, 88}}};
+      break;
+    case 2:  // round bear
+      tip = {46, 58 - 22 * g};
+      outer = {EarShape::kCircle, {{46, 58}, tip}};
+      inner = {EarShape::kCircle, {{46, 58}, {46, 58 - 11 * g}}};
+      break;
+    case 3:  // long bunny, leaning out
+      tip = {45, 92 - 74 * g};
+      outer = {EarShape::kBlob, {{70, 86}, {52, 92 - 70 * g}, {38, 92 - 66 * g}, {44, 94}}};
+      inner = {EarShape::kBlob, {{60, 84}, {49, 92 - 60 * g}, {43, 92 - 57 * g}, {49, 88}}};
+      break;
+    case 4:  // floppy, hanging beside the head
+      tip = {14, 84};
+      outer = {EarShape::kBlob, {{66, 64}, {30, 50}, {10, 74}, {16, 94}, {40, 86}}};
+      inner = {EarShape::kBlob, {{50, 66}, {28, 60}, {18, 78}, {26, 88}, {40, 80}}};
+      break;
+    default:  // fox, tall and wide
+      tip = {30, 92 - 76 * g};
+      outer = {EarShape::kPolygon, {{80, 66}, tip, {14, 94}}};
+      inner = {EarShape::kPolygon, {{64, 74}, {33, 92 - 60 * g}, {26, 88}}};
+  }
+  DrawEar(p, outer, kSkin);
+  if (variant == 1 || variant == 3) DrawEar(p, inner, kBlush);
+  if (variant == 2) p.Circle(tip.first, tip.second, 5, kSkin);  // a tuft
+  if (variant == 3) {
+    p.Outline(0);
+    DrawEar(p, Towards(outer, tip, 0.34), Darker(kSkin, 0.3));
+  }
+}
+
 void Ears(Painter& p, int n) {
-  p.Outline(2.5);
-  const int variant = (n - 1) / 5;  // plain, with an inner ear, large with a tuft
-  const double grow = 1 + variant * 0.14;
   for (int side = 0; side < 2; ++side) {
-    const double dir = side ? 1 : -1, x = 50 + dir * 30;
-    auto inner = [&](double cx, double cy, double rx, double ry) {
-      if (variant > 0) p.Ellipse(cx, cy, rx, ry, kBlush);
-    };
-    switch (n % 5) {
-      case 1:  // pointed cat
-        p.Polygon({{x - 14 * dir, 92}, {x + 4 * dir, 92 - 80 * grow}, {x + 18 * dir, 92}}, kSkin);
-        inner(x + 3 * dir, 72, 5, 14);
-        break;
-      case 2:  // round bear
-        p.Circle(x + 2 * dir, 60, 20 * grow, kSkin);
-        inner(x + 2 * dir, 60, 10, 10);
-        break;
-      case 3:  // long bunny
-        p.Ellipse(x - 4 * dir, 92 - 44 * grow, 10, 44 * grow, kSkin);
-        inner(x - 4 * dir, 92 - 40 * grow, 4, 30 * grow);
-        break;
-      case 4:  // floppy, hanging to the side
-        p.Blob({{x - 10 * dir, 84}, {x + 8 * dir, 40}, {x + 26 * dir, 60}, {x + 22 * dir, 96}}, kSkin);
-        break;
-      default:  // fox, tall and wide
-        p.Polygon({{x - 20 * dir, 94}, {x + 10 * dir, 94 - 84 * grow}, {x + 22 * dir, 94}}, kSkin);
-        inner(x + 6 * dir, 74, 6, 12);
-    }
-    if (variant == 2) p.Circle(x + 6 * dir, 30, 5, kSkin);  // a tuft at the tip
+    cairo_save(p.Cairo());
+    if (side == 1) cairo_translate(p.Cairo(), p.W(), 0), cairo_scale(p.Cairo(), -1, 1);  // the right ear
+    p.Outline(3.8);
+    LeftEar(p, n);
+    cairo_restore(p.Cairo());
   }
 }
 
@@ -331,7 +376,11 @@ std::vector<PictureJob> PetFacePictures() {
   };
   auto number = [](const char* stem, int n) { return std::string(stem) + std::to_string(n); };
   for (int n = 1; n <= 21; ++n) add(number("petHead", n), 290, 240, 100, [n](Painter& p) { Head(p, n); });
-  for (int n = 1; n <= 15; ++n) add(number("petEar", n), 340, 170, 100, [n](Painter& p) { Ears(p, n); });
+  for (int n = 1; n <= 20; ++n) {
+    PictureJob ears = Job(number("petEar", n), 340, 170, 100, [n](Painter& p) { Ears(p, n); });
+    ears.unit = 100;  // drawn in even units: a round ear stays round
+    jobs.push_back(std::move(ears));
+  }
   add("petBody", 170, 160, 100, [](Painter& p) { Body(p); });
   add("petArm", 44, 70, 100, [](Painter& p) { Limb(p, false); });
   add("petLeg", 60, 56, 100, [](Painter& p) { Limb(p, true); });

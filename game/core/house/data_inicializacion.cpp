@@ -6,24 +6,23 @@
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
+#include "engine/core/transform.h"
+#include "engine/ui/text.h"
+#include "game/core/house/header_counters.h"
+#include "game/core/house/house_services.h"
 #include "game/core/house/room_saving_holder.h"
 #include "game/core/scenes/scene_names.h"
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/run_state.h"
 #include "game/core/state/save_data_json.h"
 
 namespace game {
 
-std::int32_t DataInicialization::coins = 0;
-
 namespace {
-
-HouseSaveShare& Share() {
-  static HouseSaveShare share;
-  return share;
-}
 
 void Fail(std::string_view what) {
   engine::Log::Error(std::string("the game was not saved: ") + std::string(what));
@@ -31,23 +30,35 @@ void Fail(std::string_view what) {
 
 }  // namespace
 
-void DataInicialization::InstallHouseShare(HouseSaveShare share) {
-  Share() = share;
+DataInicialization* HouseData(const engine::Component& from) {
+  return engine::FindService<DataInicialization>(from);
 }
 
-const HouseSaveShare& DataInicialization::House() {
-  return Share();
+DataInicialization* HouseData() {
+  engine::Runtime* world = engine::Runtime::Current();
+  return world ? engine::FindService<DataInicialization>(world->ActiveScene()) : nullptr;
 }
 
-void DataInicialization::ResetRun() {
-  coins = 0;
+namespace {
+
+struct CoinBalance {
+  std::int32_t coins = 0;
+  void ClearPlayer() { coins = 0; }
+};
+
+}  // namespace
+
+std::int32_t& DataInicialization::coins() {
+  return RunState::Current().Get<CoinBalance>().coins;
 }
 
 void DataInicialization::Awake() {
+  engine::OfferService<DataInicialization>(*this);
   engine::Runtime* world = runtime();
   if (!world) return;
   Holder();
   if (!luz) luz = world->FindWithTag("Luz");
+  if (!canvas) canvas = world->FindWithTag("Canvas");
 }
 
 RoomSavingHolder* DataInicialization::Holder() {
@@ -60,10 +71,10 @@ RoomSavingHolder* DataInicialization::Holder() {
 bool DataInicialization::Cargar() {
   try {
     const std::string stored = GameServices::Prefs().GetString(kSaveDataKey);
-    auto tree =
-        std::make_shared<nlohmann::json>(ReadSaveTree(DecryptFromHexText(stored, GameSettings::DataKey())));
-    Progreso = ReadSaveRecord(*tree);
-    itemData = std::move(tree);
+    // One pass gives the record and the keyed tree; a save nested too deep is refused unbuilt.
+    SaveReading read = ReadSaveWithTree(DecryptFromHexText(stored, GameSettings::DataKey()));
+    Progreso = std::move(read.record);
+    itemData = std::make_shared<const nlohmann::json>(std::move(read.tree));
   } catch (const std::exception& e) {
     // The message names a key or a reason, never the text itself.
     engine::Log::Error(std::string("the stored save cannot be read, back to the title: ") + e.what());
@@ -84,7 +95,7 @@ void DataInicialization::FillLiveValues() {
   salud = p.Salud;
   hambre = p.Hambre;
   higiene = p.Higiene;
-  coins = p.Coins;
+  coins() = p.Coins;
   premiumCoins = p.PremiumCoins;
   nivel = p.Nivel;
   puntos = p.Puntos;
@@ -161,7 +172,7 @@ bool DataInicialization::GuardarJuego() {
     Fail("the stored save could not be read when the scene started");
     return false;
   }
-  if (House().capture) House().capture(*this);
+  if (auto* rooms = engine::FindService<RoomSaveShare>(*this)) rooms->CaptureForSave(*this);
   return Guardar();
 }
 
@@ -190,7 +201,7 @@ void DataInicialization::CopyLiveValues(SAVEDATA& p) const {
   p.Salud = salud;
   p.Hambre = hambre;
   p.Higiene = higiene;
-  p.Coins = coins;
+  p.Coins = coins();
   p.PremiumCoins = premiumCoins;
   p.Nivel = nivel;
   p.Puntos = puntos;
@@ -252,7 +263,8 @@ void DataInicialization::CopyCaptured(SAVEDATA& p) {
   }
   if (holder && holder->mainRoomKnown) p.mainRoom = holder->_mainRoom;
   if (holder && holder->outfitCaptured) p.SLMUKOjos = holder->_SLMUKOjos;
-  const int room = House().roomOnShow ? House().roomOnShow(*this) : 0;
+  const auto* navigation = engine::FindService<RoomOnShow>(*this);
+  const int room = navigation ? navigation->ActualRoom() : 0;
   if (room >= 1 && room <= 23) p.ActualRoom = room;
   GuardaRoomActual();
   if (holder && holder->outfitCaptured) {
@@ -263,7 +275,40 @@ void DataInicialization::CopyCaptured(SAVEDATA& p) {
 }
 
 void DataInicialization::GuardaRoomActual() {
-  if (House().copyRoomOnShow) House().copyRoomOnShow(*this);
+  if (auto* rooms = engine::FindService<RoomSaveShare>(*this)) rooms->CopyRoomOnShow(*this);
+}
+
+void DataInicialization::ActualizaStatsUI() {
+  if (engine::GameObject* shown = canvas.Get())
+    game::ActualizaStatsUI(FindHeaderTexts(*shown),
+                           {coins(), premiumCoins, cookieCoins, nivel, puntos, puntosMeta});
+}
+
+void DataInicialization::LevelNames() {
+  engine::GameObject* shown = canvas.Get();
+  if (!shown) return;
+  engine::Transform* rank = shown->transform().Find("PanelPetInfo/Rank");
+  game::LevelNames(*shown, rank ? rank->gameObject().GetComponent<engine::Text>() : nullptr);
+}
+
+std::int32_t& DataInicialization::Counter(TrophyLine line) {
+  switch (line) {
+    case TrophyLine::kVisits:
+      return visitas;
+    case TrophyLine::kPurchases:
+      return itemsComprados;
+    case TrophyLine::kHarvest:
+      return frutasCosechadas;
+    case TrophyLine::kPlanting:
+      return semillasPlantadas;
+    case TrophyLine::kFeeding:
+      return vecesAlimentada;
+    case TrophyLine::kGiftsReceived:
+      return regalosRecibidos;
+    case TrophyLine::kGiftsSent:
+      break;
+  }
+  return regalosEnviados;
 }
 
 bool DataInicialization::StoreSaveText(std::string saveText) {

@@ -14,10 +14,14 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/core/house/trophy_line.h"
 #include "game/core/state/save_data.h"
 
 namespace engine {
+class Image;
 class PhysicsMaterial2D;
+class Sprite;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -25,17 +29,6 @@ namespace game {
 class DataInicialization;
 class RoomSavingHolder;
 class ScriptManager;
-
-// The house rooms' share of the save road, installed once by their registration; a share left out
-// is skipped (a scene without rooms).
-struct HouseSaveShare {
-  // The room number of the scene (RoomNavigation.actualRoom); 0 when the scene has no navigator.
-  int (*roomOnShow)(DataInicialization& data) = nullptr;
-  // GuardarJuego's capture: the room on show in the player's own house, else the pet and inventories.
-  void (*capture)(DataInicialization& data) = nullptr;
-  // GuardaRoomActual: the zero-surface defaults, then the captured room on show into the record.
-  void (*copyRoomOnShow)(DataInicialization& data) = nullptr;
-};
 
 // The preference that holds the save text.
 inline constexpr const char* kSaveDataKey = "SaveData";
@@ -45,18 +38,15 @@ inline constexpr const char* kDefaultWigText =
     "c5:#FFFFFF";
 inline constexpr const char* kDefaultHatText = "|type:customSnowglobe|idE:na|cn:na";
 
+// Offered to its scene as the "house data" service: the needs, balances and the save of the house.
 class DataInicialization : public engine::Behaviour {
  public:
-  static void InstallHouseShare(HouseSaveShare share);
-  static const HouseSaveShare& House();
+  static constexpr std::string_view kServiceName = "house data";
 
-  // The coin balance outlives the scene ("Coins").
-  static std::int32_t coins;
-  // The registry of the house scene on show; a scene's builder sets it.
-  static inline engine::Ref<ScriptManager> scriptManager;
-  static void ResetRun();
+  // The coin balance outlives the scene ("Coins"); it is the player's, so the title clears it.
+  static std::int32_t& coins();
 
-  // Finds the scene's capture holder and the darkness object.
+  // Offers itself to the scene; finds the scene's capture holder and the darkness object.
   void Awake() override;
 
   // Reads the stored save into Progreso and itemData and fills the live values. A save text that does
@@ -69,12 +59,19 @@ class DataInicialization : public engine::Behaviour {
   // Guardar without the write: copies into Progreso and gives the save text; none (with a log line)
   // when the save cannot be made.
   std::optional<std::string> ComposeSaveText();
-  // Captures first (room on show in the own house, else pet and inventories), then Guardar.
+  // Captures first (the scene's room save share: the room on show in the own house, else pet and
+  // inventories), then Guardar. A scene without rooms saves what it holds.
   bool GuardarJuego();
   // The copy of the room on show into the record; Guardar runs it at its place in the order.
   void GuardaRoomActual();
   // Live values from Progreso, as the scene start reads them (a missing key kept the record's default).
   void FillLiveValues();
+
+  // The header counters from the live values, and the level title from the level they show.
+  void ActualizaStatsUI();
+  void LevelNames();
+  // The counter a trophy line counts.
+  std::int32_t& Counter(TrophyLine line);
 
   // The scene's capture holder, looked up on first use when the scene did not set it.
   RoomSavingHolder* Holder();
@@ -86,6 +83,14 @@ class DataInicialization : public engine::Behaviour {
   engine::Ref<engine::GameObject> luz;
   // The bouncy material of worn items dropped in a room.
   std::shared_ptr<engine::PhysicsMaterial2D> bounceMaterial;
+  // The scene's canvas (header counters, level title; found by tag when the scene did not set it), the
+  // floating points label and the shared notice box.
+  engine::Ref<engine::GameObject> canvas;
+  engine::Ref<engine::GameObject> sumaPointsTextGO;
+  engine::Ref<engine::GameObject> notificationBox;
+  engine::Ref<engine::Text> descNotificationBox;
+  engine::Ref<engine::Image> imgNotificationBox;
+  std::shared_ptr<engine::Sprite> iconoTrofeo;
 
   // The save as read and rewritten.
   SAVEDATA Progreso;
@@ -136,5 +141,9 @@ class DataInicialization : public engine::Behaviour {
   void CopyCaptured(SAVEDATA& p);
   bool StoreSaveText(std::string saveText);
 };
+
+// The house data of the scene `from` runs in, or of the active scene; none (logged once) elsewhere.
+DataInicialization* HouseData(const engine::Component& from);
+DataInicialization* HouseData();
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "game/core/locale/current_language.h"
 
 #include "game/core/locale/lang.h"
+#include "game/core/state/run_state.h"
 
 namespace game {
 namespace {
@@ -10,9 +11,13 @@ struct State {
   Lang table;
   std::string archivoTarget;
 };
+struct Switches {
+  bool sonido = false;
+  bool efectos = false;
+  std::string lenguaje;
+};
 State& TheState() {
-  static State state;
-  return state;
+  return RunState::Current().Get<State>();
 }
 }  // namespace
 
@@ -34,8 +39,14 @@ void CurrentLanguage::Change(const std::string& language) {
   TheState().table.setLanguage(TheState().archivoTarget, language);
 }
 
-void CurrentLanguage::Reset() {
-  TheState() = State();
+bool& Lenguajes::sonido() {
+  return RunState::Current().Get<Switches>().sonido;
+}
+bool& Lenguajes::efectos() {
+  return RunState::Current().Get<Switches>().efectos;
+}
+std::string& Lenguajes::lenguaje() {
+  return RunState::Current().Get<Switches>().lenguaje;
 }
 
 }  // namespace game

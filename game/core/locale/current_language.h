@@ -17,7 +17,6 @@ struct CurrentLanguage {
   static std::string& ArchivoTarget();
   // Reloads the shared table from ArchivoTarget in `language`, setting the current language first.
   static void Change(const std::string& language);
-  static void Reset();
 };
 
 }  // namespace game

@@ -41,14 +41,9 @@ class Lang {
 
 // The chosen language and the two sound switches, for the whole run.
 struct Lenguajes {
-  static inline bool sonido = false;
-  static inline bool efectos = false;
-  static inline std::string lenguaje;
-  static void Reset() {
-    sonido = false;
-    efectos = false;
-    lenguaje.clear();
-  }
+  static bool& sonido();
+  static bool& efectos();
+  static std::string& lenguaje();
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_services.h"
+#include "game/core/state/run_state.h"
 
 namespace game {
 
@@ -15,9 +16,19 @@ void Inicializador::SetNormalMode() {
   engine::Runtime::Current()->LoadScene(scenes::kEscenaCero);
 }
 
+namespace {
+struct TestEntry {
+  bool enPruebas = false;
+};
+}  // namespace
+
+bool& Inicializador::enPruebas() {
+  return RunState::Current().Get<TestEntry>().enPruebas;
+}
+
 void Inicializador::SetPruebasMode() {
   GameServices::Packages().ClearAll();
-  enPruebas = true;
+  enPruebas() = true;
   engine::Runtime::Current()->LoadScene(scenes::kEscenaCero);
 }
 

@@ -9,7 +9,7 @@ namespace game {
 // Offers two ways into the set-up scene.
 class Inicializador : public engine::Behaviour {
  public:
-  static inline bool enPruebas = false;  // read by nothing
+  static bool& enPruebas();  // read by nothing
   void SetNormalMode();
   // Clears the downloaded-package cache first.
   void SetPruebasMode();

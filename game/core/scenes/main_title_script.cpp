@@ -8,7 +8,6 @@
 #include "engine/net/http_await.h"
 #include "engine/platform/frame_rate.h"
 #include "engine/platform/link_opener.h"
-#include "engine/text/random_source.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/main_title_state.h"
@@ -16,6 +15,8 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/run_random.h"
+#include "game/core/world/sonidos.h"
 
 namespace game {
 namespace {
@@ -68,11 +69,11 @@ engine::Task MainTitleScript::CheckDeviceBan() {
 void MainTitleScript::Start() {
   GameManager& state = GameManager::Current();
   state.gameSession = "";
-  state.gameSession->append(NewRunIdentifier(engine::text::RandomSource::Shared()));
+  state.gameSession->append(NewRunIdentifier(RunRandom()));
   if (placeLoadingScreen) placeLoadingScreen();
   ShowSoundState();
-  CambiaLenguaje(Lenguajes::lenguaje.empty() ? CurrentLanguage::Get() : Lenguajes::lenguaje);
-  if (playTitleMusic) playTitleMusic();
+  CambiaLenguaje(Lenguajes::lenguaje().empty() ? CurrentLanguage::Get() : Lenguajes::lenguaje());
+  if (Sonidos* sounds = Sonidos::Find()) sounds->ReproducePantallaInicialTitulo();
   ClearPreviousPlayer();
   if (state.sessionExpired) EstadoPanelSesion(true);
 }
@@ -202,7 +203,7 @@ void MainTitleScript::DesactivaTextoColeccionDeDatos() {
 }
 
 void MainTitleScript::CambiaLenguaje(const std::string& len) {
-  Lenguajes::lenguaje = len;
+  Lenguajes::lenguaje() = len;
   CurrentLanguage::Change(len);
   ApplyLabels();
   LightLanguageButton(len);
@@ -262,15 +263,16 @@ void MainTitleScript::LightLanguageButton(const std::string& len) {
 void MainTitleScript::ShowSoundState() {
   if (!sonidoButton) return;
   if (auto* picture = sonidoButton->gameObject().GetComponent<engine::Image>()) {
-    picture->SetSprite(Lenguajes::sonido ? botonSonidoAct : botonSonidoDesac);
+    picture->SetSprite(Lenguajes::sonido() ? botonSonidoAct : botonSonidoDesac);
   }
 }
 
 void MainTitleScript::SwitchSonido() {
-  const bool on = !Lenguajes::sonido;
-  if (switchSpeakers) switchSpeakers(on);
-  Lenguajes::sonido = on;
-  Lenguajes::efectos = on;
+  const bool on = !Lenguajes::sonido();
+  // The music and effect speakers of the run switch together (on the kept "Database" object).
+  if (Sonidos* sounds = Sonidos::Find()) sounds->CambiaAmbos(on);
+  Lenguajes::sonido() = on;
+  Lenguajes::efectos() = on;
   ShowSoundState();
 }
 

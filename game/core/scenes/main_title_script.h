@@ -65,11 +65,6 @@ class MainTitleScript : public engine::Behaviour {
 
   // Places the loading package's screen template at the origin (the catalogue object holds the package).
   std::function<void()> placeLoadingScreen;
-  // Switches the music and effect speakers of the run together (on the kept "Database" object).
-  static inline std::function<void(bool on)> switchSpeakers;
-  // Starts the title music.
-  static inline std::function<void()> playTitleMusic;
-
   void Awake() override;
   void Start() override;
   void Update() override;

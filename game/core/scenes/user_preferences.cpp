@@ -10,6 +10,7 @@
 #include "engine/platform/system_locale.h"
 #include "engine/text/culture.h"
 #include "engine/text/date_time_text.h"
+#include "engine/text/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
@@ -17,7 +18,7 @@
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/scene_names.h"
 #include "game/core/state/blowfish_hex_text.h"
-#include "game/core/state/data_visitor_validation.h"
+#include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
@@ -72,18 +73,18 @@ void UserPreferences::CreaPrefsPorDefecto() {
   userprefs = SaveDataUserPrefs{};
   userprefs.efectos = true;
   userprefs.sonido = true;
-  Lenguajes::sonido = true;
-  Lenguajes::efectos = true;
+  Lenguajes::sonido() = true;
+  Lenguajes::efectos() = true;
   userprefs.identifier = GameServices::DeviceId();
   userprefs.uname.clear();
   DetectaLenguajeDispositivo();
 }
 
 void UserPreferences::AplicaPrefs(const SaveDataUserPrefs& prefs) {
-  Lenguajes::lenguaje = prefs.lenguaje;
-  Lenguajes::sonido = prefs.sonido;
-  Lenguajes::efectos = prefs.efectos;
-  CurrentLanguage::Change(Lenguajes::lenguaje);
+  Lenguajes::lenguaje() = prefs.lenguaje;
+  Lenguajes::sonido() = prefs.sonido;
+  Lenguajes::efectos() = prefs.efectos;
+  CurrentLanguage::Change(Lenguajes::lenguaje());
 }
 
 engine::Task UserPreferences::EsperaYCarga() {
@@ -108,9 +109,9 @@ engine::Task UserPreferences::EsperaYCarga() {
 }
 
 void UserPreferences::GuardaPrefs() {
-  userprefs.lenguaje = Lenguajes::lenguaje;
-  userprefs.sonido = Lenguajes::sonido;
-  userprefs.efectos = Lenguajes::efectos;
+  userprefs.lenguaje = Lenguajes::lenguaje();
+  userprefs.sonido = Lenguajes::sonido();
+  userprefs.efectos = Lenguajes::efectos();
   userprefs.identifier = GameServices::DeviceId();
   const std::string& name = GameManager::Current().username;
   if (!name.empty()) userprefs.uname = name;
@@ -127,14 +128,14 @@ void UserPreferences::CargaPrefs() {
   jsonStringDesencriptadoPrefs = DecryptFromHexText(jsonStringPrefs, GameSettings::DataKey());
   if (auto prefs = UserPrefsFile::FromJson(jsonStringDesencriptadoPrefs)) {
     userprefs = *prefs;
-    itemDataPrefs = engine::text::Json::parse(jsonStringDesencriptadoPrefs, nullptr, false);
+    itemDataPrefs = engine::text::ParseJson(jsonStringDesencriptadoPrefs).value_or(engine::text::Json());
   }
 }
 
 void UserPreferences::DetectaLenguajeDispositivo() {
   const std::string name = LanguageNameForDevice();
   userprefs.lenguaje = name;
-  Lenguajes::lenguaje = name;
+  Lenguajes::lenguaje() = name;
   CurrentLanguage::Change(name);
 }
 

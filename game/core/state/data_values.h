@@ -41,7 +41,7 @@ class DataValues : public engine::Behaviour {
 
   void Start() override;
   // The number and text fields of a scene or template ("starterCoins": 500, "typeOfPony": "pony", ...).
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
   int starterCoins = 0;
   int starterPremiumCoins = 0;

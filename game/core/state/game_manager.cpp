@@ -1,17 +1,98 @@
 // The run's game-wide state, its reset and its place-flag setters.
 #include "game/core/state/game_manager.h"
 
+#include "game/core/state/run_state.h"
 #include "game/core/state/save_data.h"
 
 namespace game {
 
-GameManager& GameManager::Current() {
-  static GameManager state;
-  return state;
+namespace {
+
+void ClearIdentity(GameManager& state) {
+  state.username.clear();
+  state.password = "";
+  state.playerData.clear();
+  state.visitedFriendUsername = "";
+  state.enJuego = false;
+  state.nuevoIngreso = false;
 }
 
-void GameManager::Reset() {
-  *this = GameManager{};
+void ClearActivity(GameManager& state) {
+  for (bool GameManager::*flag : {&GameManager::estaArrastrando,
+                                  &GameManager::estaTomandoFoto,
+                                  &GameManager::estaSaludandoVisita,
+                                  &GameManager::enMinijuego,
+                                  &GameManager::giftingActivado,
+                                  &GameManager::necesitaActualizar,
+                                  &GameManager::banStatus,
+                                  &GameManager::multipleDeviceDetected,
+                                  &GameManager::estaTriste,
+                                  &GameManager::yaSaludo,
+                                  &GameManager::interactuandoUI,
+                                  &GameManager::logroVisitaActivado,
+                                  &GameManager::estaSentado,
+                                  &GameManager::estaBanando,
+                                  &GameManager::esta_Comiendo,
+                                  &GameManager::esta_Durmiendo,
+                                  &GameManager::inDoor,
+                                  &GameManager::outDoor,
+                                  &GameManager::deCompras,
+                                  &GameManager::enJardin,
+                                  &GameManager::enPesca,
+                                  &GameManager::tieneRegalosEnBandeja,
+                                  &GameManager::enMystery}) {
+    state.*flag = false;
+  }
+  state.sillaActual.Reset();
+  state.baneraActual.Reset();
+  state.comidaActual.Reset();
+  state.camaActual.Reset();
+}
+
+void ClearInsertion(InsertionState& insertion) {
+  insertion.fishOverFishArea = false;
+  insertion.fishOverFishAreaID = 15;
+  insertion.fishtankToModify.Reset();
+  insertion.fishToSetFishTank.Reset();
+  insertion.wigDyeOverArea = false;
+  insertion.colorsToSet.reset();
+  insertion.wigToModify.Reset();
+  insertion.wigDyeToDestroy.Reset();
+  insertion.typeOfInsertion = "";
+  insertion.itemCounter = 0;
+}
+
+void ClearUnlocks(GameManager& state) {
+  for (bool GameManager::*flag :
+       {&GameManager::isRoom18Unlocked, &GameManager::isRoom19Unlocked, &GameManager::isRoom20Unlocked,
+        &GameManager::isRoom21Unlocked, &GameManager::isRoom29Unlocked, &GameManager::isRoom30Unlocked,
+        &GameManager::isRoom31Unlocked, &GameManager::isRoom34Unlocked, &GameManager::isGarden3Unlocked,
+        &GameManager::isGarden4Unlocked, &GameManager::isGarden5Unlocked, &GameManager::isGarden6Unlocked,
+        &GameManager::isGarden7Unlocked, &GameManager::isTreeHouseUnlocked, &GameManager::isIglooUnlocked,
+        &GameManager::isLavaRoomUnlocked, &GameManager::canSendCustomizableItems}) {
+    state.*flag = false;
+  }
+}
+
+void ClearHeldItems(GameManager& state) {
+  state.itemsBought.clear();
+  state.inventarioCargado = false;
+  state.foodCargado = false;
+  state.ropaCargado = false;
+}
+
+}  // namespace
+
+GameManager& GameManager::Current() {
+  return RunState::Current().Get<GameManager>();
+}
+
+void GameManager::ClearPlayer() {
+  ClearIdentity(*this);
+  ClearActivity(*this);
+  ClearInsertion(insertion);
+  ClearUnlocks(*this);
+  ClearHeldItems(*this);
 }
 
 void GameManager::SetPlace(bool GameManager::*place) {
@@ -67,8 +148,7 @@ void GameManager::CopySavedStateTo(SAVEDATA& record) const {
 }
 
 OnlineSavedata& OnlineSavedata::Current() {
-  static OnlineSavedata holder;
-  return holder;
+  return RunState::Current().Get<OnlineSavedata>();
 }
 
 }  // namespace game

@@ -42,12 +42,14 @@ struct InsertionState {
   int invertedScaleFactor = -1;
 };
 
-// One instance per run (Current()); the member initialisers are the app-start values. An absent
-// optional text is "no text", which differs from an empty text.
+// One instance per run (Current(), a part of the run state); the member initialisers are the app-start
+// values. An absent optional text is "no text", which differs from an empty text.
 struct GameManager {
   static GameManager& Current();
-  // Back to the app-start values, as at a fresh run.
-  void Reset();
+  // What the previous player left: identity, activity and place flags, the held items, the insertion
+  // hand-over, the unlocks and the buy queue. Keeps dispositivoBaneado, primeraVezJugando,
+  // callFriendActivado and the rainbow unlocks.
+  void ClearPlayer();
 
   // Identity and run.
   bool savingTip = false;
@@ -175,6 +177,7 @@ struct GameManager {
 // The online save text holder, emptied by the title screen.
 struct OnlineSavedata {
   static OnlineSavedata& Current();
+  void ClearPlayer() { SaveDataOnline = ""; }
   std::optional<std::string> SaveDataOnline;
 };
 

@@ -26,11 +26,20 @@ void AppendSaveJson(const SAVEDATA& record, std::string& out);
 // is read as the key's type when it converts exactly (50.0 for an integer, 1 or 0 for true or false);
 // otherwise that key keeps its new-record value and its name is logged, so one odd value written by an
 // older writer never costs the whole save. Only a text that is not one JSON object throws
-// SaveFormatError; no record is returned then, so a caller's good record is never half overwritten.
+// SaveFormatError (so does a text nested deeper than engine::text::kMaxJsonDepth); no record is returned
+// then, so a caller's good record is never half overwritten.
 SAVEDATA ReadSaveJson(std::string_view json);
 
-// The same text as a document tree, for presence tests and the readers that use keys directly.
-// Throws SaveFormatError when the text is not a JSON object; only ReadSaveRecord checks the values.
+// The record and the same save as a keyed document tree (for presence tests and the readers that use
+// keys directly), both from one pass over the text, by the rules of ReadSaveJson.
+struct SaveReading {
+  SAVEDATA record;
+  nlohmann::json tree;
+};
+SaveReading ReadSaveWithTree(std::string_view json);
+
+// The same text as a document tree in written order. Throws SaveFormatError when the text is not a
+// JSON object; only ReadSaveRecord checks the values.
 engine::text::Json ReadSaveTree(std::string_view json);
 
 // The record from a tree already read, by the same rules as ReadSaveJson: a caller that needs both

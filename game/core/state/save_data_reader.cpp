@@ -1,4 +1,5 @@
-// Reads a save text into a record by key, streaming the JSON without building a tree first.
+// Reads a save text into a record by key, streaming the JSON without building a tree first (or building
+// the keyed tree in the same pass).
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -116,12 +117,29 @@ std::optional<float> DoubleToFloat(double value) {
   return static_cast<float>(value);
 }
 
+// The float nearest to the digits the double was read from, taken from the double when rounding twice
+// cannot miss: the digits lie within half a double step of it, so only a double that close to the middle
+// between two floats may round the other way. None for such a double, or one outside the normal floats.
+std::optional<float> FloatOfDigitsRead(double value) {
+  const float rounded = static_cast<float>(value);
+  if (!std::isnormal(rounded)) return std::nullopt;
+  const double here = rounded;
+  const double below = std::nextafter(rounded, -std::numeric_limits<float>::infinity());
+  const double above = std::nextafter(rounded, std::numeric_limits<float>::infinity());
+  const double guard = std::fabs(value) * 0x1p-52;  // two double steps, more than the reading's error
+  if (std::fabs(value - (here + below) / 2) <= guard || std::fabs(value - (here + above) / 2) <= guard) {
+    return std::nullopt;
+  }
+  return rounded;
+}
+
 std::optional<float> ToFloat(const Scalar& s) {
   if (s.kind == Scalar::Kind::kInteger || s.kind == Scalar::Kind::kHugeInteger) {
     return static_cast<float>(s.number);
   }
   if (s.kind != Scalar::Kind::kFloat) return std::nullopt;
   if (s.numberText.empty()) return DoubleToFloat(s.number);  // replayed from a tree
+  if (const std::optional<float> rounded = FloatOfDigitsRead(s.number)) return rounded;
   // Parse the digits as a float directly: rounding through a double could differ in the last bit.
   float value = 0;
   const auto result = std::from_chars(s.numberText.data(), s.numberText.data() + s.numberText.size(), value);
@@ -132,7 +150,7 @@ std::optional<float> ToFloat(const Scalar& s) {
 std::optional<std::string> ToText(Scalar& s) {
   if (s.kind == Scalar::Kind::kNull) return std::string();
   if (s.kind != Scalar::Kind::kText) return std::nullopt;
-  return std::move(*s.text);
+  return *s.text;  // a copy: the parser keeps its buffer for the next text
 }
 
 template <class T>
@@ -143,6 +161,21 @@ bool ClearIfList(std::vector<T>& list) {
 template <class T>
 bool ClearIfList(T&) {
   return false;
+}
+
+// The members of the objects a record holds (positions, rotations, queued purchases), told apart once
+// per member instead of by name at each test.
+enum class Member { kOther, kX, kY, kZ, kW, kId, kContained, kType };
+
+Member MemberNamed(std::string_view name) {
+  if (name == "x") return Member::kX;
+  if (name == "y") return Member::kY;
+  if (name == "z") return Member::kZ;
+  if (name == "w") return Member::kW;
+  if (name == "id") return Member::kId;
+  if (name == "contained") return Member::kContained;
+  if (name == "type") return Member::kType;
+  return Member::kOther;
 }
 
 // The new-record values, bound in the same order as a record being read.
@@ -222,7 +255,7 @@ class SaveSaxReader {
       if (!field_) Skip();
       return true;
     }
-    member_ = name;
+    member_ = MemberNamed(name);
     if (!KnownMember()) Skip();
     return true;
   }
@@ -252,8 +285,12 @@ class SaveSaxReader {
   }
 
  private:
+  // A text nested deeper than any save is refused before anything of that depth is built.
   bool Enter() {
-    ++depth_;
+    if (++depth_ > static_cast<int>(engine::text::kMaxJsonDepth)) {
+      error_ = "the save text nests deeper than " + std::to_string(engine::text::kMaxJsonDepth) + " levels";
+      return false;
+    }
     return true;
   }
   void Leave() {
@@ -268,12 +305,9 @@ class SaveSaxReader {
 
   bool KnownMember() const {
     return std::visit(
-        Overloaded{[&](engine::Vector2*) { return member_ == "x" || member_ == "y"; },
-                   [&](engine::Quaternion*) {
-                     return member_ == "x" || member_ == "y" || member_ == "z" || member_ == "w";
-                   },
-                   [&](BuyQueue*) { return member_ == "id" || member_ == "contained" || member_ == "type"; },
-                   [](std::monostate) { return false; }},
+        Overloaded{[&](engine::Vector2*) { return member_ == Member::kX || member_ == Member::kY; },
+                   [&](engine::Quaternion*) { return member_ >= Member::kX && member_ <= Member::kW; },
+                   [&](BuyQueue*) { return member_ >= Member::kId; }, [](std::monostate) { return false; }},
         object_);
   }
 
@@ -312,7 +346,7 @@ class SaveSaxReader {
                    },
                    [&](std::vector<std::string>* list) {
                      if (s.kind != Scalar::Kind::kText) return KeepDefault();
-                     list->push_back(std::move(*s.text));
+                     list->push_back(*s.text);
                      return true;
                    },
                    [&](auto*) { return KeepDefault(); }},
@@ -321,19 +355,20 @@ class SaveSaxReader {
 
   bool AssignMember(Scalar& s) {
     const auto coordinate = [&](float& target) { return Store(ToFloat(s), target); };
-    return std::visit(Overloaded{[&](engine::Vector2* v) { return coordinate(member_ == "x" ? v->x : v->y); },
-                                 [&](engine::Quaternion* q) {
-                                   if (member_ == "x") return coordinate(q->x);
-                                   if (member_ == "y") return coordinate(q->y);
-                                   return coordinate(member_ == "z" ? q->z : q->w);
-                                 },
-                                 [&](BuyQueue* unit) {
-                                   if (member_ == "id") return Store(ToInt32(s), unit->id);
-                                   if (member_ == "contained") return Store(ToText(s), unit->contained);
-                                   return Store(ToText(s), unit->type);
-                                 },
-                                 [](std::monostate) { return true; }},
-                      object_);
+    return std::visit(
+        Overloaded{[&](engine::Vector2* v) { return coordinate(member_ == Member::kX ? v->x : v->y); },
+                   [&](engine::Quaternion* q) {
+                     if (member_ == Member::kX) return coordinate(q->x);
+                     if (member_ == Member::kY) return coordinate(q->y);
+                     return coordinate(member_ == Member::kZ ? q->z : q->w);
+                   },
+                   [&](BuyQueue* unit) {
+                     if (member_ == Member::kId) return Store(ToInt32(s), unit->id);
+                     if (member_ == Member::kContained) return Store(ToText(s), unit->contained);
+                     return Store(ToText(s), unit->type);
+                   },
+                   [](std::monostate) { return true; }},
+        object_);
   }
 
   template <class T, class U>
@@ -378,13 +413,48 @@ class SaveSaxReader {
   const std::unordered_map<std::string_view, std::size_t>& positions_;
   const FieldBinding* field_ = nullptr;
   FilledObject object_;
-  std::string member_;
+  Member member_ = Member::kOther;
   int depth_ = 0;
   int skipBase_ = 0;
   bool inList_ = false;
   bool skipping_ = false;
   std::string error_;
   std::vector<std::string_view> defaulted_;
+};
+
+// One pass for both the record and the keyed tree: every event goes to nlohmann's tree builder and to the
+// record reader. The reader takes a text by moving it, so the builder copies it first; the reader sees a
+// level first, so nothing deeper than it allows reaches the tree.
+class SaveAndTreeReader {
+ public:
+  SaveAndTreeReader(SaveSaxReader& record, nlohmann::json& tree) : record_(record), tree_(tree, false) {}
+
+  bool null() { return tree_.null() && record_.null(); }
+  bool boolean(bool value) { return tree_.boolean(value) && record_.boolean(value); }
+  bool number_integer(std::int64_t value) {
+    return tree_.number_integer(value) && record_.number_integer(value);
+  }
+  bool number_unsigned(std::uint64_t value) {
+    return tree_.number_unsigned(value) && record_.number_unsigned(value);
+  }
+  bool number_float(double value, const std::string& text) {
+    return tree_.number_float(value, text) && record_.number_float(value, text);
+  }
+  bool string(std::string& value) { return tree_.string(value) && record_.string(value); }
+  bool binary(nlohmann::json::binary_t& value) { return record_.binary(value); }
+  bool key(std::string& name) { return tree_.key(name) && record_.key(name); }
+  bool start_object(std::size_t size) { return record_.start_object(size) && tree_.start_object(size); }
+  bool end_object() { return record_.end_object() && tree_.end_object(); }
+  bool start_array(std::size_t size) { return record_.start_array(size) && tree_.start_array(size); }
+  bool end_array() { return record_.end_array() && tree_.end_array(); }
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+    tree_.parse_error(position, token, e);
+    return record_.parse_error(position, token, e);
+  }
+
+ private:
+  SaveSaxReader& record_;
+  nlohmann::detail::json_sax_dom_parser<nlohmann::json> tree_;
 };
 
 // Feeds a parsed tree to the reader as the events of its text, stopping at the first refusal. Ignored
@@ -459,11 +529,23 @@ SAVEDATA ReadSaveRecord(const engine::text::Json& tree) {
   return record;
 }
 
+SaveReading ReadSaveWithTree(std::string_view json) {
+  SaveReading read;
+  SaveSaxReader reader(read.record);
+  SaveAndTreeReader both(reader, read.tree);
+  if (!nlohmann::json::sax_parse(json.begin(), json.end(), &both)) Refuse(reader);
+  LogDefaultedKeys(reader);
+  return read;
+}
+
 engine::text::Json ReadSaveTree(std::string_view json) {
-  engine::text::Json tree = engine::text::Json::parse(json.begin(), json.end(), nullptr, false);
-  if (tree.is_discarded()) throw SaveFormatError("the save text is not valid JSON");
-  if (!tree.is_object()) throw SaveFormatError("the save text is not a JSON object");
-  return tree;
+  std::optional<engine::text::Json> tree = engine::text::ParseJson(json);
+  if (!tree) {
+    throw SaveFormatError("the save text is not valid JSON or nests deeper than " +
+                          std::to_string(engine::text::kMaxJsonDepth) + " levels");
+  }
+  if (!tree->is_object()) throw SaveFormatError("the save text is not a JSON object");
+  return std::move(*tree);
 }
 
 }  // namespace game

@@ -54,6 +54,10 @@ bool ScriptManager::IsSet(std::size_t position) const {
   return isSet && isSet(*this);
 }
 
+void ScriptManager::Awake() {
+  engine::OfferService<ScriptManager>(*this);
+}
+
 void ScriptManager::Start() {
   for (std::size_t position = 0; position < kLookupOrder.size(); ++position) {
     const bool found = Look(position);
@@ -66,6 +70,15 @@ void ScriptManager::FillMissing() {
   for (std::size_t position = 0; position < kLookupOrder.size(); ++position) {
     if (!IsSet(position)) Look(position);
   }
+}
+
+ScriptManager* SceneRegistry(const engine::Component& from) {
+  return engine::FindService<ScriptManager>(from);
+}
+
+ScriptManager* SceneRegistry() {
+  engine::Runtime* world = engine::Runtime::Current();
+  return world ? engine::FindService<ScriptManager>(world->ActiveScene()) : nullptr;
 }
 
 void ScriptManagerContainer::Start() {

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ class CustomLootBox;
 
 inline constexpr std::string_view kRoomItemContainerTag = "RoomItemContainer";
 
+// Offered to its scene as the "scene registry" service (SceneRegistry finds it).
 class ScriptManager : public engine::Behaviour {
   struct Lookup {
     std::function<bool(ScriptManager&)> fill;  // true when it found the manager
@@ -56,6 +58,8 @@ class ScriptManager : public engine::Behaviour {
   };
 
  public:
+  static constexpr std::string_view kServiceName = "scene registry";
+
   // Field names in the order the registry looks them up.
   static constexpr std::array<std::string_view, 35> kLookupOrder = {"dataInit",
                                                                     "leerMascota",
@@ -101,6 +105,7 @@ class ScriptManager : public engine::Behaviour {
     return SetLookup(field, LookupOf(member));
   }
 
+  void Awake() override;
   // Fills every field in lookup order; when no active object carries the "RoomItemContainer" tag, the
   // lookups after `itemsInRoom` are left for FillMissing.
   void Start() override;
@@ -166,6 +171,22 @@ class ScriptManager : public engine::Behaviour {
   bool Look(std::size_t position);
   bool IsSet(std::size_t position) const;
 };
+
+// The registry of the scene `from` runs in (or of the active scene); none, logged once, where the scene
+// offers none.
+ScriptManager* SceneRegistry(const engine::Component& from);
+ScriptManager* SceneRegistry();
+// One manager of that registry; none without the registry or the manager.
+template <class T>
+T* SceneManager(const engine::Component& from, engine::Ref<T> ScriptManager::*field) {
+  ScriptManager* registry = SceneRegistry(from);
+  return registry ? (registry->*field).Get() : nullptr;
+}
+template <class T>
+T* SceneManager(engine::Ref<T> ScriptManager::*field) {
+  ScriptManager* registry = SceneRegistry();
+  return registry ? (registry->*field).Get() : nullptr;
+}
 
 // Points at the scene's registry (found by type) when its object starts.
 class ScriptManagerContainer : public engine::Behaviour {

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/json.h"
+
 namespace game {
 
 namespace {
@@ -82,8 +84,9 @@ std::string WriteShopJson(const SHOPDATA& layout) {
 }
 
 SHOPDATA ReadShopJson(std::string_view json) {
-  const Json tree = Json::parse(json.begin(), json.end(), nullptr, false);
-  if (tree.is_discarded()) throw ShopDataError("the shop layout is not valid JSON");
+  const std::optional<Json> parsed = engine::text::ParseJson(json);
+  if (!parsed) throw ShopDataError("the shop layout is not valid JSON or nests too deep");
+  const Json& tree = *parsed;
   if (!tree.is_object()) throw ShopDataError("the shop layout is not a JSON object");
   SHOPDATA layout;
   ReadInts(tree, "itemsID", layout.itemsID);

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/text/random_source.h"
 #include "engine/time/time_state.h"
+#include "game/core/state/run_random.h"
 
 namespace game {
 
@@ -19,16 +20,16 @@ void Petling::Start() {
   if (engine::Runtime* rt = runtime()) dialogoHambre = rt->FindWithTag("DialogoPetling");
 }
 
-void Petling::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  salud = fields.value("salud", salud);
-  limiteXizquierdo = fields.value("limiteXizquierdo", limiteXizquierdo);
-  limiteXderecho = fields.value("limiteXderecho", limiteXderecho);
-  velocidad = fields.value("velocidad", velocidad);
+void Petling::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("salud", salud);
+  visit("limiteXizquierdo", limiteXizquierdo);
+  visit("limiteXderecho", limiteXderecho);
+  visit("velocidad", velocidad);
 }
 
 void Petling::EventoDesicion() {
-  engine::text::RandomSource& source = random ? *random : engine::text::RandomSource::Shared();
+  engine::text::RandomSource& source = random ? *random : RunRandom();
   switch (source.Int(0, 4)) {
     case 1:
       movingRight = true, movingLeft = false;

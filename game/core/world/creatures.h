@@ -27,7 +27,7 @@ class Petling : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
   // r from 0 to 3: keep walking as before, walk right, walk left, stand.
   void EventoDesicion();

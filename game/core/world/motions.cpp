@@ -17,12 +17,12 @@ namespace game {
 
 // ---- bobbing ----
 
-void Bobbing::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  amplitud = fields.value("amplitud", amplitud);
-  velocidad = fields.value("velocidad", velocidad);
-  tempVal = fields.value("tempVal", tempVal);
-  altura = fields.value("altura", altura);
+void Bobbing::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("amplitud", amplitud);
+  visit("velocidad", velocidad);
+  visit("tempVal", tempVal);
+  visit("altura", altura);
 }
 
 float Bobbing::Wave() const {
@@ -85,10 +85,10 @@ void AddForceUIImage::Start() {
       1.3f);
 }
 
-void AddForceUIImage::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  Direccion = fields.value("Direccion", Direccion);
-  Fuerza = fields.value("Fuerza", Fuerza);
+void AddForceUIImage::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("Direccion", Direccion);
+  visit("Fuerza", Fuerza);
 }
 
 void AnadeFuerzaToque::Start() {
@@ -110,9 +110,9 @@ void TrialFollowMouse::Update() {
   transform().SetPosition(camera->ScreenPointToRay(pointer.xy()).GetPoint(Distance));
 }
 
-void TrialFollowMouse::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  Distance = fields.value("Distance", Distance);
+void TrialFollowMouse::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("Distance", Distance);
 }
 
 void RectTransformRotation::Update() {
@@ -120,9 +120,9 @@ void RectTransformRotation::Update() {
   transform().SetLocalRotation(transform().localRotation() * engine::Quaternion::Euler({0, 0, degrees}));
 }
 
-void RectTransformRotation::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  velocidad = fields.value("velocidad", velocidad);
+void RectTransformRotation::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("velocidad", velocidad);
 }
 
 // ---- dragged panel ----

@@ -17,7 +17,7 @@ namespace game {
 struct Bobbing : engine::Behaviour {
   float amplitud = 0, velocidad = 0, tempVal = 0, altura = 0;
   float tempPos = 0;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  protected:
   float Wave() const;
@@ -57,7 +57,7 @@ class AddForceUIImage : public engine::Behaviour {
   std::string Direccion;
   float Fuerza = 0;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 // Tossed up on a tap and gone 1.5 s later.
@@ -70,14 +70,14 @@ class TrialFollowMouse : public engine::Behaviour {
  public:
   float Distance = 10;
   void Update() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 class RectTransformRotation : public engine::Behaviour {
  public:
   int velocidad = 0;  // degrees per second
   void Update() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 // The panel follows the pointer from where its bar was pressed; it may leave its parent's rectangle.

@@ -14,12 +14,12 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/random_source.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
 
 namespace game {
 
@@ -85,9 +85,9 @@ engine::Task DesactivarOBJ::Desactivar() {
   gameObject().SetActive(false);
 }
 
-void DesactivarOBJ::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  tiempo = fields.value("tiempo", tiempo);
+void DesactivarOBJ::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tiempo", tiempo);
 }
 
 void DeactivateObject::Deactivate() {
@@ -113,9 +113,9 @@ void DestroyParticlesBelow::Limpia() {
   system->SetParticles(m_Particles, alive);
 }
 
-void DestroyParticlesBelow::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  destroyBelow = fields.value("destroyBelow", destroyBelow);
+void DestroyParticlesBelow::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("destroyBelow", destroyBelow);
 }
 
 // ---- hold buttons ----
@@ -137,9 +137,9 @@ void UI_HoldButtonCooldown::Update() {
   }
 }
 
-void UI_HoldButtonCooldown::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  ScrollCooldown = fields.value("ScrollCooldown", ScrollCooldown);
+void UI_HoldButtonCooldown::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("ScrollCooldown", ScrollCooldown);
 }
 
 // ---- loading screens ----
@@ -153,7 +153,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void RandomLoader::Start() {
-  const int r = engine::text::RandomSource::Shared().Int(1, 4);
+  const int r = RunRandom().Int(1, 4);
   const bool rosa = r != 3;
   Show(FondoRosa, rosa);
   Show(PetRosa, rosa);
@@ -213,9 +213,9 @@ void SetLayerForBackground::Update() {
   if (engine::SpriteRenderer* renderer = sprite.Get()) renderer->SetSortingOrder(sortingOrder);
 }
 
-void SetLayerForBackground::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  sortingOrder = fields.value("sortingOrder", sortingOrder);
+void SetLayerForBackground::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("sortingOrder", sortingOrder);
 }
 
 void SetParticleSortingLayer::Start() {
@@ -223,9 +223,9 @@ void SetParticleSortingLayer::Start() {
     system->SetSortingLayerName(sortingLayerName);
 }
 
-void SetParticleSortingLayer::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  sortingLayerName = fields.value("sortingLayerName", sortingLayerName);
+void SetParticleSortingLayer::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("sortingLayerName", sortingLayerName);
 }
 
 void FrameRate::Awake() {

@@ -64,7 +64,7 @@ class DesactivarOBJ : public engine::Behaviour {
  public:
   float tiempo = 0;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  private:
   engine::Task Desactivar();
@@ -82,7 +82,7 @@ class DestroyParticlesBelow : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> m_System;
   std::vector<engine::Particle> m_Particles;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Limpia();
 };
 
@@ -108,7 +108,7 @@ class UI_HoldButtonCooldown : public engine::Behaviour {
   void OnPointerDown(const engine::PointerEventData&) override { IsHolding = true; }
   void OnPointerUp(const engine::PointerEventData&) override;
   void Update() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 // The pink or the blue look of a loading screen, pink two times in three.
@@ -149,14 +149,14 @@ class SetLayerForBackground : public engine::Behaviour {
   engine::Ref<engine::SpriteRenderer> sprite;
   void Start() override;
   void Update() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 class SetParticleSortingLayer : public engine::Behaviour {
  public:
   std::string sortingLayerName;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 class FrameRate : public engine::Behaviour {

@@ -10,7 +10,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "game/core/locale/lang.h"
-#include "game/core/scenes/main_title_script.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/core/world/night_rule.h"
@@ -85,18 +84,18 @@ bool Sonidos::Activa(const engine::AudioSource* bocina) {
 }
 
 void Sonidos::InicializaBocinas() {
-  if (auto* m = Musica()) m->SetEnabled(Lenguajes::sonido);
-  if (auto* e = Efectos()) e->SetEnabled(Lenguajes::efectos);
+  if (auto* m = Musica()) m->SetEnabled(Lenguajes::sonido());
+  if (auto* e = Efectos()) e->SetEnabled(Lenguajes::efectos());
 }
 
 void Sonidos::CambiaMusica(bool on) {
   if (auto* m = Musica()) m->SetEnabled(on);
-  Lenguajes::sonido = on;
+  Lenguajes::sonido() = on;
 }
 
 void Sonidos::CambiaEfectos(bool on) {
   if (auto* e = Efectos()) e->SetEnabled(on);
-  Lenguajes::efectos = on;
+  Lenguajes::efectos() = on;
   engine::Runtime* rt = runtime();
   engine::GameObject* items = rt ? rt->FindWithTag(kRoomItemContainerTag) : nullptr;
   if (!items) return;
@@ -284,15 +283,6 @@ Sonidos& AddSoundManager(engine::Scene& scene, engine::GameObject& holder) {
   sonidos.bocinaEfectos = &MakeSpeaker(scene, holder, "BocinaEfectos", false);
   sonidos.bocinas = {sonidos.bocinaSonido, sonidos.bocinaEfectos};
   return sonidos;
-}
-
-void ConnectSoundHooks() {
-  MainTitleScript::playTitleMusic = [] {
-    if (Sonidos* s = Sonidos::Find()) s->ReproducePantallaInicialTitulo();
-  };
-  MainTitleScript::switchSpeakers = [](bool on) {
-    if (Sonidos* s = Sonidos::Find()) s->CambiaAmbos(on);
-  };
 }
 
 }  // namespace game

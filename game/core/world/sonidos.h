@@ -100,7 +100,4 @@ class GameSounds : public engine::Behaviour {};
 // Puts the manager on `holder` with its two speakers as children and the clips of "Sounds/".
 Sonidos& AddSoundManager(engine::Scene& scene, engine::GameObject& holder);
 
-// The title and launch screens' sound hooks, pointed at the kept manager.
-void ConnectSoundHooks();
-
 }  // namespace game

@@ -24,10 +24,10 @@ void ThrowSimulation::OnEnable() {
   StartCoroutine(SimulateProjectile());
 }
 
-void ThrowSimulation::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  firingAngle = fields.value("firingAngle", firingAngle);
-  gravity = fields.value("gravity", gravity);
+void ThrowSimulation::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("firingAngle", firingAngle);
+  visit("gravity", gravity);
 }
 
 engine::Task ThrowSimulation::SimulateProjectile() {

@@ -23,7 +23,7 @@ class ThrowSimulation : public engine::Behaviour {
 
   void Awake() override;
   void OnEnable() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  private:
   engine::Task SimulateProjectile();

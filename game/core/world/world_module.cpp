@@ -32,7 +32,6 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
 
 void RegisterManagers() {
   ScriptManager::RegisterManager("sonidos", &ScriptManager::sonidos);
-  ConnectSoundHooks();
 }
 
 }  // namespace

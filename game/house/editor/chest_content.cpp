@@ -1,12 +1,12 @@
 #include "game/house/editor/chest_content.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 
 #include "engine/text/text_case.h"
 #include "engine/text/utf8.h"
-#include "game/core/state/game_manager_helpers.h"
 
 namespace game {
 namespace {
@@ -33,14 +33,56 @@ struct ReadEntry {
   std::string contained;
   int quantity = 0;
 };
+
+// An entry is "i:<id>|c:<content>|q:<units>", read by position: the id up to its field's end, the units
+// after the entry's last "|q:", the content between. A key written inside a player's text ("q:" or
+// "i:" in a shirt's words) is then only text.
 std::optional<ReadEntry> ReadPiece(std::string_view piece, const std::function<bool(int)>& known) {
-  const std::optional<int> id = ParseWholeNumber(GetDataValue(piece, "i:").value_or(""));
-  const std::optional<int> units = ParseWholeNumber(GetDataValue(piece, "q:").value_or(""));
+  if (!piece.starts_with("i:")) return std::nullopt;
+  const std::size_t idEnd = std::min(piece.find('|'), piece.size());
+  const std::size_t unitsKey = piece.rfind("|q:");
+  if (unitsKey == std::string_view::npos || unitsKey < idEnd) return std::nullopt;
+  const std::optional<int> id = ParseWholeNumber(piece.substr(2, idEnd - 2));
+  const std::optional<int> units = ParseWholeNumber(piece.substr(unitsKey + 3));
   if (!id || !units || *units < 1 || (known && !known(*id))) return std::nullopt;
+  std::string_view content;
+  if (piece.substr(idEnd).starts_with("|c:")) content = piece.substr(idEnd + 3, unitsKey - idEnd - 3);
   std::string contained = "n";
-  if (HoldsChestCustomKind(piece))
-    contained = WithoutQuantityMarks(GetDataValueWithoutRemoving(piece, "c:").value_or(""));
+  if (HoldsChestCustomKind(content)) contained = WithoutQuantityMarks(content);
   return ReadEntry{*id, std::move(contained), *units};
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A "/" ends an entry when the next entry or the text's end follows it, or when it closes a "|q:"
+// field of digits; any other "/" belongs to the entry's text.
+bool EndsEntry(std::string_view text, std::size_t slash) {
+  const std::string_view after = text.substr(slash + 1);
+  if (after.empty() || after.starts_with("i:")) return true;
+  std::size_t digits = slash;
+  while (digits > 0 && IsDigit(text[digits - 1])) --digits;
+  return digits < slash && text.substr(0, digits).ends_with("|q:");
+}
+
+// Where the entries begin: at the first "i:" that opens the text or follows a "|"; the header's fields
+// ("|type:", "|name:") come before it.
+std::size_t EntriesStart(std::string_view text) {
+  if (text.starts_with("i:")) return 0;
+  const std::size_t at = text.find("|i:");
+  return at == std::string_view::npos ? text.size() : at + 1;
+}
+
+// The name field of the header: the text after "|name:" (letter case ignored) up to the next "|".
+std::optional<std::string_view> HeaderName(std::string_view header) {
+  static constexpr std::string_view kKey = "|name:";
+  for (std::size_t at = header.find('|'); at != std::string_view::npos; at = header.find('|', at + 1)) {
+    if (engine::text::ToLowerInvariant(header.substr(at, kKey.size())) != kKey) continue;
+    const std::string_view value = header.substr(at + kKey.size());
+    return value.substr(0, value.find('|'));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -74,20 +116,23 @@ std::string WriteChestContent(const ChestEntries& entries, std::string_view name
 
 ChestEntries ReadChestContent(std::string_view text, const std::function<bool(int)>& known) {
   ChestEntries read;
-  // The piece after the last "/" is no entry (empty in a text the chest wrote).
-  std::size_t start = 0;
-  for (std::size_t slash = text.find('/');
+  const std::size_t entries = EntriesStart(text);
+  // A last piece without its closing "/" is no entry (none in a text the chest wrote).
+  std::size_t start = entries;
+  for (std::size_t slash = text.find('/', start);
        slash != std::string_view::npos && read.ids.size() < kChestEntryLimit;
-       start = slash + 1, slash = text.find('/', start)) {
+       slash = text.find('/', slash + 1)) {
+    if (!EndsEntry(text, slash)) continue;
     std::optional<ReadEntry> entry = ReadPiece(text.substr(start, slash - start), known);
+    start = slash + 1;
     if (!entry) continue;
     read.ids.push_back(entry->id);
     read.contained.push_back(std::move(entry->contained));
     read.quantity.push_back(entry->quantity);
   }
   std::string name;
-  if (engine::text::ContainsIgnoreCase(text, "|name:"))
-    name = CleanChestName(GetDataValue(text, "name:").value_or(""), kStoredChestNameLimit);
+  if (const std::optional<std::string_view> stored = HeaderName(text.substr(0, entries)))
+    name = CleanChestName(*stored, kStoredChestNameLimit);
   read.boxName = name.empty() ? std::string(kUnnamedChest) : name;
   return read;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -203,9 +204,8 @@ void ComposeSalePicture(Selling& s, const Item& item) {
   ActivaItemRegularPanelVender(s, item);
 }
 
-ClosetSlotDrags& ClosetSlotDrags::Instance() {
-  static ClosetSlotDrags road;
-  return road;
+void ClosetSlotDrags::Awake() {
+  engine::OfferService<ClosetSlotDragRoad>(*this);
 }
 
 void ClosetSlotDrags::BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) {
@@ -237,14 +237,9 @@ void ClosetSlotDrags::StepInBar(SlotHandle& handle, engine::Vector2 pointer) {
   salioDelInventario = false;
   engine::Ref<SlotHandle> self(&handle);
   if (DragDropClothesScript* drag = ClothesDrag()) {
-    if (GameObject* held = drag->getTarget.Get()) {
-      // The finger came back to the bar: the garment this drag made goes back once.
-      const int id = drag->id;
-      drag->getTarget = nullptr;
-      drag->isMouseDragging = false;
-      engine::Runtime::Current()->Destroy(*held);
-      if (Inventario* closet = SceneInventory()) closet->AddItemCloset(id);
-    }
+    // The finger came back to the bar: the garment this drag made goes back once, a custom one with
+    // its content text.
+    if (GameObject* held = drag->getTarget.Get()) drag->SendBackToCloset(*held);
   }
   if (!self) return;  // the refreshed page made this slot anew; the drag ends with the old handle
   if (!GOparent && !AsCustom(handle)) {
@@ -263,6 +258,8 @@ void ClosetSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
   engine::Transform* container = RoomItemContainer();
   if (!original || !container) return;
   GameObject& made = engine::Runtime::Current()->Instantiate(*original, container, false);
+  // Out of the closet it is a room item, also while the finger still carries it.
+  MarkAsRoomItem(made);
   BackToSlot(handle);
   GameManager& gm = GameManager::Current();
   gm.estaArrastrando = false;
@@ -293,7 +290,7 @@ void ClosetSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
   const bool shirt = custom && GetDataValue(contained, "type:").value_or("") == custom_kind::kCustomShirt;
   if (custom && !shirt) return;
   const std::optional<std::string_view> refusal =
-      RoomLimitRefusal(custom ? LimitHandle::kBag : LimitHandle::kOther, RoomOnShow(),
+      RoomLimitRefusal(custom ? LimitHandle::kBag : LimitHandle::kOther, RoomNumberOnShow(),
                        gm.insertion.itemCounter, gm.insertion.itemAnimatedCounter);
   if (!refusal) return;
   if (Inventario* closet = SceneInventory()) {
@@ -302,7 +299,7 @@ void ClosetSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
     else
       closet->AddItemCloset(item.ID);
   }
-  ShowNotAllowed(*refusal, "label_ups");
+  ShowProhibidoItem(*refusal);
   engine::Runtime::Current()->Destroy(made);
   if (drag) drag->isMouseDragging = false, drag->getTarget = nullptr, drag->id = kNoItem;
 }

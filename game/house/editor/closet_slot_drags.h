@@ -17,14 +17,13 @@ class GetGifts;
 class Gifting;
 class Selling;
 
-class ClosetSlotDrags final : public SlotDragRoad, private SlotDragHold {
+// Offered to its scene as the road of the closet's slots.
+class ClosetSlotDrags final : public engine::Behaviour, public ClosetSlotDragRoad, private SlotDragHold {
  public:
+  void Awake() override;
   void BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) override;
   void Drag(SlotHandle& handle, const engine::PointerEventData& data) override;
   void EndDrag(SlotHandle& handle, const engine::PointerEventData& data) override;
-
-  // The road the closet's handles take, installed once at start-up.
-  static ClosetSlotDrags& Instance();
 
   // The gift flow filled for the handle's garment (a custom one carries its content text).
   void EnviaDatosPanelRegalar(SlotHandle& handle);

@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
@@ -27,9 +28,9 @@
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/globe_inner_item.h"
 #include "game/house/editor/loot_box.h"
-#include "game/house/editor/printed_text.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/printed_text.h"
 #include "game/pet/wearables/wearable_placement.h"
 #include "game/plush/plush_figures.h"
 
@@ -98,9 +99,21 @@ std::vector<std::string_view> SplitAtBars(std::string_view text) {
 
 }  // namespace
 
-void ContainableCustomItem::ReadFields(const nlohmann::json& fields) {
-  contained = fields.value("contained", contained);
-  typeOf = fields.value("typeOf", typeOf);
+void ContainableCustomItem::VisitFields(engine::FieldVisitor& visit) {
+  visit("contained", contained);
+  visit("typeOf", typeOf);
+}
+
+void WornPiecePainting::Awake() {
+  engine::OfferService<CustomPiecePainter>(*this);
+}
+
+bool WornPiecePainting::PaintPiece(engine::GameObject& piece, const std::string& text) {
+  auto* custom = piece.GetComponent<ContainableCustomItem>();
+  if (!custom) return false;
+  custom->contained = text;
+  custom->SetParts();
+  return true;
 }
 
 void ContainableCustomItem::Start() {
@@ -108,7 +121,7 @@ void ContainableCustomItem::Start() {
 }
 
 void ContainableCustomItem::SetParts() {
-  scriptManager = DataInicialization::scriptManager.Get();
+  scriptManager = SceneRegistry(*this);
   const DataValues* values = scriptManager ? scriptManager->dataValues.Get() : nullptr;
   const auto is = [&](const std::string* sceneName, std::string_view fixed) {
     return typeOf == (sceneName ? std::string_view(*sceneName) : fixed);
@@ -259,11 +272,11 @@ void ContainableCustomItem::Buscador(std::vector<GameObject*>& listaGO, GameObje
   for (Transform* child : objetoPadreRaiz.transform().children()) Buscador(listaGO, child->gameObject());
 }
 
-void SphereData::ReadFields(const nlohmann::json& fields) {
-  sx = fields.value("sx", sx);
-  sy = fields.value("sy", sy);
-  px = fields.value("px", px);
-  py = fields.value("py", py);
+void SphereData::VisitFields(engine::FieldVisitor& visit) {
+  visit("sx", sx);
+  visit("sy", sy);
+  visit("px", px);
+  visit("py", py);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/pet/look/outfit_restore.h"
 
 namespace game {
 
@@ -15,6 +16,14 @@ class ScriptManager;
 
 // Globes inside globes are drawn this many levels deep at most; a gifted text may nest without end.
 inline constexpr int kMaxGlobeNesting = 4;
+
+// Worn custom shirts, hats and wigs are drawn by the same painter as room items; offered by the house
+// scene to the outfit restore.
+class WornPiecePainting : public engine::Behaviour, public CustomPiecePainter {
+ public:
+  void Awake() override;
+  bool PaintPiece(engine::GameObject& piece, const std::string& text) override;
+};
 
 class ContainableCustomItem : public engine::Behaviour {
  public:
@@ -24,7 +33,7 @@ class ContainableCustomItem : public engine::Behaviour {
   bool set = false;  // the chest entries of this object were read
   std::vector<engine::Ref<engine::GameObject>> objetosEncontrados;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   // Paints when the object starts, unless the text is empty.
   void Start() override;
   // Rebuilds the object's look from `contained` by `typeOf`; a second call adds nothing.
@@ -58,7 +67,7 @@ class ContainableCustomItem : public engine::Behaviour {
 class SphereData : public engine::Behaviour {
  public:
   float sx = 1, sy = 1, px = 0, py = 0;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 }  // namespace game

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/house/house_services.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/data_values.h"
@@ -28,7 +30,7 @@
 #include "game/items/inventory/slot_handles.h"
 #include "game/items/inventory/slot_painting.h"
 #include "game/online/social/get_gifts.h"
-#include "game/pet/life/life_seam.h"
+#include "game/pet/life/pet_house.h"
 
 namespace game {
 namespace {
@@ -94,6 +96,10 @@ void ShowAmount(SlotHandle& handle) {
 
 void CustomLootBox::Register() {
   ScriptManager::RegisterManager("lootBox", &ScriptManager::lootBox);
+}
+
+void CustomLootBox::Awake() {
+  engine::OfferService<ChestChoice>(*this);
 }
 
 void CustomLootBox::Start() {
@@ -410,14 +416,14 @@ void CustomLootBox::SellItemLootBox() {
   SetUsable(botonDrop, false);
   SLootBox();
   if (handle) {
-    DataInicialization::coins += coinsToSell;
-    LifeSeam& seam = LifeSeam::Current();
-    if (seam.actualizaStatsUI) seam.actualizaStatsUI();
-    ScriptManager* registry = SceneRegistry();
+    DataInicialization::coins() += coinsToSell;
+    if (DataInicialization* data = HouseData(*this)) data->ActualizaStatsUI();
+    ScriptManager* registry = SceneRegistry(*this);
     if (Sonidos* sounds = registry ? registry->sonidos.Get() : nullptr) sounds->ReproduceSonidoComprar();
-    if (seam.showCoinsLabel) seam.showCoinsLabel("+" + std::to_string(coinsToSell));
-    if (seam.showPointsLabel) seam.showPointsLabel("+2");
-    if (seam.actualizaXP) seam.actualizaXP(2);
+    if (auto* label = engine::FindService<CoinsLabel>(*this))
+      label->ShowCoinsLabel("+" + std::to_string(coinsToSell));
+    ShowPointsLabel(*this, "+2");
+    GrantExperience(*this, 2);
   }
   SetUsable(botonSell, false);
 }

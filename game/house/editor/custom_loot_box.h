@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "game/items/inventory/slot_handles.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,6 @@ class Text;
 namespace game {
 
 class LootBox;
-class SlotHandle;
 
 // The entry a slot of the panel stands for: slots keep their entry, so the take-out and the sale act on
 // the entry touched even where a kind the panel does not show leaves a gap.
@@ -30,7 +30,8 @@ class ChestSlot : public engine::Component {
   int entry = 0;
 };
 
-class CustomLootBox : public engine::Behaviour {
+// Offered to its scene as the choice of the open chest panel's slot.
+class CustomLootBox : public engine::Behaviour, public ChestChoice {
  public:
   static void Register();
 
@@ -55,6 +56,7 @@ class CustomLootBox : public engine::Behaviour {
   engine::Ref<engine::GameObject> sellButton;
   engine::Ref<engine::GameObject> GOObtenido;
 
+  void Awake() override;
   void Start() override;
   // Keeps the open button over the selected chest.
   void Update() override;
@@ -71,7 +73,7 @@ class CustomLootBox : public engine::Behaviour {
   void AddCustomShirtItem(int _id, const std::string& _contained, int entry);
   void AddNormalItem(int _id, int units, int entry);
   // A slot handle's SetToDrop: the slot becomes the one the drop and sell buttons act on.
-  void Choose(SlotHandle& handle);
+  void Choose(SlotHandle& handle) override;
   void RemoveItemLootBox();
   void ConfirmaVender();
   void SellItemLootBox();

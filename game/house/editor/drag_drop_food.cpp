@@ -1,6 +1,7 @@
 #include "game/house/editor/drag_drop_food.h"
 
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
@@ -17,6 +18,7 @@
 #include "game/house/editor/container_insertion.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/editor_scene.h"
+#include "game/house/editor/inventory_return.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 #include "game/pet/life/food.h"
@@ -42,6 +44,16 @@ void ClearFish(InsertionState& insertion) {
 engine::GameObject* DragDropFood::ReturnClickedObject() const {
   const engine::Vector3 pointer = engine::Input::mousePosition();
   return DragDropScript::RoomItemUnder(pointer.xy(), FoodObjects);
+}
+
+void DragDropFood::Awake() {
+  engine::OfferService<FoodMover>(*this);
+}
+
+void DragDropFood::RefuseWhileEating() {
+  if (engine::GameObject* image = imagenParaPopUp.Get()) image->SetActive(true);
+  ActivaPanelProhibidoComer();
+  isMouseDragging = false;
 }
 
 void DragDropFood::ActivaPanelProhibidoComer() {
@@ -122,7 +134,8 @@ void DragDropFood::Carry(engine::GameObject& food) {
   InsertionState& insertion = GameManager::Current().insertion;
   insertion.objectLayering = nullptr;
   isMouseDragging = false;
-  if (Inventario* inventario = SceneInventory()) inventario->AddItemFood(id);
+  // By its kind: should anything but food be carried here, it keeps its own inventory and content text.
+  if (Inventario* inventario = SceneInventory()) ReturnToInventory(*inventario, food, id);
   ClearFish(insertion);
   ClearChestHandOver();
   getTarget = nullptr;
@@ -136,7 +149,7 @@ void DragDropFood::Settle(engine::GameObject& food) {
     if (engine::Transform* collider = t.Find("Collider")) collider->gameObject().SetActive(true);
   }
   engine::Vector3 at = t.position();
-  at.x = FoodBoundX(RoomOnShow(), at.x);
+  at.x = FoodBoundX(RoomNumberOnShow(), at.x);
   t.SetPosition(at);
   if (auto* body = food.GetComponent<engine::Rigidbody2D>()) {
     if (body->isKinematic()) body->SetBodyType(engine::RigidbodyType2D::kDynamic);

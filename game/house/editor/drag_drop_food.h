@@ -7,6 +7,8 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/core/state/object_tags.h"
+#include "game/pet/life/food.h"
 
 namespace engine {
 class Text;
@@ -14,19 +16,24 @@ class Text;
 
 namespace game {
 
-class DragDropFood : public engine::Behaviour {
+// Offered to its scene as the food mover the food asks.
+class DragDropFood : public engine::Behaviour, public FoodMover {
  public:
   engine::Ref<engine::GameObject> getTarget;
   bool isMouseDragging = false;
   engine::Vector3 offsetValue;
-  unsigned FoodObjects = ~0u;
+  // The care mode carries loose food only: furniture and chests stay where they stand.
+  unsigned FoodObjects = layers::Mask(layers::kLooseFood);
   engine::Ref<engine::GameObject> panelMascotaComiendo;
   engine::Ref<engine::GameObject> imagenParaPopUp;
   engine::Ref<engine::Text> textoMascotaComiendo;
   int id = 0;
 
+  void Awake() override;
   // Switched off until the pantry mode switches it on.
   void Start() override { SetEnabled(false); }
+  bool Carrying() const override { return isMouseDragging; }
+  void RefuseWhileEating() override;
   void Update() override;
 
   engine::GameObject* ReturnClickedObject() const;

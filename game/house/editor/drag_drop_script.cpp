@@ -58,13 +58,17 @@ void MarkAsRoomItem(engine::GameObject& item) {
   item.SetTag(std::string(kRoomItemTag));
 }
 
-engine::GameObject* DragDropScript::RoomItemUnder(engine::Vector2 screen, unsigned layers) {
+engine::GameObject* DragDropScript::RoomItemUnder(engine::Vector2 screen, unsigned mask) {
   engine::Transform* container = RoomItemContainer();
-  if (!container || layers == 0) return nullptr;
+  if (!container || mask == 0) return nullptr;
   const engine::Vector3 world = PointerWorldPoint(screen);
-  for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll({world.x, world.y}, layers)) {
+  // The item's own layer decides, not its collider's: food's contact area is a child on no layer of its
+  // own, and a fish in a tank takes the tank along.
+  for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll({world.x, world.y})) {
     for (engine::Transform* t = &hit->gameObject().transform(); t; t = t->parent()) {
-      if (t->parent() == container) return &t->gameObject();
+      if (t->parent() != container) continue;
+      if (mask & layers::Mask(t->gameObject().layer())) return &t->gameObject();
+      break;
     }
   }
   return nullptr;
@@ -185,10 +189,10 @@ void DragDropScript::SendBack(engine::GameObject& item) {
 
 void DragDropScript::Place(engine::GameObject& item) {
   const auto* info = item.GetComponent<ObjetoInfo>();
-  const int room = RoomOnShow();
+  const int room = RoomNumberOnShow();
   engine::Transform& t = item.transform();
   if (info && info->objetoDePared && IsGarden(room)) {
-    ShowNotAllowed("label_not_allowed", "label_ups");
+    ShowProhibidoEnJardin();
     Inventario* inventario = SceneInventory();
     if (inventario && ReturnToInventory(*inventario, item, info->ID)) {
       engine::Runtime::Current()->Destroy(item);

@@ -9,6 +9,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/core/state/object_tags.h"
 
 namespace game {
 
@@ -21,7 +22,9 @@ class DragDropScript : public engine::Behaviour {
   engine::Ref<engine::GameObject> getTarget;
   bool isMouseDragging = false;
   engine::Vector3 offsetValue;
-  unsigned RoomObjects = ~0u;
+  // What the edit mode moves: the room's furniture and custom items, never the pet, loose food or what
+  // another object holds.
+  unsigned RoomObjects = layers::Mask(layers::kDefault) | layers::Mask(layers::kPlaceable);
   unsigned Interactuables = 0;
   int id = 0;
   std::vector<engine::Ref<engine::GameObject>> objetosEncontrados;
@@ -30,9 +33,9 @@ class DragDropScript : public engine::Behaviour {
   void Start() override { SetEnabled(false); }
   void Update() override;
 
-  // The room item under the pointer on one of `layers`: the container's child that owns the collider
-  // hit first; none when the pointer is over no room item.
-  static engine::GameObject* RoomItemUnder(engine::Vector2 screen, unsigned layers);
+  // The room item under the pointer lying on one of the layers of `mask`: the container's child that
+  // owns the collider hit first; none when the pointer is over no such room item.
+  static engine::GameObject* RoomItemUnder(engine::Vector2 screen, unsigned mask);
   engine::GameObject* ReturnClickedObject() const;
   engine::GameObject* ReturnClickedObjectInteractuable() const;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "engine/core/scene_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -15,9 +16,9 @@
 #include "game/house/editor/container_insertion.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/editor_scene.h"
+#include "game/house/editor/loot_box.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/online/social/get_gifts.h"
-#include "game/pet/life/life_seam.h"
 
 namespace game {
 namespace {
@@ -43,40 +44,32 @@ void Hide(const engine::Ref<GameObject>& widget) {
 
 }  // namespace
 
-void EditorClothesDrag::Start() {
-  DragDropClothesScript::Start();
-  linkOwner_ = this;
-  engine::Ref<EditorClothesDrag> self(this);
-  LifeSeam::Current().arrastrandoRopa = [self] { return self && self->isMouseDragging; };
-  DressingLinks& links = DressingLinks::Current();
-  links.endDrag = [self] {
-    if (self) self->isMouseDragging = false;
-  };
-  links.garmentAlreadyWorn = [self] {
-    if (!self) return;
-    self->ActivaPanelPrendaExistente();
-    if (GameObject* dim = self->ImagenBloqueoPopUp.Get()) dim->SetActive(true);
-  };
-  links.customText = [](const GameObject& garment) -> std::optional<WornCustomText> {
-    const auto* custom = garment.GetComponent<ContainableCustomItem>();
-    if (!custom) return std::nullopt;
-    return WornCustomText{custom->typeOf, custom->contained};
-  };
-  links.hideItemTools = [](bool deformationToo) {
-    CustomLayer* tools = Tools();
-    if (!tools) return;
-    Hide(tools->panelLayer);
-    Hide(tools->scaleButton);
-    if (deformationToo) Hide(tools->panelDeformation);
-  };
+void EditorClothesDrag::Awake() {
+  DragDropClothesScript::Awake();
+  engine::OfferService<DressingTools>(*this);
 }
 
-void EditorClothesDrag::OnDestroy() {
-  // A later scene's drag may have taken the links already.
-  if (linkOwner_ != this) return;
-  linkOwner_ = nullptr;
-  LifeSeam::Current().arrastrandoRopa = [] { return LifeSeamRecord::Current().draggingGarment; };
-  DressingLinks::Reset();
+void EditorClothesDrag::GarmentAlreadyWorn() {
+  ActivaPanelPrendaExistente();
+  if (GameObject* dim = ImagenBloqueoPopUp.Get()) dim->SetActive(true);
+}
+
+std::optional<WornCustomText> EditorClothesDrag::CustomText(const GameObject& garment) const {
+  const auto* custom = garment.GetComponent<ContainableCustomItem>();
+  if (!custom) return std::nullopt;
+  return WornCustomText{custom->typeOf, custom->contained};
+}
+
+void EditorClothesDrag::HideItemTools(bool deformationToo) {
+  CustomLayer* tools = Tools();
+  if (!tools) return;
+  Hide(tools->panelLayer);
+  Hide(tools->scaleButton);
+  if (deformationToo) Hide(tools->panelDeformation);
+}
+
+void EditorClothesDrag::RemoveChestSwitch(GameObject& garment) {
+  if (auto* chestSwitch = garment.GetComponent<CustomLootBoxSwitch>()) engine::Destroy(*chestSwitch);
 }
 
 void EditorClothesDrag::ShowTools(GameObject& garment) {
@@ -121,7 +114,7 @@ void EditorClothesDrag::EditButtons(bool dragging) {
 }
 
 int EditorClothesDrag::RoomNumber() const {
-  return RoomOnShow();
+  return RoomNumberOnShow();
 }
 
 void EditorClothesDrag::NoteContainers(GameObject& garment) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/pet/wearables/drag_drop_clothes_script.h"
+#include "game/pet/wearables/dressing_tools.h"
 
 namespace engine {
 class Scene;
@@ -17,11 +18,17 @@ namespace game {
 
 class GetGifts;
 
-class EditorClothesDrag : public DragDropClothesScript {
+// Offered to its scene as the dressing tools the garments and the living pet ask.
+class EditorClothesDrag : public DragDropClothesScript, public DressingTools {
  public:
-  // Connects the garments' slot behaviours and the living pet to this drag and the room editor.
-  void Start() override;
-  void OnDestroy() override;
+  void Awake() override;
+
+  bool ArrastrandoRopa() const override { return isMouseDragging; }
+  void EndDrag() override { isMouseDragging = false; }
+  void GarmentAlreadyWorn() override;
+  std::optional<WornCustomText> CustomText(const engine::GameObject& garment) const override;
+  void HideItemTools(bool deformationToo) override;
+  void RemoveChestSwitch(engine::GameObject& garment) override;
 
  protected:
   void ShowTools(engine::GameObject& garment) override;
@@ -33,9 +40,6 @@ class EditorClothesDrag : public DragDropClothesScript {
   void ForgetContainers(engine::GameObject& garment) override;
   void DropIntoGlobe() override;
   void DropIntoChest(engine::GameObject& garment) override;
-
- private:
-  static inline const EditorClothesDrag* linkOwner_ = nullptr;
 };
 
 // The house scene's clothes drag with its garment-already-worn panel; the dressing mode switches it.

@@ -18,11 +18,9 @@
 #include "game/house/editor/radial_slider.h"
 #include "game/house/editor/slot_drag_road.h"
 #include "game/house/editor/wig_dye.h"
-#include "game/online/social/gifting.h"
 #include "game/pet/life/food.h"
 #include "game/pet/look/outfit_restore.h"
 #include "game/pet/wearables/drag_drop_clothes_script.h"
-#include "game/shop/selling.h"
 
 namespace game {
 namespace {
@@ -38,48 +36,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<FishTank>("FishTank");
   registry.Register<WigDye>("WigDye");
   registry.Register<CustomItemsUIController>("CustomItemsUIController");
-  registry.Register<Selling>("Selling");
-  registry.Register<Gifting>("Gifting");
   registry.Register<SphereData>("SphereData");
   registry.Register<LootBox>("LootBox");
   registry.Register<CustomLootBoxSwitch>("CustomLootBoxSwitch");
   registry.Register<CustomLootBox>("CustomLootBox");
-}
-
-void ChooseInChestPanel(SlotHandle& handle) {
-  ScriptManager* registry = SceneRegistry();
-  if (CustomLootBox* panel = registry ? registry->lootBox.Get() : nullptr) panel->Choose(handle);
-}
-
-DragDropFood* SceneFoodMover() {
-  ScriptManager* registry = SceneRegistry();
-  return registry ? registry->dragDropFoodScript.Get() : nullptr;
-}
-
-void LinkFoodToItsMover() {
-  FoodMoverLink& link = FoodMoverLink::Current();
-  link.carrying = [] {
-    DragDropFood* mover = SceneFoodMover();
-    return mover && mover->isMouseDragging;
-  };
-  link.refused = [] {
-    DragDropFood* mover = SceneFoodMover();
-    if (!mover) return;
-    if (engine::GameObject* image = mover->imagenParaPopUp.Get()) image->SetActive(true);
-    mover->ActivaPanelProhibidoComer();
-    mover->isMouseDragging = false;
-  };
-}
-
-// Worn custom shirts, hats and wigs are drawn by the same painter as room items.
-void PaintWornCustomPieces() {
-  InstallCustomPiecePainter([](engine::GameObject& piece, const std::string& text) {
-    auto* custom = piece.GetComponent<ContainableCustomItem>();
-    if (!custom) return false;
-    custom->contained = text;
-    custom->SetParts();
-    return true;
-  });
 }
 
 void RegisterManagers() {
@@ -88,14 +48,7 @@ void RegisterManagers() {
   ScriptManager::RegisterManager("dragDropClothesScript", &ScriptManager::dragDropClothesScript);
   ScriptManager::RegisterManager("customLayer", &ScriptManager::customLayer);
   ScriptManager::RegisterManager("customItemUIController", &ScriptManager::customItemUIController);
-  Selling::Register();
-  Gifting::Register();
-  SlotHandle::InstallDragRoad(&EditorSlotDrags::Instance());
-  SlotHandle::InstallClosetDragRoad(&ClosetSlotDrags::Instance());
   CustomLootBox::Register();
-  SlotHandle::InstallChestChoice(ChooseInChestPanel);
-  LinkFoodToItsMover();
-  PaintWornCustomPieces();
 }
 
 }  // namespace

@@ -1,25 +1,22 @@
 #include "game/house/editor/editor_scene.h"
 
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/house/house_services.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/script_manager.h"
-#include "game/house/rooms/room_navigation.h"
+#include "game/house/inventory/inventory_pet_services.h"
 #include "game/items/inventory/inventario.h"
 
 namespace game {
-
-ScriptManager* SceneRegistry() {
-  if (ScriptManager* registry = DataInicialization::scriptManager.Get()) return registry;
-  engine::Runtime* world = engine::Runtime::Current();
-  return world ? world->FindObjectOfType<ScriptManager>() : nullptr;
-}
 
 Inventario* SceneInventory() {
   if (ScriptManager* registry = SceneRegistry(); registry && registry->inventory)
@@ -36,12 +33,10 @@ engine::Transform* RoomItemContainer() {
   return found ? &found->transform() : nullptr;
 }
 
-int RoomOnShow() {
-  ScriptManager* registry = SceneRegistry();
-  RoomNavigation* navigation = registry ? registry->roomNavigation.Get() : nullptr;
-  if (!navigation && engine::Runtime::Current())
-    navigation = engine::Runtime::Current()->FindObjectOfType<RoomNavigation>();
-  return navigation ? navigation->actualRoom : 0;
+int RoomNumberOnShow() {
+  engine::Runtime* world = engine::Runtime::Current();
+  const RoomOnShow* room = world ? engine::FindService<RoomOnShow>(world->ActiveScene()) : nullptr;
+  return room ? room->ActualRoom() : 0;
 }
 
 engine::GameObject* CanvasChild(std::string_view name) {
@@ -76,19 +71,23 @@ void HideCallFriendButton() {
   if (engine::GameObject* button = CanvasChild("callFriendButtonX")) button->SetActive(false);
 }
 
-void ShowNotAllowed(std::string_view titleKey, std::string_view textKey) {
-  engine::GameObject* panel = CanvasChild("PanelProhibidoItem");
-  if (!panel) return;
-  panel->SetActive(true);
-  const Lang& lang = CurrentLanguage::Table();
-  const auto write = [&](const char* child, std::string_view key) {
-    engine::Transform* label = panel->transform().Find(child);
-    if (auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr)
-      text->SetText(lang.getString(key));
-  };
-  write("Titulo", titleKey);
-  write("Text", textKey);
-  if (engine::GameObject* dim = CanvasChild("ImagenBloqueadoraEditor")) dim->SetActive(true);
+namespace {
+
+InventoryPetServices* SceneNotAllowedPanels() {
+  engine::Runtime* world = engine::Runtime::Current();
+  InventoryPetServices* panels = world ? world->FindObjectOfType<InventoryPetServices>() : nullptr;
+  if (!panels) engine::Log::Warning("no not-allowed panel in this scene; the refusal is not shown");
+  return panels;
+}
+
+}  // namespace
+
+void ShowProhibidoEnJardin() {
+  if (InventoryPetServices* panels = SceneNotAllowedPanels()) panels->EstadoPanelProhibidoEnJardin(true);
+}
+
+void ShowProhibidoItem(std::string_view label) {
+  if (InventoryPetServices* panels = SceneNotAllowedPanels()) panels->EstadoPanelProhibidoItem(true, label);
 }
 
 void SwitchItemColliders(engine::GameObject& item, bool on) {

@@ -1,5 +1,5 @@
 // What the room editor's pieces reach in the house scene on show: the registry's members, the edit
-// mode's buttons on the canvas, and the not-allowed panel.
+// mode's buttons on the canvas, and the not-allowed panels.
 #pragma once
 
 #include <string_view>
@@ -14,19 +14,20 @@ namespace game {
 class Inventario;
 class ScriptManager;
 
-ScriptManager* SceneRegistry();
 Inventario* SceneInventory();
 engine::Transform* RoomItemContainer();
 // The room number on show; 0 in a scene without room navigation.
-int RoomOnShow();
+int RoomNumberOnShow();
 engine::GameObject* CanvasChild(std::string_view name);
 
 // While an item is dragged the edit mode's cancel button takes no taps and the settings button hides.
 void EditButtonsDuringDrag(bool dragging);
 void HideCallFriendButton();
 
-// The not-allowed panel with its title and text keys, over the dimming image.
-void ShowNotAllowed(std::string_view titleKey, std::string_view textKey);
+// The inventory's not-allowed panels over the dimming: an item dropped where it may not go
+// (EstadoPanelProhibidoEnJardin), and a refused item titled by the key `label` (EstadoPanelProhibidoItem).
+void ShowProhibidoEnJardin();
+void ShowProhibidoItem(std::string_view label);
 
 // Collider switches of a held room item: its "Collider" child's boxes, and the items resting on it.
 void SwitchItemColliders(engine::GameObject& item, bool on);

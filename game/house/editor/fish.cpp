@@ -26,9 +26,9 @@ engine::Transform* Places(engine::GameObject& tank) {
 
 }  // namespace
 
-void Fish::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  tagAreaNado = fields.value("tagAreaNado", tagAreaNado);
+void Fish::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tagAreaNado", tagAreaNado);
 }
 
 void Fish::Start() {

@@ -17,7 +17,7 @@ class Fish : public engine::Behaviour {
   std::string tagAreaNado = "FishArea";
   engine::Ref<Food> foodScript;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override { OverArea(other); }
   void OnTriggerStay2D(engine::Collider2D& other) override { OverArea(other); }

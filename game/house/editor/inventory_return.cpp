@@ -9,9 +9,26 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 
 namespace game {
+namespace {
+
+// A plain item goes back to the inventory its catalogue entry belongs to: a garment or a piece of food
+// that another road let into the room never lands in the bag.
+void AddPlainByKind(Inventario& inventario, const engine::GameObject& item, int id) {
+  const auto* info = item.GetComponent<ObjetoInfo>();
+  const int kind = info ? info->inventoryType : kBagInventory;
+  if (kind == kClosetInventory)
+    inventario.AddItemCloset(id);
+  else if (kind == kPantryInventory)
+    inventario.AddItemFood(id);
+  else
+    inventario.AddItemInventory(id);
+}
+
+}  // namespace
 
 ReturnRoad ReturnRoadOf(bool custom, std::string_view kind) {
   if (!custom) return ReturnRoad::kBag;
@@ -48,7 +65,7 @@ bool ReturnToInventory(Inventario& inventario, engine::GameObject& item, int id)
   const std::string kind = custom ? custom->typeOf : "";
   switch (road) {
     case ReturnRoad::kBag:
-      inventario.AddItemInventory(id);
+      AddPlainByKind(inventario, item, id);
       return true;
     case ReturnRoad::kPony:
       inventario.AddItemCustomPony(id, text, kind, true);

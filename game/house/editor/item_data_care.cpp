@@ -15,7 +15,7 @@
 #include "game/house/editor/bar_zones.h"
 #include "game/house/editor/editor_scene.h"
 #include "game/house/editor/panel_properties_object.h"
-#include "game/progress/level_controller.h"
+#include "game/pet/life/pet_house.h"
 #include "game/shop/selling.h"
 
 namespace game {
@@ -120,7 +120,7 @@ void ItemDataCare::Step(bool soap) {
     contador = step.contador;
     if (step.paysPoint) {
       if (engine::GameObject* label = CanvasChild("SumaPointsText")) label->SetActive(true);
-      if (LevelController* level = registry->levelController.Get()) level->ActualizaXP(1);
+      GrantExperience(*this, 1);  // the header shows the point, and a level reached, at once
     }
   }
   engine::ParticleSystem* particles = (soap ? parti_burbujas : parti_corazon).Get();

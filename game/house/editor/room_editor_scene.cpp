@@ -16,12 +16,14 @@
 #include "game/core/state/game_manager.h"
 #include "game/house/editor/chest_panel_parts.h"
 #include "game/house/editor/closet_slot_drags.h"
+#include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/custom_items_ui_controller.h"
 #include "game/house/editor/custom_layer.h"
 #include "game/house/editor/drag_drop_food.h"
 #include "game/house/editor/drag_drop_script.h"
 #include "game/house/editor/item_data_care.h"
 #include "game/house/editor/properties_panel_scene.h"
+#include "game/house/editor/slot_drag_road.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/shop/selling.h"
@@ -86,9 +88,6 @@ void BuildSellPanels(Transform& canvas, Selling& selling, GetGifts& gifts) {
 }
 
 void BuildNotices(Transform& canvas, GetGifts& gifts, DragDropFood& food, Gifting& gifting) {
-  GameObject& notAllowed = ClosablePanel(canvas, "PanelProhibidoItem", gifts);
-  PanelText(notAllowed, "Titulo", 120, 48);
-  PanelText(notAllowed, "Text", -20);
   GameObject& eating = ClosablePanel(canvas, "PanelMascotaComiendo", gifts);
   food.panelMascotaComiendo = &eating;
   food.textoMascotaComiendo = &PanelText(eating, "Text", 0);
@@ -236,6 +235,9 @@ RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObj
   GameObject& movers = scene.CreateObject("EditorMovers");
   auto& roomItems = movers.AddComponent<DragDropScript>();
   auto& food = movers.AddComponent<DragDropFood>();
+  movers.AddComponent<EditorSlotDrags>();
+  movers.AddComponent<ClosetSlotDrags>();
+  movers.AddComponent<WornPiecePainting>();
   auto& selling = managers.AddComponent<Selling>();
   auto& gifting = managers.AddComponent<Gifting>();
   BuildZones(canvas, selling);

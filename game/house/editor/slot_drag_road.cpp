@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -159,9 +160,8 @@ int UnitSaleValue(int cost, bool starCoins, int starRate) {
   return starCoins ? cost * starRate : cost / 3;
 }
 
-EditorSlotDrags& EditorSlotDrags::Instance() {
-  static EditorSlotDrags road;
-  return road;
+void EditorSlotDrags::Awake() {
+  engine::OfferService<BagSlotDragRoad>(*this);
 }
 
 void EditorSlotDrags::BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) {
@@ -251,7 +251,7 @@ void EditorSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
   if (Inventario* inventario = SceneInventory()) handle.TakeOneUnit(*inventario);
   if (lastUnit) EditButtonsDuringDrag(false);
   salioDelInventario = true;
-  const int room = RoomOnShow(), items = gm.insertion.itemCounter,
+  const int room = RoomNumberOnShow(), items = gm.insertion.itemCounter,
             animated = gm.insertion.itemAnimatedCounter;
   const std::optional<std::string_view> refusal =
       custom ? CustomRoomRefusal(ContentKind(contained), fishTanks, room, items, animated)
@@ -261,7 +261,7 @@ void EditorSlotDrags::LeaveBar(SlotHandle& handle, engine::Vector2 pointer) {
     ReturnCustomToBag(*inventario, item.ID, contained);
   else
     AddBack(handle, item.ID);
-  ShowNotAllowed("label_not_allowed", *refusal);
+  ShowProhibidoItem(*refusal);
   engine::Runtime::Current()->Destroy(made);
   if (mover.getTarget) *mover.isMouseDragging = false, *mover.getTarget = nullptr, *mover.id = kNoItem;
 }

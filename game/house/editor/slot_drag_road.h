@@ -3,6 +3,7 @@
 // the food mover (pantry) carries on with the finger.
 #pragma once
 
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "game/items/inventory/slot_handles.h"
 
@@ -21,14 +22,13 @@ struct SlotDragHold {
   void TakeUp(SlotHandle& handle, engine::Vector2 pointer);
 };
 
-class EditorSlotDrags final : public SlotDragRoad, private SlotDragHold {
+// Offered to its scene as the road of the bag's and the pantry's slots.
+class EditorSlotDrags final : public engine::Behaviour, public BagSlotDragRoad, private SlotDragHold {
  public:
+  void Awake() override;
   void BeginDrag(SlotHandle& handle, const engine::PointerEventData& data) override;
   void Drag(SlotHandle& handle, const engine::PointerEventData& data) override;
   void EndDrag(SlotHandle& handle, const engine::PointerEventData& data) override;
-
-  // The road every slot handle takes, installed once at start-up.
-  static EditorSlotDrags& Instance();
 
  private:
   void StepInBar(SlotHandle& handle, engine::Vector2 pointer);

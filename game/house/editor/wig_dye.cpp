@@ -20,13 +20,10 @@ bool RoomItemMoverDragging() {
 
 }  // namespace
 
-void WigDye::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  tagAreaTinte = fields.value("tagAreaTinte", tagAreaTinte);
-  if (auto hex = fields.find("coloresHex"); hex != fields.end() && hex->is_array()) {
-    coloresHex.clear();
-    for (const auto& text : *hex) coloresHex.push_back(text.is_string() ? text.get<std::string>() : "");
-  }
+void WigDye::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tagAreaTinte", tagAreaTinte);
+  visit("coloresHex", coloresHex);
 }
 
 void WigDye::Start() {

@@ -16,7 +16,7 @@ class WigDye : public engine::Behaviour {
   std::vector<std::string> coloresHex;
   std::vector<engine::Color> colores = std::vector<engine::Color>(9, engine::Color::White());
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override { OverArea(other); }
   void OnTriggerStay2D(engine::Collider2D& other) override { OverArea(other); }

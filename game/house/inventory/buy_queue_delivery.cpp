@@ -85,10 +85,18 @@ bool AddBuyQueue(const json& tree, Inventario& inv, const DataValues& values, st
     if (BuyQueue unit; ReadUnit(element, unit)) state.itemsBought.push_back(std::move(unit));
   state.xpearned = IntAt(tree, "xpearned", state.xpearned);
   state.itemsComprados = IntAt(tree, "itemsCompradosT", state.itemsComprados);
-  for (const BuyQueue& unit : state.itemsBought)
-    if (!Deliver(inv, values, unit))
-      engine::Log::Warning("buy queue: a unit of an unknown kind was dropped (item " +
-                           std::to_string(unit.id) + ")");
+  std::size_t dropped = 0;
+  const BuyQueue* firstDropped = nullptr;
+  for (const BuyQueue& unit : state.itemsBought) {
+    if (Deliver(inv, values, unit)) continue;
+    if (dropped++ == 0) firstDropped = &unit;
+  }
+  // One line however long the queue: a save may hold a million such units.
+  if (firstDropped) {
+    engine::Log::Warning("buy queue: " + std::to_string(dropped) +
+                         " units of an unknown kind were dropped (the first: item " +
+                         std::to_string(firstDropped->id) + ")");
+  }
   state.itemsBought.clear();
   itemsComprados += state.itemsComprados;
   state.itemsComprados = 0;
@@ -118,8 +126,9 @@ void AgregaCompras(engine::Behaviour& host, DataInicialization& data) {
           else if (DataInicialization* d = ref.Get())
             d->puntos += xp;
         };
-        if (AddBuyQueue(*live->itemData, *inv, SceneValues(*runtime), live->itemsComprados, credit))
-          live->GuardarJuego();
+        if (!AddBuyQueue(*live->itemData, *inv, SceneValues(*runtime), live->itemsComprados, credit)) return;
+        live->ActualizaStatsUI();  // the experience paid in, and a level reached, show at once
+        live->GuardarJuego();
       },
       kDeliveryDelay);
 }

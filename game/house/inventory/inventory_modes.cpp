@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/render/camera.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/input_field.h"
@@ -19,7 +20,6 @@
 #include "game/house/rooms/room_navigation.h"
 #include "game/items/inventory/inventario.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/life/life_seam.h"
 
 namespace game {
 namespace {
@@ -62,58 +62,27 @@ void InventoryModes::Start() {
   if (!inventario) inventario = runtime()->FindObjectOfType<Inventario>();
   if (!petServices) petServices = runtime()->FindObjectOfType<InventoryPetServices>();
   if (!dataInit) dataInit = runtime()->FindObjectOfType<DataInicialization>();
-  // The living pet asks whether a mode is open and switches the room index button and worn colliders.
-  LifeSeam& seam = LifeSeam::Current();
-  hookOwner_ = this;
-  Ref<InventoryModes> self = this;
-  seam.panelAbierto = [self] { return self && self->AnyPanelOpen(); };
-  seam.roomIndexButton = [self](bool shown) {
-    if (self) Show(self->RoomIndexButton, shown);
-  };
-  seam.desactivaCollidersRopa = [self] {
-    if (InventoryPetServices* services = self ? self->petServices.Get() : nullptr)
-      services->DesactivaCollidersRopa();
-  };
-  seam.risingHealthIcon = [self] {
-    if (InventoryPetServices* services = self ? self->petServices.Get() : nullptr)
-      services->InstanciaIconoSubiendoSalud();
-  };
-  seam.risingHygieneIcon = [self] {
-    if (InventoryPetServices* services = self ? self->petServices.Get() : nullptr)
-      services->InstanciaIconoSubiendoHigiene();
-  };
-  seam.risingHungerIcon = [self] {
-    if (InventoryPetServices* services = self ? self->petServices.Get() : nullptr)
-      services->InstanciaIconoSubiendoHambre();
-  };
 }
 
-// The hooks point into this scene: back to their stand-ins unless the next scene already set its own.
-void InventoryModes::OnDestroy() {
-  if (hookOwner_ != this) return;
-  hookOwner_ = nullptr;
-  LifeSeam& seam = LifeSeam::Current();
-  const LifeSeam current = seam;
-  const LifeSeamRecord record = LifeSeamRecord::Current();
-  LifeSeam::Reset();  // for the stand-ins; everything else goes back as it was
-  const LifeSeam defaults = seam;
-  seam = current;
-  LifeSeamRecord::Current() = record;
-  seam.panelAbierto = defaults.panelAbierto;
-  seam.roomIndexButton = defaults.roomIndexButton;
-  seam.desactivaCollidersRopa = defaults.desactivaCollidersRopa;
-  seam.risingHealthIcon = defaults.risingHealthIcon;
-  seam.risingHygieneIcon = defaults.risingHygieneIcon;
-  seam.risingHungerIcon = defaults.risingHungerIcon;
+void InventoryModes::Awake() {
+  engine::OfferService<InventoryScreen>(*this);
+}
+
+void InventoryModes::ShowRoomIndexButton(bool shown) {
+  Show(RoomIndexButton, shown);
+}
+
+void InventoryModes::DesactivaCollidersRopa() {
+  if (InventoryPetServices* services = petServices.Get()) services->DesactivaCollidersRopa();
 }
 
 void InventoryModes::Update() {
   EaseCamera(zoomInicial, kZoomInSize, 10);
   EaseCamera(zoomFinal, kRoomViewSize, 20);
   if (!inventario) return;
-  ShowEmptyNote(InventoryPanel, inventarioVacioTexto, Inventario::nuevaListaItems.empty(),
+  ShowEmptyNote(InventoryPanel, inventarioVacioTexto, Inventario::nuevaListaItems().empty(),
                 "label_inventory_empty");
-  ShowEmptyNote(ClosetPanel, closetVacioTexto, Inventario::nuevaListaClothes.empty(), "label_closet_empty");
+  ShowEmptyNote(ClosetPanel, closetVacioTexto, Inventario::nuevaListaClothes().empty(), "label_closet_empty");
 }
 
 void InventoryModes::EaseCamera(bool& flag, float target, float speed) {
@@ -171,7 +140,14 @@ void InventoryModes::ShowEventButtons(bool shown) {
     if (GameObject* button = CanvasChild(path)) button->SetActive(shown);
 }
 
+// The way to the city is a scene change without a save: while a mode is open it would leave behind
+// what the mode has moved and not yet stored.
+void InventoryModes::ShowCityWay(bool shown) {
+  if (GameObject* city = CanvasChild("CityMapButton")) city->SetActive(shown);
+}
+
 void InventoryModes::HideRoomControls() {
+  ShowCityWay(false);
   Show(RoomIndexButton, false);
   ShowEventButtons(false);
   Show(RoomPanel, false);
@@ -222,6 +198,7 @@ void InventoryModes::CancelPet() {
 }
 
 void InventoryModes::ActivaInventario() {
+  ShowCityWay(false);
   ShowAll(botonesZoomInventario, true);
   ShowAll(botonesUpDownInventario, true);
   Show(HidePetButton, true);
@@ -246,6 +223,7 @@ void InventoryModes::ActivaInventario() {
 }
 
 void InventoryModes::ActivaCloset() {
+  ShowCityWay(false);
   ShowSettings(false);
   zoomInicial = zoomFinal = false;
   Show(RoomIndexButton, false);
@@ -267,6 +245,7 @@ void InventoryModes::ActivaCloset() {
 }
 
 void InventoryModes::ActivaPetCareInventario() {
+  ShowCityWay(false);
   ShowSettings(false);
   ShowAll(botonesZoomInventario, true);
   ShowAll(botonesUpDownInventario, true);
@@ -384,6 +363,7 @@ void InventoryModes::DesctivaInventario() {
   Show(PetCarePanel, false);
   Show(ClosetPanel, false);
   Show(RoomIndexButton, true);
+  ShowCityWay(true);
   // The event buttons stay shown after closing in the first room.
   Show(EstatusPanel, true);
   Show(InventoryPanel, false);

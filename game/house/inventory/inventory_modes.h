@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/time/task.h"
+#include "game/core/house/house_services.h"
 #include "game/house/inventory/mode_dimming.h"
 #include "game/items/inventory/slot_handles.h"
 
@@ -24,7 +25,8 @@ class ScriptManager;
 
 enum class InventoryMode { kClosed, kEdit, kDressing, kCare };
 
-class InventoryModes : public engine::Behaviour {
+// Offered to its scene as the inventory screen the living pet asks.
+class InventoryModes : public engine::Behaviour, public InventoryScreen {
  public:
   // Scene references.
   engine::Ref<engine::GameObject> EditionMode, RoomPanel, DockPanel, EstatusPanel;
@@ -54,9 +56,13 @@ class InventoryModes : public engine::Behaviour {
   static constexpr float kRoomViewSize = 5.0f;
   static constexpr float kZoomArrived = 0.001f;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
+
+  bool PanelAbierto() const override { return AnyPanelOpen(); }
+  void ShowRoomIndexButton(bool shown) override;
+  void DesactivaCollidersRopa() override;
 
   void ActivaInventario();
   void ActivaCloset();
@@ -75,6 +81,7 @@ class InventoryModes : public engine::Behaviour {
   engine::GameObject* CanvasChild(std::string_view path) const;
   void ShowEventButtons(bool shown);
   void HideRoomControls();
+  void ShowCityWay(bool shown);
   void ShowSettings(bool shown);
   void ShowDressingButtons();
   void ShowFirstPage(InventoryKind kind);
@@ -88,8 +95,6 @@ class InventoryModes : public engine::Behaviour {
   void CloseSearchBars();
   void SaveOnClose();
   void RestoreRoomColors();
-
-  static inline const InventoryModes* hookOwner_ = nullptr;  // whose scene the living pet's hooks point at
 };
 
 }  // namespace game

@@ -50,11 +50,11 @@ FlotacionItem* LiveBobbing(GameObject& object) {
 
 }  // namespace
 
-void AnimatedChair::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  AlturaSalto = fields.value("AlturaSalto", AlturaSalto);
-  amplitudX = fields.value("amplitudX", amplitudX);
-  velocidadX = fields.value("velocidadX", velocidadX);
+void AnimatedChair::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("AlturaSalto", AlturaSalto);
+  visit("amplitudX", amplitudX);
+  visit("velocidadX", velocidadX);
 }
 
 void AnimatedChair::Start() {

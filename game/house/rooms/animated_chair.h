@@ -28,7 +28,7 @@ class AnimatedChair final : public PetContact {
   static constexpr float kSettle = 0.3f;
 
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Update() override;
   // The pet comes off the ride: back under its old parent with its body, the animated part back in the
   // seat, the seat where it started among the room items, bobbing again. Nothing while no ride carries

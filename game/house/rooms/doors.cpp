@@ -4,9 +4,9 @@
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
-#include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 
@@ -37,7 +37,7 @@ void HouseDoor::Pass(engine::Collider2D& other) {
     pet->SueltaJugueteManos();
   }
   SetFlag();
-  if (HouseLinks::guardarJuego) HouseLinks::guardarJuego();
+  if (DataInicialization* data = HouseData(*this)) data->GuardarJuego();
   if (RoomNavigation* navigation = registry ? registry->roomNavigation.Get() : nullptr) Move(*navigation);
   // Contacts keep arriving until the scene is replaced: one passage per door.
   puertaUsada = true;

@@ -124,9 +124,9 @@ void PetContact::OnCollisionStay2D(const engine::Collision2D& collision) {
 
 // ---- seats ----
 
-void Seat::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  AlturaSalto = fields.value("AlturaSalto", AlturaSalto);
+void Seat::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("AlturaSalto", AlturaSalto);
 }
 
 void Seat::Touch(engine::GameObject& pet) {
@@ -167,9 +167,9 @@ engine::GameObject& Piano::Item() const {
 
 // ---- bed ----
 
-void Bed::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  yaEstaDurmiendo = fields.value("yaEstaDurmiendo", yaEstaDurmiendo);
+void Bed::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("yaEstaDurmiendo", yaEstaDurmiendo);
 }
 
 void Bed::Update() {
@@ -202,9 +202,9 @@ void Bed::Touch(engine::GameObject& pet) {
 
 // ---- bathtub ----
 
-void Bathtub::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  yaSeEstaBanando = fields.value("yaSeEstaBañando", yaSeEstaBanando);
+void Bathtub::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("yaSeEstaBañando", yaSeEstaBanando);
 }
 
 void Bathtub::Update() {

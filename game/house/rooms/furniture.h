@@ -52,7 +52,7 @@ class PetContact : public engine::Behaviour {
 // The seating family: the pet is lifted onto the seat and held there until a cancel releases it.
 class Seat : public PetContact {
  public:
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
   float AlturaSalto = -0.95f;
   std::shared_ptr<engine::PhysicsMaterial2D> bouncyMaterial;
@@ -100,7 +100,7 @@ class Piano final : public Seat {
 // A bed or a bathtub: the first step of contact puts the pet to sleep or into the bath, once.
 class Bed final : public PetContact {
  public:
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Update() override;
 
   bool yaEstaDurmiendo = false;
@@ -111,7 +111,7 @@ class Bed final : public PetContact {
 
 class Bathtub final : public PetContact {
  public:
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Update() override;
 
   std::shared_ptr<engine::PhysicsMaterial2D> bouncyMaterial;

@@ -128,11 +128,11 @@ void WhitenHeadwear(GameObject& pet, std::string_view slot, Color white) {
 
 }  // namespace
 
-void GlowInTheDark::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  animacionmodificado = fields.value("animacionmodificado", animacionmodificado);
-  animacionnormal = fields.value("animacionnormal", animacionnormal);
-  tagMascota = fields.value("tagMascota", tagMascota);
+void GlowInTheDark::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("animacionmodificado", animacionmodificado);
+  visit("animacionnormal", animacionnormal);
+  visit("tagMascota", tagMascota);
 }
 
 void GlowInTheDark::Start() {
@@ -141,7 +141,7 @@ void GlowInTheDark::Start() {
   itemAnimator = gameObject().GetComponent<engine::Animator>();
   inventario = runtime()->FindObjectOfType<InventoryModes>();
   Item = &gameObject();
-  if (ScriptManager* registry = DataInicialization::scriptManager.Get()) itemsInRoom = registry->itemsInRoom;
+  if (ScriptManager* registry = SceneRegistry(*this)) itemsInRoom = registry->itemsInRoom;
   StartCoroutine(CheckRepeatedly(LightOnOffReactor::kFirstCheck, LightOnOffReactor::kCheckEvery,
                                  [this] { CheckState(); }));
 }

@@ -21,7 +21,7 @@ class ScriptManager;
 class GlowInTheDark final : public engine::Behaviour {
  public:
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   // One look at the darkness object; nothing without one.
   void CheckState();
 

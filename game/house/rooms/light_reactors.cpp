@@ -9,6 +9,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/state/run_state.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/rooms/glow_in_the_dark.h"
 #include "game/house/rooms/room_item_checks.h"
@@ -26,7 +27,15 @@ int LuzDarkOrder(const engine::Runtime& world) {
   return world.FindObjectOfType<GlowInTheDark>() ? kLuzOrderUnderGlow : kLuzOrderUnderLamps;
 }
 
-int PelucheAnimationLightOnOff::capamodificado = PelucheAnimationLightOnOff::kStartOrder;
+namespace {
+struct PlushDarkOrder {
+  int order = PelucheAnimationLightOnOff::kStartOrder;
+};
+}  // namespace
+
+int& PelucheAnimationLightOnOff::capamodificado() {
+  return RunState::Current().Get<PlushDarkOrder>().order;
+}
 
 void LightOnOffReactor::Start() {
   scriptManager = engine::FindObjectOfType<ScriptManager>();
@@ -34,17 +43,17 @@ void LightOnOffReactor::Start() {
   StartCoroutine(CheckRepeatedly(kFirstCheck, kCheckEvery, [this] { CheckState(); }));
 }
 
-void LightOnOffReactor::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  animacionmodificado = fields.value("animacionmodificado", animacionmodificado);
-  animacionnormal = fields.value("animacionnormal", animacionnormal);
-  capaSortingGroupOn = fields.value("capaSortingGroupOn", capaSortingGroupOn);
-  capaSortingGroupOff = fields.value("capaSortingGroupOff", capaSortingGroupOff);
+void LightOnOffReactor::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("animacionmodificado", animacionmodificado);
+  visit("animacionnormal", animacionnormal);
+  visit("capaSortingGroupOn", capaSortingGroupOn);
+  visit("capaSortingGroupOff", capaSortingGroupOff);
 }
 
-void ItemAnimationLightOnOff::ReadFields(const nlohmann::json& fields) {
-  LightOnOffReactor::ReadFields(fields);
-  capamodificado = fields.value("capamodificado", capamodificado);
+void ItemAnimationLightOnOff::VisitFields(engine::FieldVisitor& visit) {
+  LightOnOffReactor::VisitFields(visit);
+  visit("capamodificado", capamodificado);
 }
 
 void LightOnOffReactor::CheckState() {

@@ -33,7 +33,7 @@ class LightOnOffReactor : public engine::Behaviour {
   static constexpr float kCheckEvery = 0.03f;
 
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   // One look at the darkness object; nothing without one.
   void CheckState();
 
@@ -53,7 +53,7 @@ class LightOnOffReactor : public engine::Behaviour {
 
 class ItemAnimationLightOnOff final : public LightOnOffReactor {
  public:
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   int capamodificado = 0;
 
  protected:
@@ -64,11 +64,10 @@ class PelucheAnimationLightOnOff final : public LightOnOffReactor {
  public:
   static constexpr int kStartOrder = 27;
   // One dark order for every plush in the game.
-  static int capamodificado;
-  static void ResetRun() { capamodificado = kStartOrder; }
+  static int& capamodificado();
 
  protected:
-  int DarkOrder() const override { return capamodificado; }
+  int DarkOrder() const override { return capamodificado(); }
 };
 
 void RegisterLightReactorComponents(engine::ComponentRegistry& registry);

@@ -1,7 +1,10 @@
 // Room moves: test the target's requirement, then block touches and change scene, or refuse.
 #include "game/house/rooms/room_navigation.h"
 
+#include <memory>
 #include <unordered_map>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/next_scene.h"
@@ -17,10 +21,10 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/script_manager.h"
-#include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_table.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/online/social/get_gifts.h"
+#include "game/online/social/visited_home.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/xray.h"
 
@@ -85,14 +89,14 @@ std::int32_t OfferItem(const DataValues& values, std::string_view offer) {
   return field == fields.end() ? 0 : values.*(field->second);
 }
 
-bool OwnTest(const RoomArea& area) {
-  static const SAVEDATA kEmpty{};
-  const SAVEDATA* record = HouseLinks::progreso ? HouseLinks::progreso() : nullptr;
-  return OwnTestPasses(area, HouseLinks::Nivel(), GameManager::Current(), record ? *record : kEmpty);
+// The gates read the house data of the navigator's scene; a scene without one opens no gated room.
+bool OwnTest(const engine::Component& from, const RoomArea& area) {
+  const DataInicialization* data = HouseData(from);
+  return data && OwnTestPasses(area, data->nivel, GameManager::Current(), data->Progreso);
 }
 
 bool TwinTest(const RoomArea& area) {
-  const nlohmann::json* visited = HouseLinks::visitedSave ? HouseLinks::visitedSave() : nullptr;
+  const std::shared_ptr<const nlohmann::json>& visited = DataVisitorInitialization::itemData();
   return visited && TwinTestPasses(area, *visited);
 }
 
@@ -100,6 +104,10 @@ bool TwinTest(const RoomArea& area) {
 
 void RoomNavigation::Register() {
   ScriptManager::RegisterManager<RoomNavigation>("roomNavigation", &ScriptManager::roomNavigation);
+}
+
+void RoomNavigation::Awake() {
+  engine::OfferService<RoomOnShow>(*this);
 }
 
 void RoomNavigation::Start() {
@@ -141,6 +149,9 @@ void RoomNavigation::StatusNormalRooms(bool estado) {
     ChecaSiEstaDesbloqueada();
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (engine::GameObject* button = buttons[i].Get()) button->SetActive((i < kFirstPageButtons) == estado);
+  // Each page shows its own title only.
+  if (engine::Text* title = textoRooms.Get()) title->gameObject().SetActive(estado);
+  if (engine::Text* title = textoExtraRooms.Get()) title->gameObject().SetActive(!estado);
 }
 
 void RoomNavigation::HideLockIcon(const RoomArea& area) {
@@ -154,7 +165,7 @@ void RoomNavigation::ChecaSiEstaDesbloqueada() {
   SetText(textoExtraRooms, Localised("label_secret_rooms"));
   engine::Log::Info("Checando indices casa local");
   for (const RoomArea& area : RoomAreas())
-    if (area.requirement != Requirement::kNone && OwnTest(area)) HideLockIcon(area);
+    if (area.requirement != Requirement::kNone && OwnTest(*this, area)) HideLockIcon(area);
 }
 
 void RoomNavigation::ChecaSiEstaDesbloqueadaVisitado() {
@@ -236,7 +247,7 @@ void RoomNavigation::GoToOwnArea(int number) {
   if (number == 27)
     engine::Log::Info(std::string("Rainbow desbloqueado: ") +
                       (GameManager::Current().isRainbowUnlocked ? "True" : "False"));
-  if (!OwnTest(*area)) return Refuse(*area);
+  if (!OwnTest(*this, *area)) return Refuse(*area);
   if (number == 1) GameManager::Current().estaSaludandoVisita = false;
   PassMove(area->scene, number);
 }
@@ -339,10 +350,10 @@ void RoomNavigation::GoToCity() {
   game.enMinijuego = false;
   game.yaSaludo = true;
   if (NextScene* holder = loadingManager.Get()) {
-    holder->nextScene = ItemDB::cityPath;
+    holder->nextScene = ItemDB::cityPath();
     runtime()->LoadScene(scenes::kSceneLoader, engine::LoadSceneMode::kAdditive);
   } else {
-    GoToScene(ItemDB::cityPath);
+    GoToScene(ItemDB::cityPath());
   }
 }
 

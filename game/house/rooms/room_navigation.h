@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/core/house/house_services.h"
 
 namespace engine {
 class Image;
@@ -26,7 +27,8 @@ class NextScene;
 class ScriptManager;
 struct RoomArea;
 
-class RoomNavigation : public engine::Behaviour {
+// Offered to its scene as the room on show.
+class RoomNavigation : public engine::Behaviour, public RoomOnShow {
  public:
   // The room-list buttons in field order; the first page holds the first 31, the second the last 5.
   static constexpr std::array<std::string_view, 36> kButtonNames = {
@@ -40,7 +42,9 @@ class RoomNavigation : public engine::Behaviour {
 
   static void Register();
 
+  void Awake() override;
   void Start() override;
+  int ActualRoom() const override { return actualRoom; }
 
   void ChecaRoomYCambiaColor();
   void StatusNormalRooms(bool estado);

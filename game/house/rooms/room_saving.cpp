@@ -2,30 +2,40 @@
 #include "game/house/rooms/room_saving.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/object_tags.h"
 #include "game/core/state/script_manager.h"
 #include "game/garden/dirt_plot.h"
 #include "game/house/editor/containable_custom_item.h"
+#include "game/house/rooms/room_layout_copy.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_surfaces.h"
 #include "game/house/rooms/room_table.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/inventario.h"
 
 namespace game {
 
 namespace {
 
-InventorySource& Source() {
-  static InventorySource source = nullptr;
-  return source;
+// A list as the capture reads it; none while the scene has not filled it from the save yet, so a capture
+// that early keeps the stored list.
+std::optional<std::vector<CapturedSlot>> LiveSlots(const SlotList& list, bool loaded) {
+  if (!loaded) return std::nullopt;
+  std::vector<CapturedSlot> slots;
+  slots.reserve(list.size());
+  for (const NuevoSlotItem& slot : list) slots.push_back({slot.id(), slot.quantity, slot.contained});
+  return slots;
 }
 
 // Hundredths, an exact half to the even neighbour, on the double value of the coordinate.
@@ -97,8 +107,20 @@ void CaptureSlots(const std::vector<CapturedSlot>& slots, std::vector<std::int32
 
 }  // namespace
 
-void RoomSaving::InstallInventorySource(InventorySource source) {
-  Source() = source;
+void RoomSaving::Awake() {
+  engine::OfferService<RoomSaveShare>(*this);
+}
+
+void RoomSaving::CaptureForSave(DataInicialization& data) {
+  if (data.enHabitacionLocal) {
+    GuardaRooms();
+  } else {
+    GuardaInventariosMascota();
+  }
+}
+
+void RoomSaving::CopyRoomOnShow(DataInicialization& data) {
+  game::CopyRoomOnShow(*this, RoomNumber(), data.Progreso);
 }
 
 void RoomSaving::Start() {
@@ -284,22 +306,22 @@ void RoomSaving::GuardaPartesCorporales() {
 }
 
 void RoomSaving::GuardaInventario() {
-  if (const InventorySlots* slots = Source() ? Source()() : nullptr) {
-    CaptureSlots(slots->bag, _itemsToSave, _itemsAmount, _containedInventory, true);
+  if (const auto slots = LiveSlots(Inventario::nuevaListaItems(), GameManager::Current().inventarioCargado)) {
+    CaptureSlots(*slots, _itemsToSave, _itemsAmount, _containedInventory, true);
     bagCaptured = true;
   }
 }
 
 void RoomSaving::GuardaCloset() {
-  if (const InventorySlots* slots = Source() ? Source()() : nullptr) {
-    CaptureSlots(slots->closet, _clothesToSave, _clothAmount, _containedClothes, true);
+  if (const auto slots = LiveSlots(Inventario::nuevaListaClothes(), GameManager::Current().ropaCargado)) {
+    CaptureSlots(*slots, _clothesToSave, _clothAmount, _containedClothes, true);
     closetCaptured = true;
   }
 }
 
 void RoomSaving::GuardaComida() {
-  if (const InventorySlots* slots = Source() ? Source()() : nullptr) {
-    CaptureSlots(slots->pantry, _foodToSave, _foodAmount, _containedFood, false);
+  if (const auto slots = LiveSlots(Inventario::nuevaListaFood(), GameManager::Current().foodCargado)) {
+    CaptureSlots(*slots, _foodToSave, _foodAmount, _containedFood, false);
     pantryCaptured = true;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/core/house/house_services.h"
 #include "game/core/house/room_saving_holder.h"
 
 namespace game {
@@ -19,19 +20,15 @@ struct CapturedSlot {
   std::int32_t quantity = 0;
   std::string contained;
 };
-// The bag, closet and pantry slot lists in slot order, handed over by the inventories.
-struct InventorySlots {
-  std::vector<CapturedSlot> bag, closet, pantry;
-};
-using InventorySource = const InventorySlots* (*)();
-
-class RoomSaving final : public RoomSavingHolder {
+// Offered to its scene as the rooms' share of the save road. The inventories are captured from the
+// run's lists once the scene has filled them; before that the save keeps the stored ones.
+class RoomSaving final : public RoomSavingHolder, public RoomSaveShare {
  public:
-  // The inventories install their slot lists once; until then no inventory is captured and the save
-  // keeps the stored ones.
-  static void InstallInventorySource(InventorySource source);
-
+  void Awake() override;
   void Start() override;
+
+  void CaptureForSave(DataInicialization& data) override;
+  void CopyRoomOnShow(DataInicialization& data) override;
 
   void GuardaRooms() { GuardaEnLista(); }
   void GuardaEnLista();

@@ -39,10 +39,13 @@ RoomContentsResult RestoreRoomContents(engine::Runtime& runtime, const RestorePl
   const RoomLayoutKeys keys = KeysOf(*plan.area, plan.surfaces);
   if (ownRoom && !(tree.is_object() && tree.contains(keys.items))) return result;
   if (ownRoom) GameManager::Current().enMinijuego = false;
+  // Unknown numbers are counted and told in one line: a save may hold a million of them.
+  std::size_t unknown = 0;
+  std::int32_t firstUnknown = 0;
   auto build = [&](std::int32_t id) -> Item* {
     if (!itemOf) return nullptr;
     Item* item = itemOf(id);
-    if (!item) engine::Log::Warning("room item " + std::to_string(id) + " is not in the catalogue: skipped");
+    if (!item && unknown++ == 0) firstUnknown = id;
     return item;
   };
   const auto items =
@@ -55,6 +58,11 @@ RoomContentsResult RestoreRoomContents(engine::Runtime& runtime, const RestorePl
   if (auto id = SavedSurface(tree, keys.wallpaper))
     result.wallpaper = ApplySurface(scene.wallpaper, build(*id), *id);
   if (auto id = SavedSurface(tree, keys.floor)) ApplySurface(scene.floor, build(*id), *id);
+  if (unknown > 0) {
+    engine::Log::Warning(std::to_string(unknown) +
+                         " room item numbers are not in the catalogue and were skipped " +
+                         "(the first: " + std::to_string(firstUnknown) + ")");
+  }
   result.restored = true;
   return result;
 }

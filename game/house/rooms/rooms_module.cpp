@@ -23,46 +23,6 @@ namespace game {
 
 namespace {
 
-RoomSaving* SceneRoomSaving(DataInicialization& data) {
-  return dynamic_cast<RoomSaving*>(data.Holder());
-}
-
-int RoomOnShow(DataInicialization& data) {
-  RoomSaving* saving = SceneRoomSaving(data);
-  return saving ? saving->RoomNumber() : 0;
-}
-
-void Capture(DataInicialization& data) {
-  RoomSaving* saving = SceneRoomSaving(data);
-  if (!saving) return;
-  if (data.enHabitacionLocal) {
-    saving->GuardaRooms();
-  } else {
-    saving->GuardaInventariosMascota();
-  }
-}
-
-void CopyRoom(DataInicialization& data) {
-  if (RoomSaving* saving = SceneRoomSaving(data)) {
-    CopyRoomOnShow(*saving, saving->RoomNumber(), data.Progreso);
-  } else {
-    SetNewRoomWallpaperValues(data.Progreso);
-  }
-}
-
-// The three inventories as the capture reads them, copied from their lists at each capture.
-const InventorySlots* LiveInventories() {
-  static InventorySlots slots;
-  const auto copy = [](const SlotList& from, std::vector<CapturedSlot>& to) {
-    to.clear();
-    for (const NuevoSlotItem& slot : from) to.push_back({slot.id(), slot.quantity, slot.contained});
-  };
-  copy(Inventario::nuevaListaItems, slots.bag);
-  copy(Inventario::nuevaListaClothes, slots.closet);
-  copy(Inventario::nuevaListaFood, slots.pantry);
-  return &slots;
-}
-
 void RegisterComponents(engine::ComponentRegistry& components) {
   components.Register<DataInicialization>("DataInicialization");
   components.Register<RoomSaving>("RoomSaving");
@@ -85,12 +45,9 @@ void RegisterComponents(engine::ComponentRegistry& components) {
 }
 
 void RegisterManagers() {
-  RoomSaving::InstallInventorySource(LiveInventories);
   ScriptManager::RegisterManager("dataInit", &ScriptManager::dataInit);
   ScriptManager::RegisterManager("roomSaving", &ScriptManager::roomSaving);
   ScriptManager::RegisterManager("roomNavigation", &ScriptManager::roomNavigation);
-  DataInicialization::InstallHouseShare(
-      {.roomOnShow = RoomOnShow, .capture = Capture, .copyRoomOnShow = CopyRoom});
 }
 
 }  // namespace
@@ -98,8 +55,7 @@ void RegisterManagers() {
 const GameModule& RoomsModule() {
   static constexpr GameModule module{.folder = "house/rooms",
                                      .registerComponents = RegisterComponents,
-                                     .registerManagers = RegisterManagers,
-                                     .resetRun = PelucheAnimationLightOnOff::ResetRun};
+                                     .registerManagers = RegisterManagers};
   return module;
 }
 

@@ -35,13 +35,13 @@ bool Names(const std::array<std::string_view, N>& tags, std::string_view tag) {
   return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
-std::shared_ptr<engine::Material> MaterialField(const nlohmann::json& fields, const char* key,
-                                                std::shared_ptr<engine::Material> kept) {
-  auto it = fields.find(key);
-  if (it == fields.end() || !it->is_string() || it->get<std::string>().empty()) return kept;
-  auto material = engine::Material::Load(it->get<std::string>());
-  if (!material) engine::Log::Warning("surface item: no material \"" + it->get<std::string>() + "\"");
-  return material;
+// An empty name keeps the material; an unknown one is logged and leaves none.
+engine::FieldParse BaseMaterialField(std::shared_ptr<engine::Material>& member) {
+  return engine::SetField<std::string>([&member](const std::string& name) {
+    if (name.empty()) return;
+    member = engine::Material::Load(name);
+    if (!member) engine::Log::Warning("surface item: no material \"" + name + "\"");
+  });
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void SurfaceController::Touch(engine::GameObject& other) {
   if (verdict == SurfaceVerdict::kIgnore) return;
   handled_ = true;
   if (verdict == SurfaceVerdict::kApply) return Apply(other);
-  if (verdict == SurfaceVerdict::kRefuseWithPanel) ShowNotAllowed("label_not_allowed", "label_ups");
+  if (verdict == SurfaceVerdict::kRefuseWithPanel) ShowProhibidoEnJardin();
   const auto* info = gameObject().GetComponent<ObjetoInfo>();
   if (info) IntoBag(info->ID);
   LeaveRoom();
@@ -115,10 +115,10 @@ void SurfaceController::LeaveRoom() {
   if (engine::Runtime* world = runtime()) world->Destroy(gameObject());
 }
 
-void WallpaperController::ReadFields(const nlohmann::json& fields) {
-  SurfaceController::ReadFields(fields);
-  wallpaperBaseMaterial = MaterialField(fields, "wallpaperBaseMaterial", wallpaperBaseMaterial);
-  wallpaperMaterialID = fields.value("wallpaperMaterialID", wallpaperMaterialID);
+void WallpaperController::VisitFields(engine::FieldVisitor& visit) {
+  SurfaceController::VisitFields(visit);
+  visit("wallpaperBaseMaterial", BaseMaterialField(wallpaperBaseMaterial));
+  visit("wallpaperMaterialID", wallpaperMaterialID);
 }
 
 const SurfaceTags& WallpaperController::Tags() const {
@@ -130,10 +130,10 @@ std::int32_t* WallpaperController::ShownNumber(engine::GameObject& surface) cons
   return marker ? &marker->ID : nullptr;
 }
 
-void FloorController::ReadFields(const nlohmann::json& fields) {
-  SurfaceController::ReadFields(fields);
-  floorBaseMaterial = MaterialField(fields, "floorBaseMaterial", floorBaseMaterial);
-  floorMaterialID = fields.value("floorMaterialID", floorMaterialID);
+void FloorController::VisitFields(engine::FieldVisitor& visit) {
+  SurfaceController::VisitFields(visit);
+  visit("floorBaseMaterial", BaseMaterialField(floorBaseMaterial));
+  visit("floorMaterialID", floorMaterialID);
 }
 
 const SurfaceTags& FloorController::Tags() const {

@@ -66,7 +66,7 @@ class WallpaperController : public SurfaceController {
   std::int32_t wallpaperMaterialID = 0;
 
   // The base material is named by its resource path and loaded with the template.
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  protected:
   const SurfaceTags& Tags() const override;
@@ -80,7 +80,7 @@ class FloorController : public SurfaceController {
   std::shared_ptr<engine::Material> floorBaseMaterial;
   std::int32_t floorMaterialID = 0;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  protected:
   const SurfaceTags& Tags() const override;

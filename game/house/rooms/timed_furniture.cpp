@@ -42,10 +42,10 @@ bool IsDaytime(int hour) {
 
 // ---- day and night ----
 
-void ItemDayNight::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  animacionnoche = fields.value("animacionnoche", animacionnoche);
-  animaciondia = fields.value("animaciondia", animaciondia);
+void ItemDayNight::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("animacionnoche", animacionnoche);
+  visit("animaciondia", animaciondia);
 }
 
 void ItemDayNight::Start() {
@@ -64,9 +64,9 @@ void ItemDayNight::CheckState() {
 
 // ---- hourly ----
 
-void ItemStateHourly::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  hourNow = fields.value("hourNow", hourNow);
+void ItemStateHourly::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("hourNow", hourNow);
 }
 
 void ItemStateHourly::Start() {
@@ -88,16 +88,16 @@ void ItemStateHourly::CheckState() {
 
 // ---- advent calendar ----
 
-void CalendarAdvent::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
+void CalendarAdvent::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
   for (int d = 0; d < kDoors; ++d) {
     const std::string n = std::to_string(d + 1);
-    animacion[d] = fields.value("animacion" + n, animacion[d]);
-    dia[d] = fields.value("dia" + n, dia[d]);
+    visit("animacion" + n, animacion[d]);
+    visit("dia" + n, dia[d]);
   }
-  animacionFinal = fields.value("animacionFinal", animacionFinal);
-  animoriginal = fields.value("animoriginal", animoriginal);
-  diaFinal = fields.value("diaFinal", diaFinal);
+  visit("animacionFinal", animacionFinal);
+  visit("animoriginal", animoriginal);
+  visit("diaFinal", diaFinal);
 }
 
 void CalendarAdvent::Start() {
@@ -128,10 +128,10 @@ void CalendarAdvent::GetTimeCalendar() {
 
 // ---- tap animation ----
 
-void ClickToAnimate::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  AnimacionPrincipal = fields.value("AnimacionPrincipal", AnimacionPrincipal);
-  Animacion2 = fields.value("Animacion2", Animacion2);
+void ClickToAnimate::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("AnimacionPrincipal", AnimacionPrincipal);
+  visit("Animacion2", Animacion2);
 }
 
 void ClickToAnimate::Start() {

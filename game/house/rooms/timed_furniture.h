@@ -34,7 +34,7 @@ class ItemDayNight final : public engine::Behaviour {
   static constexpr float kFirstCheck = 1;
   static constexpr float kCheckEvery = 30;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void CheckState();
 
   int hourNow = 0;
@@ -47,7 +47,7 @@ class ItemStateHourly final : public engine::Behaviour {
  public:
   static constexpr float kCheckEvery = 60;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void CheckState();
 
   int hourNow = 0;
@@ -61,7 +61,7 @@ class CalendarAdvent final : public engine::Behaviour {
   static constexpr float kFirstCheck = 1;
   static constexpr float kCheckEvery = 60;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void GetTimeCalendar();
 
   std::array<std::string, kDoors> animacion;  // animacion1 .. animacion25
@@ -77,7 +77,7 @@ class ClickToAnimate final : public engine::Behaviour {
  public:
   static constexpr float kPetPush = 150;
   void Start() override;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   // The player tapped the item: the pet hops and the item plays its other animation.
   void CambiaAnimacion();
 

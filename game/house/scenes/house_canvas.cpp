@@ -250,10 +250,19 @@ std::string_view LabelOfButton(std::string_view field, bool visited) {
   return "G8";
 }
 
+// A button whose area has an entry test, or that stands for no area: it starts with its padlock.
+bool Lockable(std::string_view field) {
+  for (const RoomArea& area : RoomAreas())
+    if (area.button == field) return area.requirement != Requirement::kNone;
+  return true;
+}
+
 void BuildRoomList(engine::Transform& canvas, RoomNavigation& navigation, bool visited) {
-  engine::Button& screen =
-      IconButton(canvas, "ImagenBloqueadoraParaPopUps", Place::Fill(), "", "UI/AlphaSquare");
-  screen.gameObject().GetComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.45f));
+  // A plain dark image: it dims the room behind the list and the refusal panel, and takes their taps.
+  engine::Image& dim =
+      ui::MakeImage(canvas, "ImagenBloqueadoraParaPopUps", Place::Fill(), {}, engine::Color(0, 0, 0, 0.45f));
+  engine::Button& screen = dim.gameObject().AddComponent<engine::Button>();
+  screen.SetTargetGraphic(&dim);
   screen.gameObject().SetActive(false);
   navigation.pantallaBloqueoPopUps = &screen.gameObject();
   engine::Ref<RoomNavigation> nav = &navigation;
@@ -266,7 +275,8 @@ void BuildRoomList(engine::Transform& canvas, RoomNavigation& navigation, bool v
   panel.AddComponent<IndexHouseReader>().habitacionVisita = visited;
   engine::Transform& root = panel.transform();
   navigation.textoRooms = &Label(root, "TextoRooms", Place::At(0.5f, 1, 700, 90, 0, -70), 50);
-  navigation.textoExtraRooms = &Label(root, "TextoExtraRooms", Place::At(0.5f, 1, 700, 90, 0, -160), 40);
+  navigation.textoExtraRooms = &Label(root, "TextoExtraRooms", Place::At(0.5f, 1, 700, 90, 0, -70), 50);
+  navigation.textoExtraRooms->gameObject().SetActive(false);  // the list opens on its first page
   for (std::size_t i = 0; i < RoomNavigation::kButtonNames.size(); ++i) {
     const std::string_view field = RoomNavigation::kButtonNames[i];
     const std::size_t slot =
@@ -276,8 +286,10 @@ void BuildRoomList(engine::Transform& canvas, RoomNavigation& navigation, bool v
     ui::ButtonParts parts = ui::MakeButton(root, std::string(field), Place::At(0.5f, 1, 130, 130, x, y),
                                            std::string(LabelOfButton(field, visited)), "UI/ButtonYellow", 44);
     parts.label.SetColor(kInk);
-    ui::MakeImage(parts.button.transform(), "LockIcon", Place::At(1, 0, 56, 56, -10, 10), "UI/Lock")
-        .SetRaycastTarget(false);
+    engine::Image& lock =
+        ui::MakeImage(parts.button.transform(), "LockIcon", Place::At(1, 0, 56, 56, -10, 10), "UI/Lock");
+    lock.SetRaycastTarget(false);
+    lock.gameObject().SetActive(Lockable(field));  // the first room and garden are always open
     WireRoomButton(parts.button, navigation, field, visited);
     navigation.buttons[i] = &parts.button.gameObject();
   }
@@ -333,8 +345,9 @@ engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& hou
                                      const HouseCanvasLinks& links) {
   engine::GameObject& canvas = ui::MakeCanvas(scene);
   engine::Transform& root = canvas.transform();
+  // Until it goes, half a second after the start-up, the fade takes every tap: no mode opens before the
+  // bag, closet and pantry are refilled.
   engine::Image& fade = ui::MakeImage(root, "FadeImg", Place::Fill(), {}, engine::Color(1, 1, 1, 0));
-  fade.SetRaycastTarget(false);
   // The start-up switches the fade in on.
   auto& fadeIn = fade.gameObject().AddComponent<FadeImage>();
   fadeIn.imagen = &fade;

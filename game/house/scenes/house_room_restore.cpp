@@ -8,17 +8,18 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
-#include "game/house/rooms/house_links.h"
 #include "game/house/rooms/plot_restore.h"
 #include "game/house/rooms/room_surface_restore.h"
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/inventory_refill.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/online/social/visited_home.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/progress/pet_achievements.h"
-#include "game/progress/progress_link.h"
+#include "game/progress/trophies.h"
 
 namespace game {
 namespace {
@@ -74,17 +75,6 @@ void CargarRoomLocal(engine::Runtime& runtime, engine::Behaviour& host, const Re
     host.Invoke([] { RecoverFromMissingMaterial(); }, kMissingMaterialWait);
 }
 
-// The visit trophy of a visit that has just reached a tier: the notice shows the trophy picture, and
-// the tier's box at exactly 30, 80 or 200 visits.
-void ShowVisitTrophy(std::int32_t visitas) {
-  SharedNoticeBox& notice = ProgressLink::Current().notice;
-  if (engine::Image* picture = notice.image.Get()) picture->SetSprite(notice.trophyIcon);
-  const int tier = visitas == 30 ? 1 : visitas == 80 ? 2 : visitas == 200 ? 3 : 0;
-  if (tier == 0) return;
-  PetAchievements::NotificacionesBoxVisita(tier);
-  if (engine::GameObject* box = notice.box.Get()) box->SetActive(true);
-}
-
 // `CargarRoomForanea`: the visited save has no item-key test, no height limits and no worn-type
 // bodies; a missing visited save is an empty room.
 void CargarRoomForanea(engine::Runtime& runtime, engine::Behaviour& host, const RestorePlan& plan,
@@ -94,9 +84,11 @@ void CargarRoomForanea(engine::Runtime& runtime, engine::Behaviour& host, const 
   RestoreRoomContents(runtime, plan, tree, CatalogueItem, SceneOf(runtime, false), Placing(context));
   PetSteps(host, context);
   GameManager& gm = GameManager::Current();
-  if (gm.puedeChecarEstausVisitado && HouseLinks::checkIfUserWasVisited)
-    HouseLinks::checkIfUserWasVisited(gm.username, gm.visitedFriendUsername.value_or(""));
-  if (gm.logroVisitaActivado) ShowVisitTrophy(context.visitas);
+  if (gm.puedeChecarEstausVisitado)
+    if (auto* visit = engine::FindService<VisitMeetingCheck>(host))
+      visit->CheckIfUserWasVisited(gm.username, gm.visitedFriendUsername.value_or(""));
+  if (gm.logroVisitaActivado)
+    if (DataInicialization* data = HouseData(host)) ShowVisitTrophy(*data);
   ApplySavedLight(runtime, plan, tree);
 }
 

@@ -26,7 +26,6 @@ struct RoomRestoreContext {
   std::shared_ptr<const nlohmann::json> ownTree;  // the player's loaded save tree
   const nlohmann::json* visitedTree = nullptr;    // the visited player's save; none outside a visit
   std::int32_t mainRoom = 1;                      // the record's "mainRoom", for the developer log
-  std::int32_t visitas = 0;                       // visits made, for the visit trophy notice
   Inventario* inventario = nullptr;
   HousePetLook* petLook = nullptr;  // none in a scene without the player's pet
   std::shared_ptr<engine::PhysicsMaterial2D> bounceMaterial;

@@ -15,6 +15,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/house/data_inicializacion.h"
@@ -173,7 +174,7 @@ void ReadDataValues(DataValues& values) {
   if (!text)
     return engine::Log::Warning("house scene: no \"Scenes/DataValues\" resource, scene constants stay 0");
   try {
-    values.ReadFields(nlohmann::json::parse(text->bytes));
+    values.ReadFields(engine::text::ParseKeyedJsonOrThrow(text->bytes));
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("house scene: the scene constants do not read: ") + e.what());
   }
@@ -223,7 +224,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   if (house.room == 1) BuildCityDoor(scene);
 
   engine::GameObject& managers = scene.CreateObject("Managers");
-  DataInicialization::scriptManager = &managers.AddComponent<ScriptManager>();
+  managers.AddComponent<ScriptManager>();
   auto& values = managers.AddComponent<DataValues>();
   ReadDataValues(values);
   auto& data = managers.AddComponent<DataInicialization>();

@@ -17,15 +17,15 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/world/scene_utilities.h"
 #include "game/house/inventory/buy_queue_delivery.h"
-#include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/scenes/house_room_restore.h"
 #include "game/house/scenes/start_up_keys.h"
 #include "game/items/inventory/inventario.h"
 #include "game/online/social/get_gifts.h"
+#include "game/online/social/visited_home.h"
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
-#include "game/progress/progress_link.h"
+#include "game/progress/help_panel.h"
 #include "game/shop/xray.h"
 
 namespace game {
@@ -57,7 +57,7 @@ void SwitchDimming(engine::Runtime& runtime, bool shown) {
 
 // The whole bag: its live list once refilled, until then the list of the loaded save.
 bool InBag(const DataInicialization& data, std::int32_t item) {
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaItems)
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaItems())
     if (slot.id() == item) return true;
   const nlohmann::json& tree = *data.itemData;
   auto saved = tree.find("misItems");
@@ -85,12 +85,11 @@ void HouseStartUp::Start() {
       },
       kNewGiftsFirstCheck, kNewGiftsPeriod);
   ClearPetActivity();
-  LinkLiveValues(*manager);
+  FindNoticeBox(*manager);
   ShowCounters(*manager);
   if (HousePetLook* look = petLook.Get()) DrawPet(*manager, *look);
   ApplyGardenKeys(*manager, *manager->itemData, gm);
-  if (engine::GameObject* canvas = runtime()->FindWithTag("Canvas"))
-    LevelNames(*canvas, CanvasComponent<engine::Text>(*runtime(), "PanelPetInfo/Rank"));
+  manager->LevelNames();
   if (auto* xray = runtime()->FindObjectOfType<XRay>()) {
     xray->savedTree = *manager->itemData;  // the piece checks read the save loaded here
     if (gm.nuevoIngreso) Invoke([this] { GreetAfterFreshEntry(); }, kGreetingDelay);
@@ -98,7 +97,10 @@ void HouseStartUp::Start() {
   RestoreRoom(*manager);
   if (runtime()->FindObjectOfType<XRay>()) UnlockKeyItems(*manager);
   StartTimers(*manager);
-  if (auto* fade = CanvasComponent<FadeImage>(*runtime(), "FadeImg")) fade->SetEnabled(true);
+  if (auto* fade = CanvasComponent<FadeImage>(*runtime(), "FadeImg")) {
+    fade->transform().SetAsLastSibling();  // over every control the scene put on its canvas
+    fade->SetEnabled(true);
+  }
 }
 
 void HouseStartUp::SetUsername(const DataInicialization& d) {
@@ -135,7 +137,7 @@ void HouseStartUp::ClearPetActivity() {
 void HouseStartUp::ShowCounters(const DataInicialization& d) {
   engine::GameObject* canvas = runtime()->FindWithTag("Canvas");
   if (!canvas) return;
-  ActualizaStatsUI(FindHeaderTexts(*canvas), {DataInicialization::coins, d.premiumCoins, d.cookieCoins,
+  ActualizaStatsUI(FindHeaderTexts(*canvas), {DataInicialization::coins(), d.premiumCoins, d.cookieCoins,
                                               d.nivel, d.puntos, d.puntosMeta});
   engine::Transform* name = canvas->transform().Find("PetName");
   if (engine::Text* shown = name ? name->gameObject().GetComponent<engine::Text>() : nullptr) {
@@ -144,49 +146,14 @@ void HouseStartUp::ShowCounters(const DataInicialization& d) {
   }
 }
 
-// A link someone already set (a test's own) is kept; the scene clears only what it set.
-void HouseStartUp::LinkLiveValues(DataInicialization& d) {
-  engine::Ref<DataInicialization> ref = &d;
-  if (!HouseLinks::nivel) {
-    HouseLinks::nivel = [ref] { return ref ? ref->nivel : 0; };
-    setNivel_ = true;
-  }
-  if (!HouseLinks::progreso) {
-    HouseLinks::progreso = [ref]() -> SAVEDATA* { return ref ? &ref->Progreso : nullptr; };
-    setProgreso_ = true;
-  }
-  if (!HouseLinks::guardarJuego) {
-    HouseLinks::guardarJuego = [ref] {
-      if (DataInicialization* live = ref.Get()) live->GuardarJuego();
-    };
-    setGuardarJuego_ = true;
-  }
-  ProgressLink& link = ProgressLink::Current();
-  before_ = link.values;
-  noticeBefore_ = link.notice;
-  levelTitleBefore_ = link.refreshLevelTitle;
-  dimmingBefore_ = link.switchDimmingOverlay;
-  link.values = {&d.puntos,
-                 &d.nivel,
-                 &d.puntosMeta,
-                 &d.puntosBase,
-                 &DataInicialization::coins,
-                 &d.premiumCoins,
-                 {&d.visitas, &d.itemsComprados, &d.frutasCosechadas, &d.semillasPlantadas,
-                  &d.vecesAlimentada, &d.regalosRecibidos, &d.regalosEnviados}};
-  if (engine::Transform* box = CanvasChild(*runtime(), "NotificationBox")) {
-    link.notice.box = &box->gameObject();
-    link.notice.text = ComponentAt<engine::Text>(box, "DescNotificationBox");
-    link.notice.image = ComponentAt<engine::Image>(box, "ImgNotificationBox");
-    link.notice.trophyIcon = engine::Pictures::SpriteOrPlaceholder("UI/TrophyBook");
-  }
-  engine::Runtime* world = runtime();
-  link.refreshLevelTitle = [world] {
-    if (engine::GameObject* canvas = world->FindWithTag("Canvas"))
-      LevelNames(*canvas, CanvasComponent<engine::Text>(*world, "PanelPetInfo/Rank"));
-  };
-  link.switchDimmingOverlay = [world](bool shown) { SwitchDimming(*world, shown); };
-  linked_ = true;
+// The shared notice box of the canvas, for the trophies and the notices of this scene.
+void HouseStartUp::FindNoticeBox(DataInicialization& d) {
+  engine::Transform* box = CanvasChild(*runtime(), "NotificationBox");
+  if (!box) return;
+  d.notificationBox = &box->gameObject();
+  d.descNotificationBox = ComponentAt<engine::Text>(box, "DescNotificationBox");
+  d.imgNotificationBox = ComponentAt<engine::Image>(box, "ImgNotificationBox");
+  d.iconoTrofeo = engine::Pictures::SpriteOrPlaceholder("UI/TrophyBook");
 }
 
 // The pet look reads the tree the data manager loaded; no second read of the stored save. The face
@@ -213,9 +180,8 @@ void HouseStartUp::RestoreRoom(DataInicialization& d) {
     if (!live) return;
     RoomRestoreContext context;
     context.ownTree = live->itemData;
-    context.visitedTree = HouseLinks::visitedSave ? HouseLinks::visitedSave() : nullptr;
+    context.visitedTree = DataVisitorInitialization::itemData().get();
     context.mainRoom = live->Progreso.mainRoom;
-    context.visitas = live->visitas;
     context.inventario = runtime()->FindObjectOfType<Inventario>();
     context.petLook = look.Get();
     context.bounceMaterial = live->bounceMaterial;
@@ -264,26 +230,16 @@ void HouseStartUp::GreetAfterFreshEntry() {
 void HouseStartUp::ShowSavingTip() {
   GameManager& gm = GameManager::Current();
   if (gm.savingTip) return;
+  if (GuideOnScreenOrDue(*runtime())) {
+    Invoke([this] { ShowSavingTip(); }, kSavingTipRetry);  // never over the tour or with the help
+    return;
+  }
   auto* values = runtime()->FindObjectOfType<DataValues>();
   if (engine::GameObject* tip = values ? values->canvasSavingTip.Get() : nullptr) {
     tip->SetActive(true);
     savingTipCanvas = tip;
   }
   gm.savingTip = true;
-}
-
-// The links point into this scene's fields; nothing may read them once it is gone.
-void HouseStartUp::OnDestroy() {
-  if (!linked_) return;
-  if (setNivel_) HouseLinks::nivel = nullptr;
-  if (setProgreso_) HouseLinks::progreso = nullptr;
-  if (setGuardarJuego_) HouseLinks::guardarJuego = nullptr;
-  ProgressLink& link = ProgressLink::Current();
-  link.values = before_;
-  link.notice = noticeBefore_;
-  link.refreshLevelTitle = levelTitleBefore_;
-  link.switchDimmingOverlay = dimmingBefore_;
-  linked_ = false;
 }
 
 }  // namespace game

@@ -1,14 +1,11 @@
-// The house scene's start: the one save load, the live values every other subsystem reads pointed at
-// this scene's data manager until the scene goes, the notices, the pet drawn from that same tree, the
-// keys older saves lack, the room restore by room number, the unlock repairs and the scene's timers.
+// The house scene's start: the one save load, the notices, the pet drawn from that same tree, the keys
+// older saves lack, the room restore by room number, the unlock repairs and the scene's timers.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/progress/progress_link.h"
 
 namespace engine {
 class GameObject;
@@ -25,13 +22,14 @@ inline constexpr float kUnlockRepairDelay = 1;  // after the buy-queue delivery 
 inline constexpr float kGreetingDelay = 2;
 inline constexpr float kMountDelay = 3;
 inline constexpr float kSavingTipDelay = 4;
+// How often a saving tip kept back by the tour or the help panel looks again.
+inline constexpr float kSavingTipRetry = 1;
 inline constexpr std::int32_t kMountableId = 39880;
 
 class HouseStartUp : public engine::Behaviour {
  public:
   // Runs after every other Start of the scene (the pet reader binds its links in its own Start).
   void Start() override;
-  void OnDestroy() override;
 
   engine::Ref<DataInicialization> data;
   engine::Ref<HousePetLook> petLook;                // none in a scene without the player's pet
@@ -41,7 +39,7 @@ class HouseStartUp : public engine::Behaviour {
   void SetUsername(const DataInicialization& data);
   void ShowNotices();
   void ClearPetActivity();
-  void LinkLiveValues(DataInicialization& data);
+  void FindNoticeBox(DataInicialization& data);
   void ShowCounters(const DataInicialization& data);
   void DrawPet(const DataInicialization& data, HousePetLook& look);
   void RestoreRoom(DataInicialization& data);
@@ -49,13 +47,6 @@ class HouseStartUp : public engine::Behaviour {
   void StartTimers(DataInicialization& data);
   void GreetAfterFreshEntry();
   void ShowSavingTip();
-
-  bool linked_ = false;
-  bool setNivel_ = false, setProgreso_ = false, setGuardarJuego_ = false;
-  ProgressValues before_{};  // the values the link showed before this scene
-  SharedNoticeBox noticeBefore_{};
-  std::function<void()> levelTitleBefore_;
-  std::function<void(bool)> dimmingBefore_;
 };
 
 }  // namespace game

@@ -79,7 +79,7 @@ const DataValues& SceneValues() {
 }  // namespace
 
 void CargaInv(Inventario& inv, const json& tree, const DataValues& values) {
-  Refill(Inventario::nuevaListaItems, tree, "misItems", "miCantidadItems", "containedInventory",
+  Refill(Inventario::nuevaListaItems(), tree, "misItems", "miCantidadItems", "containedInventory",
          [&](std::int32_t id, const std::string& contained) {
            const std::string kind = contained.empty() ? "" : KindOf(contained);
            if (contained.empty() || kind.empty()) return inv.AgregaNuevoSlotItemInventory(id);
@@ -95,7 +95,7 @@ void CargaInv(Inventario& inv, const json& tree, const DataValues& values) {
 }
 
 void CargaClosetC(Inventario& inv, const json& tree, const DataValues& values) {
-  Refill(Inventario::nuevaListaClothes, tree, "miRopa", "miCantidadRopa", "containedClothes",
+  Refill(Inventario::nuevaListaClothes(), tree, "miRopa", "miCantidadRopa", "containedClothes",
          [&](std::int32_t id, const std::string& contained) {
            const std::string kind = contained.empty() ? "" : KindOf(contained);
            if (!kind.empty() && kind == values.typeOfCustomWig)
@@ -108,7 +108,7 @@ void CargaClosetC(Inventario& inv, const json& tree, const DataValues& values) {
 }
 
 void CargaComidaC(Inventario& inv, const json& tree) {
-  Refill(Inventario::nuevaListaFood, tree, "miComida", "miCantidadComida", nullptr,
+  Refill(Inventario::nuevaListaFood(), tree, "miComida", "miCantidadComida", nullptr,
          [&](std::int32_t id, const std::string&) { inv.AgregaNuevoSlotFoodInventory(id); });
   GameManager::Current().foodCargado = true;
 }

@@ -276,9 +276,8 @@ bool ReadValue(const engine::text::Json& value, const Member& member, CatalogueE
 }
 
 std::vector<CatalogueEntry> ReadThroughDocument(std::string_view jsonText) {
-  const engine::text::Json parsed = engine::text::Json::parse(jsonText, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_array())
-    throw std::runtime_error("the item catalogue is not a JSON array");
+  const engine::text::Json parsed = engine::text::ParseJson(jsonText).value_or(engine::text::Json());
+  if (!parsed.is_array()) throw std::runtime_error("the item catalogue is not a JSON array");
   std::vector<CatalogueEntry> entries;
   for (const auto& element : parsed) {
     if (!element.is_object()) continue;

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/run_state.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,7 @@ enum class Cipher { kDataKey, kSecondKey, kPlain };
 
 struct Table {
   const char* file;
-  std::string* field;
+  std::string DataTables::*field;
   Cipher cipher;
 };
 
@@ -70,31 +71,33 @@ bool DataTables::Read(const FileReader& readFile, const std::string& dataKey,
                       const std::string& secondDataKey) {
   bool complete = true;
   const HexTextKey first(dataKey), second(secondDataKey);
+  DataTables& kept = Current();
   for (const Table& table : Tables()) {
+    std::string& field = kept.*table.field;
     auto text = readFile(table.file);
     if (!text) {
       engine::Log::Error(std::string("the data package has no table \"") + table.file + "\"");
-      table.field->clear();
+      field.clear();
       complete = false;
       continue;
     }
     switch (table.cipher) {
       case Cipher::kPlain:
-        *table.field = *text;
+        field = *text;
         break;
       case Cipher::kDataKey:
-        *table.field = first.Decrypt(*text);
+        field = first.Decrypt(*text);
         break;
       case Cipher::kSecondKey:
-        *table.field = second.Decrypt(*text);
+        field = second.Decrypt(*text);
         break;
     }
   }
   return complete;
 }
 
-void DataTables::Reset() {
-  for (const Table& table : Tables()) table.field->clear();
+DataTables& DataTables::Current() {
+  return RunState::Current().Get<DataTables>();
 }
 
 }  // namespace game

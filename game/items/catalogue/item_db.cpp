@@ -14,7 +14,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/text/number_parse.h"
-#include "engine/text/random_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
@@ -26,6 +25,8 @@
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/morvel_crypto.h"
+#include "game/core/state/run_random.h"
+#include "game/core/state/run_state.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/version_record.h"
 
@@ -67,25 +68,60 @@ std::string StorageAddress(std::string_view name) {
 
 }  // namespace
 
-ItemCatalogue& ItemDB::Catalogue() {
-  static ItemCatalogue catalogue = [] {
-    ItemCatalogue kept;
-    kept.SetAssetSource(std::make_shared<ItemAssetSource>([] {
-      return ItemPackages{itemIcons, materials, bundleDecoration, bundleFood, bundleClothes};
+struct ItemDB::Kept {
+  Kept() {
+    catalogue.SetAssetSource(std::make_shared<ItemAssetSource>([] {
+      return ItemPackages{ItemDB::itemIcons(), ItemDB::materials(), ItemDB::bundleDecoration(),
+                          ItemDB::bundleFood(), ItemDB::bundleClothes()};
     }));
-    return kept;
-  }();
-  return catalogue;
-}
+  }
+  std::string playerBanCheckerURL, version, cityPath;
+  PackageHandle bannerImg, loadingBundle, data, cityScene, materials, itemIcons, bundleDecoration, bundleFood,
+      bundleClothes;
+  ItemCatalogue catalogue;
+};
 
-void ItemDB::ResetRun() {
-  version.clear();
-  for (PackageHandle* handle : {&bannerImg, &loadingBundle, &data, &cityScene, &materials, &itemIcons,
-                                &bundleDecoration, &bundleFood, &bundleClothes})
-    handle->reset();
-  cityPath.clear();
-  Catalogue().Clear();
-  DataTables::Reset();
+ItemDB::Kept& ItemDB::Run() {
+  return RunState::Current().Get<Kept>();
+}
+std::string& ItemDB::playerBanCheckerURL() {
+  return Run().playerBanCheckerURL;
+}
+std::string& ItemDB::version() {
+  return Run().version;
+}
+std::string& ItemDB::cityPath() {
+  return Run().cityPath;
+}
+ItemCatalogue& ItemDB::Catalogue() {
+  return Run().catalogue;
+}
+ItemDB::PackageHandle& ItemDB::bannerImg() {
+  return Run().bannerImg;
+}
+ItemDB::PackageHandle& ItemDB::loadingBundle() {
+  return Run().loadingBundle;
+}
+ItemDB::PackageHandle& ItemDB::data() {
+  return Run().data;
+}
+ItemDB::PackageHandle& ItemDB::cityScene() {
+  return Run().cityScene;
+}
+ItemDB::PackageHandle& ItemDB::materials() {
+  return Run().materials;
+}
+ItemDB::PackageHandle& ItemDB::itemIcons() {
+  return Run().itemIcons;
+}
+ItemDB::PackageHandle& ItemDB::bundleDecoration() {
+  return Run().bundleDecoration;
+}
+ItemDB::PackageHandle& ItemDB::bundleFood() {
+  return Run().bundleFood;
+}
+ItemDB::PackageHandle& ItemDB::bundleClothes() {
+  return Run().bundleClothes;
 }
 
 void ItemDB::ApplyDeploymentSettings() {
@@ -99,7 +135,7 @@ void ItemDB::ApplyDeploymentSettings() {
   BundleDecorationURL = StorageAddress("items");
   BundleFoodURL = StorageAddress("food");
   BundleClothesURL = StorageAddress("clothes");
-  playerBanCheckerURL = GameSettings::PetsUrl("chdev");
+  playerBanCheckerURL() = GameSettings::PetsUrl("chdev");
   password = GameSettings::SecondReplyPassPhrase();
   key = GameSettings::DataKey();
   keyVolc = GameSettings::SecondDataKey();
@@ -116,7 +152,7 @@ void ItemDB::Start() {
 }
 
 void ItemDB::GenerateGS(int minCharAmount, int maxCharAmount) {
-  auto& random = engine::text::RandomSource::Shared();
+  auto& random = RunRandom();
   std::string& session =
       GameManager::Current().gameSession.emplace(GameManager::Current().gameSession.value_or(""));
   const int count = random.Int(minCharAmount, maxCharAmount);
@@ -141,14 +177,14 @@ engine::Task ItemDB::DownloadBundlesVersion() {
     co_return;
   }
   try {
-    version = DecryptFromHexText(reply.body, key);
+    version() = DecryptFromHexText(reply.body, key);
   } catch (const std::exception& e) {
     ErrorRoad(std::string("the content version record cannot be read: ") + e.what());
     co_return;
   }
   SetPercentage("5%");
   GameManager& manager = GameManager::Current();
-  const VersionRecordReading reading = ReadVersionRecord(version, manager);
+  const VersionRecordReading reading = ReadVersionRecord(version(), manager);
   if (!reading.Ok()) {
     ErrorRoad("the content version record has a bad switch " + reading.badKey);
     co_return;
@@ -177,45 +213,60 @@ engine::Task ItemDB::DownloadBundlesVersion() {
 namespace {
 // Where a step shows its label and fill against its own work.
 enum class Progress { kAfterWork, kBeforeWork, kFillBeforeWork };
+
+// What a package of each kind must hold; a cached package without it is another one (two cache entries
+// swapped, say) and is fetched again.
+bool HoldsBanner(const engine::assets::Package& package) {
+  return package.archive().Find("Banner", AssetKind::kTexture) != nullptr;
+}
+bool HoldsCatalogue(const engine::assets::Package& package) {
+  return package.archive().Find("Resources.txt", AssetKind::kText) != nullptr;
+}
+template <AssetKind kind>
+bool HoldsAny(const engine::assets::Package& package) {
+  return !package.archive().Names(kind).empty();
+}
 }  // namespace
 
 struct ItemDB::PackageStep {
   const char* task;  // the step's task name
   std::string ItemDB::*url;
   const char* versionKey;
-  bool waitsForCache;   // the downloading text and the wait for the package cache first
-  bool verifyingText;   // the verifying text once the package is there
-  PackageHandle* kept;  // none: only the request's error counts
+  bool waitsForCache;         // the downloading text and the wait for the package cache first
+  bool verifyingText;         // the verifying text once the package is there
+  PackageHandle Kept::*kept;  // none: only the request's error counts
   const char* label;
   float fill;
   Progress progress;
-  bool (ItemDB::*work)();  // none for the steps that only keep their package
-  float pauseSeconds;      // before the next step starts
+  std::optional<std::string> (ItemDB::*work)();          // none for the steps that only keep their package
+  float pauseSeconds;                                    // before the next step starts
+  bool (*holdsItsKind)(const engine::assets::Package&);  // none: the step takes any package
 };
 
 // The ten package steps in chain order.
 const std::array<ItemDB::PackageStep, 10>& ItemDB::PackageSteps() {
   static const std::array<PackageStep, 10> steps{{
-      {"DownloadBanner", &ItemDB::bannerURL, "banner:", false, false, &bannerImg, "2%", 0.02f,
-       Progress::kAfterWork, &ItemDB::ShowBannerStep, 1},
-      {"DownloadLoading", &ItemDB::loadingURL, "banner:", false, false, &loadingBundle, "3%", 0.03f,
-       Progress::kAfterWork, &ItemDB::ShowLoadingStep, 2},
-      {"DescargarDataBundle", &ItemDB::dataURL, "data:", true, true, &data, "8%", 0.08f,
-       Progress::kBeforeWork, &ItemDB::ReadDataStep, 0},
+      {"DownloadBanner", &ItemDB::bannerURL, "banner:", false, false, &Kept::bannerImg, "2%", 0.02f,
+       Progress::kAfterWork, &ItemDB::ShowBannerStep, 1, &HoldsBanner},
+      {"DownloadLoading", &ItemDB::loadingURL, "banner:", false, false, &Kept::loadingBundle, "3%", 0.03f,
+       Progress::kAfterWork, &ItemDB::ShowLoadingStep, 2, &HoldsAny<AssetKind::kTemplate>},
+      {"DescargarDataBundle", &ItemDB::dataURL, "data:", true, true, &Kept::data, "8%", 0.08f,
+       Progress::kBeforeWork, &ItemDB::ReadDataStep, 0, &HoldsCatalogue},
       {"DownloadLanguage", &ItemDB::dataURL, "data:", true, false, nullptr, "10%", 0.1f,
-       Progress::kBeforeWork, &ItemDB::ReadLanguageStep, 0},
-      {"DescargarCityBundle", &ItemDB::cityURL, "city:", true, true, &cityScene, "50%", 0.5f,
-       Progress::kFillBeforeWork, &ItemDB::ReadCityStep, 0},
-      {"DescargarMateriales", &ItemDB::MaterialsURL, "materials:", true, true, &materials, "60%", 0.6f,
-       Progress::kAfterWork, nullptr, 0},
-      {"DescargarItemIcons", &ItemDB::ItemIconsURL, "icons:", true, true, &itemIcons, "70%", 0.7f,
-       Progress::kAfterWork, nullptr, 0},
+       Progress::kBeforeWork, &ItemDB::ReadLanguageStep, 0, nullptr},
+      {"DescargarCityBundle", &ItemDB::cityURL, "city:", true, true, &Kept::cityScene, "50%", 0.5f,
+       Progress::kFillBeforeWork, &ItemDB::ReadCityStep, 0, &HoldsAny<AssetKind::kScene>},
+      {"DescargarMateriales", &ItemDB::MaterialsURL, "materials:", true, true, &Kept::materials, "60%", 0.6f,
+       Progress::kAfterWork, nullptr, 0, &HoldsAny<AssetKind::kMaterial>},
+      {"DescargarItemIcons", &ItemDB::ItemIconsURL, "icons:", true, true, &Kept::itemIcons, "70%", 0.7f,
+       Progress::kAfterWork, nullptr, 0, &HoldsAny<AssetKind::kSprite>},
       {"DescargarBundleDecoration", &ItemDB::BundleDecorationURL, "decoration:", true, true,
-       &bundleDecoration, "80%", 0.8f, Progress::kAfterWork, nullptr, 0},
-      {"DescargarBundleFood", &ItemDB::BundleFoodURL, "food:", true, true, &bundleFood, "85%", 0.85f,
-       Progress::kAfterWork, nullptr, 0},
-      {"DescargarBundleClothes", &ItemDB::BundleClothesURL, "clothes:", true, true, &bundleClothes, "90%",
-       0.9f, Progress::kBeforeWork, &ItemDB::CompleteStep, 0},
+       &Kept::bundleDecoration, "80%", 0.8f, Progress::kAfterWork, nullptr, 0,
+       &HoldsAny<AssetKind::kTemplate>},
+      {"DescargarBundleFood", &ItemDB::BundleFoodURL, "food:", true, true, &Kept::bundleFood, "85%", 0.85f,
+       Progress::kAfterWork, nullptr, 0, &HoldsAny<AssetKind::kTemplate>},
+      {"DescargarBundleClothes", &ItemDB::BundleClothesURL, "clothes:", true, true, &Kept::bundleClothes,
+       "90%", 0.9f, Progress::kBeforeWork, &ItemDB::CompleteStep, 0, &HoldsAny<AssetKind::kTemplate>},
   }};
   return steps;
 }
@@ -254,47 +305,60 @@ engine::Task ItemDB::DescargarBundleClothes() {
 engine::Task ItemDB::RunPackageStep(std::size_t index) {
   const PackageStep& step = PackageSteps()[index];
   PackageHandle checkOnly;
-  PackageHandle& handle = step.kept ? *step.kept : checkOnly;
-  co_await FetchPackage(step, handle);
+  PackageHandle& handle = step.kept ? Run().*step.kept : checkOnly;
+  bool cached = false;
+  co_await FetchPackage(step, handle, cached);
   if (!handle) co_return;
-  // Whatever a package holds, a fault in the step's own work ends on the error road.
-  const auto work = [&] {
-    try {
-      return !step.work || (this->*step.work)();
-    } catch (const std::exception& e) {
-      ErrorRoad(std::string(step.task) + ": " + e.what());
-      return false;
-    }
-  };
-  switch (step.progress) {
-    case Progress::kAfterWork:
-      if (!work()) co_return;
-      SetPercentage(step.label);
-      SetFill(step.fill);
-      break;
-    case Progress::kBeforeWork:
-      SetPercentage(step.label);
-      SetFill(step.fill);
-      if (!work()) co_return;
-      break;
-    case Progress::kFillBeforeWork:
-      SetFill(step.fill);
-      if (!work()) co_return;
-      SetPercentage(step.label);
-      break;
+  std::optional<std::string> lack = TakePackage(step, handle, cached);
+  if (lack && cached) {
+    // Readable but not this step's package: dropped from the cache and downloaded, once.
+    engine::Log::Warning(std::string("a cached package failed its checks and is fetched again: ") +
+                         step.task + ": " + *lack);
+    GameServices::Packages().Discard(handle);
+    co_await FetchPackage(step, handle, cached);
+    if (!handle) co_return;
+    lack = TakePackage(step, handle, cached);
+  }
+  if (lack) {
+    ErrorRoad(std::string(step.task) + ": " + *lack);
+    co_return;
   }
   if (step.pauseSeconds > 0) co_await engine::WaitForSeconds(step.pauseSeconds);
   if (index + 1 < PackageSteps().size())
     StartCoroutine(PackageSteps()[index + 1].task, RunPackageStep(index + 1));
 }
 
-engine::Task ItemDB::FetchPackage(const PackageStep& step, PackageHandle& out) {
+std::optional<std::string> ItemDB::TakePackage(const PackageStep& step, const PackageHandle& package,
+                                               bool cached) {
+  // A downloaded package without what its kind holds goes on as before: the step's own work decides.
+  if (cached && step.holdsItsKind && !step.holdsItsKind(*package)) {
+    const std::string_view kind = step.versionKey;  // "city:" -> "city"
+    return "the package holds none of what a \"" + std::string(kind.substr(0, kind.size() - 1)) +
+           "\" package holds";
+  }
+  // Whatever a package holds, a fault in the step's own work ends on the error road.
+  const auto work = [&]() -> std::optional<std::string> {
+    try {
+      return step.work ? (this->*step.work)() : std::nullopt;
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+  };
+  if (step.progress == Progress::kBeforeWork) SetPercentage(step.label);
+  if (step.progress != Progress::kAfterWork) SetFill(step.fill);
+  if (std::optional<std::string> failure = work()) return failure;
+  if (step.progress != Progress::kBeforeWork) SetPercentage(step.label);
+  if (step.progress == Progress::kAfterWork) SetFill(step.fill);
+  return std::nullopt;
+}
+
+engine::Task ItemDB::FetchPackage(const PackageStep& step, PackageHandle& out, bool& cached) {
   out.reset();
   if (step.waitsForCache) {
     SwitchDownloadingPackages();
     while (!GameServices::Packages().ready()) co_await engine::NextFrame();
   }
-  const std::optional<int> packageVersion = PackageVersion(version, step.versionKey);
+  const std::optional<int> packageVersion = PackageVersion(version(), step.versionKey);
   if (!packageVersion) {
     ErrorRoad(std::string("the content version record has no decimal version under ") + step.versionKey);
     co_return;
@@ -306,48 +370,45 @@ engine::Task ItemDB::FetchPackage(const PackageStep& step, PackageHandle& out) {
     co_return;
   }
   if (step.verifyingText) SwitchVerifyingPackages();
+  cached = result.fromCache;
   out = std::move(result.package);
 }
 
-bool ItemDB::ShowBannerStep() {
+std::optional<std::string> ItemDB::ShowBannerStep() {
   ShowBanner();
-  return true;
+  return std::nullopt;
 }
 
-bool ItemDB::ShowLoadingStep() {
+std::optional<std::string> ItemDB::ShowLoadingStep() {
   MakeLoadingScreen();
   Show(fondo, false);
-  return true;
+  return std::nullopt;
 }
 
-bool ItemDB::ReadDataStep() {
-  const auto failure = ReadDataFiles(*data, key, keyVolc);
-  if (failure) ErrorRoad(*failure);
-  return !failure;
+std::optional<std::string> ItemDB::ReadDataStep() {
+  return ReadDataFiles(*data(), key, keyVolc);
 }
 
 // Only the second request's failure matters; the text comes from the package the data step kept.
-bool ItemDB::ReadLanguageStep() {
-  const std::optional<std::string> lang = data && data->loaded() ? data->ReadText("lang.txt") : std::nullopt;
+std::optional<std::string> ItemDB::ReadLanguageStep() {
+  const PackageHandle& kept = data();
+  const std::optional<std::string> lang = kept && kept->loaded() ? kept->ReadText("lang.txt") : std::nullopt;
   if (!lang) engine::Log::Warning("the data package holds no lang.txt: texts stay as they were");
   CurrentLanguage::ArchivoTarget() = lang.value_or("");
-  return true;
+  return std::nullopt;
 }
 
-bool ItemDB::ReadCityStep() {
-  const std::vector<std::string> scenes = cityScene->ScenePaths();
-  if (scenes.empty()) {
-    ErrorRoad("the city package holds no scene");
-    return false;
-  }
-  cityPath = SceneNameOf(scenes.front());
-  return true;
+std::optional<std::string> ItemDB::ReadCityStep() {
+  const std::vector<std::string> scenes = cityScene()->ScenePaths();
+  if (scenes.empty()) return "the city package holds no scene";
+  cityPath() = SceneNameOf(scenes.front());
+  return std::nullopt;
 }
 
-bool ItemDB::CompleteStep() {
+std::optional<std::string> ItemDB::CompleteStep() {
   ConstruyeItemDatabase();
   StartCoroutine("ChecaBaneoDispositivo", ChecaBaneoDispositivo(GameServices::DeviceId()));
-  return true;
+  return std::nullopt;
 }
 
 void ItemDB::ConstruyeItemDatabase() {
@@ -368,7 +429,7 @@ engine::Task ItemDB::ChecaBaneoDispositivo(std::string _deviceID) {
   engine::FormFields fields;
   fields.emplace_back("udid", std::move(_deviceID));
   const engine::HttpReply reply =
-      co_await GameServices::Http().PostAsync(playerBanCheckerURL, std::move(fields));
+      co_await GameServices::Http().PostAsync(playerBanCheckerURL(), std::move(fields));
   if (!reply.Ok()) {
     ErrorRoad("the device check failed: " + std::string(engine::TransportErrorName(reply.error)));
     co_return;
@@ -426,7 +487,7 @@ std::optional<std::string> ItemDB::ReadDataFiles(const engine::assets::Package& 
 }
 
 void ItemDB::ShowBanner() {
-  const auto found = bannerImg->Find("Banner", AssetKind::kTexture);
+  const auto found = bannerImg()->Find("Banner", AssetKind::kTexture);
   std::shared_ptr<engine::Texture> texture =
       found ? engine::Texture::FromImageBytes("Banner", found->bytes) : nullptr;
   if (!texture) {
@@ -440,14 +501,14 @@ void ItemDB::ShowBanner() {
 }
 
 void ItemDB::MakeLoadingScreen() {
-  const std::vector<std::string> templates = loadingBundle->archive().Names(AssetKind::kTemplate);
+  const std::vector<std::string> templates = loadingBundle()->archive().Names(AssetKind::kTemplate);
   if (templates.empty() || !runtime()) {
     engine::Log::Warning("the loading package holds no template");
     return;
   }
   try {
     const auto tree = engine::ObjectTemplate::Parse(
-        loadingBundle->archive().Read(templates.front(), AssetKind::kTemplate).value());
+        loadingBundle()->archive().Read(templates.front(), AssetKind::kTemplate).value());
     loadingScreen = &runtime()->Instantiate(tree->root(), engine::Vector3{}, engine::Quaternion{});
   } catch (const std::exception& e) {
     engine::Log::Warning(std::string("the loading screen cannot be made: ") + e.what());
@@ -455,10 +516,13 @@ void ItemDB::MakeLoadingScreen() {
 }
 
 void ItemDB::UnloadKeptPackages() {
-  for (PackageHandle* handle : {&data, &bundleDecoration, &bundleFood, &bundleClothes, &cityScene, &materials,
-                                &itemIcons, &bannerImg, &loadingBundle}) {
-    if (*handle) GameServices::Packages().Unload(*handle);
-    handle->reset();
+  Kept& kept = Run();
+  for (PackageHandle Kept::*member :
+       {&Kept::data, &Kept::bundleDecoration, &Kept::bundleFood, &Kept::bundleClothes, &Kept::cityScene,
+        &Kept::materials, &Kept::itemIcons, &Kept::bannerImg, &Kept::loadingBundle}) {
+    PackageHandle& handle = kept.*member;
+    if (handle) GameServices::Packages().Unload(handle);
+    handle.reset();
   }
   engine::Pictures::ClearCache();
   // Items built from the unloaded packages would keep dead assets: they are built again on request.

@@ -35,7 +35,6 @@ class ItemDB : public engine::Behaviour {
   // Deployment settings (see ApplyDeploymentSettings).
   std::string bundleVersionURL, bannerURL, loadingURL, dataURL, cityURL, MaterialsURL, ItemIconsURL,
       BundleDecorationURL, BundleFoodURL, BundleClothesURL;
-  static inline std::string playerBanCheckerURL;
   std::string password;  // pass phrase of the device check's reply
   std::string key;       // data key: version record and data files
   std::string keyVolc;   // second data key: the volcano pair
@@ -57,11 +56,21 @@ class ItemDB : public engine::Behaviour {
   // The scene's user-preferences component (found at start), disabled until 100%.
   engine::Ref<UserPreferences> userPrefs;
 
-  // Kept for the whole run.
-  static inline std::string version;
-  static inline PackageHandle bannerImg, loadingBundle, data, cityScene, materials, itemIcons,
-      bundleDecoration, bundleFood, bundleClothes;
-  static inline std::string cityPath;
+  // Kept for the whole run (a part of the run state).
+  struct Kept;
+  static Kept& Run();
+  static std::string& playerBanCheckerURL();
+  static std::string& version();
+  static PackageHandle& bannerImg();
+  static PackageHandle& loadingBundle();
+  static PackageHandle& data();
+  static PackageHandle& cityScene();
+  static PackageHandle& materials();
+  static PackageHandle& itemIcons();
+  static PackageHandle& bundleDecoration();
+  static PackageHandle& bundleFood();
+  static PackageHandle& bundleClothes();
+  static std::string& cityPath();
   static ItemCatalogue& Catalogue();
 
   // Told every time the percentage label changes (the label's new text).
@@ -110,9 +119,6 @@ class ItemDB : public engine::Behaviour {
                                                   const std::string& dataKey,
                                                   const std::string& secondDataKey);
 
-  // Forgets what a run kept (package handles, record, catalogue); for tests and a fresh run.
-  static void ResetRun();
-
  private:
   // One of the ten package steps: its package, its version key, what it shows and its own work.
   struct PackageStep;
@@ -120,15 +126,19 @@ class ItemDB : public engine::Behaviour {
   // Step `index` of the chain (0 is the banner), then the next one.
   engine::Task RunPackageStep(std::size_t index);
   // The step's package request under the record's version for its key. `out` stays empty when the
-  // request took the error road.
-  engine::Task FetchPackage(const PackageStep& step, PackageHandle& out);
-  // The steps' own work; false when the chain ends there.
-  bool ShowBannerStep();
-  bool ShowLoadingStep();
-  bool ReadDataStep();
-  bool ReadLanguageStep();
-  bool ReadCityStep();
-  bool CompleteStep();
+  // request took the error road; `cached` tells whether the package came from the cache.
+  engine::Task FetchPackage(const PackageStep& step, PackageHandle& out, bool& cached);
+  // What the package lacks for its step (its kind's check, then the step's own work, with the step's
+  // label and fill); none when the step did its part.
+  // A cached package is checked for what its kind holds first.
+  std::optional<std::string> TakePackage(const PackageStep& step, const PackageHandle& package, bool cached);
+  // The steps' own work; why the chain ends there, or none.
+  std::optional<std::string> ShowBannerStep();
+  std::optional<std::string> ShowLoadingStep();
+  std::optional<std::string> ReadDataStep();
+  std::optional<std::string> ReadLanguageStep();
+  std::optional<std::string> ReadCityStep();
+  std::optional<std::string> CompleteStep();
   void SetStatus(const std::string& text);
   void SetPercentage(std::string label);
   void SetFill(float amount);

@@ -9,6 +9,9 @@
 
 namespace game {
 
+// The inventory an item belongs to, as `ObjetoInfo.inventoryType` holds it.
+inline constexpr int kBagInventory = 1, kClosetInventory = 2, kPantryInventory = 3;
+
 class ObjetoInfo : public engine::Behaviour {
  public:
   int ID = 0;
@@ -21,11 +24,11 @@ class ObjetoInfo : public engine::Behaviour {
   int valorHambre = 0;
   bool objetoDePared = false;
   std::shared_ptr<engine::Sprite> spriteItem;
-  int inventoryType = 0;  // 1 bag, 2 closet, 3 pantry
+  int inventoryType = 0;  // kBagInventory, kClosetInventory or kPantryInventory
   bool canBeLayered = false;
   bool canBeScaled = false;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 }  // namespace game

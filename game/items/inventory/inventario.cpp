@@ -11,6 +11,7 @@
 #include "game/core/locale/lang.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_state.h"
 #include "game/items/catalogue/item_db.h"
 
 namespace game {
@@ -44,22 +45,39 @@ void SetChildLabel(engine::Transform& parent, int index, const std::string& text
 
 }  // namespace
 
-void Inventario::ResetRun() {
-  nuevaListaItems.clear();
-  nuevaListaClothes.clear();
-  nuevaListaFood.clear();
+namespace {
+
+struct InventoryLists {
+  SlotList items, clothes, food;
+  void ClearPlayer() { items.clear(), clothes.clear(), food.clear(); }
+};
+
+InventoryLists& Lists() {
+  return RunState::Current().Get<InventoryLists>();
+}
+
+}  // namespace
+
+SlotList& Inventario::nuevaListaItems() {
+  return Lists().items;
+}
+SlotList& Inventario::nuevaListaClothes() {
+  return Lists().clothes;
+}
+SlotList& Inventario::nuevaListaFood() {
+  return Lists().food;
 }
 
 SlotList& Inventario::FullList(InventoryKind kind) {
   switch (kind) {
     case InventoryKind::kBag:
-      return nuevaListaItems;
+      return nuevaListaItems();
     case InventoryKind::kCloset:
-      return nuevaListaClothes;
+      return nuevaListaClothes();
     case InventoryKind::kPantry:
       break;
   }
-  return nuevaListaFood;
+  return nuevaListaFood();
 }
 
 SlotList& Inventario::FilteredList(InventoryKind kind) {
@@ -242,7 +260,8 @@ engine::Task Inventario::WarnAboutLargeInventories() {
   co_await engine::WaitForSeconds(5);
   if (GameManager::Current().inventoryWarning) co_return;
   // The closet and the pantry are the lists that grow without bound (clothes and food pile up).
-  if (nuevaListaClothes.size() <= kWarningSlotCount && nuevaListaFood.size() <= kWarningSlotCount) co_return;
+  if (nuevaListaClothes().size() <= kWarningSlotCount && nuevaListaFood().size() <= kWarningSlotCount)
+    co_return;
   engine::GameObject* canvas = engine::Runtime::Current()->FindWithTag("Canvas");
   engine::Transform* panel = canvas ? canvas->transform().Find("PanelAdvertencia") : nullptr;
   if (!panel) co_return;

@@ -22,12 +22,11 @@ class DataValues;
 
 class Inventario : public engine::Behaviour {
  public:
-  // The three lists, created empty once per run and shared by every scene's component.
-  static inline SlotList nuevaListaItems;
-  static inline SlotList nuevaListaClothes;
-  static inline SlotList nuevaListaFood;
-  // Empties the three lists: a new run, or the title scene's start.
-  static void ResetRun();
+  // The three lists of the run, shared by every scene's component; the title empties them for the next
+  // player.
+  static SlotList& nuevaListaItems();
+  static SlotList& nuevaListaClothes();
+  static SlotList& nuevaListaFood();
   static SlotList& FullList(InventoryKind kind);
 
   // Binds the page buttons, tags, search fields and fold buttons of the three panels it finds.
@@ -59,9 +58,9 @@ class Inventario : public engine::Behaviour {
   void AgregaNuevoSlotClothInventory(int _id) { Append(InventoryKind::kCloset, _id); }
   void AgregaNuevoSlotFoodInventory(int _id) { Append(InventoryKind::kPantry, _id); }
 
-  bool ChecaSiItemEstaEnInventario(const Item& _item) const { return Holds(nuevaListaItems, _item); }
-  bool ChecaSiItemEstaEnCloset(const Item& _item) const { return Holds(nuevaListaClothes, _item); }
-  bool ChecaSiItemEstaEnFood(const Item& _item) const { return Holds(nuevaListaFood, _item); }
+  bool ChecaSiItemEstaEnInventario(const Item& _item) const { return Holds(nuevaListaItems(), _item); }
+  bool ChecaSiItemEstaEnCloset(const Item& _item) const { return Holds(nuevaListaClothes(), _item); }
+  bool ChecaSiItemEstaEnFood(const Item& _item) const { return Holds(nuevaListaFood(), _item); }
   bool ChecaSiItemSuperoLimite(const Item&) const { return false; }
 
   void NotifyQtyChange(int indexFiltro, std::int32_t newQty) {

@@ -99,9 +99,9 @@ void Inventario::Search(InventoryKind kind, const std::string& word) {
 }
 
 void Inventario::InitFilterList() {
-  listaItemsFiltro = nuevaListaItems;
-  listaClothesFiltro = nuevaListaClothes;
-  listaFoodFiltro = nuevaListaFood;
+  listaItemsFiltro = nuevaListaItems();
+  listaClothesFiltro = nuevaListaClothes();
+  listaFoodFiltro = nuevaListaFood();
 }
 
 void Inventario::SlideSearchBar(const engine::Ref<engine::GameObject>& bar, bool& open) {

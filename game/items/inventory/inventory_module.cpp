@@ -28,8 +28,7 @@ void RegisterManagers() {
 const GameModule& InventoryModule() {
   static constexpr GameModule module{.folder = "items/inventory",
                                      .registerComponents = RegisterComponents,
-                                     .registerManagers = RegisterManagers,
-                                     .resetRun = Inventario::ResetRun};
+                                     .registerManagers = RegisterManagers};
   return module;
 }
 

@@ -59,9 +59,9 @@ void Inventario::Start() {
 }
 
 void Inventario::InitializePagination() {
-  paginationItems = Pagination(static_cast<std::int32_t>(nuevaListaItems.size()), false);
-  paginationClothes = Pagination(static_cast<std::int32_t>(nuevaListaClothes.size()), false);
-  paginationFood = Pagination(static_cast<std::int32_t>(nuevaListaFood.size()), true);
+  paginationItems = Pagination(static_cast<std::int32_t>(nuevaListaItems().size()), false);
+  paginationClothes = Pagination(static_cast<std::int32_t>(nuevaListaClothes().size()), false);
+  paginationFood = Pagination(static_cast<std::int32_t>(nuevaListaFood().size()), true);
 }
 
 void Inventario::Rebuild(InventoryKind kind) {

@@ -52,7 +52,7 @@ void SortByName(SlotList& list) {
 }
 
 void InventorySorting::AZSorting() {
-  SortByName(Inventario::nuevaListaItems);
+  SortByName(Inventario::nuevaListaItems());
   const auto scenes = engine::Runtime::Current()->FindObjectsOfType<Inventario>();
   if (!scenes.empty()) scenes.front()->RecargaFiltro(true);
 }

@@ -1,5 +1,7 @@
 #include "game/items/inventory/slot_handles.h"
 
+#include "engine/core/scene_services.h"
+
 #include <string>
 
 #include "engine/core/runtime.h"
@@ -7,6 +9,18 @@
 #include "game/items/inventory/inventario.h"
 
 namespace game {
+
+void SlotHandle::SetToDrop() {
+  if (ChestChoice* chest = engine::FindService<ChestChoice>(*this)) chest->Choose(*this);
+}
+
+SlotDragRoad* SlotHandle::Road() const {
+  return engine::FindService<BagSlotDragRoad>(*this);
+}
+
+SlotDragRoad* SlotHandle::ClosetRoad() const {
+  return engine::FindService<ClosetSlotDragRoad>(*this);
+}
 
 int SlotHandle::SlotIndex(const Inventario& inventario) const {
   const engine::Transform* slotObject = gameObject().transform().parent();

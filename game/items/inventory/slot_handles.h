@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/pointer_event.h"
@@ -15,8 +16,9 @@ class SlotHandle;
 
 enum class InventoryKind { kBag, kCloset, kPantry };
 
-// What a slot's drag does (the room editor's handles: sell, give, or pull a unit into the room). Until
-// one is installed the slots take no drags.
+// What a slot's drag does (the room editor's handles: sell, give, or pull a unit into the room). The
+// scene offers one road for the bag's and pantry's slots and one for the closet's, whose garments go to
+// the clothes drag; in a scene without them the slots take no drags.
 class SlotDragRoad {
  public:
   virtual ~SlotDragRoad() = default;
@@ -24,22 +26,30 @@ class SlotDragRoad {
   virtual void Drag(SlotHandle& handle, const engine::PointerEventData& data) = 0;
   virtual void EndDrag(SlotHandle& handle, const engine::PointerEventData& data) = 0;
 };
+class BagSlotDragRoad : public SlotDragRoad {
+ public:
+  static constexpr std::string_view kServiceName = "bag slot drags";
+};
+class ClosetSlotDragRoad : public SlotDragRoad {
+ public:
+  static constexpr std::string_view kServiceName = "closet slot drags";
+};
+
+// Choosing a slot in the open chest panel (the room editor's chest).
+class ChestChoice {
+ public:
+  static constexpr std::string_view kServiceName = "chest choice";
+  virtual ~ChestChoice() = default;
+  virtual void Choose(SlotHandle& handle) = 0;
+};
 
 class SlotHandle : public engine::Behaviour {
  public:
   Item* item = nullptr;
   int amount = 0;
 
-  static void InstallDragRoad(SlotDragRoad* road) { dragRoad_ = road; }
-  // The closet's slots hand their garments to the clothes drag, so they take a road of their own.
-  static void InstallClosetDragRoad(SlotDragRoad* road) { closetDragRoad_ = road; }
-
-  // What choosing a slot in the open chest panel does (the room editor's chest installs it).
-  static void InstallChestChoice(void (*choose)(SlotHandle&)) { chestChoice_ = choose; }
   // Chooses this slot in the open chest panel: the panel's drop and sell buttons then act on it.
-  void SetToDrop() {
-    if (chestChoice_) chestChoice_(*this);
-  }
+  void SetToDrop();
   unsigned PointerEvents() const override {
     return Road() ? engine::kBeginDrag | engine::kDrag | engine::kEndDrag : 0;
   }
@@ -62,12 +72,9 @@ class SlotHandle : public engine::Behaviour {
   void TakeOneUnit(Inventario& inventario);
 
  protected:
-  virtual SlotDragRoad* Road() const { return dragRoad_; }
-  static inline SlotDragRoad* closetDragRoad_ = nullptr;
-
- private:
-  static inline SlotDragRoad* dragRoad_ = nullptr;
-  static inline void (*chestChoice_)(SlotHandle&) = nullptr;
+  // The scene's bag road; the closet's handles take the closet road.
+  virtual SlotDragRoad* Road() const;
+  SlotDragRoad* ClosetRoad() const;
 };
 
 class ItemData : public SlotHandle {
@@ -84,7 +91,7 @@ class ItemDataCloset : public SlotHandle {
   InventoryKind kind() const override { return InventoryKind::kCloset; }
 
  protected:
-  SlotDragRoad* Road() const override { return closetDragRoad_; }
+  SlotDragRoad* Road() const override { return ClosetRoad(); }
 };
 class ItemDataClosetCustom : public SlotHandle {
  public:
@@ -92,7 +99,7 @@ class ItemDataClosetCustom : public SlotHandle {
   InventoryKind kind() const override { return InventoryKind::kCloset; }
 
  protected:
-  SlotDragRoad* Road() const override { return closetDragRoad_; }
+  SlotDragRoad* Road() const override { return ClosetRoad(); }
 };
 class ItemDataFood : public SlotHandle {
  public:

@@ -11,6 +11,7 @@
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager_helpers.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/items/inventory/printed_text.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,14 @@ void SetLabel(Transform* t, std::string text) {
   if (engine::Text* label = TextAt(t)) label->SetText(std::move(text));
 }
 
+// A text a player typed (maybe another player, in a gift) shows as typed, never as markup.
+void SetTypedLabel(Transform* t, std::string text) {
+  if (engine::Text* label = TextAt(t)) {
+    label->SetSupportRichText(false);
+    label->SetText(std::move(text));
+  }
+}
+
 // Picture n of a custom slot: child n of the picture holder, the handle's child 2.
 Transform* PictureAt(Transform& handle, int n) {
   return Child(handle.GetChild(2), n);
@@ -68,7 +77,7 @@ void PaintChest(Transform& handle, const NuevoSlotItem& slot, const DataValues& 
   SetPicture(PictureAt(handle, 0), Bars(slot.contained) > 1 ? v.lootBoxFull : v.lootBoxEmpty);
   SetPicture(PictureAt(handle, 1), slot.item->Sprite);
   const bool named = engine::text::ContainsIgnoreCase(slot.contained, "|name:");
-  SetLabel(Child(PictureAt(handle, 2), 0), named ? ValueOf(slot.contained, "name:") : "Custom chest");
+  SetTypedLabel(Child(PictureAt(handle, 2), 0), named ? ValueOf(slot.contained, "name:") : "Custom chest");
 }
 
 void PaintSnowGlobe(Transform& handle, const NuevoSlotItem& slot, const DataValues& v) {
@@ -98,7 +107,7 @@ void PaintSnowGlobe(Transform& handle, const NuevoSlotItem& slot, const DataValu
 void PaintShirt(Transform& handle, const NuevoSlotItem& slot) {
   SetPicture(PictureAt(handle, 0), slot.item->Sprite);
   Transform* label = PictureAt(handle, 1);
-  SetLabel(label, ValueOf(slot.contained, "t:"));
+  SetTypedLabel(label, PrintedText(ValueOf(slot.contained, "t:")));  // as the shirt in the room shows it
   const int id = slot.item->ID;
   if (!label || (id != 50018 && id != 50019)) return;
   label->SetLocalPosition({0.4f, -0.3f, label->localPosition().z});

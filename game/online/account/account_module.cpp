@@ -12,17 +12,12 @@ void RegisterManagers() {
   AutoBackUpSaveData::Register();
 }
 
-void ResetRun() {
-  AutoBackUpSaveData::mascotitaCargando = {};
-}
-
 }  // namespace
 
 const GameModule& AccountModule() {
   static constexpr GameModule module{.folder = "online/account",
                                      .registerManagers = RegisterManagers,
-                                     .registerScenes = RegisterTitleScenes,
-                                     .resetRun = ResetRun};
+                                     .registerScenes = RegisterTitleScenes};
   return module;
 }
 

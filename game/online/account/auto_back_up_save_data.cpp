@@ -7,12 +7,22 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/run_state.h"
 #include "game/core/state/script_manager.h"
 #include "game/online/account/account_requests.h"
 #include "game/online/account/local_wipe.h"
 #include "game/online/account/player_ban.h"
 
 namespace game {
+namespace {
+struct UploadIndicator {
+  engine::Ref<engine::GameObject> figure;
+};
+}  // namespace
+
+engine::Ref<engine::GameObject>& AutoBackUpSaveData::mascotitaCargando() {
+  return RunState::Current().Get<UploadIndicator>().figure;
+}
 
 void AutoBackUpSaveData::Register() {
   ScriptManager::RegisterManager<AutoBackUpSaveData>("autoBackup", &ScriptManager::autoBackup);

@@ -20,7 +20,7 @@ class AutoBackUpSaveData : public engine::Behaviour {
   static constexpr float kCheckPeriodSeconds = 60;
 
   // The upload indicator, registered (and hidden) by ProcesandoSubidaGO.
-  static inline engine::Ref<engine::GameObject> mascotitaCargando;
+  static engine::Ref<engine::GameObject>& mascotitaCargando();
   // Called with true when an account check or upload starts and false when it ends; the indicator
   // stays hidden.
   static void ImagenProcesandoSubida(bool estado);

@@ -7,7 +7,7 @@
 #include "engine/text/json.h"
 #include "engine/text/number_parse.h"
 #include "game/core/state/blowfish_hex_text.h"
-#include "game/core/state/data_visitor_validation.h"
+#include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/game_manager_helpers.h"
 #include "game/core/state/morvel_crypto.h"
 
@@ -20,14 +20,11 @@ std::string ValueOf(std::string_view record, std::string_view key) {
 
 // The "username" member of a save that passed the JSON test; none when missing or not a text.
 std::optional<std::string> SaveUserName(std::string_view saveJson) {
-  try {
-    const auto tree = engine::text::Json::parse(saveJson);
-    const auto member = tree.is_object() ? tree.find("username") : tree.end();
-    if (member == tree.end() || !member->is_string()) return std::nullopt;
-    return member->get<std::string>();
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const std::optional<nlohmann::json> tree = engine::text::ParseKeyedJson(saveJson);
+  if (!tree || !tree->is_object()) return std::nullopt;
+  const auto member = tree->find("username");
+  if (member == tree->end() || !member->is_string()) return std::nullopt;
+  return member->get<std::string>();
 }
 
 LoginAnswer CheckStoredSave(const LoginReply& record, const LoginContext& context,

@@ -16,7 +16,7 @@ void Write(const engine::Ref<engine::Text>& label, std::string_view key) {
 }
 
 void LayOutForLanguage(engine::Text* label) {
-  const bool arabic = Lenguajes::lenguaje == LanguageNames::kArabic;
+  const bool arabic = Lenguajes::lenguaje() == LanguageNames::kArabic;
   if (label) ui::InicializarTextoMultilinea(*label, arabic, false, !arabic);
 }
 

@@ -27,7 +27,7 @@ void SavingTip::DisableCanvas() {
 }
 
 void ProcesandoSubidaGO::Start() {
-  AutoBackUpSaveData::mascotitaCargando = &gameObject();
+  AutoBackUpSaveData::mascotitaCargando() = &gameObject();
   gameObject().SetActive(false);
 }
 

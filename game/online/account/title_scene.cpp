@@ -416,7 +416,7 @@ void BuildMainTitleParts(Title& t) {
 
 // The template of the loading package kept by the catalogue object since the set-up scene.
 void PlaceLoadingScreen() {
-  const ItemDB::PackageHandle& package = ItemDB::loadingBundle;
+  const ItemDB::PackageHandle& package = ItemDB::loadingBundle();
   if (!package) return;
   const std::vector<std::string> templates = package->archive().Names(engine::assets::AssetKind::kTemplate);
   const std::optional<std::string> text =

@@ -67,7 +67,7 @@ void UserSettings::EstadoVentanaAjustes(bool estado) {
   Write(panelConfigTitle, "label_settings");
   Show(ventanaAjustes, estado);
   if (!estado) return;
-  SwicheaDescripcionesLeng(Lenguajes::lenguaje);
+  SwicheaDescripcionesLeng(Lenguajes::lenguaje());
   LeeConfig();
   if (engine::ScrollRect* scroll = scrollRectSettings.Get()) scroll->SetVerticalNormalizedPosition(1);
   if (usernameText && deviceIDText) {
@@ -122,12 +122,12 @@ void UserSettings::SwicheaDescripcionesLeng(const std::string& lenguaje) {
 }
 
 void UserSettings::LeeConfig() {
-  if (engine::Toggle* music = toggleSonido.Get()) music->SetIsOnWithoutNotify(Lenguajes::sonido);
-  if (engine::Toggle* effects = toggleEfectos.Get()) effects->SetIsOnWithoutNotify(Lenguajes::efectos);
+  if (engine::Toggle* music = toggleSonido.Get()) music->SetIsOnWithoutNotify(Lenguajes::sonido());
+  if (engine::Toggle* effects = toggleEfectos.Get()) effects->SetIsOnWithoutNotify(Lenguajes::efectos());
 }
 
 void UserSettings::ActivaLenguaje(const std::string& lenguaje) {
-  Lenguajes::lenguaje = lenguaje;
+  Lenguajes::lenguaje() = lenguaje;
   CurrentLanguage::Change(lenguaje);
   SwicheaDescripcionesLeng(lenguaje);
 }
@@ -136,7 +136,7 @@ void UserSettings::EstadoSonidos(bool valor) {
   if (Sonidos* sound = Sonidos::Find()) {
     sound->CambiaMusica(valor);
   } else {
-    Lenguajes::sonido = valor;
+    Lenguajes::sonido() = valor;
   }
 }
 
@@ -144,7 +144,7 @@ void UserSettings::EstadoEfectos(bool valor) {
   if (Sonidos* sound = Sonidos::Find()) {
     sound->CambiaEfectos(valor);
   } else {
-    Lenguajes::efectos = valor;
+    Lenguajes::efectos() = valor;
   }
 }
 

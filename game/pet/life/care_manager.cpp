@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <random>
 #include <type_traits>
 
 #include "engine/anim/animator.h"
@@ -12,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
 #include "game/core/state/script_manager.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_db.h"
@@ -28,9 +28,7 @@ constexpr int kDroppingsBefore = 2;
 
 // The scene's data manager, before the registry has looked it up too.
 DataInicialization* Needs() {
-  ScriptManager* registry = DataInicialization::scriptManager.Get();
-  if (DataInicialization* data = registry ? registry->dataInit.Get() : nullptr) return data;
-  return engine::Runtime::Current()->FindObjectOfType<DataInicialization>();
+  return HouseData();
 }
 
 engine::GameObject* PetFigure() {
@@ -65,15 +63,12 @@ void AddToNeeds(DataInicialization& data, float salud, int hambre, float higiene
 }
 
 CareManager::CareManager() {
-  randomRange = [](int low, int high) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(engine);
-  };
+  randomRange = [](int low, int high) { return RunRandom().Int(low, high + 1); };
 }
 
 void CareManager::Start() {
   ReadDroppingKinds();
-  scriptManager = DataInicialization::scriptManager;
+  scriptManager = SceneRegistry(*this);
   if (engine::GameObject* pet = PetFigure())
     if (engine::Transform* mouth = pet->transform().Find("PetFace/PetMouth"))
       rendererBoca = mouth->gameObject().GetComponent<engine::SpriteRenderer>();
@@ -88,7 +83,7 @@ void CareManager::Start() {
 void CareManager::ReadDroppingKinds() {
   PoopTemp.clear();
   Poop.clear();
-  const std::string& table = DataTables::Poop;
+  const std::string& table = DataTables::Current().Poop;
   for (std::size_t from = 0; from <= table.size();) {
     std::size_t comma = table.find(',', from);
     if (comma == std::string::npos) comma = table.size();

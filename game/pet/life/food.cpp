@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -19,8 +20,8 @@
 #include "game/pet/life/care_manager.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/item_kinds.h"
-#include "game/pet/life/life_seam.h"
 #include "game/pet/life/pet_animations_manager.h"
+#include "game/pet/life/pet_house.h"
 
 namespace game {
 namespace {
@@ -53,21 +54,20 @@ void Place(engine::GameObject& pet, const char* eye, engine::Vector3 at, engine:
   }
 }
 
-void ShowIcon(FoodEffect::Icon icon) {
-  LifeSeam& seam = LifeSeam::Current();
-  const std::function<void()>* show = icon == FoodEffect::Icon::kHealth     ? &seam.risingHealthIcon
-                                      : icon == FoodEffect::Icon::kHygiene  ? &seam.risingHygieneIcon
-                                      : icon == FoodEffect::Icon::kFullness ? &seam.risingHungerIcon
-                                                                            : nullptr;
-  if (show && *show) (*show)();
+void ShowIcon(const engine::Component& from, FoodEffect::Icon icon) {
+  switch (icon) {
+    case FoodEffect::Icon::kHealth:
+      return ShowNeedIcon(from, NeedIcon::kHealth);
+    case FoodEffect::Icon::kHygiene:
+      return ShowNeedIcon(from, NeedIcon::kHygiene);
+    case FoodEffect::Icon::kFullness:
+      return ShowNeedIcon(from, NeedIcon::kFullness);
+    case FoodEffect::Icon::kNone:
+      break;
+  }
 }
 
 }  // namespace
-
-FoodMoverLink& FoodMoverLink::Current() {
-  static FoodMoverLink link;
-  return link;
-}
 
 PlainFoodReward PlainFoodRewardFor(int fullnessAfter) {
   return fullnessAfter < 95 ? PlainFoodReward{5, "+5"} : PlainFoodReward{1, "+1"};
@@ -105,14 +105,14 @@ FoodEffect FoodEffectOf(const Food& food, int valorHambre, int fullnessBefore) {
           .plain = true};
 }
 
-void Food::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  tipoDeComida = fields.value("tipoDeComida", tipoDeComida);
-  PersTextExp = fields.value("PersTextExp", PersTextExp);
-  PersExp = fields.value("PersExp", PersExp);
-  PersHambre = fields.value("PersHambre", PersHambre);
-  PersHigiene = fields.value("PersHigiene", PersHigiene);
-  PersSalud = fields.value("PersSalud", PersSalud);
+void Food::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tipoDeComida", tipoDeComida);
+  visit("PersTextExp", PersTextExp);
+  visit("PersExp", PersExp);
+  visit("PersHambre", PersHambre);
+  visit("PersHigiene", PersHigiene);
+  visit("PersSalud", PersSalud);
 }
 
 void Food::Update() {
@@ -130,8 +130,8 @@ void Food::Update() {
     if (auto* sprite = self.GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(kMouthOrder);
     return;
   }
-  const FoodMoverLink& mover = FoodMoverLink::Current();
-  if (!parent && !(mover.carrying && mover.carrying())) BackIntoRoom();
+  const FoodMover* mover = engine::FindService<FoodMover>(*this);
+  if (!parent && !(mover && mover->Carrying())) BackIntoRoom();
 }
 
 void Food::BackIntoRoom() {
@@ -176,7 +176,7 @@ void Food::Touch(engine::GameObject& other) {
   PetAnimationsManager* driver = DriverOf(other);
   engine::GameObject& self = gameObject();
   if (mouth->childCount() == 1 && driver && driver->estaComiendo) {
-    if (FoodMoverLink::Current().refused) FoodMoverLink::Current().refused();
+    if (FoodMover* mover = engine::FindService<FoodMover>(*this)) mover->RefuseWhileEating();
     const auto* info = self.GetComponent<ObjetoInfo>();
     if (auto* inventario = engine::Runtime::Current()->FindObjectOfType<Inventario>(); inventario && info)
       inventario->AddItemFood(info->ID);
@@ -212,14 +212,12 @@ void Food::Digest(DataInicialization& data, engine::GameObject* pet) {
   AddToNeeds(data, effect.salud, effect.hambre, effect.higiene);
   if (effect.droppings && careManager && pet)
     for (int i = 0; i < 2; ++i) careManager->MakeDropping(pet->transform().position());
-  ShowIcon(effect.icon);
-  LifeSeam& seam = LifeSeam::Current();
-  if (seam.showPointsLabel) seam.showPointsLabel(effect.label);
-  if (seam.actualizaXP) seam.actualizaXP(effect.experience);
-  if (seam.actualizaStatsUI) seam.actualizaStatsUI();
+  ShowIcon(*this, effect.icon);
+  ShowPointsLabel(*this, effect.label);
+  GrantExperience(*this, effect.experience);
   if (!effect.plain) return;
   ++data.vecesAlimentada;
-  if (seam.feedingTrophy) seam.feedingTrophy();
+  AwardTrophy(*this, TrophyLine::kFeeding);
 }
 
 engine::Task Food::SubeHambre() {
@@ -245,8 +243,7 @@ engine::Task Food::SubeHambre() {
   if (driver) driver->estaComiendo = false;
   gm.esta_Comiendo = false;
   gm.comidaActual = nullptr;
-  ScriptManager* registry = DataInicialization::scriptManager.Get();
-  if (DataInicialization* data = registry ? registry->dataInit.Get() : nullptr) Digest(*data, pet);
+  if (DataInicialization* data = HouseData(*this)) Digest(*data, pet);
   if (driver)
     if (InteractuablePetController* controller = driver->interactuablePet.Get())
       controller->estaCaminando = true;

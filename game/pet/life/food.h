@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -17,12 +18,15 @@ namespace game {
 class CareManager;
 class DataInicialization;
 
-// The food mover, as the food sees it: whether it carries something, and the refusal it shows.
-struct FoodMoverLink {
-  std::function<bool()> carrying;
+// The care mode's food mover (DragDropFood) as the food sees it, offered by the house scene.
+class FoodMover {
+ public:
+  static constexpr std::string_view kServiceName = "food mover";
+  virtual ~FoodMover() = default;
+  // The finger carries a food.
+  virtual bool Carrying() const = 0;
   // The pet is eating already: the mover shows its panel and stops carrying.
-  std::function<void()> refused;
-  static FoodMoverLink& Current();
+  virtual void RefuseWhileEating() = 0;
 };
 
 class Food : public engine::Behaviour {
@@ -38,7 +42,7 @@ class Food : public engine::Behaviour {
   engine::Ref<CareManager> careManager;
 
   static void Register();
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Update() override;
   // Carried food touches the pet with its own box; the trigger child is off while it is carried.
   void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -2,10 +2,9 @@
 // limits and the camera follow. Item taps and the cancel operations are in pet_item_taps.cpp.
 #include "game/pet/life/interactuable_pet_controller.h"
 
-#include <random>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/scene_services.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
@@ -13,11 +12,13 @@
 #include "engine/render/camera.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/event_system.h"
+#include "game/core/house/house_services.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
 #include "game/core/state/script_manager.h"
-#include "game/pet/life/life_seam.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_animator_names.h"
+#include "game/pet/life/pet_house.h"
 
 namespace game {
 namespace {
@@ -51,18 +52,15 @@ engine::GameObject* TapHit() {
 }
 
 InteractuablePetController::InteractuablePetController() {
-  randomRange = [](int low, int high) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(engine);
-  };
+  randomRange = [](int low, int high) { return RunRandom().Int(low, high + 1); };
 }
 
-void InteractuablePetController::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  IACaminado = fields.value("IACaminado", IACaminado);
-  canAutoControlIA = fields.value("canAutoControlIA", canAutoControlIA);
-  puedeInteractuarFriend = fields.value("puedeInteractuarFriend", puedeInteractuarFriend);
-  enMinijuego = fields.value("enMinijuego", enMinijuego);
+void InteractuablePetController::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("IACaminado", IACaminado);
+  visit("canAutoControlIA", canAutoControlIA);
+  visit("puedeInteractuarFriend", puedeInteractuarFriend);
+  visit("enMinijuego", enMinijuego);
 }
 
 float InteractuablePetController::PetX() const {
@@ -79,7 +77,7 @@ engine::Task InteractuablePetController::Inicia() {
   petAnimatorManager = DriverOf(Pet());
   if (!petAnimatorManager && runtime())
     petAnimatorManager = runtime()->FindObjectOfType<PetAnimationsManager>();
-  LifeSeam::Current().desactivaCollidersRopa();
+  if (auto* screen = engine::FindService<InventoryScreen>(*this)) screen->DesactivaCollidersRopa();
   velocidad = 3;
   if (PetAnimationsManager* driver = petAnimatorManager.Get())
     if (auto* machine = driver->MascotaAnimator.Get()) machine->SetFloat(pet_anim::kWalkSpeed, 1);
@@ -205,7 +203,7 @@ void InteractuablePetController::AnalizaInteligenciaArtificialMascota() {
 }
 
 void InteractuablePetController::CaminaInteligentemente() {
-  const int x = LifeSeam::Current().actualRoom() > 15 ? randomRange(1, 9) : randomRange(-5, 25);
+  const int x = RoomOnShowOf(*this) > 15 ? randomRange(1, 9) : randomRange(-5, 25);
   posicionRandomACaminar = static_cast<float>(x);
   petPos = {static_cast<float>(x), -1.34f, -0.9f};
   petPos.y = transform().position().y;

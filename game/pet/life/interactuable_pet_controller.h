@@ -49,7 +49,7 @@ class InteractuablePetController : public engine::Behaviour {
   std::function<int(int low, int high)> randomRange;
 
   InteractuablePetController();
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void Update() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;

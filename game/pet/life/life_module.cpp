@@ -6,7 +6,6 @@
 #include "game/pet/life/care_manager.h"
 #include "game/pet/life/food.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/life/life_seam.h"
 #include "game/pet/life/need_bars.h"
 #include "game/pet/life/need_bubbles.h"
 #include "game/pet/life/pet_animations_manager.h"
@@ -38,17 +37,11 @@ void RegisterManagers() {
   ScriptManager::RegisterManager("interactPet", &ScriptManager::interactPet);
 }
 
-void ResetRun() {
-  LifeSeam::Reset();
-}
-
 }  // namespace
 
 const GameModule& LifeModule() {
-  static constexpr GameModule module{.folder = "pet/life",
-                                     .registerComponents = RegisterComponents,
-                                     .registerManagers = RegisterManagers,
-                                     .resetRun = ResetRun};
+  static constexpr GameModule module{
+      .folder = "pet/life", .registerComponents = RegisterComponents, .registerManagers = RegisterManagers};
   return module;
 }
 

@@ -66,10 +66,7 @@ std::string NeedPercent(int need) {
 }
 
 void NeedBarController::Start() {
-  if (!dato) {
-    ScriptManager* registry = DataInicialization::scriptManager.Get();
-    dato = registry ? registry->dataInit : engine::Ref<DataInicialization>();
-  }
+  if (!dato) dato = HouseData(*this);
   if (!indicadorAnimator) indicadorAnimator = gameObject().GetComponent<engine::Animator>();
 }
 
@@ -105,7 +102,7 @@ void NeedBarController::Update() {
 }
 
 void HUDDescriptionTag::Start() {
-  if (!scriptManager) scriptManager = DataInicialization::scriptManager;
+  if (!scriptManager) scriptManager = SceneRegistry(*this);
 }
 
 DataInicialization* HUDDescriptionTag::Needs() const {

@@ -1,6 +1,6 @@
+// The hunger bubble draws its food from the run's random source; both kinds sit over the pet on screen.
 #include "game/pet/life/need_bubbles.h"
 
-#include <random>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -10,6 +10,7 @@
 #include "engine/time/time_state.h"
 #include "engine/ui/image.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/core/state/run_random.h"
 
 namespace game {
 namespace {
@@ -30,10 +31,7 @@ bool PlaceAbovePet(engine::Transform& shown, const engine::GameObject* pet) {
 }  // namespace
 
 HambreDialogBox::HambreDialogBox() {
-  randomRange = [](int low, int high) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(engine);
-  };
+  randomRange = [](int low, int high) { return RunRandom().Int(low, high + 1); };
 }
 
 void HambreDialogBox::OnEnable() {

@@ -5,15 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/core/scene_services.h"
 #include "engine/render/picture_library.h"
 #include "engine/time/time_state.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/house/house_services.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/life/life_seam.h"
 #include "game/pet/life/pet_animator_names.h"
 #include "game/pet/life/pet_face.h"
+#include "game/pet/life/pet_house.h"
 #include "game/pet/look/pet_look_readers.h"
+#include "game/pet/wearables/dressing_tools.h"
 
 namespace game {
 namespace {
@@ -24,10 +28,11 @@ void Reset(engine::Animator& machine, std::initializer_list<const char*> trigger
   for (const char* t : triggers) machine.ResetTrigger(t);
 }
 
-std::shared_ptr<engine::Sprite> PartPicture(const nlohmann::json& fields, const char* key) {
-  auto it = fields.find(key);
-  if (it == fields.end() || !it->is_string()) return nullptr;
-  return engine::Pictures::LoadSprite("Pet Parts/" + it->get<std::string>());
+// A picture of the pet parts by name; a name with no picture keeps the one there was.
+engine::FieldParse PartPictureField(std::shared_ptr<engine::Sprite>& member) {
+  return engine::SetField<std::string>([&member](const std::string& name) {
+    if (auto picture = engine::Pictures::LoadSprite("Pet Parts/" + name)) member = std::move(picture);
+  });
 }
 
 }  // namespace
@@ -38,14 +43,14 @@ PetAnimationsManager* DriverOf(const engine::GameObject& object) {
   return t->gameObject().GetComponent<PetAnimationsManager>();
 }
 
-void PetAnimationsManager::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  amplitud = fields.value("amplitud", amplitud);
-  velocidad = fields.value("velocidad", velocidad);
-  if (auto p = PartPicture(fields, "OjoFeliz")) OjoFeliz = p;
-  if (auto p = PartPicture(fields, "OjoCerrado")) OjoCerrado = p;
-  if (auto p = PartPicture(fields, "BocaComiendo")) BocaComiendo = p;
-  if (auto p = PartPicture(fields, "bocaTriste")) bocaTriste = p;
+void PetAnimationsManager::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("amplitud", amplitud);
+  visit("velocidad", velocidad);
+  visit("OjoFeliz", PartPictureField(OjoFeliz));
+  visit("OjoCerrado", PartPictureField(OjoCerrado));
+  visit("BocaComiendo", PartPictureField(BocaComiendo));
+  visit("bocaTriste", PartPictureField(bocaTriste));
 }
 
 void PetAnimationsManager::Awake() {
@@ -75,7 +80,7 @@ engine::Task PetAnimationsManager::ObtenPartesCorporalesActuales() {
 }
 
 engine::Task PetAnimationsManager::SaludarAlJugador() {
-  LifeSeam::Current().roomIndexButton(false);
+  if (auto* screen = engine::FindService<InventoryScreen>(*this)) screen->ShowRoomIndexButton(false);
   if (!GameManager::Current().yaSaludo) {
     if (engine::Animator* machine = Machine()) {
       Reset(*machine, {kMovingBody, kWalkingPet, kWalkingPetLeft});
@@ -90,7 +95,7 @@ engine::Task PetAnimationsManager::SaludarAlJugador() {
   InteractuablePetController* controller =
       scriptManager && scriptManager->interactPet ? scriptManager->interactPet.Get() : interactuablePet.Get();
   if (controller) controller->puedeInteractuar = true;
-  LifeSeam::Current().roomIndexButton(true);
+  if (auto* screen = engine::FindService<InventoryScreen>(*this)) screen->ShowRoomIndexButton(true);
 }
 
 bool PetAnimationsManager::WearsWings() const {
@@ -108,7 +113,7 @@ void PetAnimationsManager::Update() {
   Flies();
   CancelOnPanel();
   const GameManager& gm = GameManager::Current();
-  const bool dragging = LifeSeam::Current().arrastrandoRopa();
+  const bool dragging = ArrastrandoRopa(gameObject());
   if (WearsWings() && !dragging && !estaComiendo && !estaCaminandoIzquierda && !estaCaminandoDerecha &&
       !estaBanandose && !estaDurmiendo && !gm.enMinijuego && !gm.estaSaludandoVisita && !gm.estaSentado)
     Hover();
@@ -120,7 +125,8 @@ void PetAnimationsManager::Update() {
 void PetAnimationsManager::Flies() {
   engine::ParticleSystem* flies = moscasParti.Get();
   if (!flies) return;
-  if (LifeSeam::Current().higiene() < 15) {
+  const DataInicialization* data = HouseData(*this);
+  if (data && data->higiene < 15) {
     if (!flies->isPlaying()) flies->Play();
   } else {
     flies->Stop();
@@ -128,7 +134,7 @@ void PetAnimationsManager::Flies() {
 }
 
 void PetAnimationsManager::CancelOnPanel() {
-  if (GameManager::Current().estaSentado || !LifeSeam::Current().panelAbierto()) return;
+  if (GameManager::Current().estaSentado || !ModePanelOpen(*this)) return;
   engine::Animator& machine = *Machine();
   engine::Log::Info("Cancelando silla voladora");
   Reset(machine, {kWalkingPet, kWalkingPetLeft, kTouchedPet, kHappyPetInChair});
@@ -169,15 +175,15 @@ bool PetAnimationsManager::IdleStep() {
   const InteractuablePetController* controller = interactuablePet.Get();
   const bool walkingToItem =
       controller && (controller->clickeoObjetoDelante || controller->clickeoObjetoAtras);
-  if (LifeSeam::Current().arrastrandoRopa() || estaComiendo || estaCaminandoIzquierda ||
-      estaCaminandoDerecha || !gm.yaSaludo || walkingToItem || estaBanandose || estaDurmiendo ||
-      gm.estaSaludandoVisita || gm.enMinijuego)
+  if (ArrastrandoRopa(gameObject()) || estaComiendo || estaCaminandoIzquierda || estaCaminandoDerecha ||
+      !gm.yaSaludo || walkingToItem || estaBanandose || estaDurmiendo || gm.estaSaludandoVisita ||
+      gm.enMinijuego)
     return false;
   engine::Animator& machine = *Machine();
   Reset(machine, {kWalkingPet, kWalkingPetLeft, kTouchedPet, kHappyPetInChair, kEatingPet});
   machine.SetTrigger(kMovingBody);
   machine.SetLayerWeight(kFlyLeft, 0), machine.SetLayerWeight(kFlyRight, 0);
-  if (controller && !controller->enabled() && !LifeSeam::Current().panelAbierto()) SetController(true);
+  if (controller && !controller->enabled() && !ModePanelOpen(*this)) SetController(true);
   return true;
 }
 

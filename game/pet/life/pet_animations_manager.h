@@ -62,7 +62,7 @@ class PetAnimationsManager : public engine::Behaviour {
 
   // Pictures by name from the pet part pictures: "OjoFeliz", "OjoCerrado", "BocaComiendo", "bocaTriste";
   // "amplitud", "velocidad".
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -7,9 +7,9 @@
 
 namespace game {
 
-void PetShadow::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  tag_ = fields.value("mascota", tag_);
+void PetShadow::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("mascota", tag_);
 }
 
 void PetShadow::Start() {
@@ -23,9 +23,9 @@ void PetShadow::Update() {
   transform().SetPosition({pet->transform().position().x, own.y, own.z});
 }
 
-void PawMovement::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  vel = fields.value("vel", vel);
+void PawMovement::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("vel", vel);
 }
 
 void PawMovement::Start() {

@@ -12,7 +12,7 @@ class PetShadow : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> mascota;
   // "mascota": the tag of the pet figure (found at start when not set).
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void Update() override;
 
@@ -24,7 +24,7 @@ class PawMovement : public engine::Behaviour {
  public:
   engine::Ref<engine::RectTransform> rect;
   float vel = 1;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void Update() override;
 };

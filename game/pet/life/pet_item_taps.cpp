@@ -5,21 +5,25 @@
 #include <string_view>
 
 #include "engine/anim/animator.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time_state.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/house/house_services.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/sonidos.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/item_kinds.h"
-#include "game/pet/life/life_seam.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_animator_names.h"
+#include "game/pet/life/pet_house.h"
 
 namespace game {
 namespace {
@@ -58,12 +62,12 @@ constexpr std::string_view kOwnRoomArrivalKinds[] = {
     "DoorTreeHouse",     "DoorIgloo", "DoorLava",   "DoorRainbow",
     "DoorRainbowGarden", "Bundle",    "PremiumBag", "CoinBag"};
 
-bool Matches(const ItemTapRow& row, const engine::GameObject& hit) {
+bool Matches(const engine::Component& from, const ItemTapRow& row, const engine::GameObject& hit) {
   if (hit.layer() != row.layer) return false;
   if (row.needsHappy && GameManager::Current().estaTriste) return false;
   if (!row.kind.empty() && !HasItemKind(hit, row.kind)) return false;
   if (row.below != kAnyY && !(hit.transform().position().y < row.below)) return false;
-  return !row.ownRoom || LifeSeam::Current().enHabitacionLocal();
+  return !row.ownRoom || InOwnRoom(from);
 }
 
 engine::GameObject* Child(const engine::GameObject& object, std::string_view path) {
@@ -122,24 +126,24 @@ void InteractuablePetController::TappedWhileBusy(engine::GameObject* hit) {
 
 void InteractuablePetController::InstantTaps(engine::GameObject* hit) {
   if (!hit) return;
-  LifeSeam& seam = LifeSeam::Current();
   const auto* info = hit->GetComponent<ObjetoInfo>();
-  if (info && info->nombre.find("Poop") != std::string::npos && seam.enHabitacionLocal()) {
-    seam.playSound("coin");
+  Sonidos* sounds = Sonidos::Find();
+  if (info && info->nombre.find("Poop") != std::string::npos && InOwnRoom(*this)) {
+    if (sounds) sounds->ReproduceSonidoCoin();
     const engine::Vector3 at = hit->transform().position();
     if (engine::GameObject* coin = coinInstance.Get())
       engine::Instantiate(*coin, at, engine::Quaternion::Identity());
     runtime()->Destroy(*hit);
-    seam.showCoinsLabel("+2");
-    seam.coins() += 2;
-    seam.showPointsLabel("+2");
-    seam.actualizaXP(2);
-    seam.actualizaStatsUI();
+    if (auto* label = engine::FindService<CoinsLabel>(*this)) label->ShowCoinsLabel("+2");
+    DataInicialization::coins() += 2;
+    ShowPointsLabel(*this, "+2");
+    GrantExperience(*this, 2);
     return;  // the dropping is gone
   }
+  const DataInicialization* data = HouseData(*this);
   if (info && info->itemType == "lightSwitch")
-    if (engine::GameObject* luz = seam.luz()) {
-      seam.playSound("lightSwitch");
+    if (engine::GameObject* luz = data ? data->luz.Get() : nullptr) {
+      if (sounds) sounds->ReproduceSonidoLightSwitch();
       luz->SetActive(!luz->activeSelf());
     }
   if (info) OfferPlushMaker(*info);
@@ -150,17 +154,20 @@ void InteractuablePetController::OfferPlushMaker(const ObjetoInfo& info) {
   const DataValues* values = scriptManager && scriptManager->dataValues
                                  ? scriptManager->dataValues.Get()
                                  : runtime()->FindObjectOfType<DataValues>();
-  LifeSeam& seam = LifeSeam::Current();
-  if (info.itemType == "ponyMakerv1" && values) seam.abrePanelCompra(values->stuffedPonyv1, true, false);
-  if (info.itemType == "bunnyMakerv1" && values) seam.abrePanelCompra(values->stuffedBunnyv1, true, false);
-  if (info.itemType == "customMachine") seam.abrePanelCompra(info.ID, false, true);
+  const bool maker = info.itemType == "ponyMakerv1" || info.itemType == "bunnyMakerv1";
+  if (!maker && info.itemType != "customMachine") return;
+  PurchasePanel* panel = engine::FindService<PurchasePanel>(*this);
+  if (!panel) return;
+  if (info.itemType == "ponyMakerv1" && values) panel->AbrePanelCompra(values->stuffedPonyv1, true, false);
+  if (info.itemType == "bunnyMakerv1" && values) panel->AbrePanelCompra(values->stuffedBunnyv1, true, false);
+  if (info.itemType == "customMachine") panel->AbrePanelCompra(info.ID, false, true);
 }
 
 void InteractuablePetController::WalkToItemTaps(engine::GameObject* hit) {
   TintTarget(0);
   if (!hit) return;
   for (const ItemTapRow& row : kItemTaps) {
-    if (!Matches(row, *hit)) continue;
+    if (!Matches(*this, row, *hit)) continue;
     SueltaJugueteManos();
     if (row.then == TapKind::kFood) {
       estaCaminando = permitidoCaminar = false, tocoComida = true, tocoJuguete = false;
@@ -207,7 +214,7 @@ void InteractuablePetController::WalkToTarget(bool right) {
 }
 
 void InteractuablePetController::Arrive() {
-  const bool own = LifeSeam::Current().enHabitacionLocal();
+  const bool own = InOwnRoom(*this);
   engine::GameObject* item = target.Get();
   const auto cancel = [this] {
     SueltaJugueteManos();

@@ -1,15 +1,18 @@
 #include "game/pet/life/pet_state_behaviours.h"
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/sonidos.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/item_kinds.h"
-#include "game/pet/life/life_seam.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_animator_names.h"
 #include "game/pet/life/pet_face.h"
+#include "game/pet/life/pet_house.h"
 #include "game/pet/look/eye_mouse_follow.h"
 
 namespace game {
@@ -179,9 +182,8 @@ void SleepingBehaviour::OnStateExit(Animator& animator, const AnimatorStateInfo&
   SetShadow(pet, true);
   animator.SetLayerWeight(pet_anim::kFace, 1);
   if (state.normalizedTime > kRewardAfter) {
-    LifeSeam& seam = LifeSeam::Current();
-    seam.risingHealthIcon();
-    seam.salud() += 20;
+    ShowNeedIcon(animator, NeedIcon::kHealth);
+    if (DataInicialization* data = HouseData(animator)) data->salud += 20;
   }
   Release(animator);
   animator.ResetTrigger(pet_anim::kTouchedPet);
@@ -205,7 +207,7 @@ void TakingShowerBehaviour::OnStateEnter(Animator& animator, const AnimatorState
 }
 
 void TakingShowerBehaviour::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int) {
-  LifeSeam::Current().playSound("bathing");
+  if (Sonidos* sounds = Sonidos::Find()) sounds->ReproduceSonidoBanando();
   Hold(Owner(animator), posicionBanado);
   if (state.normalizedTime > 0.9f) Release(animator);
 }
@@ -229,13 +231,12 @@ void TakingShowerBehaviour::Release(Animator& animator) {
 
 void TakingShowerBehaviour::OnStateExit(Animator& animator, const AnimatorStateInfo& state, int) {
   if (state.normalizedTime > kRewardAfter) {
-    LifeSeam& seam = LifeSeam::Current();
-    seam.risingHygieneIcon();
-    seam.higiene() += 30;
-    if (seam.higiene() < 95) {
-      seam.showPointsLabel("+3");
-      seam.actualizaXP(3);
-      seam.actualizaStatsUI();
+    ShowNeedIcon(animator, NeedIcon::kHygiene);
+    DataInicialization* data = HouseData(animator);
+    if (data) data->higiene += 30;
+    if (data && data->higiene < 95) {
+      ShowPointsLabel(animator, "+3");
+      GrantExperience(animator, 3);
     }
   }
   Release(animator);
@@ -251,7 +252,7 @@ void EatingBehaviourAnimation::OnStateEnter(Animator& animator, const AnimatorSt
 }
 
 void EatingBehaviourAnimation::OnStateUpdate(Animator&, const AnimatorStateInfo&, int) {
-  LifeSeam::Current().playSound("eating");
+  if (Sonidos* sounds = Sonidos::Find()) sounds->ReproduceSonidoComiendo();
 }
 
 void EatingBehaviourAnimation::OnStateExit(Animator& animator, const AnimatorStateInfo&, int) {
@@ -267,7 +268,8 @@ void EatingBehaviourAnimation::OnStateExit(Animator& animator, const AnimatorSta
   if (gm.comidaActual) gm.comidaActual = nullptr;
   gm.esta_Comiendo = false;
   animator.SetLayerWeight(pet_anim::kFace, 1);
-  LifeSeam::Current().stopEffects();
+  if (Sonidos* sounds = Sonidos::Find())
+    if (engine::AudioSource* speaker = sounds->bocinaEfectos.Get()) speaker->Stop();
 }
 
 void WashingBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) {

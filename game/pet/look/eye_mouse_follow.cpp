@@ -17,12 +17,12 @@ engine::GameObject* Sibling(const engine::GameObject& self, const std::string& n
 
 }  // namespace
 
-void EyeMouseFollow::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  factor = fields.value("factor", factor);
-  limit = fields.value("limit", limit);
-  restName_ = fields.value("centroReferenciaOjo", restName_);
-  referenceName_ = fields.value("reference", referenceName_);
+void EyeMouseFollow::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("factor", factor);
+  visit("limit", limit);
+  visit("centroReferenciaOjo", restName_);
+  visit("reference", referenceName_);
 }
 
 void EyeMouseFollow::Awake() {

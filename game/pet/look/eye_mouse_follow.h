@@ -15,7 +15,7 @@ class EyeMouseFollow : public engine::Behaviour {
   engine::Ref<engine::GameObject> reference;
 
   // Template fields: "factor", "limit", and the sibling names "centroReferenciaOjo" and "reference".
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Awake() override;
   void Update() override;
 

@@ -12,18 +12,13 @@
 namespace game {
 
 bool HousePetLook::LoadSave(std::string_view saveJson) {
-  std::shared_ptr<nlohmann::json> tree;
   try {
-    tree = std::make_shared<nlohmann::json>(ReadSaveTree(saveJson));
+    SaveReading read = ReadSaveWithTree(saveJson);
+    Progreso = std::move(read.record);
+    // The readers take each value on its own, so one bad value spoils only its part.
+    itemData = std::make_shared<const nlohmann::json>(std::move(read.tree));
   } catch (const SaveFormatError& e) {
     engine::Log::Error(std::string("the save cannot be read for the pet: ") + e.what());
-    return false;
-  }
-  itemData = tree;  // the readers take each value on its own, so one bad value spoils only its part
-  try {
-    Progreso = ReadSaveRecord(*tree);
-  } catch (const SaveFormatError& e) {
-    engine::Log::Error(std::string("the save record cannot be read: ") + e.what());
     return false;
   }
   Anatomy2 = Progreso.Anatomy2;

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sorting_group.h"
@@ -71,16 +72,13 @@ void TagPieces(GameObject& piece, int first) {
       p->tagMascota = "Mascota";
 }
 
-CustomPiecePainter& PiecePainter() {
-  static CustomPiecePainter painter;
-  return painter;
-}
-
 // The saved custom text of the slot (or its default) painted onto the piece; false when the save lacks
 // the key or the piece is not custom.
 bool PaintCustom(GameObject& piece, const nlohmann::json& tree, const char* key) {
-  if (!Has(tree, key) || !PiecePainter()) return false;
-  return PiecePainter()(piece, CustomOutfitText(key, &tree.at(key)));
+  CustomPiecePainter* painter =
+      piece.scene() ? engine::FindService<CustomPiecePainter>(*piece.scene()) : nullptr;
+  if (!Has(tree, key) || !painter) return false;
+  return painter->PaintPiece(piece, CustomOutfitText(key, &tree.at(key)));
 }
 
 struct Worn {
@@ -280,10 +278,6 @@ void DressPetFromSave(GameObject& figure, const nlohmann::json& tree, const Outf
   }
   if (!Has(tree, "Tail")) progreso.Tail = -1;
   if (!Has(tree, "AccesorioMano")) progreso.AccesorioMano = -1;
-}
-
-void InstallCustomPiecePainter(CustomPiecePainter painter) {
-  PiecePainter() = std::move(painter);
 }
 
 }  // namespace game

@@ -18,10 +18,15 @@ namespace game {
 // ("configPetWig") when the stored one is null or empty.
 std::string CustomOutfitText(std::string_view key, const nlohmann::json* stored);
 
-// Paints a worn custom shirt, hat or wig from its content text; false when the piece is no custom item.
-// The room editor's painter installs it (none: custom pieces keep their template look).
-using CustomPiecePainter = std::function<bool(engine::GameObject& piece, const std::string& text)>;
-void InstallCustomPiecePainter(CustomPiecePainter painter);
+// Paints a worn custom shirt, hat or wig from its content text: the room editor's painter, offered by
+// the house scene (in a scene without it custom pieces keep their template look).
+class CustomPiecePainter {
+ public:
+  static constexpr std::string_view kServiceName = "custom piece painter";
+  virtual ~CustomPiecePainter() = default;
+  // False when the piece is no custom item.
+  virtual bool PaintPiece(engine::GameObject& piece, const std::string& text) = 0;
+};
 
 struct OutfitFlags {
   bool Anatomy2 = false;

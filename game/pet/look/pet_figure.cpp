@@ -9,23 +9,11 @@
 #include "engine/core/runtime.h"
 
 namespace game {
-namespace {
 
-std::vector<std::string> ReadPaths(const nlohmann::json& fields, const char* key) {
-  std::vector<std::string> out;
-  auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array()) return out;
-  for (const auto& path : *it)
-    if (path.is_string()) out.push_back(path.get<std::string>());
-  return out;
-}
-
-}  // namespace
-
-void PetFigure::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  cuerpo = ReadPaths(fields, "cuerpo");
-  ceja = ReadPaths(fields, "ceja");
+void PetFigure::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("cuerpo", cuerpo);
+  visit("ceja", ceja);
 }
 
 engine::SpriteRenderer* FigureRenderer(const engine::GameObject& figure, std::string_view path) {

@@ -18,7 +18,7 @@ class PetFigure : public engine::Behaviour {
  public:
   std::vector<std::string> cuerpo;
   std::vector<std::string> ceja;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 struct PetFigureLinks {

@@ -98,7 +98,8 @@ void PetLookReader::LeeCabeza() {
 }
 
 void PetLookReader::LeerOrejas() {
-  const int n = MatchNumber("Orejas", 0, 15).value_or(1);
+  // Every ear the creator offers draws as chosen, 16 to 20 included.
+  const int n = MatchNumber("Orejas", 0, kEarStyles).value_or(1);
   LoadOnto(links.petEar, "petEar" + std::to_string(n));
 }
 

@@ -21,7 +21,7 @@ std::vector<std::string> DeclaredSprites() {
   AddRange(f, "eyebrow", 1, 32);
   f.push_back("eyebrow32x");
   f.push_back("eyebrow0");
-  AddRange(f, "ear", 1, 20);
+  AddRange(f, "ear", 1, kEarStyles);
   AddRange(f, "eye", 1, 21);
   AddRange(f, "eye", 40, 56);
   f.push_back("eye56x");
@@ -50,7 +50,7 @@ std::string PictureOf(const std::string& field) {
   auto number = [&](std::size_t stem) { return std::stoi(field.substr(stem)); };
   if (field.rfind("head", 0) == 0) return "petHead" + field.substr(4);
   if (field.rfind("eyebrow", 0) == 0) return "petEyebrow" + field.substr(7);
-  if (field.rfind("ear", 0) == 0) return number(3) > 15 ? "petEar14" : "petEar" + field.substr(3);
+  if (field.rfind("ear", 0) == 0) return "petEar" + field.substr(3);
   if (field.rfind("eye", 0) == 0) return "petEyes" + field.substr(3);
   if (field.rfind("slash", 0) == 0 || field.rfind("lashes", 0) == 0 || field.rfind("patron", 0) == 0)
     return field;

@@ -17,6 +17,8 @@ namespace game {
 
 // Where the part pictures live; a picture's name is the last element of its path.
 inline constexpr std::string_view kPetPartsFolder = "Pet Parts/";
+// Ears are numbered 1 to this, each with its own picture "petEar<n>" (0, tried by the readers, has none).
+inline constexpr int kEarStyles = 20;
 
 class PetParts : public engine::Behaviour {
  public:

@@ -16,6 +16,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/object_tags.h"
 #include "game/core/state/script_manager.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
@@ -90,7 +91,8 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 // A release in a frame without a physics step, or over a pet at rest (asleep in the physics, it meets no
 // bodiless garment), would leave a garment let go over the pet lying in the room: the pet gets the
-// contact that step would have brought.
+// contact that step would have brought. It is the contact's beginning, since none was reported before
+// (a mask counts a continued contact as a second mask pressed onto the pet, and refuses it).
 void PutOnIfOverPet(GameObject& garment) {
   auto* wearable = garment.GetComponent<PetWearable>();
   if (!wearable || !wearable->isActiveAndEnabled() || wearable->IsWorn()) return;
@@ -98,7 +100,7 @@ void PutOnIfOverPet(GameObject& garment) {
   auto* figure = pet ? pet->GetComponent<engine::Collider2D>() : nullptr;
   const auto* area = garment.GetComponent<engine::Collider2D>();
   if (!figure || !area || !area->enabled() || !Overlap(figure->bounds(), area->bounds())) return;
-  wearable->OnTriggerStay2D(*figure);
+  wearable->OnTriggerEnter2D(*figure);
 }
 
 Transform* RoomContainer(const ScriptManager* registry) {
@@ -147,8 +149,8 @@ GameObject* DragDropClothesScript::ReturnClickedObject() const {
 }
 
 std::optional<WornCustomText> DragDropClothesScript::CustomOf(const GameObject& garment) const {
-  const auto& customText = DressingLinks::Current().customText;
-  return customText ? customText(garment) : std::nullopt;
+  const DressingTools* tools = DressingToolsOf(garment);
+  return tools ? tools->CustomText(garment) : std::nullopt;
 }
 
 std::string DragDropClothesScript::KindOf(const GameObject& garment) const {
@@ -199,11 +201,16 @@ void DragDropClothesScript::DragStep(GameObject& garment) {
 void DragDropClothesScript::Prepare(GameObject& garment, std::string_view kind) {
   if (kind.empty()) return;
   // A short-sleeved top follows the finger as it is, but the pet can put it on: its behaviour is off in
-  // its template and once it has lain in the room.
+  // its template and once it has lain in the room. Taken off the pet, it leaves the pet's slot like any
+  // garment, or the worn top's frame step would put it back on.
   if (auto* wearable = garment.GetComponent<PetWearable>()) wearable->SetEnabled(true);
-  if (kind == "topShortSleeve") return;
-  if (Transform* room = RoomContainer(scriptManager.Get()); room && garment.transform().parent() != room)
+  if (Transform* room = RoomContainer(scriptManager.Get()); room && garment.transform().parent() != room) {
     garment.transform().SetParent(room, true);
+    // Taken off the pet it is the room's until it is put on again or sent back: a save made meanwhile
+    // keeps it.
+    garment.SetTag(std::string(kRoomItemTag));
+  }
+  if (kind == "topShortSleeve") return;
   garment.transform().SetRotation(engine::Quaternion::Identity());
   if (kind == "wings") {
     SetPairOrder(garment, 0, 0);

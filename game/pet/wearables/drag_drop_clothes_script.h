@@ -13,7 +13,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "game/pet/wearables/dressing_links.h"
+#include "game/pet/wearables/dressing_tools.h"
 
 namespace engine {
 class Text;
@@ -45,6 +45,8 @@ class DragDropClothesScript : public engine::Behaviour {
 
   // Where a garment let go at `at` lies: inside the room's bounds in rooms up to 21, anywhere from 22 on.
   static engine::Vector3 KeepInRoom(int room, engine::Vector3 at);
+  // The carried garment goes back into the closet by its kind, a custom one with its content text.
+  void SendBackToCloset(engine::GameObject& garment);
 
  protected:
   // A custom garment's kind and content text (through the dressing links); none for a plain one.
@@ -69,7 +71,6 @@ class DragDropClothesScript : public engine::Behaviour {
   void DragStep(engine::GameObject& garment);
   void Prepare(engine::GameObject& garment, std::string_view kind);
   void Settle(engine::GameObject& garment);
-  void SendBackToCloset(engine::GameObject& garment);
   std::string KindOf(const engine::GameObject& garment) const;
 };
 

@@ -12,7 +12,7 @@ class MedidasAlas : public engine::Behaviour {
  public:
   float AlasWidth = 0, AlasHeight = 0, alaIzqPosX = 0, alaIzqPosY = 0, alaDerPosX = 0;
   float alasDerPosY = 0;  // carried; both wings stand at the left wing's height
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 class MedidasCamisa : public engine::Behaviour {
@@ -21,21 +21,21 @@ class MedidasCamisa : public engine::Behaviour {
   float MangaIzqWidth = 0, MangaIzqHeight = 0, MangaIzqPosX = 0, MangaIzqPosY = 0;
   float MangaDerWidth = 0, MangaDerHeight = 0, MangaDerPosX = 0, MangaDerPosY = 0;
   float escalaX = 0;  // carried, not read
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 class MedidasPants : public engine::Behaviour {
  public:
   float PantsWidth = 0, PantsHeight = 0, pantsIzqPosX = 0, pantsIzqPosY = 0, pantsDerPosX = 0,
         pantsDerPosY = 0;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 class MedidasZapatos : public engine::Behaviour {
  public:
   float ZapatosWidth = 0, ZapatosHeight = 0, zapatoIzqPosX = 0, zapatoIzqPosY = 0, zapatoDerPosX = 0,
         zapatoDerPosY = 0;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 void RegisterGarmentMeasures(engine::ComponentRegistry& registry);

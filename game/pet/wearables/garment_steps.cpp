@@ -12,15 +12,8 @@
 namespace game {
 namespace {
 
-DataInicialization* HouseData() {
-  if (ScriptManager* registry = DataInicialization::scriptManager.Get())
-    if (DataInicialization* data = registry->dataInit.Get()) return data;
-  return engine::FindObjectOfType<DataInicialization>();
-}
-
 DataValues* SceneValues() {
-  if (ScriptManager* registry = DataInicialization::scriptManager.Get())
-    if (DataValues* values = registry->dataValues.Get()) return values;
+  if (DataValues* values = SceneManager(&ScriptManager::dataValues)) return values;
   return engine::FindObjectOfType<DataValues>();
 }
 
@@ -33,7 +26,8 @@ FaceLayout PetFaceLayout() {
 }
 
 std::optional<WornCustomText> CustomTextOf(const engine::GameObject& garment) {
-  return DressingLinks::Current().customText(garment);
+  const DressingTools* tools = DressingToolsOf(garment);
+  return tools ? tools->CustomText(garment) : std::nullopt;
 }
 
 std::string CustomShirtKind() {

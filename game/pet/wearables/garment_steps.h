@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "game/pet/wearables/dressing_links.h"
+#include "game/pet/wearables/dressing_tools.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
-#include "game/pet/wearables/dressing_links.h"
+#include "game/pet/wearables/dressing_tools.h"
 #include "game/pet/wearables/garment_steps.h"
 #include "game/pet/wearables/wearable_placement.h"
 
@@ -114,11 +114,12 @@ void PetMask::TouchPet(engine::Transform& slot, bool begins) {
     if (!begins) transform().SetLocalRotation({});
     return;
   }
-  DressingLinks::Current().garmentAlreadyWorn();
+  DressingTools* tools = DressingToolsOf(gameObject());
+  if (tools) tools->GarmentAlreadyWorn();
   const auto* info = gameObject().GetComponent<ObjetoInfo>();
   if (Inventario* closet = Closet(); closet && info) closet->AddItemCloset(info->ID);
   engine::Destroy(gameObject());
-  DressingLinks::Current().endDrag();
+  if (tools) tools->EndDrag();
 }
 
 // ---- wig ----

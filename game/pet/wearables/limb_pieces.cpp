@@ -4,9 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/house/house_services.h"
 #include "game/core/state/script_manager.h"
-#include "game/pet/life/life_seam.h"
 
 namespace game {
 namespace {
@@ -30,14 +31,14 @@ std::string_view LastName(std::string_view path) {
 
 }  // namespace
 
-void WearablePiece::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  tagMascota = fields.value("tagMascota", tagMascota);
-  posicionX = fields.value("posicionX", posicionX);
-  posicionY = fields.value("posicionY", posicionY);
-  escalaX = fields.value("escalaX", escalaX);
-  escalaY = fields.value("escalaY", escalaY);
-  rotacionZ = fields.value("rotacionZ", rotacionZ);
+void WearablePiece::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("tagMascota", tagMascota);
+  visit("posicionX", posicionX);
+  visit("posicionY", posicionY);
+  visit("escalaX", escalaX);
+  visit("escalaY", escalaY);
+  visit("rotacionZ", rotacionZ);
 }
 
 void WearablePiece::Start() {
@@ -98,7 +99,8 @@ void WearablePiece::RemoveOlderPiece() {
   if (kind.sleeve) {
     ScriptManager* registry = scriptManager.Get();
     if (!registry) return;
-    if (registry->roomNavigation && LifeSeam::Current().actualRoom() > kLastOwnRoom) return;
+    const RoomOnShow* room = registry->roomNavigation ? engine::FindService<RoomOnShow>(*this) : nullptr;
+    if (room && room->ActualRoom() > kLastOwnRoom) return;
   }
   engine::Destroy(limb->transform().GetChild(kind.oldestIndex)->gameObject());
 }

@@ -45,7 +45,7 @@ class WearablePiece : public engine::Behaviour {
   engine::Ref<engine::SpriteRenderer> rendererGO;
   engine::Ref<ScriptManager> scriptManager;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void Update() override;
   void OnDisable() override;

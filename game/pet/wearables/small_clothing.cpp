@@ -32,10 +32,10 @@ engine::Transform* Descendant(engine::Transform& root, std::string_view name) {
 
 // ---- glowing clothes ----
 
-void GlowClothes::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  animacionmodificado = fields.value("animacionmodificado", animacionmodificado);
-  animacionnormal = fields.value("animacionnormal", animacionnormal);
+void GlowClothes::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("animacionmodificado", animacionmodificado);
+  visit("animacionnormal", animacionnormal);
 }
 
 void GlowClothes::Start() {
@@ -54,16 +54,16 @@ void GlowClothes::CheckLight() {
 
 // ---- dated clothes ----
 
-void EvolvingItemClothes::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
+void EvolvingItemClothes::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
   for (int d = 0; d < kDates; ++d) {
     const std::string n = std::to_string(d + 1);
-    dia[d] = fields.value("dia" + n, dia[d]);
-    animacion[d] = fields.value("animacion" + n, animacion[d]);
+    visit("dia" + n, dia[d]);
+    visit("animacion" + n, animacion[d]);
   }
-  diaFinal = fields.value("diaFinal", diaFinal);
-  animacionFinal = fields.value("animacionFinal", animacionFinal);
-  animoriginal = fields.value("animoriginal", animoriginal);
+  visit("diaFinal", diaFinal);
+  visit("animacionFinal", animacionFinal);
+  visit("animoriginal", animoriginal);
 }
 
 void EvolvingItemClothes::Start() {
@@ -91,13 +91,12 @@ void EvolvingItemClothes::CheckDate() {
   engine::Animator* machine = itemAnimator.Get();
   for (int d = 0; d < kDates; ++d)
     if (today == dates[d]) Play(machine, animacion[d]);
-  if (today >= *last) {
-    Play(machine, animacionFinal);
-    CancelInvoke();
-    engine::Destroy(*this);
-    return;
-  }
+  const bool finalLook = today >= *last;
+  if (finalLook) Play(machine, animacionFinal);
   if (today < dates[0]) Play(machine, animoriginal);
+  if (!finalLook) return;
+  CancelInvoke();  // the garment keeps the look this check left
+  engine::Destroy(*this);
 }
 
 // ---- hand-accessory remover ----

@@ -28,7 +28,7 @@ class GlowClothes : public engine::Behaviour {
   engine::Ref<ScriptManager> scriptManager;
   engine::Ref<engine::Animator> itemAnimator;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void CheckLight();
 };
@@ -44,7 +44,7 @@ class EvolvingItemClothes : public engine::Behaviour {
   std::string diaFinal, animacionFinal, animoriginal;
   engine::Ref<engine::Animator> itemAnimator;
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void CheckDate();
 };

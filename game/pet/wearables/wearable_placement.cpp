@@ -16,37 +16,35 @@
 #include "game/core/state/script_manager.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
-#include "game/pet/life/life_seam.h"
-#include "game/pet/wearables/dressing_links.h"
+#include "game/pet/wearables/dressing_tools.h"
 #include "game/pet/wearables/garment_measures.h"
 #include "game/pet/wearables/small_clothing.h"
 
 namespace game {
 
-void PetWearable::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  posicionX = fields.value("posicionX", posicionX);
-  posicionY = fields.value("posicionY", posicionY);
-  escalaX = fields.value("escalaX", escalaX);
-  escalaY = fields.value("escalaY", escalaY);
-  rotacion = fields.value("rotacion", rotacion);
-  orderInLayerOverPet = fields.value("orderInLayerOverPet", orderInLayerOverPet);
-  posicionX2 = fields.value("posicionX2", posicionX2);
-  posicionY2 = fields.value("posicionY2", posicionY2);
-  tagMascota = fields.value("tagMascota", tagMascota);
-  if (auto it = fields.find("bouncyMaterial"); it != fields.end())
-    bouncyMaterial = engine::PhysicsMaterial2D::FromJson(*it);
+void PetWearable::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("posicionX", posicionX);
+  visit("posicionY", posicionY);
+  visit("escalaX", escalaX);
+  visit("escalaY", escalaY);
+  visit("rotacion", rotacion);
+  visit("orderInLayerOverPet", orderInLayerOverPet);
+  visit("posicionX2", posicionX2);
+  visit("posicionY2", posicionY2);
+  visit("tagMascota", tagMascota);
+  visit("bouncyMaterial", engine::PhysicsMaterial2D::Field(bouncyMaterial));
 }
 
-void PetWig::ReadFields(const nlohmann::json& fields) {
-  PetWearable::ReadFields(fields);
-  Anatomy2 = fields.value("Anatomy2", Anatomy2);
-  isCustomWig = fields.value("isCustomWig", isCustomWig);
+void PetWig::VisitFields(engine::FieldVisitor& visit) {
+  PetWearable::VisitFields(visit);
+  visit("Anatomy2", Anatomy2);
+  visit("isCustomWig", isCustomWig);
 }
 
-void CompanionAnimal::ReadFields(const nlohmann::json& fields) {
-  Behaviour::ReadFields(fields);
-  Creatura = fields.value("Creatura", Creatura);
+void CompanionAnimal::VisitFields(engine::FieldVisitor& visit) {
+  Behaviour::VisitFields(visit);
+  visit("Creatura", Creatura);
 }
 
 // ---- the pattern ----
@@ -70,7 +68,7 @@ bool PetWearable::IsWorn() const {
 
 bool PetWearable::LiesInRoom() const {
   const engine::Transform* parent = transform().parent();
-  return parent && parent->gameObject().name() == "ItemsInRoom" && !LifeSeam::Current().arrastrandoRopa();
+  return parent && parent->gameObject().name() == "ItemsInRoom" && !ArrastrandoRopa(gameObject());
 }
 
 void PetWearable::Update() {
@@ -104,7 +102,7 @@ void PetWearable::NoteOlder() {
   engine::GameObject& oldest = slot->GetChild(0)->gameObject();
   if (oldest.IsDestroyed()) return;  // it leaves at the end of this frame
   older = &oldest;
-  DressingLinks::Current().removeChestSwitch(oldest);
+  if (DressingTools* tools = DressingToolsOf(oldest)) tools->RemoveChestSwitch(oldest);
   if (count >= 2) engine::Destroy(oldest);
 }
 
@@ -166,7 +164,8 @@ void PetWearable::Touch(engine::Collider2D& other, bool begins) {
   if (!slot) return;
   if (ToolsHidden() != Tools::kNone) {
     GameManager::Current().insertion.objectLayering.Reset();
-    DressingLinks::Current().hideItemTools(ToolsHidden() == Tools::kWithDeformation);
+    if (DressingTools* tools = DressingToolsOf(gameObject()))
+      tools->HideItemTools(ToolsHidden() == Tools::kWithDeformation);
   }
   // The pet already wears this very garment: nothing goes back (else a copy would reach the closet).
   if (transform().parent() == slot && slot->childCount() == 1) return;
@@ -193,7 +192,7 @@ void PetWearable::SwapWith(engine::Transform& slot) {
   }
   engine::Destroy(worn);
   Wear(slot);
-  DressingLinks::Current().endDrag();
+  if (DressingTools* tools = DressingToolsOf(gameObject())) tools->EndDrag();
 }
 
 void RegisterWearablePlacements(engine::ComponentRegistry& r) {

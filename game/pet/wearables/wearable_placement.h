@@ -41,7 +41,7 @@ class PetWearable : public engine::Behaviour {
   engine::Ref<engine::GameObject> colliderMascaraGO;  // the child "Collider", shown only in the room
   engine::Ref<engine::GameObject> older;              // the garment last noted at index 0 of the slot
 
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void Update() override;
   void OnDisable() override;
@@ -135,7 +135,7 @@ class PetWig : public PetWearable {
   bool Anatomy2 = false;  // this wig has a second place
   bool isCustomWig = false;
   engine::Ref<engine::GameObject> colliderPeluca;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 
  protected:
   const char* SlotPath() const override { return "PetHead/PetWig"; }
@@ -248,7 +248,7 @@ class HandAccessory : public PetWearable {
 class CompanionAnimal : public engine::Behaviour {
  public:
   std::string Creatura;
-  void ReadFields(const nlohmann::json& fields) override;
+  void VisitFields(engine::FieldVisitor& visit) override;
 };
 
 void RegisterWearablePlacements(engine::ComponentRegistry& registry);

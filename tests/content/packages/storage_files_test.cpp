@@ -349,7 +349,7 @@ TEST_F(StorageFilesTest, ResourcesHoldEveryPetPartPicture) {
   auto range = [&](const std::string& stem, int from, int to) {
     for (int n = from; n <= to; ++n) names.push_back(stem + std::to_string(n));
   };
-  range("petHead", 1, 21), range("petEyebrow", 0, 32), range("petEar", 1, 15), range("petEyes", 1, 37);
+  range("petHead", 1, 21), range("petEyebrow", 0, 32), range("petEar", 1, 20), range("petEyes", 1, 37);
   range("petEyes", 40, 59), range("petEyes", 61, 71), range("slash", 1, 20), range("slash", 22, 37);
   range("slash", 40, 55), range("slash", 57, 60), range("lashes", 53, 55), range("lashes", 57, 69);
   range("petMouth", 1, 59), range("petNose", 1, 34), range("patron", 0, 30), range("patron", 32, 37);

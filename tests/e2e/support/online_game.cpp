@@ -65,9 +65,10 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, error);
 }
 
-ReferenceServer::ReferenceServer(std::filesystem::path dataDir)
+ReferenceServer::ReferenceServer(std::filesystem::path dataDir, server::Clock clock)
     : dataDir_(std::move(dataDir)),
-      storageDir_(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33") {
+      storageDir_(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33"),
+      clock_(std::move(clock)) {
   portHold_ = HoldFreePort(port_);
   StartOn(port_);
 }
@@ -82,6 +83,7 @@ void ReferenceServer::StartOn(int port) {
   options.dataDir = dataDir_;
   options.port = port;
   options.storageDir = storageDir_;
+  options.clock = clock_;
   server::ApplySettings(engine::Settings::FromJson(DevelopmentSettingsText()), options);
   server_ = std::make_unique<server::PetHouseServer>(options);
   port_ = server_->Bind();

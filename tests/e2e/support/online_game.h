@@ -20,8 +20,8 @@ namespace e2e {
 
 class ReferenceServer {
  public:
-  // Serves the content built into <build>/storage from a data folder of its own.
-  explicit ReferenceServer(std::filesystem::path dataDir);
+  // Serves the content built into <build>/storage from a data folder of its own, on `clock`'s time.
+  explicit ReferenceServer(std::filesystem::path dataDir, server::Clock clock = server::SystemSeconds);
   ~ReferenceServer();
   void Stop();
   void Restart();  // a dead server that comes back, on the same port
@@ -34,6 +34,7 @@ class ReferenceServer {
   void StartOn(int port);
   std::filesystem::path dataDir_;
   std::filesystem::path storageDir_;
+  server::Clock clock_;
   std::unique_ptr<server::PetHouseServer> server_;
   std::thread thread_;
   std::string url_;

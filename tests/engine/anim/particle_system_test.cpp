@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/particle_runner.h"
 #include "engine/core/runtime.h"
 #include "engine/render/draw_list.h"
 
@@ -99,6 +102,30 @@ TEST_F(ParticleSystemTest, DrawsOneSquarePerParticleTintedByColourOverLife) {
   EXPECT_NEAR(frame.commands[0].color.r, 0.5f, 1e-3f);
   EXPECT_NEAR(frame.commands[0].color.b, 0.5f, 1e-3f);
   EXPECT_NEAR(frame.commands[0].color.a, 0.5f, 1e-3f);
+}
+
+// The directions of five particles of a fresh system in a runtime whose particle seeds start at
+// `runnerSeed`, the system's fields given (a "seed" among them keeps its own sequence).
+std::vector<float> Spread(std::uint64_t runnerSeed, const nlohmann::json& fields = nlohmann::json::object()) {
+  engine::Runtime runtime;
+  engine::ParticleRunner::Install(runtime).SeedParticles(runnerSeed);
+  auto& system = runtime.CreateObject("Sparks").AddComponent<engine::ParticleSystem>();
+  system.ReadFields(fields);
+  system.spreadAngle = 25;
+  system.Emit(5);
+  std::vector<engine::Particle> live;
+  system.GetParticles(live);
+  std::vector<float> directions;
+  for (const engine::Particle& p : live) directions.push_back(p.velocity.x);
+  return directions;
+}
+
+TEST(ParticleSeedTest, TheRuntimesSeedRepeatsEveryEmitterAndAFieldSeedIsKept) {
+  EXPECT_EQ(Spread(42), Spread(42));
+  EXPECT_NE(Spread(42), Spread(43));
+  const nlohmann::json seeded = {{"seed", 9}};
+  EXPECT_EQ(Spread(42, seeded), Spread(43, seeded));
+  EXPECT_NE(Spread(42, seeded), Spread(42));
 }
 
 }  // namespace

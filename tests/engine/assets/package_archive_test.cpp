@@ -135,6 +135,45 @@ TEST(PackageArchiveTest, BadManifestsAreRefused) {
   EXPECT_NO_THROW(PackageArchive::FromBytes(RawZip({{"manifest.json", Manifest(text)}, {"a.txt", "x"}})));
 }
 
+// A small download never takes the memory it claims: the caps are checked on the sizes the zip and the
+// picture headers state, before anything is inflated or decoded, and an entry is read only as far as
+// it really inflates.
+TEST(PackageArchiveTest, PackagesPastTheirCapsAreRefusedBeforeTheyTakeTheirMemory) {
+  const std::string text = R"({"name":"a","kind":"text","file":"a.txt"})";
+  const std::string picture = R"({"name":"t","kind":"texture","file":"t.png"})";
+  const std::string zeros(65u << 20, '\0');  // inflates from about 64 KB
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"an entry inflating past 64 MiB", RawZip({{"manifest.json", Manifest(text)}, {"a.txt", zeros}}),
+       "larger than any package entry"},
+      {"an entry claiming to inflate to 4 GiB",
+       test_support::WithClaimedSizes(RawZip({{"manifest.json", Manifest(text)}, {"a.txt", "x"}}),
+                                      0xFFFFFFF0u),
+       "larger than any package entry"},
+      {"an entry claiming less than it inflates to",
+       test_support::WithClaimedSizes(RawZip({{"manifest.json", Manifest(text)}, {"a.txt", zeros}}), 1000),
+       ""},
+      {"a picture header claiming 40000 x 40000",
+       RawZip({{"manifest.json", Manifest(picture)}, {"t.png", FakePng(40000, 40000)}}), "40000 x 40000"},
+      {"a picture header claiming a side past 8192",
+       RawZip({{"manifest.json", Manifest(picture)}, {"t.png", FakePng(8193, 16)}}), "8193 x 16"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      PackageArchive::FromBytes(c.bytes, "download");
+      ADD_FAILURE() << "accepted";
+    } catch (const PackageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_NO_THROW(PackageArchive::FromBytes(
+      RawZip({{"manifest.json", Manifest(picture)}, {"t.png", FakePng(4096, 4096)}})));
+}
+
 TEST(PackageArchiveTest, DamagedBytesAreRefusedWithAClearMessage) {
   PackageWriter writer;
   writer.Add({"lang.txt", AssetKind::kText, "", {}}, std::string(4000, 'a') + "the end");

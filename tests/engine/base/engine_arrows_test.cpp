@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <iterator>
 #include <map>
 #include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/module_arrows.h"
 #include "tests/support/source_files.h"
 
 namespace engine {
@@ -20,43 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Folders = std::set<std::string>;
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-}
-
-// Each engine folder with every engine folder its library links, directly or through others.
-std::map<std::string, Folders> ReachableFolders() {
-  const std::string cmake = testing::ReadSourceFile("engine/CMakeLists.txt");
-  const std::regex module(R"(pethouse_module\((\w+) DIRS ([\w ]+?)(?: DEPS ([^)]*))?\))");
-  std::map<std::string, Folders> foldersOf;  // library -> its folders
-  std::map<std::string, Folders> linksOf;    // library -> engine libraries it links
-  for (auto it = std::sregex_iterator(cmake.begin(), cmake.end(), module); it != std::sregex_iterator();
-       ++it) {
-    const std::string library = (*it)[1];
-    for (const auto& folder : Words((*it)[2])) foldersOf[library].insert(folder);
-    for (const auto& dep : Words((*it)[3])) {
-      if (dep.starts_with("engine_")) linksOf[library].insert(dep);
-    }
-  }
-  std::map<std::string, Folders> reachable;
-  for (const auto& [library, folders] : foldersOf) {
-    Folders seen{library};
-    std::vector<std::string> todo{library};
-    while (!todo.empty()) {
-      const std::string next = todo.back();
-      todo.pop_back();
-      for (const auto& dep : linksOf[next]) {
-        if (seen.insert(dep).second) todo.push_back(dep);
-      }
-    }
-    Folders allowed;
-    for (const auto& lib : seen) allowed.insert(foldersOf[lib].begin(), foldersOf[lib].end());
-    for (const auto& folder : folders) reachable[folder] = allowed;
-  }
-  return reachable;
+std::map<std::string, testing::Folders> ReachableFolders() {
+  return testing::ReachableFolders(testing::ReadSourceFile("engine/CMakeLists.txt"), "engine_");
 }
 
 std::vector<fs::path> EngineSources() {

@@ -114,6 +114,40 @@ TEST_F(HttpClientTest, StatusOutsideSuccessIsATransportErrorWithTheBodyKept) {
   }
 }
 
+// What the game downloads is bounded after decompression: past the request's cap the transfer stops,
+// nothing of the body is kept, and the failure is named.
+TEST_F(HttpClientTest, BodiesPastTheirCapAfterDecompressionFailAsTooLarge) {
+  constexpr std::size_t kGiB = std::size_t{1} << 30;
+  const struct {
+    const char* what;
+    std::string path;
+    std::size_t cap;
+    TransportError error;
+  } cases[] = {
+      {"gzip inflating about 1 MiB to 1 GiB, default cap", "/gzip-zeros/" + std::to_string(kGiB),
+       HttpRequest::kDefaultMaxBodyBytes, TransportError::kTooLarge},
+      {"gzip inflating past a small cap", "/gzip-zeros/100001", 100000, TransportError::kTooLarge},
+      {"gzip inflating to the cap exactly", "/gzip-zeros/100000", 100000, TransportError::kNone},
+      {"declared length past the cap", "/sized/5000", 4999, TransportError::kTooLarge},
+      {"declared length at the cap", "/sized/5000", 5000, TransportError::kNone},
+      {"chunked, no length told, past the cap", "/chunked/50000", 20000, TransportError::kTooLarge},
+      {"chunked within the cap", "/chunked/20000", 20000, TransportError::kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpRequest request = HttpRequest::Get(server.Url(c.path));
+    request.maxBodyBytes = c.cap;
+    const HttpReply reply = Fetch(client, request);
+    EXPECT_EQ(reply.error, c.error) << reply.errorText;
+    if (c.error == TransportError::kNone) {
+      EXPECT_EQ(reply.body.size(), c.cap);
+    } else {
+      EXPECT_TRUE(reply.body.empty());
+      EXPECT_THAT(reply.errorText, HasSubstr(std::to_string(c.cap)));
+    }
+  }
+}
+
 TEST_F(HttpClientTest, TransportFailuresAreNamed) {
   const ClosedPort closed;
   HttpReply refused =
@@ -190,6 +224,34 @@ TEST_F(HttpClientTest, SeveralRequestsInFlightEachAnswerOnce) {
   EXPECT_EQ(client.InFlight(), 4u);
   ASSERT_TRUE(PollUntil(client, [&] { return client.InFlight() == 0; }));
   EXPECT_EQ(answers, (std::map<std::string, int>{{"four", 1}, {"one", 1}, {"three", 1}, {"two", 1}}));
+}
+
+// A scripted run waits for every answer of a frame; whichever the network finished first, the next Poll
+// hands them over in the order they were asked, so the run resumes its tasks the same way every time.
+TEST_F(HttpClientTest, AwaitedRepliesComeInTheOrderTheyWereAsked) {
+  std::vector<std::string> answers;
+  for (const char* path : {"/after/300/first", "/after/0/second", "/after/150/third"})
+    client.Send(HttpRequest::Get(server.Url(path)),
+                [&answers](const HttpReply& r) { answers.push_back(r.body); });
+  client.AwaitReplies(5s);
+  EXPECT_TRUE(answers.empty()) << "answers are delivered by Poll, not while waiting";
+  client.Poll();
+  EXPECT_EQ(answers, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST_F(HttpClientTest, AwaitingRepliesEndsAtItsTimeOutWithTheSlowOneStillInFlight) {
+  int answered = 0;
+  client.Send(HttpRequest::Get(server.Url("/slow")), [&answered](const HttpReply&) { ++answered; });
+  client.Send(HttpRequest::Get(server.Url("/hello")), [&answered](const HttpReply&) { ++answered; });
+  const auto start = std::chrono::steady_clock::now();
+  client.AwaitReplies(300ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  client.Poll();
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(client.InFlight(), 1u);
+  server.ReleaseSlowReplies();
+  ASSERT_TRUE(PollUntil(client, [&] { return answered == 2; }));
 }
 
 TEST_F(HttpClientTest, CallbacksRunOnlyInsidePollOnTheCallingThread) {

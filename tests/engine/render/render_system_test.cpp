@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -80,6 +84,58 @@ TEST_F(RenderSystemTest, SortingGroupDrawsItsTreeAsOneUnit) {
   group.SetEnabled(false);
   EXPECT_EQ(DrawnObjects(),
             (std::vector<std::string>{"pet shadow", "lamp", "table", "pet body", "pet eyes"}));
+}
+
+// The order and the groups are kept from frame to frame; each change below must show in the next frame.
+TEST_F(RenderSystemTest, TheDrawingOrderFollowsEveryChangeFromOneFrameToTheNext) {
+  GameObject& basket = runtime_.CreateObject("basket");
+  SpriteRenderer& kitten = AddSprite("kitten", "Default", 50, &basket.transform());
+  SpriteRenderer& lamp = AddSprite("lamp", "Default", 5);
+  SpriteRenderer& table = AddSprite("table", "Default", 20);
+  EXPECT_EQ(DrawnObjects(), (std::vector<std::string>{"lamp", "table", "kitten"}));
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {"a group added above the kitten",
+       [&] { basket.AddComponent<SortingGroup>().SetSortingOrder(10); },
+       {"lamp", "kitten", "table"}},
+      {"an order changed", [&] { lamp.SetSortingOrder(30); }, {"kitten", "table", "lamp"}},
+      {"a layer changed", [&] { table.SetSortingLayerName("Background"); }, {"table", "kitten", "lamp"}},
+      {"the kitten taken out of its group",
+       [&] { kitten.transform().SetParent(nullptr); },
+       {"table", "lamp", "kitten"}},
+      {"the kitten put back",
+       [&] { kitten.transform().SetParent(&basket.transform()); },
+       {"table", "kitten", "lamp"}},
+      {"the group switched off",
+       [&] { basket.GetComponent<SortingGroup>()->SetEnabled(false); },
+       {"table", "lamp", "kitten"}},
+      {"the group switched on",
+       [&] { basket.GetComponent<SortingGroup>()->SetEnabled(true); },
+       {"table", "kitten", "lamp"}},
+      {"the group removed",
+       [&] {
+         runtime_.Destroy(*basket.GetComponent<SortingGroup>());
+         runtime_.Step();
+       },
+       {"table", "lamp", "kitten"}},
+      {"a renderer hidden", [&] { lamp.gameObject().SetActive(false); }, {"table", "kitten"}},
+      {"and shown again", [&] { lamp.gameObject().SetActive(true); }, {"table", "lamp", "kitten"}},
+      {"a new renderer", [&] { AddSprite("rug", "Background", 0); }, {"rug", "table", "lamp", "kitten"}},
+      {"the layers renamed",
+       [&] {
+         SortingLayers::Set({"Default", "Background", "RenderInFront"});
+       },
+       {"lamp", "kitten", "rug", "table"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    EXPECT_EQ(DrawnObjects(), c.drawn);
+  }
 }
 
 TEST_F(RenderSystemTest, HiddenDisabledAndDestroyedRenderersAreNotDrawn) {

@@ -1,10 +1,11 @@
 // Pixels the software renderer draws: pictures on whole pixels, stretched pictures kept while their size
-// holds, and tints and transparency on both.
+// holds, tints and transparency on both, and the static layer that shows the same as drawing everything.
 #include "engine/render/sdl_render_backend.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -191,6 +192,89 @@ TEST_F(SdlRenderBackendTest, FloatEdgedDrawingStaysAvailableToMeasureAgainst) {
   EXPECT_EQ(At(10, 20), (Rgba{0, 0, 200, 255}));
   EXPECT_EQ(At(73, 51), (Rgba{189, 93, 200, 255}));
   EXPECT_EQ(backend_->scaledPictureCount(), 0u);
+}
+
+// One frame of a small room: walls, a pet that moves every frame between them and the toys, the toys
+// (one turned, one mirrored, one over the pet), and what the player does at some frames.
+struct RoomScript {
+  std::shared_ptr<Texture> wall = Ramp(64, 32);
+  std::shared_ptr<Texture> toy = Ramp(20, 20, 160);
+  std::shared_ptr<Texture> pet = Ramp(30, 40, 200);
+
+  Frame At(int frame) const {
+    Frame f;
+    f.width = f.height = kSize;
+    f.clearColor = Color::FromBytes(20, 30, 40);
+    auto quad = [&](const Texture* t, float left, float bottom, float w, float h, Color c = Color::White(),
+                    bool mirrored = false, float turn = 0) {
+      f.AddQuad(t,
+                {Vector2{left + turn, bottom}, Vector2{left + w, bottom + turn},
+                 Vector2{left + w - turn, bottom + h}, Vector2{left, bottom + h - turn}},
+                {0, 0, 1, 1}, c, nullptr, "piece", mirrored);
+    };
+    quad(wall.get(), 0, 0, kSize, kSize);                                 // stretched, kept
+    quad(nullptr, 0, 0, kSize, kSize, Color(1, 1, 1, 0.4f));              // a plain translucent wall
+    quad(pet.get(), 40.0f + static_cast<float>(frame % 30), 30, 30, 40);  // the pet walks
+    quad(toy.get(), 50, 40, 20, 20);                                      // over the pet's way
+    const float dragged = frame >= 15 ? 30.0f : 0.0f;
+    quad(toy.get(), 10 + dragged, 120, 20, 20, Color(1, 0.6f, 0.6f, 1), true);
+    quad(toy.get(), 110, 110, 40, 40, Color::White(), false, 3);  // turned: drawn as triangles
+    const float scaled = frame >= 32 ? 36.0f : 24.0f;
+    quad(toy.get(), 100, 10, scaled, scaled);
+    if (frame >= 25) quad(nullptr, 0, 0, kSize, kSize, Color(0, 0, 0.1f, 0.5f));  // the lights go off
+    quad(toy.get(), 120, 60, 20, 20);                                             // a lamp over the dark
+    return f;
+  }
+};
+
+std::vector<std::uint8_t> PixelsOf(SdlRenderBackend& backend) {
+  SDL_Surface* surface = backend.ReadPixels();
+  std::vector<std::uint8_t> pixels;
+  if (!surface) return pixels;
+  pixels.assign(static_cast<const std::uint8_t*>(surface->pixels),
+                static_cast<const std::uint8_t*>(surface->pixels) + surface->pitch * surface->h);
+  SDL_FreeSurface(surface);
+  return pixels;
+}
+
+TEST_F(SdlRenderBackendTest, TheStaticLayerShowsEveryFrameAsDrawingEverythingDoes) {
+  Open();
+  SdlDrawOptions everything;
+  everything.keepStaticLayer = false;
+  auto direct = SdlRenderBackend::Offscreen(kSize, kSize, everything);
+  ASSERT_TRUE(direct);
+  const RoomScript room;
+  std::size_t mostKept = 0;
+  std::vector<std::uint64_t> builds;
+  for (int frame = 0; frame < 45; ++frame) {
+    const Frame f = room.At(frame);
+    backend_->Submit(f);
+    direct->Submit(f);
+    ASSERT_EQ(PixelsOf(*backend_), PixelsOf(*direct)) << "frame " << frame;
+    mostKept = std::max(mostKept, backend_->staticLayerCommands());
+    builds.push_back(backend_->staticLayerBuilds());
+  }
+  EXPECT_GE(mostKept, 5u) << "walls and the toys away from the pet";
+  EXPECT_GT(builds[16], builds[14]) << "drawn anew after the drag";
+  EXPECT_GT(builds[27], builds[24]) << "drawn anew when the lights went off";
+  EXPECT_GT(builds[34], builds[31]) << "drawn anew for the rescaled toy";
+  EXPECT_EQ(builds[44], builds[43]) << "and kept while nothing changes";
+  EXPECT_EQ(direct->staticLayerBuilds(), 0u);
+}
+
+TEST_F(SdlRenderBackendTest, SwitchingTheStaticLayerOffAndOnShowsTheSame) {
+  Open();
+  SdlDrawOptions everything;
+  everything.keepStaticLayer = false;
+  auto direct = SdlRenderBackend::Offscreen(kSize, kSize, everything);
+  ASSERT_TRUE(direct);
+  const RoomScript room;
+  for (int frame = 0; frame < 20; ++frame) {
+    backend_->SetKeepStaticLayer((frame / 5) % 2 == 0);
+    backend_->Submit(room.At(frame));
+    direct->Submit(room.At(frame));
+    ASSERT_EQ(PixelsOf(*backend_), PixelsOf(*direct)) << "frame " << frame;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/deep_json.h"
+
 namespace engine::text {
 namespace {
 
@@ -65,6 +67,44 @@ TEST(Json, RecordsKeepInsertionOrderAndDumpCompact) {
 TEST(Json, ParseRefusesBrokenTextWithoutThrowing) {
   EXPECT_EQ(ParseJson("{\"a\":"), std::nullopt);
   EXPECT_EQ(ParseJson(""), std::nullopt);
+}
+
+std::string WideList(int count) {
+  std::string json = "[[1]";
+  for (int i = 1; i < count; ++i) json += ",[1]";
+  return json + "]";
+}
+
+// Every reader of outside text goes through these, so a hostile nesting never reaches a tree.
+TEST(Json, TextsNestedDeeperThanTheLimitAreRefusedUnbuilt) {
+  using engine::testing::NestedLists;
+  using engine::testing::NestedObjects;
+  const struct {
+    const char* what;
+    std::string text;
+    bool read;
+  } cases[] = {
+      {"lists at the limit", NestedLists(kMaxJsonDepth), true},
+      {"objects at the limit", NestedObjects(kMaxJsonDepth), true},
+      {"lists one past the limit", NestedLists(kMaxJsonDepth + 1), false},
+      {"objects one past the limit", NestedObjects(kMaxJsonDepth + 1), false},
+      {"lists 400 000 deep", NestedLists(400'000), false},
+      {"objects 400 000 deep", NestedObjects(400'000), false},
+      {"a save with one deep key", R"({"username":"x","a":)" + NestedLists(400'000) + "}", false},
+      {"100 000 shallow lists side by side", WideList(100'000), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ParseJson(c.text).has_value(), c.read);
+    EXPECT_EQ(ParseKeyedJson(c.text).has_value(), c.read);
+    EXPECT_EQ(AcceptsJson(c.text), c.read);
+    EXPECT_EQ(IsValidJson(c.text), c.read);
+    if (c.read) {
+      EXPECT_NO_THROW(ParseKeyedJsonOrThrow(c.text));
+    } else {
+      EXPECT_THROW(ParseKeyedJsonOrThrow(c.text), JsonReadError);
+    }
+  }
 }
 
 TEST(Json, FloatsReadBackEqual) {

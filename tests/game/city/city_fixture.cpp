@@ -25,7 +25,6 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
 #include "game/core/world/sonidos.h"
-#include "game/house/rooms/house_links.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/registry/game_start.h"
 #include "tests/support/scene_taps.h"
@@ -47,7 +46,6 @@ void CityFixture::SetUp() {
   pet.Color = 8;
   pet.Cabeza = pet.Orejas = pet.Ojos = pet.Cejas = pet.Nariz = pet.Boca = 1;
   GameServices::Prefs().SetString("SaveData", EncryptToHexText(WriteSaveJson(pet), GameSettings::DataKey()));
-  HouseLinks::Reset();
   CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
   CurrentLanguage::Change("English");
   engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
@@ -57,17 +55,16 @@ void CityFixture::SetUp() {
   auto city = std::make_shared<engine::assets::Package>(
       "city", 1, engine::assets::PackageArchive::FromFile(build / "storage" / "Android33" / "city"));
   engine::assets::Resources::AddProvider(city);
-  ItemDB::cityScene = city;
-  ItemDB::cityPath = fs::path(city->ScenePaths().front()).stem().string();
+  ItemDB::cityScene() = city;
+  ItemDB::cityPath() = fs::path(city->ScenePaths().front()).stem().string();
   ClockAt(12);
 }
 
 void CityFixture::TearDown() {
   runtime.reset();
-  HouseLinks::Reset();
   GameServices::Stop();
   fs::remove_all(root_);
-  ItemDB::cityScene.reset();
+  ItemDB::cityScene().reset();
   engine::LocalClock::Reset();
   engine::OverrideSystemLanguage(std::nullopt);
   engine::assets::Resources::Reset();
@@ -91,7 +88,7 @@ void CityFixture::Start(std::unique_ptr<engine::RenderBackend> backend) {
 
 void CityFixture::OpenCity() {
   if (!runtime) Start();
-  runtime->LoadScene(ItemDB::cityPath);
+  runtime->LoadScene(ItemDB::cityPath());
   runtime->RunFrames(2);
 }
 
@@ -106,6 +103,13 @@ engine::GameObject* CityFixture::FindAny(std::string_view name) const {
 }
 
 void CityFixture::Tap(std::string_view element) {
+  // A house scene's opening fade takes every tap until it goes; the finger waits for it.
+  runtime->RunUntil(
+      [&] {
+        engine::GameObject* fade = engine::testing::FindInActiveScene(*runtime, "FadeImg");
+        return !fade || !fade->activeInHierarchy();
+      },
+      120);
   engine::testing::TapElement(*runtime, *input, element);
 }
 

@@ -36,7 +36,7 @@ engine::AudioSource& Music() {
 using CityTest = CityFixture;
 
 TEST_F(CityTest, TheCityOpensFromItsPackageUnderThePackagesSceneName) {
-  EXPECT_EQ(ItemDB::cityPath, scenes::kCity);
+  EXPECT_EQ(ItemDB::cityPath(), scenes::kCity);
   OpenCity();
   EXPECT_EQ(runtime->ActiveScene().name(), scenes::kCity);
   ASSERT_NE(FindAny("CityMap"), nullptr);
@@ -89,11 +89,11 @@ TEST_F(CityTest, EachWayOutDoesItsStepsInOrder) {
   for (const CityDestination& destination : CityDestinations()) {
     SCOPED_TRACE(std::string(destination.operation));
     runtime.reset();
-    GameManager::Current().Reset();
+    GameManager::Current() = GameManager();
     Start();
     const std::string scene(destination.scene);
     if (!runtime->HasScene(scene)) runtime->RegisterScene(scene, [](engine::Scene&) {});
-    Lenguajes::sonido = true;
+    Lenguajes::sonido() = true;
     OpenCity();
     EXPECT_FLOAT_EQ(Music().volume(), 0.2f);
     ASSERT_TRUE(runtime->FindObjectOfType<CityNavigation>()->GoTo(destination.operation));
@@ -116,7 +116,7 @@ TEST_F(CityTest, EachWayOutDoesItsStepsInOrder) {
 
 TEST_F(CityTest, OpeningTheCityWithMusicOffLeavesTheVolumeAsItWas) {
   Start();
-  Lenguajes::sonido = false;
+  Lenguajes::sonido() = false;
   Music().SetVolume(0.7f);
   OpenCity();
   EXPECT_FLOAT_EQ(Music().volume(), 0.7f);
@@ -192,7 +192,7 @@ TEST_F(CityTest, TheCityStartsWithTheNightLookByTheDeviceHour) {
 }
 
 TEST_F(CityTest, WithoutItsPackageTheCityStillOpensAndLeadsHome) {
-  ItemDB::cityScene.reset();
+  ItemDB::cityScene().reset();
   engine::LogCapture log;
   OpenCity();
   EXPECT_EQ(runtime->ActiveScene().name(), scenes::kCity);

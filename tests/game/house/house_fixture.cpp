@@ -17,8 +17,8 @@
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
-#include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_navigation.h"
+#include "game/items/inventory/inventario.h"
 #include "game/registry/game_start.h"
 #include "tests/support/scene_taps.h"
 #include "tests/support/source_files.h"
@@ -30,14 +30,12 @@ void HouseFixture::SetUp() {
           ("pethouse-house-" + std::to_string(::getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(root_);
+  ResetAsNewProcess();
   GameSettings::Set(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")));
   GameServices::Start(root_);
-  GameManager::Current().Reset();
   // The once-a-run saving tip would lie over every tap a test makes after the fourth second; the tests
   // of the tip itself clear this.
   GameManager::Current().savingTip = true;
-  Lenguajes::Reset();
-  CurrentLanguage::Reset();
   CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
   CurrentLanguage::Change("English");
   engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
@@ -47,22 +45,33 @@ void HouseFixture::SetUp() {
   SAVEDATA newPet;
   newPet.Color = 8;
   newPet.Cabeza = newPet.Orejas = newPet.Ojos = newPet.Cejas = newPet.Nariz = newPet.Boca = 1;
-  GameServices::Prefs().SetString("SaveData",
-                                  EncryptToHexText(WriteSaveJson(newPet), GameSettings::DataKey()));
-  HouseLinks::Reset();
-  HouseLinks::guardarJuego = [this] { ++saves; };
+  StoreSave(newPet);
+  saveLog_.Clear();
 }
 
 void HouseFixture::TearDown() {
   runtime.reset();
-  HouseLinks::Reset();
   GameServices::Stop();
-  GameManager::Current().Reset();
-  CurrentLanguage::Reset();
-  engine::OverrideSystemLanguage(std::nullopt);
-  engine::assets::Resources::Reset();
-  engine::Pictures::ClearCache();
+  ResetAsNewProcess();
   std::filesystem::remove_all(root_);
+}
+
+SAVEDATA HouseFixture::StoredRecord() {
+  return ReadSaveJson(
+      DecryptFromHexText(GameServices::Prefs().GetString("SaveData"), GameSettings::DataKey()));
+}
+
+void HouseFixture::StoreSave(const SAVEDATA& record) {
+  GameServices::Prefs().SetString("SaveData",
+                                  EncryptToHexText(WriteSaveJson(record), GameSettings::DataKey()));
+}
+
+void HouseFixture::EmptyInventories() {
+  Inventario::nuevaListaItems().clear();
+  Inventario::nuevaListaClothes().clear();
+  Inventario::nuevaListaFood().clear();
+  GameManager& gm = GameManager::Current();
+  gm.inventarioCargado = gm.ropaCargado = gm.foodCargado = false;
 }
 
 void HouseFixture::Start(std::unique_ptr<engine::RenderBackend> backend) {
@@ -100,7 +109,17 @@ RoomNavigation& HouseFixture::Navigation() const {
   return *navigation;
 }
 
+void HouseFixture::WaitForFade() {
+  runtime->RunUntil(
+      [&] {
+        engine::GameObject* fade = FindAny("FadeImg");
+        return !fade || !fade->activeInHierarchy();
+      },
+      120);
+}
+
 void HouseFixture::Tap(std::string_view element) {
+  WaitForFade();
   engine::testing::TapElement(*runtime, *input, element);
 }
 

@@ -116,6 +116,50 @@ TEST_F(HelpPanel, OnlyClosingMarksTheHelpAsSeenAndASavedMarkStopsTheAutomaticOpe
   EXPECT_FALSE(Shown("PanelTutorial"));
 }
 
+// The close is stored at once: the next house scene reloads the save, and no other save came between.
+TEST_F(HelpPanel, AClosedHelpPanelStaysClosedInTheNextHouseScene) {
+  Open("Room1");
+  runtime->RunFrames(5 * 60 + 10);
+  ASSERT_TRUE(Shown("PanelTutorial"));
+  ForgetSaves();
+  Tap("CerrarTutorial");
+  EXPECT_EQ(Saves(), 1);
+  EXPECT_TRUE(StoredRecord().tutorialHecho);
+  Tap("HelpButton");
+  Tap("CerrarTutorial");
+  EXPECT_EQ(Saves(), 1) << "a later close has nothing new to store";
+
+  Open("Room7");
+  runtime->RunFrames(6 * 60);
+  EXPECT_FALSE(Shown("PanelTutorial"));
+}
+
+// The saving tip never lies over the guided tour or beside the help panel: it waits for both.
+TEST_F(HelpPanel, TheSavingTipWaitsUntilNeitherTheTourNorTheHelpPanelShows) {
+  GameManager& gm = GameManager::Current();
+  gm.savingTip = false;
+  Open("Room1");
+  runtime->RunFrames(4 * 60 + 30);
+  EXPECT_FALSE(Shown("CanvasSavingTip")) << "the help panel is due at 5 s";
+  runtime->RunFrames(60);
+  ASSERT_TRUE(Shown("PanelTutorial"));
+  runtime->RunFrames(3 * 60);
+  EXPECT_FALSE(Shown("CanvasSavingTip")) << "not beside the help panel";
+  Tap("CerrarTutorial");
+  runtime->RunFrames(90);
+  EXPECT_TRUE(Shown("CanvasSavingTip")) << "the help closed, the tip follows";
+  EXPECT_TRUE(gm.savingTip);
+
+  runtime.reset();
+  gm.savingTip = false;
+  gm.primeraVezJugando = true;  // the pet was just made: the guided tour runs
+  Open("Room1");
+  runtime->RunFrames(10 * 60);
+  EXPECT_TRUE(Shown("TutorialTobble"));
+  EXPECT_FALSE(Shown("CanvasSavingTip")) << "not over the guided tour";
+  EXPECT_FALSE(gm.savingTip);
+}
+
 TEST_F(HelpPanel, TheTwoTipsShowTheirPictureTitleAndText) {
   Open("Room1");
   Tap("HelpButton");

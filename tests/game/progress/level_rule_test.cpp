@@ -1,16 +1,22 @@
-// Points to level, the grant road of ActualizaXP and the reward table, on the stand-in values.
+// Points to level, the grant road of ActualizaXP and the reward table, on a house's data.
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "game/core/world/sonidos.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/level_rewards.h"
 #include "game/progress/level_rule.h"
-#include "game/progress/progress_link.h"
 #include "game/registry/game_start.h"
 #include "tests/support/source_files.h"
 
@@ -30,15 +36,49 @@ TEST(LevelRule, EachLevelBeginsAtHundredTimesItsSquare) {
   }
 }
 
+// The silent device, counting the level-up clips it is asked to play.
+class LevelUpCounter final : public engine::AudioBackend {
+ public:
+  explicit LevelUpCounter(int& plays) : plays_(plays) {}
+  bool isSilent() const override { return true; }
+  Voice Play(const std::shared_ptr<engine::AudioClip>& clip, float volume, bool loop) override {
+    if (clip && clip->name().find("levelUp") != std::string::npos) ++plays_;
+    return silent_.Play(clip, volume, loop);
+  }
+  void Stop(Voice voice) override { silent_.Stop(voice); }
+  void Pause(Voice voice) override { silent_.Pause(voice); }
+  void Resume(Voice voice) override { silent_.Resume(voice); }
+  void SetVolume(Voice voice, float volume) override { silent_.SetVolume(voice, volume); }
+  void SetLoop(Voice voice, bool loop) override { silent_.SetLoop(voice, loop); }
+  bool IsPlaying(Voice voice) const override { return silent_.IsPlaying(voice); }
+  void Advance(double seconds) override { silent_.Advance(seconds); }
+
+ private:
+  int& plays_;
+  engine::SilentAudioBackend silent_;
+};
+
+// A house's level controller with its house data, the header's level counter and title, and the kept
+// sound manager.
 class GrantRoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    CurrentLanguage::Reset();
+    ResetAsNewProcess();
+    engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     CurrentLanguage::Change("English");
-    ProgressLink& link = ProgressLink::Current();
-    link.playLevelUpSound = [this] { ++sounds; };
-    link.refreshLevelTitle = [this] { ++titles; };
+    engine::AudioSystem::Install(runtime).SetBackend(std::make_unique<LevelUpCounter>(sounds));
+    auto& database = runtime.CreateObject("Database");
+    runtime.DontDestroyOnLoad(database);
+    Lenguajes::sonido() = Lenguajes::efectos() = true;
+    AddSoundManager(runtime.ActiveScene(), database).InicializaBocinas();
+    auto& canvas = runtime.CreateObject("Canvas");
+    canvas.SetTag("Canvas");
+    auto& band = runtime.CreateObject("BarraNivel",
+                                      &runtime.CreateObject("CoinsPanel", &canvas.transform()).transform());
+    shownLevel = &runtime.CreateObject("TMPTextLVL", &band.transform()).AddComponent<engine::Text>();
+    title = &runtime.CreateObject("LevelName", &band.transform()).AddComponent<engine::Text>();
+    data = &runtime.CreateObject("Managers").AddComponent<DataInicialization>();
     level = &runtime.CreateObject("LevelController").AddComponent<LevelController>();
     auto& panel = runtime.CreateObject("PanelSubesDeNivel");
     panel.SetActive(false);
@@ -55,18 +95,22 @@ class GrantRoad : public ::testing::Test {
     level->notifBoxText = &notice.AddComponent<engine::Text>();
     runtime.Step();
   }
-  void TearDown() override { ResetRunState(); }
+  void TearDown() override { ResetAsNewProcess(); }
   void Stand(int puntos, int nivel) {
-    v().puntos = puntos, v().nivel = nivel, v().coins = 0, v().premiumCoins = 0;
+    v().puntos = puntos, v().nivel = nivel, v().premiumCoins = 0;
+    DataInicialization::coins() = 0;
   }
-  static StandInProgress& v() { return StandInProgress::Current(); }
+  DataInicialization& v() const { return *data; }
+  static int Coins() { return DataInicialization::coins(); }
   bool PanelOpen() const { return level->panelSubesDeNivel->activeSelf(); }
   std::string Caption(int slot) const { return level->descripcionRecompensa[slot - 1]->text(); }
 
   engine::Runtime runtime;
+  DataInicialization* data = nullptr;
   LevelController* level = nullptr;
+  engine::Text* shownLevel = nullptr;
+  engine::Text* title = nullptr;
   int sounds = 0;
-  int titles = 0;
 };
 
 TEST_F(GrantRoad, LevelOneStaysQuietBelowFourHundredThenLevelsUpOnce) {
@@ -75,16 +119,17 @@ TEST_F(GrantRoad, LevelOneStaysQuietBelowFourHundredThenLevelsUpOnce) {
   EXPECT_EQ(v().puntos, 399);
   EXPECT_EQ(v().nivel, 1);
   EXPECT_FALSE(PanelOpen());
-  EXPECT_EQ(v().coins, 0);
+  EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(v().puntosMeta, 400);
   level->ActualizaXP(1);
   EXPECT_EQ(v().nivel, 2);
   EXPECT_TRUE(PanelOpen());
-  EXPECT_EQ(v().coins, 2000);
+  EXPECT_EQ(Coins(), 2000);
   EXPECT_EQ(v().premiumCoins, 10);
   EXPECT_EQ(v().puntosMeta, 900);
   EXPECT_EQ(v().puntosBase, 500);
-  EXPECT_EQ(titles, 1);
+  EXPECT_EQ(shownLevel->text(), "2");  // the header shows the new level, then the title reads it
+  EXPECT_EQ(title->text(), "Newbie!");
   runtime.RunFrames(12);
   EXPECT_EQ(sounds, 0);  // the sound comes 0.3 s after
   runtime.RunFrames(12);
@@ -95,9 +140,9 @@ TEST_F(GrantRoad, ALargeGrantLevelsUpOnceStraightToTheFinalLevelAndPaysOnlyThat)
   Stand(350, 1);
   level->ActualizaXP(600);  // 950 points: level 3, passing level 2
   EXPECT_EQ(v().nivel, 3);
-  EXPECT_EQ(v().coins, 1500);
+  EXPECT_EQ(Coins(), 1500);
   EXPECT_EQ(v().premiumCoins, 3);
-  EXPECT_EQ(titles, 1);
+  EXPECT_EQ(shownLevel->text(), "3");
   runtime.RunFrames(30);
   EXPECT_EQ(sounds, 1);
 }
@@ -108,7 +153,7 @@ TEST_F(GrantRoad, ASecondLevelUpWithThePanelOpenRewritesItAndSoundsAgain) {
   level->ActualizaXP(500);  // 900: level 3 while the panel of level 2 is open
   EXPECT_TRUE(PanelOpen());
   EXPECT_EQ(Caption(3), "x1500");
-  EXPECT_EQ(v().coins, 2000 + 1500);
+  EXPECT_EQ(Coins(), 2000 + 1500);
   runtime.RunFrames(30);
   EXPECT_EQ(sounds, 2);
 }
@@ -129,7 +174,7 @@ TEST_F(GrantRoad, AboveLevelHundredTheLevelUpRunsButPaysNothing) {
   level->ActualizaXP(30000);
   EXPECT_EQ(v().nivel, 101);
   EXPECT_TRUE(PanelOpen());
-  EXPECT_EQ(v().coins, 0);
+  EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(v().premiumCoins, 0);
   EXPECT_EQ(v().puntosMeta, 100 * 102 * 102);
 }
@@ -155,7 +200,7 @@ TEST_F(GrantRoad, EveryRowShowsAsCaptionsExactlyWhatItPays) {
     const LevelReward row = *RewardForLevel(lvl);
     Stand(0, 0);
     level->EligeRecompensas(lvl);
-    EXPECT_EQ(v().coins, row.coins) << lvl;
+    EXPECT_EQ(Coins(), row.coins) << lvl;
     EXPECT_EQ(v().premiumCoins, row.starCoins) << lvl;
     const bool coinsFirst = row.layout == LevelReward::Layout::kCoinsStarCoins ||
                             row.layout == LevelReward::Layout::kCoinsStarCoinsKey;

@@ -16,12 +16,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/pet_achievements.h"
-#include "game/progress/progress_link.h"
 #include "game/progress/progress_panels.h"
 #include "game/registry/game_start.h"
 #include "tests/support/screenshot_compare.h"
@@ -37,10 +37,13 @@ engine::GameObject* FindChild(engine::GameObject& root, std::string_view name) {
   return nullptr;
 }
 
-// A stand-in house screen: the header's coins and level, the pet to pet (10 points a stroke, then the
-// header refresh, as every grant site does), the bar, the level-up panel and the trophy book.
+// A small house screen: its house data, the header's coins and level, the pet to pet (10 points a stroke,
+// then the header refresh, as every grant site does), the bar, the level-up panel and the trophy book.
 void BuildStage(engine::Scene& scene) {
   ui::MakeCamera(scene);
+  // A new pet's progress: level 1, 10 points of 400.
+  auto& data = scene.CreateObject("Managers").AddComponent<DataInicialization>();
+  data.puntos = 10, data.nivel = 1, data.puntosMeta = 400;
   auto& canvas = ui::MakeCanvas(scene);
   ui::MakeImage(canvas.transform(), "Header", ui::Place::At(0.5f, 0.985f, 1080, 200), "UI/Dock");
   ui::MakeImage(canvas.transform(), "CoinIcon", ui::Place::At(0.12f, 0.905f, 80, 80), "UI/Coin");
@@ -56,7 +59,7 @@ void BuildStage(engine::Scene& scene) {
   pet.button.onClick().AddListener([controller, header] {
     if (!controller) return;
     controller->ActualizaXP(10);
-    if (header) header->SetText(std::to_string(*ProgressLink::Current().values.coins));
+    if (header) header->SetText(std::to_string(DataInicialization::coins()));
   });
 }
 
@@ -65,8 +68,8 @@ class ProgressPlayer : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Screen::SetSize(270, 480);
+    ResetAsNewProcess();
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
-    CurrentLanguage::Reset();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     CurrentLanguage::Change("English");
     auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
@@ -77,11 +80,10 @@ class ProgressPlayer : public ::testing::Test {
     runtime.RunFrames(2);
   }
   void TearDown() override {
-    engine::assets::Resources::Reset();
-    engine::Pictures::ClearCache();
     engine::Screen::SetSize(540, 960);
-    ResetRunState();
+    ResetAsNewProcess();
   }
+  DataInicialization& Data() { return *runtime.FindObjectOfType<DataInicialization>(); }
   engine::GameObject& Object(std::string_view name) {
     engine::GameObject* found = FindChild(*runtime.Find("Canvas"), name);
     EXPECT_NE(found, nullptr) << name;
@@ -107,8 +109,9 @@ class ProgressPlayer : public ::testing::Test {
 };
 
 TEST_F(ProgressPlayer, PettingFillsTheBarThenLevelsUpAndTheCoinsArriveInTheHeader) {
-  StandInProgress& values = StandInProgress::Current();
-  values.puntos = 360, values.nivel = 1, values.puntosMeta = 400, values.coins = 120;
+  DataInicialization& values = Data();
+  values.puntos = 360, values.nivel = 1, values.puntosMeta = 400;
+  DataInicialization::coins() = 120;
   runtime.Step();
   const float before = BarFill();
   EXPECT_NEAR(before, 260.0f / 300, 1e-4);
@@ -142,7 +145,7 @@ TEST_F(ProgressPlayer, PettingFillsTheBarThenLevelsUpAndTheCoinsArriveInTheHeade
 
 TEST_F(ProgressPlayer, ALevelWithAKeyShowsItAndTheRoomNoticeInArabic) {
   CurrentLanguage::Change("Arabic");
-  StandInProgress& values = StandInProgress::Current();
+  DataInicialization& values = Data();
   values.puntos = 1590, values.nivel = 3, values.puntosMeta = 1600;
   Tap("Acariciar");
   EXPECT_EQ(values.nivel, 4);
@@ -158,11 +161,11 @@ TEST_F(ProgressPlayer, ALevelWithAKeyShowsItAndTheRoomNoticeInArabic) {
 }
 
 TEST_F(ProgressPlayer, TheTrophyBookShowsEarnedTrophiesAndProgress) {
-  Counter(TrophyLine::kVisits) = 31;
-  Counter(TrophyLine::kPurchases) = 250;
-  Counter(TrophyLine::kHarvest) = 12;
-  Counter(TrophyLine::kFeeding) = 200;
-  Counter(TrophyLine::kGiftsSent) = 100;
+  Data().Counter(TrophyLine::kVisits) = 31;
+  Data().Counter(TrophyLine::kPurchases) = 250;
+  Data().Counter(TrophyLine::kHarvest) = 12;
+  Data().Counter(TrophyLine::kFeeding) = 200;
+  Data().Counter(TrophyLine::kGiftsSent) = 100;
   auto* book = runtime.FindObjectOfType<PetAchievements>();
   EXPECT_FALSE(book->check_img_logro[0]->enabled());
   Tap("AbrirLibroLogros");

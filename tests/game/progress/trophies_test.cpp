@@ -6,9 +6,13 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/script_manager.h"
+#include "game/items/catalogue/item_db.h"
+#include "game/items/inventory/inventario.h"
 #include "game/progress/pet_achievements.h"
 #include "game/progress/trophies.h"
 #include "game/registry/game_start.h"
@@ -20,28 +24,42 @@ namespace {
 class TrophyAwardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CurrentLanguage::Reset();
+    ResetRunState();
+    RegisterGameParts();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     CurrentLanguage::Change("English");
+    ItemDB::Catalogue().Load(engine::testing::ReadSourceFile("content/items/catalogue.json"));
+    // A house's managers: the registry, the house data with its notice box, and the bag.
+    auto& managers = runtime.CreateObject("Managers");
+    managers.AddComponent<ScriptManager>();
+    data = &managers.AddComponent<DataInicialization>();
+    managers.AddComponent<Inventario>();
     auto& box = runtime.CreateObject("NotificationBox");
     box.SetActive(false);
-    SharedNoticeBox& notice = ProgressLink::Current().notice;
-    notice.box = &box;
-    notice.text = &box.AddComponent<engine::Text>();
-    notice.image = &box.AddComponent<engine::Image>();
-    ProgressLink::Current().addToBag = [this](int item) { bag.push_back(item); };
+    data->notificationBox = &box;
+    data->descNotificationBox = &box.AddComponent<engine::Text>();
+    data->imgNotificationBox = &box.AddComponent<engine::Image>();
+    runtime.Step();
   }
   void TearDown() override { ResetRunState(); }
+  int& Counter(TrophyLine line) { return data->Counter(line); }
   // One counted event: the counter grows by one, then the award step.
   void Count(TrophyLine line) {
     ++Counter(line);
-    TrophyAward(line);
+    TrophyAward(*data, line);
   }
-  bool NoticeShown() const { return ProgressLink::Current().notice.box->activeSelf(); }
-  const std::string& NoticeText() const { return ProgressLink::Current().notice.text->text(); }
+  bool NoticeShown() const { return data->notificationBox->activeSelf(); }
+  const std::string& NoticeText() const { return data->descNotificationBox->text(); }
+  // The item numbers in the bag, in slot order.
+  static std::vector<int> Bag() {
+    std::vector<int> items;
+    for (const NuevoSlotItem& slot : Inventario::nuevaListaItems())
+      for (int unit = 0; unit < slot.quantity; ++unit) items.push_back(slot.id());
+    return items;
+  }
 
   engine::Runtime runtime;
-  std::vector<int> bag;
+  DataInicialization* data = nullptr;
 };
 
 TEST_F(TrophyAwardTest, EachLineAwardsItsTierItemAndNoticeExactlyAtItsThresholds) {
@@ -62,17 +80,17 @@ TEST_F(TrophyAwardTest, EachLineAwardsItsTierItemAndNoticeExactlyAtItsThresholds
   };
   for (const Case& c : cases) {
     Counter(c.line) = c.threshold - 2;
-    bag.clear();
+    Inventario::nuevaListaItems().clear();
     Count(c.line);
-    EXPECT_TRUE(bag.empty());
+    EXPECT_TRUE(Bag().empty());
     EXPECT_FALSE(NoticeShown());
     Count(c.line);
-    EXPECT_EQ(bag, std::vector<int>{c.item}) << c.key;
+    EXPECT_EQ(Bag(), std::vector<int>{c.item}) << c.key;
     EXPECT_TRUE(NoticeShown()) << c.key;
     EXPECT_EQ(NoticeText(), CurrentLanguage::Table().getString(c.key));
-    ProgressLink::Current().notice.box->SetActive(false);
+    data->notificationBox->SetActive(false);
     Count(c.line);  // one past: nothing more
-    EXPECT_EQ(bag.size(), 1u);
+    EXPECT_EQ(Bag().size(), 1u);
     EXPECT_FALSE(NoticeShown());
   }
 }
@@ -80,41 +98,41 @@ TEST_F(TrophyAwardTest, EachLineAwardsItsTierItemAndNoticeExactlyAtItsThresholds
 TEST_F(TrophyAwardTest, AnEventThatCountsNothingAwardsNothingWhileTheCounterStandsOnAThreshold) {
   Counter(TrophyLine::kFeeding) = 29;
   Count(TrophyLine::kFeeding);
-  ASSERT_EQ(bag.size(), 1u);
-  bag.clear();
-  ProgressLink::Current().notice.box->SetActive(false);
+  ASSERT_EQ(Bag().size(), 1u);
+  Inventario::nuevaListaItems().clear();
+  data->notificationBox->SetActive(false);
   // A food that is not a plain meal and a note raise no counter, so their sites run no award.
   EXPECT_EQ(Counter(TrophyLine::kFeeding), 30);
-  EXPECT_TRUE(bag.empty());
+  EXPECT_TRUE(Bag().empty());
   EXPECT_FALSE(NoticeShown());
 }
 
 TEST_F(TrophyAwardTest, ACounterLoadedAboveAThresholdNeverAwardsThatTier) {
   Counter(TrophyLine::kVisits) = 31;  // as loaded from a save
   for (int i = 0; i < 10; ++i) Count(TrophyLine::kVisits);
-  EXPECT_TRUE(bag.empty());
+  EXPECT_TRUE(Bag().empty());
   EXPECT_FALSE(GameManager::Current().logroVisitaActivado);
 }
 
 TEST_F(TrophyAwardTest, TheVisitsItemComesAtOnceAndItsNoticeWithTheNextVisitedRoom) {
   Counter(TrophyLine::kVisits) = 79;
   Count(TrophyLine::kVisits);
-  EXPECT_EQ(bag, std::vector<int>{30});
+  EXPECT_EQ(Bag(), std::vector<int>{30});
   EXPECT_FALSE(NoticeShown());
   EXPECT_TRUE(GameManager::Current().logroVisitaActivado);
-  VisitsTrophyNotice();
+  VisitsTrophyNotice(*data);
   EXPECT_TRUE(NoticeShown());
   EXPECT_EQ(NoticeText(), CurrentLanguage::Table().getString("label_mission_visiting2"));
 }
 
 TEST_F(TrophyAwardTest, ThePurchasesLineStaysSilent) {
   for (int n = 0; n < 600; ++n) Count(TrophyLine::kPurchases);
-  EXPECT_TRUE(bag.empty());
+  EXPECT_TRUE(Bag().empty());
   EXPECT_FALSE(NoticeShown());
 }
 
 TEST_F(TrophyAwardTest, ANoticeSetterWithAnUnknownTierLeavesTheText) {
-  ProgressLink::Current().notice.text->SetText("before");
+  data->descNotificationBox->SetText("before");
   PetAchievements::NotificacionesBoxAlimento(0);
   PetAchievements::NotificacionesBoxAlimento(4);
   EXPECT_EQ(NoticeText(), "before");

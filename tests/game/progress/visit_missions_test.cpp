@@ -59,7 +59,7 @@ class VisitMissions : public HouseFixture {
   }
   static int Units(int item) {
     int units = 0;
-    for (const NuevoSlotItem& slot : Inventario::nuevaListaFood)
+    for (const NuevoSlotItem& slot : Inventario::nuevaListaFood())
       if (slot.id() == item) units += slot.quantity;
     return units;
   }
@@ -85,7 +85,6 @@ class VisitMissions : public HouseFixture {
   // The sample catalogue: the food prizes are items of it.
   static void LoadCatalogue() {
     ItemDB::Catalogue().Load(engine::testing::ReadSourceFile("content/items/catalogue.json"));
-    Inventario::ResetRun();
   }
   void Restart() {
     NewRun();
@@ -154,11 +153,11 @@ TEST_F(VisitMissions, EveryClaimPaysItsRowOfThePrizeTableAndShowsItsPrize) {
   for (int slot = 0; slot < kMissions; ++slot) {
     SCOPED_TRACE(Name("Premio", slot));
     const Row& row = table[static_cast<std::size_t>(slot)];
-    const int coins = DataInicialization::coins, stars = Data().premiumCoins;
+    const int coins = DataInicialization::coins(), stars = Data().premiumCoins;
     const int food = row.food ? Units(row.food) : 0;
     popup->SetActive(false);
     Claim(slot);
-    EXPECT_EQ(DataInicialization::coins - coins, row.coins);
+    EXPECT_EQ(DataInicialization::coins() - coins, row.coins);
     EXPECT_EQ(Data().premiumCoins - stars, row.starCoins);
     if (row.food) {
       EXPECT_EQ(Units(row.food) - food, row.units);
@@ -175,7 +174,7 @@ TEST_F(VisitMissions, EveryClaimPaysItsRowOfThePrizeTableAndShowsItsPrize) {
   }
   EXPECT_EQ(TextOf("TMPTextGC")->text(), "150,100") << "the header shows the new balance";
   for (const int food : {258, 259, 261}) {
-    const auto slots = std::count_if(Inventario::nuevaListaFood.begin(), Inventario::nuevaListaFood.end(),
+    const auto slots = std::count_if(Inventario::nuevaListaFood().begin(), Inventario::nuevaListaFood().end(),
                                      [food](const NuevoSlotItem& slot) { return slot.id() == food; });
     EXPECT_EQ(slots, 1) << food << ": the units stack on one slot";
     EXPECT_EQ(Units(food), 30) << food;
@@ -186,13 +185,13 @@ TEST_F(VisitMissions, AClaimIsPaidOnceHoweverOftenItsHandlerRuns) {
   SAVEDATA save = save_;
   save.numbesosvecino = 160;
   OpenWith(save);
-  const int coins = DataInicialization::coins;
+  const int coins = DataInicialization::coins();
   Claim(5);
   Missions().PremioKiss150();  // a second call the button no longer guards
   Tap(Name("Boton", 5));
   Missions().PremioKiss300();  // not reached
   Missions().PremioHug50();    // no hugs
-  EXPECT_EQ(DataInicialization::coins - coins, 10000);
+  EXPECT_EQ(DataInicialization::coins() - coins, 10000);
   EXPECT_EQ(Units(261), 5);
   EXPECT_FALSE(Data().Reclamo[6]);
   EXPECT_FALSE(Data().Reclamo[0]);
@@ -210,13 +209,13 @@ TEST_F(VisitMissions, AClaimIsStoredAtOnceSoARestartKeepsItAndDoesNotPayItAgain)
 
   Restart();  // the game ended before any other save
   EXPECT_TRUE(Data().Reclamo[18]);
-  EXPECT_EQ(DataInicialization::coins, 15100);
+  EXPECT_EQ(DataInicialization::coins(), 15100);
   EXPECT_EQ(Units(258), 10);
   EXPECT_TRUE(Marked(18));
   EXPECT_FALSE(ClaimOn(18));
   EXPECT_TRUE(ClaimOn(16)) << "the lower tiers are still due";
   Missions().PremioBath300();
-  EXPECT_EQ(DataInicialization::coins, 15100);
+  EXPECT_EQ(DataInicialization::coins(), 15100);
 }
 
 }  // namespace

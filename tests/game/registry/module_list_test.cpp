@@ -130,16 +130,17 @@ TEST(ModuleListTest, ResetRunStateBringsBackEveryModulesStartValues) {
        [] { return !OnlineSavedata::Current().SaveDataOnline; }},
       {"the language switches",
        [] {
-         Lenguajes::lenguaje = "Arabic";
-         Lenguajes::sonido = true;
+         Lenguajes::lenguaje() = "Arabic";
+         Lenguajes::sonido() = true;
        },
-       [] { return Lenguajes::lenguaje.empty() && !Lenguajes::sonido; }},
+       [] { return Lenguajes::lenguaje().empty() && !Lenguajes::sonido(); }},
       {"the localisation table", [] { CurrentLanguage::Set("Arabic"); },
        [] { return CurrentLanguage::Get() == "English"; }},
-      {"the second entry's switch", [] { Inicializador::enPruebas = true; },
-       [] { return !Inicializador::enPruebas; }},
-      {"the content version", [] { ItemDB::version = "7"; }, [] { return ItemDB::version.empty(); }},
-      {"the data tables", [] { DataTables::regalos = "1,2"; }, [] { return DataTables::regalos.empty(); }},
+      {"the second entry's switch", [] { Inicializador::enPruebas() = true; },
+       [] { return !Inicializador::enPruebas(); }},
+      {"the content version", [] { ItemDB::version() = "7"; }, [] { return ItemDB::version().empty(); }},
+      {"the data tables", [] { DataTables::Current().regalos = "1,2"; },
+       [] { return DataTables::Current().regalos.empty(); }},
   };
   for (const Case& c : cases) c.spoil();
   ResetRunState();

@@ -1,5 +1,6 @@
 // The localisation table: language elements, missing keys and languages, Arabic display form.
 #include "game/core/locale/lang.h"
+#include "game/registry/game_start.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ constexpr const char* kXml = R"(<root>
 
 class LangTest : public ::testing::Test {
  protected:
-  void SetUp() override { CurrentLanguage::Reset(); }
-  void TearDown() override { CurrentLanguage::Reset(); }
+  void SetUp() override { ResetRunState(); }
+  void TearDown() override { ResetRunState(); }
 };
 
 TEST_F(LangTest, LoadsOneLanguageAndLooksTextsUp) {

@@ -9,17 +9,24 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/settings.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/text/random_source.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/main_title_state.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/world/sonidos.h"
+#include "game/items/inventory/inventario.h"
+#include "game/online/social/visited_home.h"
 #include "game/registry/game_start.h"
 #include "tests/support/source_files.h"
 
@@ -42,7 +49,7 @@ class TitleControllerTest : public ::testing::Test {
     GameServices::Start(folder_);
     ResetRunState();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
-    Lenguajes::lenguaje = "English";
+    Lenguajes::lenguaje() = "English";
     runtime_.RegisterScene("Title", [this](engine::Scene& scene) { Build(scene); });
   }
   ~TitleControllerTest() override {
@@ -113,8 +120,12 @@ TEST_F(TitleControllerTest, StartClearsThePreviousPlayerButKeepsWhatOutlivesAcco
   state.dispositivoBaneado = state.primeraVezJugando = state.callFriendActivado = true;
   state.isRainbowUnlocked = state.isRainbowGardenUnlocked = true;
   OnlineSavedata::Current().SaveDataOnline = "x";
-  bool friendsCleared = false;
-  AddPreviousPlayerClearer("test friends", [&] { friendsCleared = true; });
+  // The run's other player parts: the coin balance, the three inventory lists, a visited save.
+  DataInicialization::coins() = 500;
+  Inventario::nuevaListaItems().resize(3);
+  Inventario::nuevaListaClothes().resize(2);
+  Inventario::nuevaListaFood().resize(1);
+  DataVisitorInitialization::itemData() = std::make_shared<nlohmann::json>(nlohmann::json::object());
 
   Open();
 
@@ -130,10 +141,13 @@ TEST_F(TitleControllerTest, StartClearsThePreviousPlayerButKeepsWhatOutlivesAcco
   EXPECT_EQ(state.insertion.itemCounter, 0);
   EXPECT_EQ(state.insertion.typeOfInsertion, "");
   EXPECT_EQ(OnlineSavedata::Current().SaveDataOnline, "");
-  EXPECT_TRUE(friendsCleared);
+  EXPECT_EQ(DataInicialization::coins(), 0);
+  EXPECT_TRUE(Inventario::nuevaListaItems().empty());
+  EXPECT_TRUE(Inventario::nuevaListaClothes().empty());
+  EXPECT_TRUE(Inventario::nuevaListaFood().empty());
+  EXPECT_FALSE(DataVisitorInitialization::itemData());
   EXPECT_TRUE(state.dispositivoBaneado && state.primeraVezJugando && state.callFriendActivado);
   EXPECT_TRUE(state.isRainbowUnlocked && state.isRainbowGardenUnlocked);
-  AddPreviousPlayerClearer("test friends", [] {});
 }
 
 TEST_F(TitleControllerTest, EveryStartMakesANewRunIdentifier) {
@@ -159,7 +173,7 @@ TEST_F(TitleControllerTest, ChosenLanguageLightsItsButtonAndDimsTheOthers) {
   Open();
   for (auto [member, name] : Flags()) {
     script_->CambiaLenguaje(name);
-    EXPECT_EQ(Lenguajes::lenguaje, name);
+    EXPECT_EQ(Lenguajes::lenguaje(), name);
     EXPECT_EQ(CurrentLanguage::Get(), name);
     EXPECT_EQ(script_->imgMainLen->sprite(), (script_->*member)->sprite()) << name;
     for (auto [other, otherName] : Flags()) {
@@ -179,20 +193,21 @@ TEST_F(TitleControllerTest, UnknownLanguageLeavesTheButtonsAsTheyWere) {
 }
 
 TEST_F(TitleControllerTest, SoundSwitchTurnsMusicAndEffectsTogether) {
-  Lenguajes::sonido = Lenguajes::efectos = true;
-  std::vector<bool> speakers;
-  MainTitleScript::switchSpeakers = [&](bool on) { speakers.push_back(on); };
+  Lenguajes::sonido() = Lenguajes::efectos() = true;
+  engine::GameObject& database = runtime_.CreateObject("Database");
+  runtime_.DontDestroyOnLoad(database);
+  Sonidos& sounds = AddSoundManager(runtime_.ActiveScene(), database);
   Open();
   auto* picture = script_->sonidoButton->gameObject().GetComponent<engine::Image>();
   EXPECT_EQ(picture->sprite(), script_->botonSonidoAct);
   script_->SwitchSonido();
-  EXPECT_FALSE(Lenguajes::sonido || Lenguajes::efectos);
+  EXPECT_FALSE(Lenguajes::sonido() || Lenguajes::efectos());
   EXPECT_EQ(picture->sprite(), script_->botonSonidoDesac);
+  EXPECT_FALSE(sounds.bocinaSonido->enabled() || sounds.bocinaEfectos->enabled());  // both speakers
   script_->SwitchSonido();
-  EXPECT_TRUE(Lenguajes::sonido && Lenguajes::efectos);
+  EXPECT_TRUE(Lenguajes::sonido() && Lenguajes::efectos());
   EXPECT_EQ(picture->sprite(), script_->botonSonidoAct);
-  EXPECT_EQ(speakers, (std::vector<bool>{false, true}));
-  MainTitleScript::switchSpeakers = nullptr;
+  EXPECT_TRUE(sounds.bocinaSonido->enabled() && sounds.bocinaEfectos->enabled());
 }
 
 TEST_F(TitleControllerTest, DeviceLockedNoticeComesBackWhileTheDeviceIsBanned) {

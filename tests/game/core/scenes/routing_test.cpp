@@ -115,10 +115,10 @@ TEST_F(RoutingTest, FirstLaunchInItalianWritesTheDefaultsWithTheLanguageItaliano
   engine::OverrideSystemLanguage(engine::SystemLanguage::kItalian);
   Launch();
   ASSERT_TRUE(RunUntilScene("MainTitle", 3));
-  EXPECT_EQ(Lenguajes::lenguaje, "Italiano");
+  EXPECT_EQ(Lenguajes::lenguaje(), "Italiano");
   EXPECT_EQ(CurrentLanguage::Get(), "Italiano");
-  EXPECT_TRUE(Lenguajes::sonido);
-  EXPECT_TRUE(Lenguajes::efectos);
+  EXPECT_TRUE(Lenguajes::sonido());
+  EXPECT_TRUE(Lenguajes::efectos());
   auto stored = UserPrefsFile::Read(GameServices::Data(), GameSettings::DataKey());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->lenguaje, "Italiano");
@@ -130,8 +130,8 @@ TEST_F(RoutingTest, StoredPreferencesAreAppliedAndADamagedFileIsReplacedWithoutT
   UserPrefsFile::Write(GameServices::Data(), {"French", false, true, "ana", "old"}, GameSettings::DataKey());
   Launch();
   runtime->RunFrames(10);
-  EXPECT_EQ(Lenguajes::lenguaje, "French");
-  EXPECT_FALSE(Lenguajes::sonido);
+  EXPECT_EQ(Lenguajes::lenguaje(), "French");
+  EXPECT_FALSE(Lenguajes::sonido());
 
   GameServices::Data().WriteText(UserPreferences::archivo, "garbage that does not decrypt");
   GameServices::Prefs().SetString("SaveData", SaveTextOfPet("Bolt"));

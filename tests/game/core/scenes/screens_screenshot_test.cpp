@@ -26,6 +26,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/registry/game_start.h"
 #include "tests/support/screenshot_compare.h"
 #include "tests/support/source_files.h"
 
@@ -40,9 +41,8 @@ class ScreensScreenshot : public ::testing::Test {
     folder_ =
         std::filesystem::temp_directory_path() / ("pethouse-screens-shot-" + std::to_string(::getpid()));
     GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
+    ResetAsNewProcess();
     GameServices::Start(folder_);
-    GameManager::Current().Reset();
-    CurrentLanguage::Reset();
     CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
     CurrentLanguage::Change("English");
     engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
@@ -57,8 +57,7 @@ class ScreensScreenshot : public ::testing::Test {
   ~ScreensScreenshot() override {
     GameServices::Stop();
     std::filesystem::remove_all(folder_);
-    engine::Pictures::ClearCache();
-    CurrentLanguage::Reset();
+    ResetAsNewProcess();
   }
 
   // The run's one next-scene holder, kept across scene changes as the set-up scene keeps it.

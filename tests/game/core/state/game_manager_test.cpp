@@ -1,18 +1,20 @@
-// The game-wide state: its app-start values, its reset, the place flags and what a save takes from it.
+// The game-wide state: its app-start values, a new run, the place flags and what a save takes from it.
 #include "game/core/state/game_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
 #include "game/core/state/save_data.h"
+#include "game/registry/game_start.h"
 
 namespace game {
 namespace {
 
 class GameManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameManager::Current().Reset(); }
-  GameManager& gm = GameManager::Current();
+  void TearDown() override { ResetRunState(); }
+  // A fresh run's state.
+  GameManager& gm = (ResetRunState(), GameManager::Current());
 };
 
 TEST_F(GameManagerTest, StartsWithTheAppStartValues) {
@@ -30,7 +32,7 @@ TEST_F(GameManagerTest, StartsWithTheAppStartValues) {
   EXPECT_FALSE(gm.sillaActual);
 }
 
-TEST_F(GameManagerTest, ResetBringsBackEveryChangedValue) {
+TEST_F(GameManagerTest, ANewRunBringsBackEveryChangedValue) {
   gm.username = "ana";
   gm.password = "secret";
   gm.isRainbowUnlocked = true;
@@ -40,16 +42,17 @@ TEST_F(GameManagerTest, ResetBringsBackEveryChangedValue) {
   gm.xpearned = 40;
   gm.dailyItem = 12;
   gm.SonidoEnPesca();
-  gm.Reset();
-  EXPECT_EQ(gm.username, "");
-  EXPECT_FALSE(gm.password.has_value());
-  EXPECT_FALSE(gm.isRainbowUnlocked);
-  EXPECT_EQ(gm.insertion.invertedScaleFactor, -1);
-  EXPECT_FALSE(gm.insertion.typeOfInsertion.has_value());
-  EXPECT_TRUE(gm.itemsBought.empty());
-  EXPECT_EQ(gm.xpearned, 0);
-  EXPECT_EQ(gm.dailyItem, 0);
-  EXPECT_FALSE(gm.enPesca);
+  ResetRunState();
+  const GameManager& fresh = GameManager::Current();
+  EXPECT_EQ(fresh.username, "");
+  EXPECT_FALSE(fresh.password.has_value());
+  EXPECT_FALSE(fresh.isRainbowUnlocked);
+  EXPECT_EQ(fresh.insertion.invertedScaleFactor, -1);
+  EXPECT_FALSE(fresh.insertion.typeOfInsertion.has_value());
+  EXPECT_TRUE(fresh.itemsBought.empty());
+  EXPECT_EQ(fresh.xpearned, 0);
+  EXPECT_EQ(fresh.dailyItem, 0);
+  EXPECT_FALSE(fresh.enPesca);
 }
 
 TEST_F(GameManagerTest, PlaceSettersLeaveExactlyOneFlagSet) {

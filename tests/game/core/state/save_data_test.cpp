@@ -1,5 +1,6 @@
 // The save record's JSON form: key order, new-record values, older saves, round trips and corrupt texts.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <random>
@@ -15,6 +16,7 @@
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
+#include "tests/support/deep_json.h"
 
 namespace game {
 namespace {
@@ -37,7 +39,8 @@ std::vector<KeyType> ExpectedKeys() {
   return keys;
 }
 
-// The two ways in: straight from the text, or from the document tree read first.
+// The three ways in: straight from the text, from the document tree read first, or in one pass with the
+// keyed tree (the house scene's load).
 struct RecordReader {
   const char* name;
   SAVEDATA (*read)(std::string_view json);
@@ -45,6 +48,7 @@ struct RecordReader {
 const RecordReader kReaders[] = {
     {"from text", [](std::string_view json) { return ReadSaveJson(json); }},
     {"from tree", [](std::string_view json) { return ReadSaveRecord(ReadSaveTree(json)); }},
+    {"with the keyed tree", [](std::string_view json) { return ReadSaveWithTree(json).record; }},
 };
 
 nlohmann::ordered_json Ordered(const std::string& json) {
@@ -214,6 +218,31 @@ TEST(SaveRecordText, FloatsReadBackEqualThroughBothReaders) {
   }
 }
 
+// Digits an older writer or a hand edit may leave: a hair off the middle between two floats, where a
+// reading through a double rounds twice and can land on the wrong neighbour. The readers that see the
+// digits take the nearest float (a tree keeps only the double).
+TEST(SaveRecordText, DigitsNextToTheMiddleOfTwoFloatsReadAsTheNearestFloat) {
+  const float one = 1.0f;
+  const float aboveOne = std::nextafter(one, 2.0f);
+  const struct {
+    const char* digits;
+    float expected;
+  } cases[] = {
+      {"1.0000000596046447753906251", aboveOne},  // just above the middle: the upper float
+      {"1.0000000596046447753906249", one},       // just below it: the lower float
+      {"1.000000059604644775390625", one},        // the middle itself: the even float
+      {"-1.0000000596046447753906251", -aboveOne}, {"0.1", 0.1f}, {"123456.789", 123456.789f},
+  };
+  for (const auto& reader : kReaders) {
+    if (std::string_view(reader.name) == "from tree") continue;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(reader.name) + ": " + c.digits);
+      const SAVEDATA read = reader.read(std::string(R"({"Salud":)") + c.digits + "}");
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(read.Salud), std::bit_cast<std::uint32_t>(c.expected));
+    }
+  }
+}
+
 TEST(SaveRecordText, NonFiniteFloatsAreStoredAsZero) {
   SAVEDATA record;
   record.Salud = std::numeric_limits<float>::quiet_NaN();
@@ -292,6 +321,9 @@ TEST(SaveRecordReading, TextsThatAreNotARecordAreRefusedWithAClearMessage) {
       {"list", "[1,2]", "object"},
       {"number", "42", "object"},
       {"odd value, then cut off", R"({"Coins":"many","Nivel":)", "not valid JSON"},
+      {"nested 400 000 levels deep", engine::testing::DeeplyNestedSave(400'000), "nests deeper"},
+      {"nested one level past the limit", engine::testing::DeeplyNestedSave(engine::text::kMaxJsonDepth + 1),
+       "nests deeper"},
   };
   for (const auto& reader : kReaders) {
     for (const auto& c : cases) {
@@ -402,6 +434,18 @@ TEST(SaveRecordReading, CorruptTextLeavesTheCallersRecordAlone) {
   const SAVEDATA before = live;
   EXPECT_THROW(live = ReadSaveJson(R"({"Coins":7,"Nivel":"x")"), SaveFormatError);
   EXPECT_EQ(live, before);
+}
+
+TEST(SaveRecordReading, TheOnePassTreeHoldsTheWholeTextKeyedAndDeepSavesAtTheLimitStillRead) {
+  nlohmann::json text = Ordered(WriteSaveJson(FilledRecord()));
+  text["unknownKey"] = {{"kept", {1, 2, {{"deep", nullptr}}}}};
+  text["Coins"] = "many";  // a value the record cannot take stays in the tree as it was written
+  const SaveReading read = ReadSaveWithTree(text.dump());
+  EXPECT_EQ(read.tree, nlohmann::json::parse(text.dump()));
+  EXPECT_EQ(read.record, ReadSaveJson(text.dump()));
+  EXPECT_EQ(read.record.Coins, SAVEDATA().Coins);
+  EXPECT_EQ(ReadSaveWithTree(engine::testing::DeeplyNestedSave(engine::text::kMaxJsonDepth)).record.username,
+            "x");
 }
 
 TEST(SaveRecordReading, TreeReaderRefusesWhatIsNotAnObject) {

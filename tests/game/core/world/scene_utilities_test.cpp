@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
 #include "game/registry/game_start.h"
 
 namespace game {
@@ -182,7 +183,7 @@ TEST_F(SceneUtilitiesTest, ScreenProportions) {
 
 TEST_F(SceneUtilitiesTest, RandomLoaderShowsOneLookWithItsTextColour) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-    engine::text::RandomSource::Shared().Seed(seed);
+    ResetRunRandom(seed);
     engine::text::RandomSource same(seed);
     const bool pink = same.Int(1, 4) != 3;
     auto& rosa = runtime.CreateObject("FondoRosa");

@@ -69,22 +69,17 @@ std::string ClipName(const engine::AudioSource* speaker) {
 class SonidosTest : public ::testing::Test {
  protected:
   SonidosTest() : runtime(std::make_unique<engine::ManualClock>(0.1)) {
+    ResetAsNewProcess();
     engine::assets::Resources::SetSearchFolder(std::string(PETHOUSE_BINARY_DIR) + "/resources");
     engine::AudioSystem::Install(runtime).SetBackend(std::make_unique<engine::SilentAudioBackend>());
-    GameManager::Current().Reset();
     auto& database = runtime.CreateObject("Database");
     runtime.DontDestroyOnLoad(database);
     sonidos = &AddSoundManager(runtime.ActiveScene(), database);
-    Lenguajes::sonido = Lenguajes::efectos = true;
+    Lenguajes::sonido() = Lenguajes::efectos() = true;
     sonidos->InicializaBocinas();
     ClockAt(12);
   }
-  ~SonidosTest() override {
-    engine::LocalClock::Reset();
-    engine::assets::Resources::Reset();
-    Lenguajes::Reset();
-    GameManager::Current().Reset();
-  }
+  ~SonidosTest() override { ResetAsNewProcess(); }
   engine::AudioSource* music() { return sonidos->bocinas[0].Get(); }
   engine::AudioSource* effects() { return sonidos->bocinas[1].Get(); }
   void Seconds(float s) { runtime.RunFrames(static_cast<int>(s / 0.1f + 0.5f)); }
@@ -142,7 +137,7 @@ TEST_F(SonidosTest, WithNoPlaceTheMusicKeepsWhatItPlays) {
 
 TEST_F(SonidosTest, EffectsOffDropsOneShotsForGood) {
   sonidos->CambiaEfectos(false);
-  EXPECT_FALSE(Lenguajes::efectos);
+  EXPECT_FALSE(Lenguajes::efectos());
   sonidos->ReproduceSonidoCoin();
   sonidos->ReproduceSonidoComiendo();
   EXPECT_FALSE(effects()->isPlaying());
@@ -171,7 +166,7 @@ TEST_F(SonidosTest, MusicOffSilencesTheAmbienceAndKeepsEffects) {
   runtime.Step();
   EXPECT_EQ(ClipName(music()), "inDoorSound");
   sonidos->CambiaMusica(false);
-  EXPECT_FALSE(Lenguajes::sonido);
+  EXPECT_FALSE(Lenguajes::sonido());
   runtime.Step();
   EXPECT_FALSE(music()->isPlaying());
   sonidos->ReproduceSonidoReward();
@@ -271,7 +266,7 @@ TEST_P(SoundJourneyTest, TitleMusicThenTheRoomThenTheCityByTheHour) {
   runtime_->LoadScene("EscenaCero");
   ASSERT_TRUE(RunUntilScene("MainTitle")) << "a first launch goes to the title";
   runtime_->RunFrames(3);
-  ASSERT_TRUE(Lenguajes::sonido && Lenguajes::efectos) << "a first launch has sound on";
+  ASSERT_TRUE(Lenguajes::sonido() && Lenguajes::efectos()) << "a first launch has sound on";
   EXPECT_EQ(Music(), "pantallaInicialTitulo");
 
   // The title's sound button turns both speakers off, then on again.

@@ -99,6 +99,66 @@ TEST(ChestContent, AHugeGiftGivesTheFirstFortyFiveEntries) {
   EXPECT_EQ(big.contained[0].size(), std::string("|type:customShirt|t:").size() + (1 << 20));
 }
 
+// The keys of an entry ("i:", "c:", "q:") and of the header written inside a player's texts are only
+// text: every entry comes back with its number, units and words, however many the chest holds.
+TEST(ChestContent, KeysInsidePlayersTextsAndEmptyFieldsRoundTrip) {
+  const std::string shirt = "|type:customShirt|t:";
+  struct Case {
+    const char* name;
+    std::string boxName;
+    std::vector<int> ids;
+    std::vector<std::string> contained;
+    std::vector<int> quantity;
+  } cases[] = {
+      {"units key in a shirt", "Toys", {38332, 17}, {shirt + "q:5", "n"}, {1, 3}},
+      {"item key in a shirt", "Toys", {38332}, {shirt + "hi: i:17 ok"}, {1}},
+      {"content key in a shirt", "Toys", {17, 38332}, {"n", shirt + "abc: c:n"}, {2, 1}},
+      {"all keys and a header key", "Toys", {38332}, {shirt + "|name:x i:1 c:2 q:3 type:pony"}, {1}},
+      {"a shirt of keys only", "Toys", {38332, 38332}, {shirt + "q:", shirt + "i:c:q:"}, {1, 1}},
+      {"an empty shirt text", "Toys", {38332}, {shirt}, {1}},
+      {"keys in the chest's name", "Hi: q:1 c:", {17}, {"n"}, {4}},
+      {"a name that is a key", "i:", {17, 30}, {"n", "n"}, {1, 1}},
+      {"a wig and a pony beside",
+       "c:",
+       {37000, 400000},
+       {"|type:customWig|c1:#ff0000|c2:#00ff00", kPony},
+       {1, 1}},
+      {"no entries", "q:", {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const ChestEntries entries{c.ids, c.contained, c.quantity, {}};
+    const std::string text = WriteChestContent(entries, c.boxName);
+    const ChestEntries read = ReadChestContent(text, AnyItem);
+    EXPECT_EQ(read.ids, c.ids) << c.name;
+    EXPECT_EQ(read.contained, c.contained) << c.name;
+    EXPECT_EQ(read.quantity, c.quantity) << c.name;
+    EXPECT_EQ(read.boxName, c.boxName) << c.name;
+    EXPECT_EQ(WriteChestContent(read, read.boxName), text) << c.name;
+  }
+
+  // More entries than a chest holds, each a shirt whose words are keys: the first forty-five.
+  ChestEntries many;
+  for (int i = 0; i < 50; ++i) {
+    many.ids.push_back(38332);
+    many.contained.push_back(shirt + "q:" + std::to_string(i) + " i:" + std::to_string(i));
+    many.quantity.push_back(1);
+  }
+  const ChestEntries read = ReadChestContent(WriteChestContent(many, "Hoard"), AnyItem);
+  ASSERT_EQ(read.ids.size(), 45u);
+  for (std::size_t k = 0; k < read.ids.size(); ++k) EXPECT_EQ(read.contained[k], many.contained[k]) << k;
+}
+
+// A text normalised on the way in (the chest's own marks and double spaces) stays as written after
+// further trips.
+TEST(ChestContent, ANormalisedTextIsStableOverTrips) {
+  const ChestEntries entries{{38332}, {"|type:customShirt|t:two  spaces q:1|q:1"}, {1}, {}};
+  const std::string once = WriteChestContent(entries, "Box");
+  const ChestEntries read = ReadChestContent(once, AnyItem);
+  ASSERT_EQ(read.contained.size(), 1u);
+  EXPECT_EQ(read.contained[0], "|type:customShirt|t:two spaces q:1");
+  EXPECT_EQ(WriteChestContent(read, read.boxName), once);
+}
+
 TEST(ChestContent, ANameAsTypedKeepsOutTheFormatsMarksAndStopsAtElevenLetters) {
   struct Case {
     const char* typed;

@@ -40,15 +40,15 @@ class ChestFixture : public EditorFixture {
       return std::make_shared<engine::assets::Package>(
           name, 1, engine::assets::PackageArchive::FromFile(storage / name));
     };
-    ItemDB::itemIcons = load("icons");
-    ItemDB::bundleDecoration = load("items");
-    ItemDB::bundleClothes = load("clothes");
+    ItemDB::itemIcons() = load("icons");
+    ItemDB::bundleDecoration() = load("items");
+    ItemDB::bundleClothes() = load("clothes");
   }
   void TearDown() override {
     EditorFixture::TearDown();
-    ItemDB::itemIcons.reset();
-    ItemDB::bundleDecoration.reset();
-    ItemDB::bundleClothes.reset();
+    ItemDB::itemIcons().reset();
+    ItemDB::bundleDecoration().reset();
+    ItemDB::bundleClothes().reset();
   }
 
   // The furnished bag with a named chest, a display and a pony plush in it as well.
@@ -81,7 +81,7 @@ class ChestFixture : public EditorFixture {
     ASSERT_NE(found, nullptr) << path;
     TapObject(found->gameObject());
   }
-  CustomLootBox& Panel() const { return *DataInicialization::scriptManager->lootBox.Get(); }
+  CustomLootBox& Panel() const { return *SceneRegistry()->lootBox.Get(); }
   engine::Transform& Slots() const { return Panel().containerGO->transform(); }
   // The panel slot standing for entry `k`.
   engine::GameObject* SlotOfEntry(int k) const {

@@ -20,6 +20,7 @@
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/house/editor/chest_content.h"
 #include "game/house/editor/containable_custom_item.h"
 #include "game/house/editor/custom_loot_box.h"
 #include "game/house/editor/loot_box.h"
@@ -100,7 +101,7 @@ TEST_F(ChestTest, ItemsDraggedOntoTheChestGoInAndItsPanelTakesOneOutAndSellsOneA
   EXPECT_EQ(out.tag(), "ObjetoDeJuego");
 
   // The window sold: its entry goes, the later ones move up and keep their slots.
-  const int coins = DataInicialization::coins;
+  const int coins = DataInicialization::coins();
   TapObject(*SlotOfEntry(1));
   TapObject(*Panel().sellButton.Get());
   engine::Transform* confirmation = Panel().customLootBox->transform().Find("SellConfirmPanel");
@@ -110,7 +111,7 @@ TEST_F(ChestTest, ItemsDraggedOntoTheChestGoInAndItsPanelTakesOneOutAndSellsOneA
             "<color=#e84a5f>46</color> coins?");
   TapObject(confirmation->Find("Fondo/Confirma")->gameObject());
   runtime->RunFrames(2);
-  EXPECT_EQ(DataInicialization::coins, coins + 140 / 3);
+  EXPECT_EQ(DataInicialization::coins(), coins + 140 / 3);
   EXPECT_EQ(box.ids, (std::vector<int>{kMintTable, kBronzeTrophy}));
   EXPECT_EQ(LiveSlots(), 2);
   ASSERT_NE(SlotOfEntry(1), nullptr);
@@ -144,15 +145,23 @@ TEST_F(ChestTest, ACustomItemTakesItsTextIntoTheRoomAndAPlushOverTheLimitGoesBac
   // With 201 items when the drag begins the pony goes back, text and all; the chest stays.
   while (RoomItems().childCount() < 201) runtime->CreateObject("Filler").transform().SetParent(&RoomItems());
   EXPECT_EQ(PullIntoRoom(kPonyPlush, {ScreenW() * 0.6f, ScreenH() * 0.6f}), nullptr);
-  ASSERT_TRUE(FindAny("PanelProhibidoItem")->activeSelf());
-  engine::Transform* notice = FindAny("PanelProhibidoItem")->transform().Find("Text");
+  ASSERT_TRUE(FindAny("PanelProhibidoEnJardin")->activeSelf());
+  // The refusal is titled by its key, over the not-allowed panel's own text.
+  engine::Transform* notice = FindAny("PanelProhibidoEnJardin")->transform().Find("Titulo");
   EXPECT_EQ(notice->gameObject().GetComponent<engine::Text>()->text(),
             CurrentLanguage::Table().getString("label_max_items"));
-  const SlotList& bag = Inventario::nuevaListaItems;
+  EXPECT_EQ(FindAny("PanelProhibidoEnJardin")
+                ->transform()
+                .Find("Descripcion")
+                ->gameObject()
+                .GetComponent<engine::Text>()
+                ->text(),
+            CurrentLanguage::Table().getString("label_ups"));
+  const SlotList& bag = Inventario::nuevaListaItems();
   EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const NuevoSlotItem& slot) {
     return slot.id() == kPonyPlush && slot.contained == kPonyText;
   })) << "the pony is back in the bag with its look";
-  FindAny("PanelProhibidoItem")->SetActive(false);
+  FindAny("PanelProhibidoEnJardin")->SetActive(false);
   engine::GameObject* chest = PullIntoRoom(kWoodenChest, {ScreenW() * 0.7f, ScreenH() * 0.5f});
   ASSERT_NE(chest, nullptr);
   EXPECT_EQ(chest->GetComponent<ContainableCustomItem>()->contained, kToysChest);
@@ -162,7 +171,7 @@ TEST_F(ChestTest, ACustomItemOnTheGiftBoxNeedsTheTicketAndThenGoesWithItsText) {
   StoreSave(WithChest());
   OpenRoom("Room1");
   OpenBag();
-  Gifting& gifting = *DataInicialization::scriptManager->gifting.Get();
+  Gifting& gifting = *SceneRegistry()->gifting.Get();
   const auto dropOnGiftBox = [&] {
     engine::GameObject* handle = SlotHandleOf("Slot Panel", kLedDisplay);
     ASSERT_NE(handle, nullptr);
@@ -208,6 +217,34 @@ TEST_F(ChestTest, AGiftedChestWithAHostileTextOpensOnWhatCanBeRead) {
     const std::string written = chest->GetComponent<ContainableCustomItem>()->contained;
     EXPECT_EQ(written.find('\x01'), std::string::npos);
     EXPECT_EQ(std::count(written.begin(), written.end(), '/'), box.EntryCount());
+  }
+}
+
+// A shirt kept in a chest shows its typed text in the chest's slot as the shirt in the room shows it.
+TEST_F(ChestTest, AShirtInTheChestShowsItsTypedTextAsTheShirtInTheRoomDoes) {
+  constexpr int kTobbleShirt = 38332;
+  ChestEntries shirts;
+  shirts.ids = {kTobbleShirt, kTobbleShirt};
+  // (a chest text cannot carry "/", its entry mark)
+  shirts.contained = {"|type:customShirt|t:<size=90><b>Hey", "|type:customShirt|t:Stupid cat"};
+  shirts.quantity = {1, 1};
+  StoreSave(WithChestInRoom(WriteChestContent(shirts, "Shirts")));
+  OpenRoom("Room1");
+  OpenBag();
+  engine::GameObject* chest = ChestInRoom();
+  ASSERT_NE(chest, nullptr);
+  OpenChestPanel(*chest);
+  ASSERT_EQ(LiveSlots(), 2);
+  const std::pair<int, const char*> shown[] = {{0, "<size=90><b>Hey"}, {1, "Morvel"}};
+  for (const auto& [entry, text] : shown) {
+    SCOPED_TRACE(entry);
+    engine::GameObject* handle = SlotOfEntry(entry);
+    ASSERT_NE(handle, nullptr);
+    const auto* label =
+        handle->transform().GetChild(2)->GetChild(1)->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), text);
+    EXPECT_FALSE(label->supportRichText());
   }
 }
 
@@ -270,6 +307,37 @@ TEST_F(ChestTest, AFullChestRefusesAndAnItemMovedAwayFromTheChestStaysInTheRoom)
       FindAny("PanelErrorChest")->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->text(),
       CurrentLanguage::Table().getString("label_max_items_lootbox"));
   EXPECT_EQ(table->GetComponent<CustomLootBoxSwitch>(), nullptr);
+}
+
+// A chest stored with shirts whose printed words hold the chest's own keys ("q:", "i:", "c:") opens
+// on every entry, and each shirt comes out with its words.
+TEST_F(ChestTest, ShirtsWhoseWordsAreTheChestsKeysComeBackOutWithTheirWords) {
+  const std::string shirts[] = {"|type:customShirt|t:q:5", "|type:customShirt|t:hi i:7 c:n"};
+  std::string text = "|type:customLootBox|name:Hi: q:1|i:142|c:n|q:2/";
+  for (const std::string& shirt : shirts) text += "i:50018|c:" + shirt + "|q:1/";
+  StoreSave(WithChestInRoom(text));
+  OpenRoom("Room1");
+  OpenBag();
+  engine::GameObject* chest = ChestInRoom();
+  ASSERT_NE(chest, nullptr);
+  const LootBox& box = *chest->GetComponent<LootBox>();
+  ASSERT_EQ(box.ids, (std::vector<int>{kMintTable, 50018, 50018}));
+  EXPECT_EQ(box.quantity, (std::vector<int>{2, 1, 1}));
+  EXPECT_EQ(box.boxName, "Hi: q:1");
+  OpenChestPanel(*chest);
+  EXPECT_EQ(LiveSlots(), 3);
+  for (const std::string& shirt : shirts) {
+    SCOPED_TRACE(shirt);
+    TapObject(*SlotOfEntry(1));
+    TapChild("DropButton");
+    runtime->RunFrames(2);
+    engine::GameObject& out = RoomItems().GetChild(RoomItems().childCount() - 1)->gameObject();
+    EXPECT_EQ(out.GetComponent<ObjetoInfo>()->ID, 50018);
+    EXPECT_EQ(out.GetComponent<ContainableCustomItem>()->contained, shirt);
+  }
+  TapChild("CloseBtn");
+  EXPECT_EQ(chest->GetComponent<ContainableCustomItem>()->contained,
+            "|type:customLootBox|name:Hi: q:1|i:142|c:n|q:2/");
 }
 
 TEST_F(ChestTest, APonyKeepsItsLookInAndOutOfTheChestAndAFullRoomTakesNothingOut) {

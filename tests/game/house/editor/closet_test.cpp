@@ -102,11 +102,9 @@ class ClosetTest : public EditorFixture {
     save.containedClothes.insert(save.containedClothes.begin(), contained);
     OpenCloset(save);
   }
-  DragDropClothesScript& Clothes() const {
-    return *DataInicialization::scriptManager->dragDropClothesScript.Get();
-  }
-  Selling& Sale() const { return *DataInicialization::scriptManager->selling.Get(); }
-  int InCloset(int id) const { return Quantity(Inventario::nuevaListaClothes, id); }
+  DragDropClothesScript& Clothes() const { return *SceneRegistry()->dragDropClothesScript.Get(); }
+  Selling& Sale() const { return *SceneRegistry()->selling.Get(); }
+  int InCloset(int id) const { return Quantity(Inventario::nuevaListaClothes(), id); }
   engine::Vector2 SlotOf(int id) {
     engine::GameObject* handle = SlotHandleOf("Slot Clothes Panel", id);
     EXPECT_NE(handle, nullptr) << id;
@@ -129,6 +127,29 @@ class ClosetTest : public EditorFixture {
     return runtime->FindWithTag("Mascota")->transform().Find(path)->gameObject();
   }
 };
+
+// A shirt's typed text (maybe another player's, in a gift) shows in its closet slot as the shirt in the
+// room shows it: a blocked word turns the whole print into the fixed name, markup shows as typed.
+TEST_F(ClosetTest, AShirtsTypedTextShowsInItsSlotAsTheShirtInTheRoomShowsIt) {
+  struct Case {
+    const char* typed;
+    const char* shows;
+  } cases[] = {{"<b>Hi</b> <color=red>you</color>", "<b>Hi</b> <color=red>you</color>"},
+               {"you IDIOT", "Morvel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EmptyInventories();
+    OpenClosetWith(kTobbleShirt, ("|type:customShirt|t:" + std::string(c.typed)).c_str());
+    engine::GameObject* handle = SlotHandleOf("Slot Clothes Panel", kTobbleShirt);
+    ASSERT_NE(handle, nullptr);
+    const auto* label =
+        handle->transform().GetChild(2)->GetChild(1)->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), c.shows);
+    EXPECT_FALSE(label->supportRichText());
+    runtime.reset();
+  }
+}
 
 TEST_F(ClosetTest, AGarmentPulledUpOutOfTheBarIsCarriedInTheRoomAndGoesBackIntoTheClosetOnce) {
   OpenCloset(Dressed());
@@ -184,7 +205,7 @@ TEST_F(ClosetTest, AGarmentPulledUpOutOfTheBarIsCarriedInTheRoomAndGoesBackIntoT
 
 TEST_F(ClosetTest, ADragBegunOnAClosetSlotClosesThePropertiesTools) {
   OpenCloset(Dressed());
-  CustomLayer& tools = *DataInicialization::scriptManager->customLayer.Get();
+  CustomLayer& tools = *SceneRegistry()->customLayer.Get();
   for (const bool chestOpen : {false, true}) {
     SCOPED_TRACE(chestOpen ? "chest panel open" : "no chest panel");
     tools.panelRotation->SetActive(true);
@@ -268,7 +289,7 @@ TEST_F(ClosetTest, TheRegisterOffersEveryGarmentWithAPictureMadeForItsKind) {
 
 TEST_F(ClosetTest, CustomGarmentsAreGivenOnlyWithTheTicketAndCarryTheirText) {
   OpenClosetWith(kMagicHatGlobe, "|type:customSnowglobe|idE:590000|cn:x");
-  Gifting& gifting = *DataInicialization::scriptManager->gifting.Get();
+  Gifting& gifting = *SceneRegistry()->gifting.Get();
   const engine::Vector2 giftBox{ScreenW() - ScreenW() / 60, BarLine() / 2};
   const engine::Vector2 shirt = SlotOf(kTobbleShirt);
   Drag({shirt, {shirt.x + 20, shirt.y}, giftBox});
@@ -304,7 +325,7 @@ TEST_F(ClosetTest, ACustomShirtTakenIntoTheRoomKeepsItsTextAndComesBackWithIt) {
   Release({RoomPoint().x, BarLine() / 2});
   runtime->RunFrames(2);
   ASSERT_EQ(InCloset(kTobbleShirt), 1);
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes)
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes())
     if (slot.id() == kTobbleShirt) {
       EXPECT_EQ(slot.contained, kShirtText);
     }
@@ -372,10 +393,10 @@ TEST_F(ClosetTest, AFullRoomRefusesPlainGarmentsAndCustomShirtsButNotACustomWig)
     runtime->RunFrames(2);
     EXPECT_EQ(InCloset(c.id), c.placed ? before - 1 : before) << c.id;
     EXPECT_EQ(RoomItems().childCount(), c.placed ? inRoom + 1 : inRoom) << c.id;
-    EXPECT_EQ(FindAny("PanelProhibidoItem")->activeSelf(), !c.placed) << c.id;
-    FindAny("PanelProhibidoItem")->SetActive(false);
+    EXPECT_EQ(FindAny("PanelProhibidoEnJardin")->activeSelf(), !c.placed) << c.id;
+    FindAny("PanelProhibidoEnJardin")->SetActive(false);
   }
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes)
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes())
     if (slot.id() == kTobbleShirt) {
       EXPECT_EQ(slot.contained, kShirtText);
     }

@@ -74,8 +74,8 @@ class ContainerInsertionTest : public EditorFixture {
   virtual void Begin() {}
   void TearDown() override {
     EditorFixture::TearDown();
-    ItemDB::bundleDecoration.reset(), ItemDB::bundleFood.reset(), ItemDB::bundleClothes.reset();
-    ItemDB::itemIcons.reset();
+    ItemDB::bundleDecoration().reset(), ItemDB::bundleFood().reset(), ItemDB::bundleClothes().reset();
+    ItemDB::itemIcons().reset();
   }
   // The tanks, fish, dyes and globes come with the downloaded item packages.
   static void LoadItemPackages() {
@@ -87,8 +87,8 @@ class ContainerInsertionTest : public EditorFixture {
       engine::assets::Resources::AddProvider(package);
       return package;
     };
-    ItemDB::bundleDecoration = load("items"), ItemDB::bundleFood = load("food");
-    ItemDB::bundleClothes = load("clothes"), ItemDB::itemIcons = load("icons");
+    ItemDB::bundleDecoration() = load("items"), ItemDB::bundleFood() = load("food");
+    ItemDB::bundleClothes() = load("clothes"), ItemDB::itemIcons() = load("icons");
   }
 
   GameObject& Child(GameObject& parent, const std::string& name) {
@@ -148,7 +148,7 @@ class ContainerInsertionTest : public EditorFixture {
     return runtime->Instantiate(*item->ObjetoRoot(), {0, 0, 0}, {}, &RoomItems());
   }
   InsertionState& Pending() { return GameManager::Current().insertion; }
-  DragDropFood& FoodMover() { return *DataInicialization::scriptManager->dragDropFoodScript.Get(); }
+  DragDropFood& FoodMover() { return *SceneRegistry()->dragDropFoodScript.Get(); }
   void Confirm(const char* kind) {
     Pending().typeOfInsertion = kind;
     FoodMover().ConfirmInsertion();
@@ -165,9 +165,7 @@ class ContainerInsertionTest : public EditorFixture {
   // Room 3 opened afresh from `save`.
   void OpenRoom3With(const SAVEDATA& save) {
     StoreSave(save);
-    Inventario::ResetRun();
-    GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
-        GameManager::Current().foodCargado = false;
+    EmptyInventories();
     OpenRoom("Room3");
   }
   // Room 3 of `save` holds item `id` with content text `text`, lying under the screen point `at`.
@@ -435,7 +433,7 @@ TEST_F(ContainerInsertionTest, TheItemGoingIntoAGlobeIsMaskedBelowItsLastNamedCh
 }
 
 TEST_F(ContainerInsertionTest, AConfirmationWithNothingPendingKeepsThePanelOpen) {
-  CustomItemsUIController& controller = *DataInicialization::scriptManager->customItemUIController.Get();
+  CustomItemsUIController& controller = *SceneRegistry()->customItemUIController.Get();
   controller.EstadoPanelInsercion(true);
   runtime->RunFrames(1);
   EXPECT_TRUE(GameManager::Current().interactuandoUI) << "the overlay holds the movers off";
@@ -570,7 +568,7 @@ TEST_F(ContainerInsertionTest, AFishLetGoOverATankGoesInOnceConfirmedAndSwimsThe
     for (int i = 1; i < places.childCount(); ++i) EXPECT_EQ(places.GetChild(i)->childCount(), 0) << i;
   };
   expectFishInPlaceZero(*tank);
-  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kBlueTang), 0);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood(), kBlueTang), 0);
   const int looseFish = RoomItemsWithId(kBlueTang);
   EXPECT_EQ(looseFish, 1) << "the fish let go away from the tank lies in the room, the other is used up";
 
@@ -711,11 +709,11 @@ TEST_F(ContainerInsertionTest, AFifthFishTankPulledOutOfTheBagGoesBackWithItsFis
     runtime->RunFrames(2);
     EXPECT_EQ(made != nullptr, c.kept);
     EXPECT_EQ(RoomItemsWithId(kRoundTank), c.tanksInRoom + (c.kept ? 1 : 0));
-    GameObject* refusal = FindAny("PanelProhibidoItem");
+    GameObject* refusal = FindAny("PanelProhibidoEnJardin");
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->activeSelf(), !c.kept);
     int inBag = 0;
-    for (const NuevoSlotItem& slot : Inventario::nuevaListaItems)
+    for (const NuevoSlotItem& slot : Inventario::nuevaListaItems())
       if (slot.item && slot.item->ID == kRoundTank && slot.contained == stocked) ++inBag;
     EXPECT_EQ(inBag, c.kept ? 0 : 1) << "a refused tank keeps its fish";
     if (made) {

@@ -110,10 +110,10 @@ class CustomItemPainterTest : public EditorFixture {
   void SetUp() override {
     EditorFixture::SetUp();
     // The custom items come with the content packages, as the set-up scene downloads them.
-    for (auto [handle, file] : {std::pair{&ItemDB::itemIcons, "icons"},
-                                {&ItemDB::bundleDecoration, "items"},
-                                {&ItemDB::bundleClothes, "clothes"},
-                                {&ItemDB::bundleFood, "food"}}) {
+    for (auto [handle, file] : {std::pair{&ItemDB::itemIcons(), "icons"},
+                                {&ItemDB::bundleDecoration(), "items"},
+                                {&ItemDB::bundleClothes(), "clothes"},
+                                {&ItemDB::bundleFood(), "food"}}) {
       *handle = std::make_shared<engine::assets::Package>(
           file, 1,
           engine::assets::PackageArchive::FromFile(std::string(PETHOUSE_BINARY_DIR) + "/storage/Android33/" +
@@ -124,7 +124,7 @@ class CustomItemPainterTest : public EditorFixture {
   void TearDown() override {
     EditorFixture::TearDown();
     for (auto* handle :
-         {&ItemDB::itemIcons, &ItemDB::bundleDecoration, &ItemDB::bundleClothes, &ItemDB::bundleFood})
+         {&ItemDB::itemIcons(), &ItemDB::bundleDecoration(), &ItemDB::bundleClothes(), &ItemDB::bundleFood()})
       handle->reset();
   }
 

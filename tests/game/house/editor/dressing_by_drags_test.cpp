@@ -21,7 +21,7 @@ namespace {
 using engine::GameObject;
 
 constexpr int kHat = 400, kWig = 409, kMask = 412, kGlasses = 415, kHoodie = 16, kSailorShirt = 421,
-              kPants = 82, kShoes = 17, kTail = 442, kWings = 445, kWand = 448;
+              kPants = 82, kShoes = 17, kTail = 442, kWings = 445, kWand = 448, kEyePatch = 418;
 
 struct Piece {
   int id;
@@ -44,10 +44,8 @@ class DressingByDragsTest : public EditorFixture {
     pet = runtime->FindWithTag("Mascota");
     ASSERT_NE(pet, nullptr);
   }
-  DragDropClothesScript& Clothes() const {
-    return *DataInicialization::scriptManager->dragDropClothesScript.Get();
-  }
-  int InCloset(int id) const { return Quantity(Inventario::nuevaListaClothes, id); }
+  DragDropClothesScript& Clothes() const { return *SceneRegistry()->dragDropClothesScript.Get(); }
+  int InCloset(int id) const { return Quantity(Inventario::nuevaListaClothes(), id); }
   engine::Transform& Slot(const char* path) const {
     engine::Transform* slot = pet->transform().Find(path);
     EXPECT_NE(slot, nullptr) << path;
@@ -156,6 +154,49 @@ TEST_F(DressingByDragsTest, APetDressedByDragsFromTheClosetWearsItsOutfitAgainAf
   EXPECT_NE(RoomItemWithId(kHat), nullptr) << "the hat lies in the room";
   EXPECT_EQ(InCloset(kHoodie), 1);
   ExpectLimbPieces(false);
+}
+
+// The pet stands still while the closet is open, so its body rests: a mask let go over it is the
+// contact's beginning, and it takes the worn mask's place.
+TEST_F(DressingByDragsTest, AMaskCarriedOntoAPetWearingOneTakesItsPlace) {
+  StoreSave(WithCloset({kMask, kEyePatch}));
+  OpenRoom("Room1");
+  OpenCloset();
+  DragOntoPet(kMask);
+  ASSERT_EQ(WornId("PetHead/PetMask"), kMask);
+  runtime->RunFrames(30);  // the pet at rest
+
+  DragOntoPet(kEyePatch);
+  EXPECT_EQ(WornId("PetHead/PetMask"), kEyePatch);
+  EXPECT_EQ(Slot("PetHead/PetMask").childCount(), 1);
+  EXPECT_EQ(InCloset(kMask), 1) << "the mask worn before is back in the closet";
+  EXPECT_EQ(InCloset(kEyePatch), 0);
+  EXPECT_FALSE(FindAny("PanelPrendaExistente")->activeSelf()) << "no refusal";
+  EXPECT_FALSE(Clothes().isMouseDragging);
+}
+
+// A worn top without sleeves taken off the pet and let go away from it lies in the room.
+TEST_F(DressingByDragsTest, AShortSleevedTopPulledOffThePetStaysInTheRoom) {
+  StoreSave(WithCloset({kSailorShirt}));
+  OpenRoom("Room1");
+  OpenCloset();
+  DragOntoPet(kSailorShirt);
+  GameObject* top = Worn("PetTop/PetTopCloth");
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(WornId("PetTop/PetTopCloth"), kSailorShirt);
+  runtime->RunFrames(30);
+
+  const engine::Vector2 at = ScreenOfWorld(top->transform().position());
+  const engine::Vector2 room{at.x + 250, at.y + 40};
+  Press(at);
+  MoveTo({at.x + 40, at.y});
+  MoveTo(room, 3);
+  Release(room);
+  runtime->RunFrames(30);
+  EXPECT_EQ(Slot("PetTop/PetTopCloth").childCount(), 0);
+  EXPECT_EQ(top->transform().parent(), &RoomItems());
+  EXPECT_EQ(top->tag(), "ObjetoDeJuego");
+  EXPECT_EQ(InCloset(kSailorShirt), 0);
 }
 
 TEST_F(DressingByDragsTest, TheHidePetButtonHidesAndShowsThePetAndClosingTheModeShowsItAgain) {

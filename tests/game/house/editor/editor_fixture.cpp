@@ -23,7 +23,6 @@
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/slot_handles.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/life/life_seam.h"
 
 namespace game {
 
@@ -33,13 +32,10 @@ void EditorFixture::SetUp() {
   std::stringstream text;
   text << in.rdbuf();
   ItemDB::Catalogue().Load(text.str());
-  Inventario::ResetRun();
 }
 
 void EditorFixture::TearDown() {
   HouseFixture::TearDown();
-  Inventario::ResetRun();
-  ItemDB::Catalogue().Clear();
 }
 
 SAVEDATA EditorFixture::Furnished() {
@@ -71,7 +67,6 @@ void EditorFixture::OpenRoom(std::string_view scene) {
 
 // An inventory mode holds the pet still: its controller off while a panel is open.
 void EditorFixture::HoldPetStill() {
-  LifeSeamRecord::Current().panelOpen = true;
   if (auto* controller = runtime->FindObjectOfType<InteractuablePetController>())
     controller->SetEnabled(false);
 }
@@ -80,7 +75,7 @@ void EditorFixture::OpenBag() {
   HoldPetStill();
   FindAny("Inventory Panel")->SetActive(true);
   Bag().RecargaFiltro(false);
-  DataInicialization::scriptManager->dragDropScript->SetEnabled(true);
+  SceneRegistry()->dragDropScript->SetEnabled(true);
   runtime->RunFrames(2);
 }
 
@@ -89,7 +84,7 @@ void EditorFixture::OpenPantry() {
   FindAny("Food Inventory Panel")->SetActive(true);
   FindAny("PetCarePanel")->SetActive(true);
   Bag().RecargaFiltroFood(false);
-  DataInicialization::scriptManager->dragDropFoodScript->SetEnabled(true);
+  SceneRegistry()->dragDropFoodScript->SetEnabled(true);
   runtime->RunFrames(2);
 }
 
@@ -174,7 +169,7 @@ engine::Vector3 EditorFixture::TemplateScale(int id) const {
 }
 
 DataInicialization& EditorFixture::Data() const {
-  return *DataInicialization::scriptManager->dataInit.Get();
+  return *SceneRegistry()->dataInit.Get();
 }
 
 Inventario& EditorFixture::Bag() const {

@@ -26,7 +26,7 @@ namespace {
 
 class ItemToolsTest : public EditorFixture {
  protected:
-  CustomLayer& Tools() const { return *DataInicialization::scriptManager->customLayer.Get(); }
+  CustomLayer& Tools() const { return *SceneRegistry()->customLayer.Get(); }
   engine::GameObject* Selected() const { return GameManager::Current().insertion.objectLayering.Get(); }
   // A room item drawn by its own sprite, or through a sorting group on its second child.
   engine::GameObject& OrderedItem(bool throughGroup, int order) {

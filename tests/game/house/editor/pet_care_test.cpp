@@ -61,12 +61,12 @@ class PetCareTest : public EditorFixture {
 TEST_F(PetCareTest, FoodDraggedOntoThePetIsEatenAndASecondOneWhileItEatsComesBack) {
   const int fullness = Data().hambre;
   CarryFood(kWater, {{PetOnScreen().x + 30, PetOnScreen().y + 40}, PetOnScreen()});
-  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kWater), 2);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood(), kWater), 2);
   ASSERT_EQ(Mouth().childCount(), 1);
   EXPECT_TRUE(GameManager::Current().esta_Comiendo);
 
   CarryFood(kRedApple, {{PetOnScreen().x - 30, PetOnScreen().y + 40}, PetOnScreen()});
-  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kRedApple), 2) << "the apple is back in the pantry";
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood(), kRedApple), 2) << "the apple is back in the pantry";
   EXPECT_TRUE(FindAny("PanelMascotaComiendo")->activeSelf());
   EXPECT_EQ(Mouth().childCount(), 1);
 
@@ -80,13 +80,13 @@ TEST_F(PetCareTest, FoodDraggedOntoThePetIsEatenAndASecondOneWhileItEatsComesBac
 TEST_F(PetCareTest, FoodPulledBackToTheBarReturnsOnceAndFoodLetGoInTheRoomLiesThere) {
   const engine::Vector2 away{ScreenW() * 0.85f, ScreenH() * 0.6f};
   CarryFood(kWater, {away, {away.x, BarLine() / 2}});
-  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kWater), 3);
-  EXPECT_FALSE(DataInicialization::scriptManager->dragDropFoodScript->getTarget);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood(), kWater), 3);
+  EXPECT_FALSE(SceneRegistry()->dragDropFoodScript->getTarget);
 
   const int before = RoomItems().childCount();
   CarryFood(kWater, {away, {away.x - 10, away.y}});
   runtime->RunFrames(30);
-  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kWater), 2);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood(), kWater), 2);
   ASSERT_EQ(RoomItems().childCount(), before + 1);
   engine::GameObject& water = RoomItems().GetChild(before)->gameObject();
   EXPECT_EQ(water.GetComponent<ObjetoInfo>()->ID, kWater);
@@ -105,16 +105,16 @@ TEST_F(PetCareTest, FoodTakenBackByTheSlotLeavesNoDragRunning) {
   MoveTo({slot.x + 20, slot.y});
   MoveTo(edge);
   MoveTo({edge.x, BarLine() + 40});
-  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kWater), 2);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood(), kWater), 2);
   MoveTo(edge);
   Release(edge);
   runtime->RunFrames(2);
-  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kWater), 3);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood(), kWater), 3);
   EXPECT_FALSE(GameManager::Current().estaArrastrando);
-  EXPECT_FALSE(DataInicialization::scriptManager->dragDropFoodScript->getTarget);
+  EXPECT_FALSE(SceneRegistry()->dragDropFoodScript->getTarget);
   const int before = RoomItems().childCount();
   CarryFood(kWater, {{edge.x, ScreenH() * 0.6f}, {edge.x - 10, ScreenH() * 0.6f}});
-  EXPECT_EQ(Quantity(Inventario::nuevaListaFood, kWater), 2);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaFood(), kWater), 2);
   runtime->RunFrames(10);
   EXPECT_EQ(RoomItems().childCount(), before + 1);
 }

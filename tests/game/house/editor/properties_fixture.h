@@ -33,7 +33,7 @@ class PropertiesFixture : public EditorFixture {
     OpenRoom(scene);
     OpenBag();
   }
-  CustomLayer& Tools() const { return *DataInicialization::scriptManager->customLayer.Get(); }
+  CustomLayer& Tools() const { return *SceneRegistry()->customLayer.Get(); }
   PanelPropertiesObject& Panel() const { return *runtime->FindObjectOfType<PanelPropertiesObject>(); }
   RadialSlider& Dial() const { return *Tools().radialSlider.Get(); }
   engine::GameObject* Selected() const { return GameManager::Current().insertion.objectLayering.Get(); }

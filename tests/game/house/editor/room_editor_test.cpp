@@ -52,12 +52,12 @@ TEST_F(RoomEditorTest, ATableGoesFromTheBagIntoTheRoomFollowsTheFingerAndComesBa
   const int before = RoomItems().childCount();
   engine::GameObject* table = PullIntoRoom(kMintTable, RoomMiddle());
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(Quantity(Inventario::nuevaListaItems, kMintTable), 1);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaItems(), kMintTable), 1);
   EXPECT_EQ(table->GetComponent<ObjetoInfo>()->ID, kMintTable);
   EXPECT_EQ(table->tag(), "ObjetoDeJuego");
   EXPECT_NEAR(ScreenOfWorld(table->transform().position()).x, RoomMiddle().x, 1.5f);
   EXPECT_NEAR(ScreenOfWorld(table->transform().position()).y, RoomMiddle().y, 1.5f);
-  auto* mover = DataInicialization::scriptManager->dragDropScript.Get();
+  auto* mover = SceneRegistry()->dragDropScript.Get();
   EXPECT_FALSE(mover->isMouseDragging);
   EXPECT_FALSE(mover->getTarget);
 
@@ -70,7 +70,7 @@ TEST_F(RoomEditorTest, ATableGoesFromTheBagIntoTheRoomFollowsTheFingerAndComesBa
   // Pulled down onto the bar it is back in the bag, once.
   Drag({moved, {moved.x, moved.y - 40}, {moved.x, BarLine() + 5}, {moved.x, BarLine() / 2}});
   EXPECT_EQ(RoomItems().childCount(), before);
-  EXPECT_EQ(Quantity(Inventario::nuevaListaItems, kMintTable), 2);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaItems(), kMintTable), 2);
   EXPECT_FALSE(GameManager::Current().insertion.objectLayering);
 }
 
@@ -79,7 +79,7 @@ TEST_F(RoomEditorTest, TheLastUnitLeavesTheBarAndAFullRoomSendsTheItemBack) {
   OpenRoom("Room3");
   OpenBag();
   ASSERT_NE(PullIntoRoom(kLilacWindow, RoomMiddle()), nullptr);
-  EXPECT_EQ(Quantity(Inventario::nuevaListaItems, kLilacWindow), 0);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaItems(), kLilacWindow), 0);
   EXPECT_EQ(SlotHandleOf("Slot Panel", kLilacWindow), nullptr);
 
   // Rooms hold 200 items when a drag begins; the 201st stays in the room, a 202nd comes back.
@@ -91,20 +91,20 @@ TEST_F(RoomEditorTest, TheLastUnitLeavesTheBarAndAFullRoomSendsTheItemBack) {
     SCOPED_TRACE(c.inRoom);
     while (RoomItems().childCount() < c.inRoom)
       runtime->CreateObject("Filler").transform().SetParent(&RoomItems());
-    const int tables = Quantity(Inventario::nuevaListaItems, kMintTable);
+    const int tables = Quantity(Inventario::nuevaListaItems(), kMintTable);
     engine::GameObject* made = PullIntoRoom(kMintTable, RoomMiddle());
     EXPECT_EQ(made != nullptr, c.stays);
-    EXPECT_EQ(Quantity(Inventario::nuevaListaItems, kMintTable), c.stays ? tables - 1 : tables);
-    EXPECT_EQ(FindAny("PanelProhibidoItem")->activeSelf(), !c.stays);
+    EXPECT_EQ(Quantity(Inventario::nuevaListaItems(), kMintTable), c.stays ? tables - 1 : tables);
+    EXPECT_EQ(FindAny("PanelProhibidoEnJardin")->activeSelf(), !c.stays);
     if (!c.stays) {
-      EXPECT_EQ(FindAny("PanelProhibidoItem")
+      EXPECT_EQ(FindAny("PanelProhibidoEnJardin")
                     ->transform()
-                    .Find("Text")
+                    .Find("Titulo")
                     ->gameObject()
                     .GetComponent<engine::Text>()
                     ->text(),
                 CurrentLanguage::Table().getString("label_max_items"));
-      FindAny("PanelProhibidoItem")->SetActive(false);
+      FindAny("PanelProhibidoEnJardin")->SetActive(false);
     }
   }
 }
@@ -118,11 +118,11 @@ TEST_F(RoomEditorTest, KindsGoBackToTheirOwnInventoryWithTheirContentText) {
     const char* text;
     const SlotList* list;  // none: no road, the item stays in the room
   } cases[] = {
-      {nullptr, "", &Inventario::nuevaListaItems},
-      {"customShirt", "|type:customShirt|t:Ana", &Inventario::nuevaListaClothes},
-      {"customWig", "|type:customWig|b1:#AA8A4C", &Inventario::nuevaListaClothes},
-      {"customDisplay", "|type:customDisplay|t:Hello", &Inventario::nuevaListaItems},
-      {"pony", "|type:pony|c:1", &Inventario::nuevaListaItems},
+      {nullptr, "", &Inventario::nuevaListaItems()},
+      {"customShirt", "|type:customShirt|t:Ana", &Inventario::nuevaListaClothes()},
+      {"customWig", "|type:customWig|b1:#AA8A4C", &Inventario::nuevaListaClothes()},
+      {"customDisplay", "|type:customDisplay|t:Hello", &Inventario::nuevaListaItems()},
+      {"pony", "|type:pony|c:1", &Inventario::nuevaListaItems()},
       {"mysteryKind", "|type:mysteryKind", nullptr},
   };
   for (const Case& c : cases) {
@@ -148,6 +148,42 @@ TEST_F(RoomEditorTest, KindsGoBackToTheirOwnInventoryWithTheirContentText) {
   }
 }
 
+// Both refusals of the editor come in the inventory's one not-allowed panel, titled and worded as the
+// inventory words them, over the dimming; its close takes both away.
+TEST_F(RoomEditorTest, ARefusedItemShowsTheInventorysNotAllowedPanelOverTheDimming) {
+  StoreSave(Furnished());
+  const Lang& lang = CurrentLanguage::Table();
+  struct Case {
+    const char* scene;
+    int id;
+    int fillers;  // room items when the drag begins
+    const char* title;
+  } cases[] = {{"Room10", kLilacWindow, 0, "label_not_allowed"},
+               {"Room3", kMintTable, 201, "label_max_items"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    EmptyInventories();
+    OpenRoom(c.scene);
+    OpenBag();
+    while (RoomItems().childCount() < c.fillers)
+      runtime->CreateObject("Filler").transform().SetParent(&RoomItems());
+    EXPECT_EQ(PullIntoRoom(c.id, RoomMiddle()), nullptr);
+    engine::GameObject* panel = FindAny("PanelProhibidoEnJardin");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    const auto text = [panel](const char* child) {
+      return panel->transform().Find(child)->gameObject().GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text("Titulo"), lang.getString(c.title));
+    EXPECT_EQ(text("Descripcion"), lang.getString("label_ups"));
+    EXPECT_TRUE(FindAny("ImagenBloqueadora")->activeInHierarchy());
+    EXPECT_EQ(FindAny("PanelProhibidoItem"), nullptr) << "the editor has no panel of its own";
+    Tap("CerrarProhibidoButton");
+    EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_FALSE(FindAny("ImagenBloqueadora")->activeInHierarchy());
+  }
+}
+
 TEST_F(RoomEditorTest, WallItemsAreRefusedInGardensAndGoBackWithTheirText) {
   StoreSave(Furnished());
   struct Case {
@@ -156,28 +192,25 @@ TEST_F(RoomEditorTest, WallItemsAreRefusedInGardensAndGoBackWithTheirText) {
   } cases[] = {{"Room10", true}, {"Room1", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
-    Inventario::ResetRun();
-    GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
-        GameManager::Current().foodCargado = false;
+    EmptyInventories();
     OpenRoom(c.scene);
     OpenBag();
-    const int windows = Quantity(Inventario::nuevaListaItems, kLilacWindow);
+    const int windows = Quantity(Inventario::nuevaListaItems(), kLilacWindow);
     engine::GameObject* window = PullIntoRoom(kLilacWindow, RoomMiddle());
     EXPECT_EQ(window == nullptr, c.refused);
-    EXPECT_EQ(Quantity(Inventario::nuevaListaItems, kLilacWindow), c.refused ? windows : windows - 1);
-    EXPECT_EQ(FindAny("PanelProhibidoItem")->activeSelf(), c.refused);
+    EXPECT_EQ(Quantity(Inventario::nuevaListaItems(), kLilacWindow), c.refused ? windows : windows - 1);
+    EXPECT_EQ(FindAny("PanelProhibidoEnJardin")->activeSelf(), c.refused);
   }
   // A custom display refused in a garden keeps what was written on it.
   const engine::Vector2 at = RoomMiddle();
-  Inventario::ResetRun();
-  GameManager::Current().inventarioCargado = false;
+  EmptyInventories();
   OpenRoom("Room10");
   OpenBag();
   const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({at.x, at.y, 0});
   PlaceInRoom(kLilacWindow, {world.x, world.y, 0}, "customDisplay", "|type:customDisplay|t:Hi");
   Drag({at, {at.x + 20, at.y}, {at.x + 40, at.y}});
   const bool kept =
-      std::any_of(Inventario::nuevaListaItems.begin(), Inventario::nuevaListaItems.end(),
+      std::any_of(Inventario::nuevaListaItems().begin(), Inventario::nuevaListaItems().end(),
                   [](const NuevoSlotItem& s) { return s.contained == "|type:customDisplay|t:Hi"; });
   EXPECT_TRUE(kept);
 }
@@ -188,8 +221,8 @@ TEST_F(RoomEditorTest, TheBarsZonesSellAndGiveWhatMayBeSoldOrGivenAndRefuseTheRe
   StoreSave(Furnished());
   OpenRoom("Room1");
   OpenBag();
-  auto* selling = DataInicialization::scriptManager->selling.Get();
-  auto* gifting = DataInicialization::scriptManager->gifting.Get();
+  auto* selling = SceneRegistry()->selling.Get();
+  auto* gifting = SceneRegistry()->gifting.Get();
   ASSERT_NE(selling, nullptr);
   ASSERT_NE(gifting, nullptr);
   enum class Zone { kRegister, kGift, kBetween };
@@ -243,8 +276,8 @@ TEST_F(RoomEditorTest, TheBarsZonesSellAndGiveWhatMayBeSoldOrGivenAndRefuseTheRe
     for (auto* panel :
          {selling->PanelVender.Get(), selling->PanelNoPuedeVender.Get(), gifting->panelCantidad.Get()})
       panel->SetActive(false);
-    DataInicialization::scriptManager->getGifts->SwitchImagenBloqueadora(false);
-    EXPECT_EQ(Quantity(Inventario::nuevaListaItems, c.id), c.id == kMintTable ? 2 : 1);
+    SceneRegistry()->getGifts->SwitchImagenBloqueadora(false);
+    EXPECT_EQ(Quantity(Inventario::nuevaListaItems(), c.id), c.id == kMintTable ? 2 : 1);
   }
 }
 
@@ -268,7 +301,7 @@ TEST_F(RoomEditorTest, TheRoomIsSavedAndOpensAgainWithTheItemWhereItWasDropped) 
   // The save keeps positions to the hundredth.
   EXPECT_NEAR(found->transform().position().x, dropped.x, 0.006);
   EXPECT_NEAR(found->transform().position().y, dropped.y, 0.006);
-  EXPECT_EQ(Quantity(Inventario::nuevaListaItems, kMintTable), 1);
+  EXPECT_EQ(Quantity(Inventario::nuevaListaItems(), kMintTable), 1);
 }
 
 }  // namespace

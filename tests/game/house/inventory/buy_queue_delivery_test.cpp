@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
 #include "tests/game/house/inventory/inventory_house_fixture.h"
 
@@ -25,6 +26,7 @@ class BuyQueueDeliveryTest : public testing::InventoryHouseTest {
   static SAVEDATA WithQueue() {
     SAVEDATA save;
     save.Puntos = 100;
+    save.Nivel = 1;  // the points paid in reach no new level: the delivery itself refreshes the header
     save.itemsComprados = 2;
     save.itemsBought = {{kOceanLamp, "", "normal"},
                         {kOceanLamp, "", "normal"},
@@ -38,14 +40,14 @@ class BuyQueueDeliveryTest : public testing::InventoryHouseTest {
   }
   DataInicialization& Data() const { return *runtime->FindObjectOfType<DataInicialization>(); }
   void ExpectDeliveredOnce() const {
-    const NuevoSlotItem* lamp = SlotOf(Inventario::nuevaListaItems, kOceanLamp);
+    const NuevoSlotItem* lamp = SlotOf(Inventario::nuevaListaItems(), kOceanLamp);
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->quantity, 2);  // the unit of no known kind was dropped
-    ASSERT_NE(SlotOf(Inventario::nuevaListaItems, kWoodenChest), nullptr);
-    EXPECT_EQ(SlotOf(Inventario::nuevaListaItems, kWoodenChest)->contained, kChestContent);
-    EXPECT_EQ(Inventario::nuevaListaItems.size(), 2u);
-    EXPECT_EQ(Inventario::nuevaListaClothes.size(), 1u);
-    EXPECT_EQ(Inventario::nuevaListaFood.size(), 1u);
+    ASSERT_NE(SlotOf(Inventario::nuevaListaItems(), kWoodenChest), nullptr);
+    EXPECT_EQ(SlotOf(Inventario::nuevaListaItems(), kWoodenChest)->contained, kChestContent);
+    EXPECT_EQ(Inventario::nuevaListaItems().size(), 2u);
+    EXPECT_EQ(Inventario::nuevaListaClothes().size(), 1u);
+    EXPECT_EQ(Inventario::nuevaListaFood().size(), 1u);
     EXPECT_EQ(Data().itemsComprados, 7);
     EXPECT_EQ(Data().puntos, 140);
   }
@@ -55,11 +57,12 @@ TEST_F(BuyQueueDeliveryTest, DeliveringThenChangingRoomThenRestartingDeliversNot
   StoreSave(WithQueue());
   Open("Room1");
   runtime->RunFrames(30);
-  EXPECT_TRUE(Inventario::nuevaListaClothes.empty());  // nothing before the second is up
+  EXPECT_TRUE(Inventario::nuevaListaClothes().empty());  // nothing before the second is up
   runtime->RunFrames(kFramesPastDelivery);
   ExpectDeliveredOnce();
   EXPECT_TRUE(GameManager::Current().itemsBought.empty());
   EXPECT_EQ(GameManager::Current().xpearned, 0);
+  EXPECT_EQ(TextOf("TMPTextXP")->text(), "140/400") << "the header shows the points paid in at once";
 
   // Saved at once: the queue is gone from the stored save and the units are in its inventories.
   const SAVEDATA stored = StoredSave();

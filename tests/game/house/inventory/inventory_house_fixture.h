@@ -38,11 +38,6 @@ class InventoryHouseTest : public HouseFixture {
     HouseFixture::SetUp();
     NewRun();
   }
-  void TearDown() override {
-    HouseFixture::TearDown();
-    Inventario::ResetRun();
-    ItemDB::Catalogue().Clear();
-  }
 
   // What a fresh start of the game leaves: every run state reset, the language and the catalogue loaded
   // again.

@@ -20,6 +20,7 @@
 #include "game/house/inventory/mode_dimming.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "tests/game/house/inventory/inventory_house_fixture.h"
+#include "tests/support/scene_taps.h"
 #include "tests/support/screenshot_compare.h"
 #include "tests/support/small_screen.h"
 
@@ -144,12 +145,40 @@ TEST_F(InventoryModesTest, ARoomEmptiedIntoTheBagIsSavedEmptyWhenTheModeCloses) 
   EXPECT_FALSE(Shown("PanelVaciarInventario"));
   runtime->Step();
   EXPECT_EQ(Room().transform().childCount(), 0);
-  EXPECT_NE(SlotOf(Inventario::nuevaListaItems, kBronzeTrophy), nullptr);
-  EXPECT_NE(SlotOf(Inventario::nuevaListaItems, kSilverTrophy), nullptr);
+  EXPECT_NE(SlotOf(Inventario::nuevaListaItems(), kBronzeTrophy), nullptr);
+  EXPECT_NE(SlotOf(Inventario::nuevaListaItems(), kSilverTrophy), nullptr);
   Tap("CancelInvButton");
   const SAVEDATA stored = StoredSave();
   EXPECT_TRUE(stored.Room(1)->Items.empty());
   EXPECT_EQ(stored.misItems.size(), 4u);
+}
+
+// The first house scene of a run: a tap while the fade runs opens nothing; the fade goes only once the
+// bag, closet and pantry are refilled, so the earliest mode a player can open and close stores the
+// saved lists, not empty ones.
+TEST_F(InventoryModesTest, TheFadeTakesTheTapsUntilTheRefillAndTheFirstCloseKeepsTheStoredLists) {
+  StoreSave(Furnished());
+  Open("Room1");
+  ASSERT_TRUE(Shown("FadeImg"));
+  ASSERT_FALSE(GameManager::Current().inventarioCargado);
+  engine::testing::TapElement(*runtime, *input, "BagButton");
+  EXPECT_EQ(Modes().OpenMode(), InventoryMode::kClosed) << "the fade took the tap";
+
+  WaitForFade();
+  const GameManager& gm = GameManager::Current();
+  EXPECT_TRUE(gm.inventarioCargado && gm.ropaCargado && gm.foodCargado) << "the fade outlasts the refill";
+  for (const char* button : {"BagButton", "ClosetButton", "FoodButton"}) {
+    SCOPED_TRACE(button);
+    Tap(button);
+    EXPECT_NE(Modes().OpenMode(), InventoryMode::kClosed);
+    Tap("CancelInvButton");
+    const SAVEDATA stored = StoredSave();
+    EXPECT_EQ(stored.misItems, Furnished().misItems);
+    EXPECT_EQ(stored.miCantidadItems, Furnished().miCantidadItems);
+    EXPECT_EQ(stored.miRopa, Furnished().miRopa);
+    EXPECT_EQ(stored.miComida, Furnished().miComida);
+    EXPECT_EQ(stored.miCantidadComida, Furnished().miCantidadComida);
+  }
 }
 
 TEST_F(InventoryModesTest, TheRoomSearchFromTheLockButtonFreezesAllButTheMatches) {

@@ -40,13 +40,13 @@ TEST_F(RoomEmptyingTest, IdenticalStackableLampsRaiseOneSlot) {
   };
   for (const Case c : {Case{0, 3}, Case{2, 5}}) {
     SCOPED_TRACE(c.alreadyInBag);
-    Inventario::ResetRun();
+    EmptyInventories();
     Inventario& bag = *runtime->FindObjectOfType<Inventario>();
     for (int i = 0; i < c.alreadyInBag; ++i) bag.AddItemInventory(testing::kOceanLamp);
     for (int i = 0; i < 3; ++i) RoomItem(testing::kOceanLamp, "Ocean Lamp", 1);
     EmptyInto("decoration");
-    ASSERT_EQ(Inventario::nuevaListaItems.size(), 1u);
-    EXPECT_EQ(Inventario::nuevaListaItems[0].quantity, c.expected);
+    ASSERT_EQ(Inventario::nuevaListaItems().size(), 1u);
+    EXPECT_EQ(Inventario::nuevaListaItems()[0].quantity, c.expected);
     EXPECT_EQ(Room().transform().childCount(), 0);
   }
 }
@@ -56,9 +56,9 @@ TEST_F(RoomEmptyingTest, AChestComesBackAsOneSlotWithItsContent) {
   CustomItem(testing::kWoodenChest, "Wooden Treasure Chest Box", 1, "customLootBox", content);
   RoomItem(testing::kGlassOfWater, "Glass of Water", 3);  // another inventory's item stays
   EmptyInto("decoration");
-  ASSERT_EQ(Inventario::nuevaListaItems.size(), 1u);
-  EXPECT_EQ(Inventario::nuevaListaItems[0].id(), testing::kWoodenChest);
-  EXPECT_EQ(Inventario::nuevaListaItems[0].contained, content);
+  ASSERT_EQ(Inventario::nuevaListaItems().size(), 1u);
+  EXPECT_EQ(Inventario::nuevaListaItems()[0].id(), testing::kWoodenChest);
+  EXPECT_EQ(Inventario::nuevaListaItems()[0].contained, content);
   ASSERT_EQ(Room().transform().childCount(), 1);
   EXPECT_EQ(Room().transform().GetChild(0)->gameObject().name(), "Glass of Water");
 }
@@ -73,16 +73,16 @@ TEST_F(RoomEmptyingTest, AShelfLetsItsLampBackIntoTheBagAndItsHatFallIntoTheRoom
   EmptyInto("decoration");
   const std::vector<std::pair<int, std::string>> slots = {{testing::kCandyShelf, ""},
                                                           {testing::kOceanLamp, ""}};
-  ASSERT_EQ(Inventario::nuevaListaItems.size(), 2u);
+  ASSERT_EQ(Inventario::nuevaListaItems().size(), 2u);
   for (const auto& [id, contained] : slots) {
-    const NuevoSlotItem* slot = SlotOf(Inventario::nuevaListaItems, id);
+    const NuevoSlotItem* slot = SlotOf(Inventario::nuevaListaItems(), id);
     ASSERT_NE(slot, nullptr) << id;
     EXPECT_EQ(slot->contained, contained) << id;
   }
   ASSERT_EQ(Room().transform().childCount(), 1);
   EXPECT_EQ(&Room().transform().GetChild(0)->gameObject(), &hat);
   EXPECT_EQ(Body(hat), RigidbodyType2D::kDynamic);  // free to fall
-  EXPECT_TRUE(Inventario::nuevaListaClothes.empty());
+  EXPECT_TRUE(Inventario::nuevaListaClothes().empty());
 }
 
 TEST_F(RoomEmptyingTest, TheClosetAndThePantryTakeBackTheirOwnItems) {
@@ -93,14 +93,14 @@ TEST_F(RoomEmptyingTest, TheClosetAndThePantryTakeBackTheirOwnItems) {
   RoomItem(testing::kGlassOfWater, "Glass of Water", 3);
   RoomItem(testing::kOceanLamp, "Ocean Lamp", 1);
   EmptyInto("clothes");
-  ASSERT_EQ(Inventario::nuevaListaClothes.size(), 2u);
-  ASSERT_NE(SlotOf(Inventario::nuevaListaClothes, testing::kMagicHatGlobe), nullptr);
-  EXPECT_EQ(SlotOf(Inventario::nuevaListaClothes, testing::kMagicHatGlobe)->contained, globe);
+  ASSERT_EQ(Inventario::nuevaListaClothes().size(), 2u);
+  ASSERT_NE(SlotOf(Inventario::nuevaListaClothes(), testing::kMagicHatGlobe), nullptr);
+  EXPECT_EQ(SlotOf(Inventario::nuevaListaClothes(), testing::kMagicHatGlobe)->contained, globe);
   EmptyInto("food");
-  ASSERT_EQ(Inventario::nuevaListaFood.size(), 1u);
-  EXPECT_EQ(Inventario::nuevaListaFood[0].quantity, 2);  // water stacks
-  ASSERT_EQ(Room().transform().childCount(), 1);         // the lamp waits for the bag's turn
-  EXPECT_TRUE(Inventario::nuevaListaItems.empty());
+  ASSERT_EQ(Inventario::nuevaListaFood().size(), 1u);
+  EXPECT_EQ(Inventario::nuevaListaFood()[0].quantity, 2);  // water stacks
+  ASSERT_EQ(Room().transform().childCount(), 1);           // the lamp waits for the bag's turn
+  EXPECT_TRUE(Inventario::nuevaListaItems().empty());
 }
 
 class RoomSearchTest : public RoomEmptyingTest {

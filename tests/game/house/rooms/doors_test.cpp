@@ -12,9 +12,9 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/rooms/doors.h"
-#include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/online/social/visited_home.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "tests/game/house/house_fixture.h"
 
@@ -25,16 +25,12 @@ class DoorsTest : public HouseFixture {
  public:
   void SetUp() override {
     HouseFixture::SetUp();
-    HouseLinks::guardarJuego = [this] {
-      ++saves;
-      flagsAtSave = GameManager::Current();  // what the save writes
-    };
     Start();
-    ItemDB::cityPath = "City";
+    ItemDB::cityPath() = "City";
     runtime->RegisterScene("City", [](engine::Scene&) {});
   }
   void TearDown() override {
-    ItemDB::cityPath.clear();
+    ItemDB::cityPath().clear();
     HouseFixture::TearDown();
   }
 
@@ -70,8 +66,6 @@ class DoorsTest : public HouseFixture {
     runtime->FindObjectOfType<ScriptManager>()->interactPet = &controller;
     return controller;
   }
-
-  GameManager flagsAtSave;
 };
 
 TEST_F(DoorsTest, EachAreaDoorCancelsThePetSetsItsFlagSavesOnceAndEntersItsArea) {
@@ -79,6 +73,7 @@ TEST_F(DoorsTest, EachAreaDoorCancelsThePetSetsItsFlagSavesOnceAndEntersItsArea)
     const char* name;
     std::function<HouseDoor&(DoorsTest&)> place;
     bool GameManager::*flag;
+    bool SAVEDATA::*saved;
     const char* scene;
   };
   const Case cases[] = {
@@ -86,32 +81,32 @@ TEST_F(DoorsTest, EachAreaDoorCancelsThePetSetsItsFlagSavesOnceAndEntersItsArea)
        [](DoorsTest& t) -> HouseDoor& {
          return t.PlaceDoor<DoorTreeHouse>({-1, -2});
        },
-       &GameManager::isTreeHouseUnlocked, "TreeHouse"},
+       &GameManager::isTreeHouseUnlocked, &SAVEDATA::thu, "TreeHouse"},
       {"igloo",
        [](DoorsTest& t) -> HouseDoor& {
          return t.PlaceDoor<DoorIgloo>({-1, -2});
        },
-       &GameManager::isIglooUnlocked, "Igloo"},
+       &GameManager::isIglooUnlocked, &SAVEDATA::isru, "Igloo"},
       {"lava",
        [](DoorsTest& t) -> HouseDoor& {
          return t.PlaceDoor<DoorLava>({-1, -2});
        },
-       &GameManager::isLavaRoomUnlocked, "Lava"},
+       &GameManager::isLavaRoomUnlocked, &SAVEDATA::lscu, "Lava"},
       {"rainbow room",
        [](DoorsTest& t) -> HouseDoor& {
          return t.PlaceDoor<DoorRainbow>({-1, -2});
        },
-       &GameManager::isRainbowUnlocked, "RainbowHeaven"},
+       &GameManager::isRainbowUnlocked, &SAVEDATA::israun, "RainbowHeaven"},
       {"rainbow garden",
        [](DoorsTest& t) -> HouseDoor& {
          return t.PlaceDoor<DoorRainbowGarden>({-1, -2});
        },
-       &GameManager::isRainbowGardenUnlocked, "RainbowGarden"},
+       &GameManager::isRainbowGardenUnlocked, &SAVEDATA::isragun, "RainbowGarden"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameManager::Current().Reset();
-    saves = 0;
+    GameManager::Current() = GameManager();
+    ForgetSaves();
     Open("Room1");
     InteractuablePetController& pet = PetController();
     pet.tocoJuguete = true;  // holding a toy
@@ -119,12 +114,13 @@ TEST_F(DoorsTest, EachAreaDoorCancelsThePetSetsItsFlagSavesOnceAndEntersItsArea)
     Body("Mascota", {-1, -2});
     runtime->RunFrames(1);  // the door's scene start, then contacts from step to step
     EXPECT_TRUE(door.puertaUsada);
-    EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(flagsAtSave.*(c.flag));  // the save already holds the flag
-    EXPECT_FALSE(pet.enabled());         // its actions cancelled
-    EXPECT_FALSE(pet.tocoJuguete);       // and its hands emptied
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_TRUE(GameManager::Current().*(c.flag));
+    EXPECT_TRUE(StoredRecord().*(c.saved));  // the save already holds the flag
+    EXPECT_FALSE(pet.enabled());             // its actions cancelled
+    EXPECT_FALSE(pet.tocoJuguete);           // and its hands emptied
     ASSERT_TRUE(ReachScene(c.scene));
-    EXPECT_EQ(saves, 1);  // the stay in the trigger area until the scene changed
+    EXPECT_EQ(Saves(), 1);  // the stay in the trigger area until the scene changed
   }
   // Afterwards the list lets the player into the igloo and its icon is hidden.
   Open("Room1");
@@ -142,14 +138,13 @@ TEST_F(DoorsTest, TheCityDoorOfTheMainRoomSavesAndLeavesWithoutFlagsOrBlocker) {
   const engine::Vector3 at = cityDoor->transform().position();
   Body("Mascota", {at.x, at.y});
   runtime->RunFrames(3);
-  EXPECT_EQ(saves, 1);
-  EXPECT_FALSE(flagsAtSave.isTreeHouseUnlocked || flagsAtSave.isIglooUnlocked ||
-               flagsAtSave.isLavaRoomUnlocked || flagsAtSave.isRainbowUnlocked ||
-               flagsAtSave.isRainbowGardenUnlocked);
+  EXPECT_EQ(Saves(), 1);
+  const SAVEDATA saved = StoredRecord();
+  EXPECT_FALSE(saved.thu || saved.isru || saved.lscu || saved.israun || saved.isragun);
   EXPECT_FALSE(FindAny("ImagenBloqueadoraParaRegalos")->activeSelf());
   EXPECT_TRUE(GameManager::Current().yaSaludo);
   EXPECT_TRUE(ReachScene("City"));
-  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(Saves(), 1);
 }
 
 TEST_F(DoorsTest, OtherBodiesAndDisabledDoorsDoNothing) {
@@ -159,13 +154,13 @@ TEST_F(DoorsTest, OtherBodiesAndDisabledDoorsDoNothing) {
   Body("ObjetoDeJuego", {-1, -2});
   runtime->RunFrames(5);
   EXPECT_FALSE(door.puertaUsada);
-  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(Saves(), 0);
   EXPECT_FALSE(GameManager::Current().isIglooUnlocked);
 
   door.SetEnabled(false);
   Body("Mascota", {-1, -2});
   runtime->RunFrames(5);
-  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(Saves(), 0);
   EXPECT_EQ(runtime->ActiveScene().name(), "Room1");
 }
 
@@ -180,19 +175,19 @@ TEST_F(DoorsTest, APetBusyInFurnitureOverTheCityDoorStaysUntilItIsFree) {
        {Busy{"asleep", &GameManager::esta_Durmiendo}, Busy{"bathing", &GameManager::estaBanando},
         Busy{"seated", &GameManager::estaSentado}}) {
     SCOPED_TRACE(busy.what);
-    saves = 0;
+    ForgetSaves();
     Open("Room1");
     GameManager::Current().*busy.flag = true;
     const engine::Vector3 at = runtime->Find("CityDoor")->transform().position();
     Body("Mascota", {at.x, at.y});
     runtime->RunFrames(10);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(Saves(), 0);
     EXPECT_FALSE(runtime->Find("CityDoor")->GetComponent<Door>()->puertaUsada);
     EXPECT_EQ(runtime->ActiveScene().name(), "Room1");
 
     GameManager::Current().*busy.flag = false;
     runtime->RunFrames(3);
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Saves(), 1);
     EXPECT_TRUE(ReachScene("City"));
   }
 }
@@ -202,15 +197,13 @@ TEST_F(DoorsTest, AVisitingPetUsesTheDoorForItsOwnHome) {
   PlaceDoor<DoorLava>({-1, -2});
   Body("Mascota", {-1, -2});
   runtime->RunFrames(3);
-  EXPECT_EQ(saves, 1);
-  EXPECT_TRUE(flagsAtSave.isLavaRoomUnlocked);
+  EXPECT_EQ(Saves(), 1);
+  EXPECT_TRUE(StoredRecord().lscu);
   EXPECT_TRUE(ReachScene("Lava"));  // the visitor's own lava room
 }
 
 TEST_F(DoorsTest, TheHouseIndexRefreshesTheIconsOfItsHomeWhenTheListIsShown) {
-  nlohmann::json friendSave = {{"Nivel", 30}};
-  HouseLinks::nivel = [] { return 1; };
-  HouseLinks::visitedSave = [&friendSave] { return &friendSave; };
+  DataVisitorInitialization::itemData() = std::make_shared<nlohmann::json>(nlohmann::json{{"Nivel", 30}});
   Open("Room51");
   engine::GameObject* list = FindAny("PanelRoom");
   ASSERT_TRUE(list->GetComponent<IndexHouseReader>()->habitacionVisita);

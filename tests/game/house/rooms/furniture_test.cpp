@@ -58,7 +58,7 @@ class FurnitureRoom : public LivingPetRoom {
 
 TEST_F(FurnitureRoom, ATappedBedPutsTheWalkingPetToSleepAndItWakesHealthier) {
   Greet();
-  LifeSeamRecord::Current().salud = 40;
+  Needs().salud = 40;
   engine::GameObject& bed = Item("Bed", {PetX() + 2.5f, -1.5f});
   Bed& sleeping = Furniture<Bed>(bed);
   TapAndWalk(bed, 2);
@@ -71,7 +71,7 @@ TEST_F(FurnitureRoom, ATappedBedPutsTheWalkingPetToSleepAndItWakesHealthier) {
   EXPECT_EQ(BodyState(), "Sleeping");
   RunSeconds(6.5f);
   EXPECT_EQ(BodyState(), "Idle");
-  EXPECT_EQ(LifeSeamRecord::Current().salud, 60);
+  EXPECT_EQ(Needs().salud, 60);
   // The release cleared the bed's own flag: a next sleep may start.
   EXPECT_FALSE(sleeping.yaEstaDurmiendo);
   EXPECT_FALSE(GameManager::Current().camaActual);
@@ -79,7 +79,7 @@ TEST_F(FurnitureRoom, ATappedBedPutsTheWalkingPetToSleepAndItWakesHealthier) {
 
 TEST_F(FurnitureRoom, ATappedBathtubStartsTheBathAndTheBathCleansThePet) {
   Greet();
-  LifeSeamRecord::Current().higiene = 50;
+  Needs().higiene = 50;
   engine::GameObject& tub = Item("Bathtub", {PetX() - 2.5f, -1.5f});
   Bathtub& bath = Furniture<Bathtub>(tub);
   TapAndWalk(tub, 2);
@@ -92,7 +92,7 @@ TEST_F(FurnitureRoom, ATappedBathtubStartsTheBathAndTheBathCleansThePet) {
   EXPECT_EQ(BodyState(), "Shower");
   RunSeconds(12);
   EXPECT_NE(BodyState(), "Shower");
-  EXPECT_GT(LifeSeamRecord::Current().higiene, 50);
+  EXPECT_GT(Needs().higiene, 50);
   EXPECT_FALSE(bath.yaSeEstaBanando);
   EXPECT_FALSE(GameManager::Current().estaBanando);
 }

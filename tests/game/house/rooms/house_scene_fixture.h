@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,14 +31,50 @@
 #include "game/house/rooms/room_surfaces.h"
 #include "game/house/rooms/room_table.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/inventario.h"
 #include "game/registry/game_start.h"
 #include "tests/support/source_files.h"
 
 namespace game::testing {
 
-inline InventorySlots& SceneInventories() {
-  static InventorySlots slots;
-  return slots;
+// One inventory slot as a test writes it: item number, quantity, content text.
+struct TestSlot {
+  std::int32_t id = 0;
+  std::int32_t quantity = 0;
+  std::string contained;
+};
+struct InventorySlots {
+  std::vector<TestSlot> bag, closet, pantry;
+};
+
+// The run's three lists filled with `slots`, as a scene's refill leaves them; the items are bare
+// catalogue entries with only their number.
+inline void SetInventories(const InventorySlots& slots) {
+  static std::deque<Item> items;
+  const auto fill = [](SlotList& list, const std::vector<TestSlot>& from) {
+    list.clear();
+    for (const TestSlot& slot : from) {
+      Item& item = items.emplace_back();
+      item.ID = slot.id;
+      list.emplace_back(&item, slot.quantity, slot.contained);
+    }
+  };
+  fill(Inventario::nuevaListaItems(), slots.bag);
+  fill(Inventario::nuevaListaClothes(), slots.closet);
+  fill(Inventario::nuevaListaFood(), slots.pantry);
+  GameManager& gm = GameManager::Current();
+  gm.inventarioCargado = gm.ropaCargado = gm.foodCargado = true;
+}
+inline void AddToBag(const TestSlot& slot) {
+  InventorySlots slots;
+  for (const NuevoSlotItem& held : Inventario::nuevaListaItems())
+    slots.bag.push_back({held.id(), held.quantity, held.contained});
+  for (const NuevoSlotItem& held : Inventario::nuevaListaClothes())
+    slots.closet.push_back({held.id(), held.quantity, held.contained});
+  for (const NuevoSlotItem& held : Inventario::nuevaListaFood())
+    slots.pantry.push_back({held.id(), held.quantity, held.contained});
+  slots.bag.push_back(slot);
+  SetInventories(slots);
 }
 
 inline std::shared_ptr<engine::Sprite> NamedPicture(const std::string& name) {
@@ -64,21 +101,18 @@ class HouseSceneTest : public ::testing::Test {
            ("pethouse-house-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
+    ResetAsNewProcess();
     GameSettings::Set(engine::Settings::FromJson(engine::testing::ReadSourceFile("config/settings.json")));
     GameServices::Start(root);
-    GameManager::Current().Reset();
-    DataInicialization::ResetRun();
     RegisterGameParts();
-    RoomSaving::InstallInventorySource([]() -> const InventorySlots* { return &SceneInventories(); });
-    SceneInventories() = {};
     runtime = std::make_unique<engine::Runtime>();
     runtime->RegisterScene("MainTitle", [](engine::Scene&) {});
     runtime->RegisterScene("House", [this](engine::Scene& built) { BuildHouse(built); });
   }
   void TearDown() override {
     runtime.reset();
-    RoomSaving::InstallInventorySource(nullptr);
     GameServices::Stop();
+    ResetAsNewProcess();
     std::filesystem::remove_all(root);
   }
 
@@ -160,7 +194,7 @@ class HouseSceneTest : public ::testing::Test {
     darkness->SetTag("Luz");
     BuildPet(s);
     if (const RoomArea* area = OwnArea(roomNumber)) BuildRoom(s, *area);
-    SceneInventories() = SlotsOf(shown);
+    SetInventories(SlotsOf(shown));
     data = &manager.AddComponent<DataInicialization>();
     data->enHabitacionLocal = ownRoom;
     data->roomSaving = saving;

@@ -64,11 +64,11 @@ TEST_F(LightReactorsTest, PlushToysShareOneDarkOrderThatStartsAt27) {
   Luz().SetActive(true);
   runtime->RunFrames(3);
   EXPECT_EQ(Order(plush.gameObject()), 27);
-  PelucheAnimationLightOnOff::capamodificado = 109;  // a held plush
+  PelucheAnimationLightOnOff::capamodificado() = 109;  // a held plush
   runtime->RunFrames(3);
   EXPECT_EQ(Order(plush.gameObject()), 109);
   ResetRunState();
-  EXPECT_EQ(PelucheAnimationLightOnOff::capamodificado, 27);
+  EXPECT_EQ(PelucheAnimationLightOnOff::capamodificado(), 27);
 }
 
 TEST_F(LightReactorsTest, WithoutADarknessObjectNothingChanges) {

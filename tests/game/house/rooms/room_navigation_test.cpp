@@ -7,14 +7,15 @@
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/next_scene.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/save_data.h"
-#include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/online/social/visited_home.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/xray.h"
 #include "tests/game/house/house_fixture.h"
@@ -28,11 +29,15 @@ std::string Localised(std::string_view key) {
 
 class RoomNavigationTest : public HouseFixture {
  protected:
-  void SetUp() override {
-    HouseFixture::SetUp();
-    HouseLinks::nivel = [this] { return level; };
-    HouseLinks::progreso = [this] { return &record; };
-    HouseLinks::visitedSave = [this] { return &visited; };
+  // The player's save at `level`; the scenes opened next start from it.
+  void AtLevel(int level) {
+    SAVEDATA record = StoredRecord();
+    record.Nivel = level;
+    StoreSave(record);
+  }
+  // The visited friend's save the visit left.
+  void Visiting(nlohmann::json save) {
+    DataVisitorInitialization::itemData() = std::make_shared<nlohmann::json>(std::move(save));
   }
   bool Shown(std::string_view name) {
     engine::GameObject* object = FindAny(name);
@@ -48,14 +53,10 @@ class RoomNavigationTest : public HouseFixture {
     runtime->RunFrames(30);
     return runtime->ActiveScene().name() == scene;
   }
-
-  int level = 1;
-  SAVEDATA record;
-  nlohmann::json visited = nlohmann::json::object();
 };
 
 TEST_F(RoomNavigationTest, ThePlayerTapsThroughTheRoomListToAnotherRoomAndBack) {
-  level = 4;
+  AtLevel(4);
   Open("Room1");
   EXPECT_FALSE(Shown("PanelRoom"));
   Tap("RoomListButton");
@@ -71,7 +72,7 @@ TEST_F(RoomNavigationTest, ThePlayerTapsThroughTheRoomListToAnotherRoomAndBack) 
   EXPECT_FALSE(GameManager::Current().estaSaludandoVisita);  // the way home ends a visit's greeting
   ASSERT_TRUE(ReachScene("Room1"));
   EXPECT_EQ(Navigation().actualRoom, 1);
-  EXPECT_EQ(saves, 0);  // moves from the list never save
+  EXPECT_EQ(Saves(), 0);  // moves from the list never save
 }
 
 TEST_F(RoomNavigationTest, LevelGatesEnterAtTheirLevelAndRefuseBelowIt) {
@@ -96,7 +97,7 @@ TEST_F(RoomNavigationTest, LevelGatesEnterAtTheirLevelAndRefuseBelowIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.move + std::string(" at level ") + std::to_string(c.level));
-    level = c.level;
+    AtLevel(c.level);
     Open("Room1");
     Navigation().ActivaPanelRoom();
     ASSERT_TRUE(Navigation().GoTo(c.move));
@@ -155,14 +156,14 @@ TEST_F(RoomNavigationTest, TheBuildItYourselfRoomChecksForItsPieceThenEntersOnTh
   ASSERT_NE(xray, nullptr);
   Navigation().GoTo("GoToRoom34");
   EXPECT_EQ(Message(), "Locked!  \n You can build it in \n-Build It Yourself Panel- ");
-  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(Saves(), 0);
   EXPECT_TRUE(Stays("Room1"));
 
   xray->savedTree = {{"misItems", {12, 592008}}, {"room3Items", nlohmann::json::array()}};
   Navigation().GoTo("GoToRoom34");
   EXPECT_EQ(Message(), "Checking your room...\n Estatus: Unlocked");
-  EXPECT_EQ(saves, 1);
-  EXPECT_TRUE(record.isRoom34Unlocked);
+  EXPECT_EQ(Saves(), 1);
+  EXPECT_TRUE(HouseData()->Progreso.isRoom34Unlocked);
   EXPECT_TRUE(Stays("Room1"));
   Navigation().GoTo("GoToRoom34");
   EXPECT_TRUE(ReachScene("Room34"));
@@ -194,7 +195,7 @@ TEST_F(RoomNavigationTest, AVisitedHomeLetsInOnlyWhereTheFriendHasGotAndOtherwis
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.move + (" on " + c.save.dump()));
-    visited = c.save;
+    Visiting(c.save);
     Open("Room51");
     ASSERT_TRUE(Navigation().GoTo(c.move));
     if (c.scene) {
@@ -208,22 +209,57 @@ TEST_F(RoomNavigationTest, AVisitedHomeLetsInOnlyWhereTheFriendHasGotAndOtherwis
 }
 
 TEST_F(RoomNavigationTest, LockIconsFollowTheOwnProgressOrTheVisitedSave) {
-  level = 11;
+  AtLevel(11);
   Open("Room1");
   GameManager::Current().isGarden3Unlocked = true;  // after the scene read the save's flags
   Navigation().ChecaSiEstaDesbloqueada();
   for (std::string_view open : {"Room2", "Room3", "Room4", "Garden2", "Garden3"})
     EXPECT_FALSE(LockShown(open)) << open;
-  for (std::string_view locked : {"Room5", "Room16", "Garden4", "RoomIgloo", "Room34", "Garden1"})
-    EXPECT_TRUE(LockShown(locked)) << locked;  // area 10 has no test: its icon is scene data
+  for (std::string_view locked : {"Room5", "Room16", "Garden4", "RoomIgloo", "Room34", "Garden8"})
+    EXPECT_TRUE(LockShown(locked)) << locked;
+  for (std::string_view always : {"Room1", "Garden1"})
+    EXPECT_FALSE(LockShown(always)) << always;  // areas 1 and 10 have no test: the scene shows no padlock
   EXPECT_EQ(TextOf("TextoRooms")->text(), Localised("label_normal_rooms"));
   EXPECT_EQ(TextOf("TextoExtraRooms")->text(), Localised("label_secret_rooms"));
 
-  visited = {{"Nivel", 20}, {"isRoom19Unlocked", true}, {"isRoom30Unlocked", "yes"}};
+  Visiting({{"Nivel", 20}, {"isRoom19Unlocked", true}, {"isRoom30Unlocked", "yes"}});
   Open("Room51");
   Navigation().StatusNormalRooms(true);  // a visited number refreshes from the visited save
   for (std::string_view open : {"Room2", "Room6", "Room18", "Garden2"}) EXPECT_FALSE(LockShown(open)) << open;
   for (std::string_view locked : {"Room7", "Room30", "Room16"}) EXPECT_TRUE(LockShown(locked)) << locked;
+}
+
+// The list as the player opens it: padlocks only where a room is locked, one title per page, and the
+// room dimmed behind the list and behind the refusal.
+TEST_F(RoomNavigationTest, TheRoomListLocksOnlyLockedRoomsTitlesEachPageAndDimsTheRoom) {
+  AtLevel(4);
+  Open("Room1");
+  Tap("RoomListButton");
+  ASSERT_TRUE(Shown("PanelRoom"));
+  for (std::string_view open : {"Room1", "Room2", "Garden1"}) EXPECT_FALSE(LockShown(open)) << open;
+  for (std::string_view locked : {"Room3", "Garden2", "Room16", "Garden8"})
+    EXPECT_TRUE(LockShown(locked)) << locked;
+  EXPECT_TRUE(Shown("TextoRooms"));
+  EXPECT_FALSE(Shown("TextoExtraRooms")) << "the first page shows its own title only";
+  const engine::GameObject* dim = FindAny("ImagenBloqueadoraParaPopUps");
+  ASSERT_TRUE(dim->activeInHierarchy());
+  const auto* dimming = dim->GetComponent<engine::Image>();
+  EXPECT_EQ(dimming->sprite(), nullptr) << "a plain dark image, drawn whatever the picture";
+  EXPECT_GT(dimming->color().a, 0.3f);
+  EXPECT_LT(dim->transform().GetSiblingIndex(), FindAny("PanelRoom")->transform().GetSiblingIndex());
+
+  Tap("BotonRight");
+  EXPECT_FALSE(Shown("TextoRooms"));
+  EXPECT_TRUE(Shown("TextoExtraRooms"));
+  Tap("BotonLeft");
+  EXPECT_TRUE(Shown("TextoRooms"));
+  EXPECT_FALSE(Shown("TextoExtraRooms"));
+
+  Tap("Room3");  // level 8 is needed
+  EXPECT_TRUE(Shown("PanelContenidoBloqueado"));
+  EXPECT_TRUE(dim->activeInHierarchy()) << "the refusal keeps the room dimmed";
+  EXPECT_LT(dim->transform().GetSiblingIndex(),
+            FindAny("PanelContenidoBloqueado")->transform().GetSiblingIndex());
 }
 
 TEST_F(RoomNavigationTest, TheSecondPageShowsOnlyTheFiveSpecialAreas) {
@@ -242,7 +278,7 @@ TEST_F(RoomNavigationTest, TheSecondPageShowsOnlyTheFiveSpecialAreas) {
 
 TEST_F(RoomNavigationTest, TheWayOutToTheCityKeepsTheNumberAndShowsNoBlocker) {
   Start();
-  ItemDB::cityPath = "City";
+  ItemDB::cityPath() = "City";
   runtime->RegisterScene("City", [](engine::Scene&) {});
   Open("Room5");
   GameManager& game = GameManager::Current();
@@ -254,7 +290,7 @@ TEST_F(RoomNavigationTest, TheWayOutToTheCityKeepsTheNumberAndShowsNoBlocker) {
   EXPECT_FALSE(game.estaSaludandoVisita || game.enMinijuego);
   EXPECT_TRUE(game.yaSaludo);
   EXPECT_TRUE(ReachScene("City"));
-  ItemDB::cityPath.clear();
+  ItemDB::cityPath().clear();
 }
 
 TEST_F(RoomNavigationTest, AMoveSetsTheTargetNumberInTheSceneBeingLeft) {

@@ -195,7 +195,7 @@ TEST_F(RoomCapture, TheEyeFlagIsOffOnlyForTheFirstEyeSet) {
 
 TEST_F(RoomCapture, InventoriesAreTakenSlotBySlotAndThePantryCarriesNoTexts) {
   OpenHouse(SAVEDATA{}, 2);
-  SceneInventories() = {{{10, 5, "|type:pony|a:1"}}, {}, {{20, 2, "ignored"}, {21, 1, ""}}};
+  SetInventories({{{10, 5, "|type:pony|a:1"}}, {}, {{20, 2, "ignored"}, {21, 1, ""}}});
   saving->GuardaInventariosMascota();
   EXPECT_EQ(saving->_itemsToSave, (std::vector<std::int32_t>{10}));
   EXPECT_EQ(saving->_itemsAmount, (std::vector<std::int32_t>{5}));
@@ -215,7 +215,7 @@ TEST_F(RoomCapture, VisitorAndPetOnlyNumbersCaptureNoRoomAndOnlyOneHundredTakesT
     OpenHouse(SAVEDATA{}, c.room);
     auto& kinematic = AddItem(1, {0, 0, 0});
     kinematic.GetComponent<engine::Rigidbody2D>()->SetIsKinematic(true);
-    SceneInventories().bag = {{3, 1, ""}};
+    SetInventories({{{3, 1, ""}}, {}, {}});
     saving->GuardaRooms();
     for (bool captured : saving->roomCaptured) EXPECT_FALSE(captured) << c.room;
     EXPECT_EQ(saving->outfitCaptured, c.petAndInventories) << c.room;

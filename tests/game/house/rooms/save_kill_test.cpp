@@ -31,8 +31,8 @@ TEST_F(KilledSave, TheStoredSaveIsAlwaysWholeAfterAKillAtAnyMoment) {
       engine::Log::SetQuiet(true);
       GameServices::Start(root);
       DataInicialization& house = OpenHouseForChild(first);
-      for (std::int32_t coins = DataInicialization::coins + 1;; ++coins) {
-        house.coins = coins;
+      for (std::int32_t coins = DataInicialization::coins() + 1;; ++coins) {
+        DataInicialization::coins() = coins;
         house.GuardarJuego();
         if (ready >= 0) {
           const char done = 1;

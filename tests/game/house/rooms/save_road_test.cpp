@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "tests/game/house/rooms/house_scene_fixture.h"
+#include "tests/support/deep_json.h"
 
 namespace game::testing {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(SaveRoad, ASaveBeforeAnyCaptureKeepsTheStoredRoomsOutfitAndInventories) {
   full.ActualRoom = 5;
   MatchRunState(full);
   DataInicialization& house = OpenHouse(full, 5);
-  house.coins = 999;
+  DataInicialization::coins() = 999;
   ASSERT_TRUE(house.Guardar());
   const SAVEDATA stored = StoredRecord();
   EXPECT_EQ(stored.Coins, 999);
@@ -51,7 +52,7 @@ TEST_F(SaveRoad, ACaptureReplacesTheRoomOnShowAndLeavesTheOtherRooms) {
   MatchRunState(full);
   DataInicialization& house = OpenHouse(full, 3);
   AddItem(424242, {1.5f, 2.25f, 0});
-  SceneInventories().bag.push_back({555, 5, ""});
+  AddToBag({555, 5, ""});
   ASSERT_TRUE(house.GuardarJuego());
   const SAVEDATA stored = StoredRecord();
   ASSERT_EQ(stored.Room(3)->Items.size(), full.Room(3)->Items.size() + 1);
@@ -74,7 +75,7 @@ TEST_F(SaveRoad, OutsideTheOwnHouseOnlyThePetAndInventoriesAreTakenAndNoLayoutKe
     for (auto* anchor : {"PetHead/PetHat", "PetTop/PetTopCloth"}) {
       for (engine::Transform* piece : pet->transform().Find(anchor)->children()) piece->SetParent(nullptr);
     }
-    SceneInventories().closet.clear();
+    Inventario::nuevaListaClothes().clear();
     ASSERT_TRUE(house.GuardarJuego());
     const SAVEDATA stored = StoredRecord();
     for (int own : kLayoutRooms) EXPECT_EQ(*stored.Room(own), *full.Room(own));
@@ -130,6 +131,9 @@ TEST_F(SaveRoad, AnUnreadableSaveSendsThePlayerToTheTitleAndIsNeverOverwritten) 
       {"wrong key", EncryptToHexText(WriteSaveJson(FullSave()), "another-16-bytes")},
       {"truncated", SaveText(FullSave()).substr(0, 4000)},
       {"not an object", EncryptToHexText("[1,2,3]", GameSettings::DataKey())},
+      // Its tree would overflow the stack of any recursive walk: it is refused before it is built.
+      {"nested 400 000 levels deep",
+       EncryptToHexText(engine::testing::DeeplyNestedSave(400'000), GameSettings::DataKey())},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -81,9 +81,13 @@ class SurfaceControllersTest : public EditorFixture {
     return item;
   }
 
-  engine::GameObject& NotAllowedPanel() const { return *FindAny("PanelProhibidoItem"); }
-  int InBag(int id) const { return Quantity(Inventario::nuevaListaItems, id); }
-  DragDropScript& Mover() const { return *DataInicialization::scriptManager->dragDropScript.Get(); }
+  engine::GameObject& NotAllowedPanel() const { return *FindAny("PanelProhibidoEnJardin"); }
+  // The player puts a refusal away with its close button, which takes the dimming with it.
+  void CloseNotAllowed() {
+    if (NotAllowedPanel().activeInHierarchy()) Tap("CerrarProhibidoButton");
+  }
+  int InBag(int id) const { return Quantity(Inventario::nuevaListaItems(), id); }
+  DragDropScript& Mover() const { return *SceneRegistry()->dragDropScript.Get(); }
   engine::GameObject& Wall() const { return *runtime->FindWithTag("Wallpaper"); }
 
   // Pulls the bag's slot of `id` up out of the bar and lets go at the world point `to`.
@@ -139,7 +143,7 @@ TEST_F(SurfaceControllersTest, EachSurfaceItemAppliesToItsOwnTagAndRefusesTheOth
       EXPECT_EQ(InBag(dropped) - droppedBefore, refused ? 1 : 0) << "a refused item keeps its unit";
       EXPECT_EQ(NotAllowedPanel().activeSelf(), expected == Outcome::kRefusedWithPanel);
 
-      NotAllowedPanel().SetActive(false);
+      CloseNotAllowed();
       if (kept) runtime->Destroy(*kept.Get());
       runtime->Destroy(surface);
       runtime->RunFrames(1);
@@ -176,11 +180,11 @@ TEST_F(SurfaceControllersTest, WhatASurfaceCannotGiveBackOrShowStaysOut) {
     engine::GameObject& surface = Surface("Wallpaper", c.shown);
     const auto look = std::make_shared<engine::Material>("Before");
     surface.GetComponent<engine::SpriteRenderer>()->SetSharedMaterial(look);
-    const std::size_t slots = Inventario::nuevaListaItems.size();
+    const std::size_t slots = Inventario::nuevaListaItems().size();
     DroppedItem(Kind::kWallpaper, kSunnyStripes, c.material);
     runtime->RunFrames(4);
     EXPECT_EQ(surface.GetComponent<Wallpaper>()->ID, kSunnyStripes);
-    EXPECT_EQ(Inventario::nuevaListaItems.size(), c.shown == kSoftDots ? slots + 1 : slots);
+    EXPECT_EQ(Inventario::nuevaListaItems().size(), c.shown == kSoftDots ? slots + 1 : slots);
     EXPECT_EQ(surface.GetComponent<engine::SpriteRenderer>()->sharedMaterial(),
               c.material ? c.material : look);
     runtime->Destroy(surface);
@@ -255,7 +259,7 @@ TEST_F(SurfaceControllersTest, ARoomFloorInAGardenGoesBackToTheBag) {
     EXPECT_EQ(InBag(kHoneyWood), 1);
     EXPECT_EQ(lawn.GetComponent<Floor>()->ID, shown);
     EXPECT_EQ(NotAllowedPanel().activeSelf(), c.panel);
-    NotAllowedPanel().SetActive(false);
+    CloseNotAllowed();
   }
 }
 

@@ -150,7 +150,7 @@ TEST_F(TimedFurnitureTest, ADroppedItemSoundsOnlyWhenMovingUpAtTheContactAndNoSl
   Open("Room1");
   // The sound manager the title screen leaves on its kept object.
   Sonidos& sounds = AddSoundManager(runtime->ActiveScene(), runtime->CreateObject("Database"));
-  Lenguajes::sonido = Lenguajes::efectos = true;
+  Lenguajes::sonido() = Lenguajes::efectos() = true;
   sounds.InicializaBocinas();
   ASSERT_EQ(Sonidos::Find(), &sounds);
   engine::AudioSource* effects = sounds.bocinas[1].Get();

@@ -34,12 +34,6 @@ class HouseRoomRestoreTest : public HouseFixture {
     std::stringstream text;
     text << in.rdbuf();
     ItemDB::Catalogue().Load(text.str());
-    Inventario::ResetRun();
-  }
-  void TearDown() override {
-    HouseFixture::TearDown();
-    Inventario::ResetRun();
-    ItemDB::Catalogue().Clear();
   }
   static SAVEDATA Furnished() {
     SAVEDATA save;
@@ -91,9 +85,9 @@ TEST_F(HouseRoomRestoreTest, TheRoomTheHeaderAndTheInventoriesComeBackFromTheSav
   runtime->RunFrames(60);  // past the bag's half second
   using Slots_ = std::vector<std::pair<int, int>>;
   // The unknown number is skipped and the quantities after it stay with their own items.
-  EXPECT_EQ(Slots(Inventario::nuevaListaItems), (Slots_{{kGoldTrophy, 2}, {kHarvestTrophy, 5}}));
-  EXPECT_EQ(Slots(Inventario::nuevaListaClothes), (Slots_{{kHoodie, 1}}));
-  EXPECT_EQ(Slots(Inventario::nuevaListaFood), (Slots_{{kWater, 4}}));
+  EXPECT_EQ(Slots(Inventario::nuevaListaItems()), (Slots_{{kGoldTrophy, 2}, {kHarvestTrophy, 5}}));
+  EXPECT_EQ(Slots(Inventario::nuevaListaClothes()), (Slots_{{kHoodie, 1}}));
+  EXPECT_EQ(Slots(Inventario::nuevaListaFood()), (Slots_{{kWater, 4}}));
   EXPECT_TRUE(GameManager::Current().inventarioCargado);
   EXPECT_TRUE(GameManager::Current().ropaCargado);
   EXPECT_TRUE(GameManager::Current().foodCargado);
@@ -102,8 +96,8 @@ TEST_F(HouseRoomRestoreTest, TheRoomTheHeaderAndTheInventoriesComeBackFromTheSav
   Open("Room1");
   runtime->RunFrames(60);
   EXPECT_EQ(runtime->FindWithTag("RoomItemContainer")->transform().childCount(), 2u);
-  EXPECT_EQ(Inventario::nuevaListaItems.size(), 2u);
-  EXPECT_EQ(Inventario::nuevaListaFood.size(), 1u);
+  EXPECT_EQ(Inventario::nuevaListaItems().size(), 2u);
+  EXPECT_EQ(Inventario::nuevaListaFood().size(), 1u);
 }
 
 // A custom add goes to the first slot of the page on show once the bag's pages are laid out; each
@@ -115,12 +109,12 @@ TEST_F(HouseRoomRestoreTest, QuantitiesFollowTheirItemsWhenTheBagIsOpenedBeforeT
   save.containedInventory = {"", "|type:pony|c:1"};
   StoreSave(save);
   Open("Room1");
-  ASSERT_TRUE(Inventario::nuevaListaItems.empty());  // the bag waits half a second
+  ASSERT_TRUE(Inventario::nuevaListaItems().empty());  // the bag waits half a second
   runtime->FindObjectOfType<Inventario>()->InitializePagination();
   runtime->RunFrames(60);
-  ASSERT_EQ(Inventario::nuevaListaItems.size(), 2u);
-  EXPECT_EQ(Inventario::nuevaListaItems.front().id(), kHarvestTrophy);  // the custom entry went first
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaItems) {
+  ASSERT_EQ(Inventario::nuevaListaItems().size(), 2u);
+  EXPECT_EQ(Inventario::nuevaListaItems().front().id(), kHarvestTrophy);  // the custom entry went first
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaItems()) {
     EXPECT_EQ(slot.quantity, slot.id() == kGoldTrophy ? 2 : 5) << slot.id();
     EXPECT_EQ(slot.contained, slot.id() == kGoldTrophy ? "" : "|type:pony|c:1") << slot.id();
   }

@@ -46,6 +46,22 @@ TEST_F(HouseScreenshotTest, RoomsAndAGardenLookAsDrawn) {
   }
 }
 
+// The room list at level 4 over the dimmed room: padlocks on the rooms still locked only.
+TEST_F(HouseScreenshotTest, TheRoomListLooksAsDrawn) {
+  SAVEDATA save = StoredRecord();
+  save.Nivel = 4;
+  StoreSave(save);
+  auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
+  engine::SdlRenderBackend* sdl = backend.get();
+  ASSERT_NE(sdl, nullptr);
+  Start(std::move(backend));
+  Open("Room1");
+  Tap("RoomListButton");
+  runtime->RunFrames(2);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "house_room_list"));
+  runtime.reset();
+}
+
 // A garden as its save left it: the saved hedge and lawn, two trophies standing on the lawn and the
 // plots of garden 3.
 TEST_F(HouseScreenshotTest, AGardenRestoredFromTheSaveLooksAsDrawn) {

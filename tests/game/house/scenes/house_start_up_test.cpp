@@ -1,11 +1,15 @@
 // A house scene starts from the stored save: one load, the pet drawn from that same tree, the scene's
-// registry holding its real managers and the live values every subsystem reads pointed at this scene.
+// registry holding its real managers and every service of the house offered by the scene itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
+#include "engine/core/scene_services.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
@@ -18,9 +22,20 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
 #include "game/core/state/script_manager.h"
-#include "game/house/rooms/house_links.h"
+#include "game/house/editor/closet_slot_drags.h"
+#include "game/house/editor/containable_custom_item.h"
+#include "game/house/editor/custom_loot_box.h"
+#include "game/house/editor/drag_drop_food.h"
+#include "game/house/editor/editor_clothes_drag.h"
+#include "game/house/editor/slot_drag_road.h"
+#include "game/house/inventory/inventory_modes.h"
+#include "game/house/rooms/room_navigation.h"
+#include "game/house/rooms/room_saving.h"
+#include "game/pet/life/pet_house.h"
 #include "game/pet/look/house_pet_look.h"
-#include "game/progress/progress_link.h"
+#include "game/progress/level_controller.h"
+#include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/selling.h"
 #include "tests/game/house/house_fixture.h"
 
 namespace game {
@@ -28,10 +43,6 @@ namespace {
 
 class HouseStartUpTest : public HouseFixture {
  protected:
-  void StoreSave(const SAVEDATA& save) {
-    GameServices::Prefs().SetString(kSaveDataKey,
-                                    EncryptToHexText(WriteSaveJson(save), GameSettings::DataKey()));
-  }
   DataInicialization& Data() const {
     auto* data = runtime->FindObjectOfType<DataInicialization>();
     EXPECT_NE(data, nullptr);
@@ -64,7 +75,7 @@ TEST_F(HouseStartUpTest, TheSceneLoadsTheSaveOnceAndItsRegistryHoldsTheRealManag
 
   auto* registry = runtime->FindObjectOfType<ScriptManager>();
   ASSERT_NE(registry, nullptr);
-  EXPECT_EQ(DataInicialization::scriptManager.Get(), registry);
+  EXPECT_EQ(SceneRegistry(), registry);
   EXPECT_EQ(registry->dataInit.Get(), &data);
   EXPECT_TRUE(registry->roomSaving);
   EXPECT_TRUE(registry->inventory);
@@ -82,32 +93,76 @@ TEST_F(HouseStartUpTest, TheSceneLoadsTheSaveOnceAndItsRegistryHoldsTheRealManag
   EXPECT_NE(runtime->FindWithTag("Mascota"), nullptr);
 }
 
-TEST_F(HouseStartUpTest, TheLiveValuesPointAtTheSceneOnShowAndGoBackWhenItGoes) {
+// Every service a house scene offers is found from the scene, is the scene's own component, and goes
+// with the scene.
+TEST_F(HouseStartUpTest, EveryServiceOfTheHouseIsTheSceneOnShowsOwn) {
   SAVEDATA save;
   save.Nivel = 3;
   save.visitas = 9;
   StoreSave(save);
   Open("Room1");
-  DataInicialization* first = &Data();
-  EXPECT_EQ(HouseLinks::Nivel(), 3);
-  ASSERT_TRUE(HouseLinks::progreso);
-  EXPECT_EQ(HouseLinks::progreso(), &first->Progreso);
-  const ProgressValues& values = ProgressLink::Current().values;
-  EXPECT_EQ(values.nivel, &first->nivel);
-  EXPECT_EQ(values.puntos, &first->puntos);
-  EXPECT_EQ(Counter(TrophyLine::kVisits), 9);
-  first->nivel = 4;  // a level-up seen through both links
-  EXPECT_EQ(HouseLinks::Nivel(), 4);
+  engine::Scene& first = runtime->ActiveScene();
+  const auto own = [&](auto* service, auto* component) {
+    EXPECT_NE(service, nullptr);
+    EXPECT_EQ(static_cast<const void*>(service), static_cast<const void*>(component));
+  };
+  own(engine::FindService<DataInicialization>(first), runtime->FindObjectOfType<DataInicialization>());
+  own(engine::FindService<ScriptManager>(first), runtime->FindObjectOfType<ScriptManager>());
+  own(engine::FindService<Experience>(first),
+      static_cast<Experience*>(runtime->FindObjectOfType<LevelController>()));
+  own(engine::FindService<InventoryScreen>(first),
+      static_cast<InventoryScreen*>(runtime->FindObjectOfType<InventoryModes>()));
+  own(engine::FindService<RoomOnShow>(first), static_cast<RoomOnShow*>(&Navigation()));
+  own(engine::FindService<RoomSaveShare>(first),
+      static_cast<RoomSaveShare*>(runtime->FindObjectOfType<RoomSaving>()));
+  own(engine::FindService<PurchasePanel>(first),
+      static_cast<PurchasePanel*>(runtime->FindObjectOfType<CookiePurchaseController>()));
+  own(engine::FindService<CoinsLabel>(first), static_cast<CoinsLabel*>(runtime->FindObjectOfType<Selling>()));
+  own(engine::FindService<DressingTools>(first),
+      static_cast<DressingTools*>(runtime->FindObjectOfType<EditorClothesDrag>()));
+  own(engine::FindService<FoodMover>(first),
+      static_cast<FoodMover*>(runtime->FindObjectOfType<DragDropFood>()));
+  own(engine::FindService<BagSlotDragRoad>(first),
+      static_cast<BagSlotDragRoad*>(runtime->FindObjectOfType<EditorSlotDrags>()));
+  own(engine::FindService<ClosetSlotDragRoad>(first),
+      static_cast<ClosetSlotDragRoad*>(runtime->FindObjectOfType<ClosetSlotDrags>()));
+  own(engine::FindService<ChestChoice>(first),
+      static_cast<ChestChoice*>(runtime->FindObjectOfType<CustomLootBox>()));
+  own(engine::FindService<CustomPiecePainter>(first),
+      static_cast<CustomPiecePainter*>(runtime->FindObjectOfType<WornPiecePainting>()));
+  DataInicialization* data = HouseData();
+  EXPECT_EQ(data->nivel, 3);
+  EXPECT_EQ(data->Counter(TrophyLine::kVisits), 9);
 
   Open("Room7");
-  DataInicialization* second = &Data();
-  EXPECT_EQ(ProgressLink::Current().values.nivel, &second->nivel);
-  EXPECT_EQ(HouseLinks::progreso(), &second->Progreso);
+  EXPECT_NE(HouseData(), data);
+  EXPECT_EQ(HouseData(), runtime->FindObjectOfType<DataInicialization>());
+  EXPECT_EQ(engine::FindService<RoomOnShow>(runtime->ActiveScene())->ActualRoom(), 7);
+}
 
-  runtime.reset();  // the scene goes: nothing points into it any more
-  EXPECT_FALSE(HouseLinks::nivel);
-  EXPECT_FALSE(HouseLinks::progreso);
-  EXPECT_EQ(ProgressLink::Current().values.nivel, &StandInProgress::Current().nivel);
+// Outside a house scene the house's subsystems find none of its services: they do nothing, and the log
+// says once which service the scene lacks.
+TEST_F(HouseStartUpTest, ASceneWithoutTheHouseServicesLogsOnceAndChangesNothing) {
+  Start();
+  runtime->RegisterScene("Bare", [](engine::Scene& scene) { scene.CreateObject("Thing"); });
+  runtime->LoadScene("Bare");
+  runtime->RunFrames(2);
+  engine::LogCapture log;
+  engine::Behaviour& caller = runtime->Find("Thing")->AddComponent<engine::Behaviour>();
+  DataInicialization::coins() = 5;
+  for (int i = 0; i < 3; ++i) {
+    GrantExperience(caller, 10);
+    ShowPointsLabel(caller, "+10");
+    EXPECT_FALSE(InOwnRoom(caller));
+    EXPECT_FALSE(ModePanelOpen(caller));
+    EXPECT_EQ(RoomOnShowOf(caller), 0);
+    EXPECT_EQ(SceneRegistry(caller), nullptr);
+  }
+  EXPECT_EQ(DataInicialization::coins(), 5);
+  EXPECT_EQ(log.Count("scene \"Bare\" has no experience service"), 1);
+  EXPECT_EQ(log.Count("scene \"Bare\" has no house data service"), 1);
+  EXPECT_EQ(log.Count("scene \"Bare\" has no scene registry service"), 1);
+  EXPECT_EQ(log.Count("scene \"Bare\" has no room on show service"), 1);
 }
 
 TEST_F(HouseStartUpTest, AnUnreadableSaveGoesBackToTheTitleAndKeepsTheStoredText) {
@@ -116,7 +171,6 @@ TEST_F(HouseStartUpTest, AnUnreadableSaveGoesBackToTheTitleAndKeepsTheStoredText
   runtime->LoadScene("Room1");
   EXPECT_TRUE(ReachScene("MainTitle"));
   EXPECT_EQ(GameServices::Prefs().GetString(kSaveDataKey), "00ff");
-  EXPECT_FALSE(HouseLinks::nivel);
 }
 
 // Older saves lack garden keys; each missing one clears its unlock and empties its own garden's plots,
@@ -171,6 +225,7 @@ TEST_F(HouseStartUpTest, KeyItemsOpenAtOnceAndTheDelayedStepsComeAtTheirSeconds)
   save.misItems = {590143, 592003};  // the keys of room 18 and garden 5
   save.Room(24)->Items = {29};       // the tree house holds furniture but is locked
   save.Room(24)->Positions = {{0, 0}};
+  save.tutorialHecho = true;  // no help panel due: the saving tip waits for none
   StoreSave(save);
   GameManager& gm = GameManager::Current();
   gm.tieneRegalosEnBandeja = true;
@@ -206,7 +261,7 @@ TEST_F(HouseStartUpTest, TheGreetingOfAFreshEntryStoresThePreferencesAndComesOnc
   kept.AddComponent<UserPreferences>().SetEnabled(false);
   kept.SetActive(true);
   runtime->DontDestroyOnLoad(kept);
-  Lenguajes::lenguaje = "French";
+  Lenguajes::lenguaje() = "French";
   GameManager& gm = GameManager::Current();
   gm.username = "ana";
   gm.nuevoIngreso = true;
@@ -246,6 +301,25 @@ TEST_F(HouseStartUpTest, TheHeaderShowsTheLevelTitleAndTheLastNoticeThatApplies)
   EXPECT_TRUE(FindAny("PanelBaneo")->activeSelf());
   EXPECT_TRUE(FindAny("ImagenBloqueadora")->activeSelf());
   EXPECT_EQ(TextOf("Titulo")->text(), CurrentLanguage::Table().getString("label_update_available"));
+}
+
+// A save may carry lists far longer than any play makes; what the start cannot take is told once, with
+// a count, however long the list.
+TEST_F(HouseStartUpTest, AMillionUnknownEntriesGiveOneWarningLineEachWithTheirCount) {
+  SAVEDATA save;
+  save.Room(1)->Items.assign(1'000'000, 999'001);  // numbers no catalogue holds
+  save.itemsBought.assign(100'000, BuyQueue{999'002, "", "nokind"});
+  StoreSave(save);
+  engine::LogCapture log;
+  Open("Room1");
+  runtime->RunFrames(2 * 60);  // the queue is delivered in the first second
+  EXPECT_EQ(log.Count("not in the catalogue"), 1);
+  EXPECT_TRUE(log.Contains(
+      "1000000 room item numbers are not in the catalogue and were skipped (the first: 999001)"));
+  EXPECT_EQ(log.Count("buy queue:"), 1);
+  EXPECT_TRUE(
+      log.Contains("buy queue: 100000 units of an unknown kind were dropped (the first: item 999002)"));
+  EXPECT_LT(log.Lines().size(), 200u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/scene_services.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,11 +23,10 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
 #include "game/garden/dirt_plot.h"
-#include "game/house/rooms/house_links.h"
 #include "game/house/rooms/room_restore.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/inventory/inventario.h"
-#include "game/progress/progress_link.h"
+#include "game/online/social/visited_home.h"
 #include "tests/game/house/house_fixture.h"
 
 namespace game {
@@ -46,17 +46,6 @@ class HouseVisitRestoreTest : public HouseFixture {
     std::stringstream text;
     text << in.rdbuf();
     ItemDB::Catalogue().Load(text.str());
-    Inventario::ResetRun();
-    HouseLinks::visitedSave = [this] { return &visited; };
-  }
-  void TearDown() override {
-    HouseFixture::TearDown();
-    Inventario::ResetRun();
-    ItemDB::Catalogue().Clear();
-  }
-  static void StoreSave(const SAVEDATA& save) {
-    GameServices::Prefs().SetString(kSaveDataKey,
-                                    EncryptToHexText(WriteSaveJson(save), GameSettings::DataKey()));
   }
   static json TreeOf(const SAVEDATA& save) { return json::parse(WriteSaveJson(save)); }
   // Every own area furnished with `count` items of `item` in its lists.
@@ -82,13 +71,25 @@ class HouseVisitRestoreTest : public HouseFixture {
     Open(scene);
     runtime->RunFrames(2);  // a visited home waits a frame for the visit
   }
+  // The visited friend's save the visit left.
+  static void Visit(json save) {
+    DataVisitorInitialization::itemData() = std::make_shared<json>(std::move(save));
+  }
+};
 
-  json visited = json::object();
+// The visit's meeting check, as the visit will offer it; kept over the scene changes of a test.
+class MeetingRecorder : public engine::Behaviour, public VisitMeetingCheck {
+ public:
+  std::vector<std::pair<std::string, std::string>> meetings;
+  void Awake() override { engine::OfferService<VisitMeetingCheck>(*this); }
+  void CheckIfUserWasVisited(const std::string& user, const std::string& friendName) override {
+    meetings.emplace_back(user, friendName);
+  }
 };
 
 TEST_F(HouseVisitRestoreTest, EachSceneRestoresFromTheSaveItsRoomNumberNames) {
   StoreSave(EveryRoom(kBronzeTrophy, 2));
-  visited = TreeOf(EveryRoom(kGoldTrophy, 3));
+  Visit(TreeOf(EveryRoom(kGoldTrophy, 3)));
   enum class From { kOwn, kVisited, kNone };
   enum class Place { kIndoor, kGarden, kUnchanged };
   struct Case {
@@ -128,9 +129,7 @@ TEST_F(HouseVisitRestoreTest, EachSceneRestoresFromTheSaveItsRoomNumberNames) {
     EXPECT_NE(runtime->FindWithTag("Mascota"), nullptr);
     runtime->RunFrames(40);
     EXPECT_TRUE(gm.inventarioCargado);
-    Inventario::ResetRun();
-    GameManager::Current().inventarioCargado = GameManager::Current().ropaCargado =
-        GameManager::Current().foodCargado = false;
+    EmptyInventories();
   }
 }
 
@@ -145,7 +144,7 @@ TEST_F(HouseVisitRestoreTest, HeightLimitsHoldInTheOwnRoomOnlyAndAVisitShowsTheS
     save.Room(1)->Positions.push_back({0, c.saved});
   }
   StoreSave(save);
-  visited = TreeOf(save);
+  Visit(TreeOf(save));
   for (const char* scene : {"Room1", "Room51"}) {
     SCOPED_TRACE(scene);
     OpenAndSettle(scene);
@@ -196,21 +195,21 @@ TEST_F(HouseVisitRestoreTest, AVisitedSaveIsShownAsFarAsItReadsAndNothingElse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    visited = c.lists;
+    Visit(c.lists);
     OpenAndSettle("Room51");
     EXPECT_EQ(Placed().size(), c.shown);
     EXPECT_EQ(runtime->ActiveScene().name(), "Room51");
   }
-  visited = json::array({1, 2});  // not even an object: an empty room
+  Visit(json::array({1, 2}));  // not even an object: an empty room
   OpenAndSettle("Room51");
   EXPECT_TRUE(Placed().empty());
 }
 
 TEST_F(HouseVisitRestoreTest, AVisitedRoomStartsTheMeetingAndShowsTheVisitTrophyAtItsTiers) {
-  std::vector<std::pair<std::string, std::string>> meetings;
-  HouseLinks::checkIfUserWasVisited = [&](const std::string& user, const std::string& friendName) {
-    meetings.emplace_back(user, friendName);
-  };
+  Start();
+  engine::GameObject& kept = runtime->CreateObject("Visit");
+  runtime->DontDestroyOnLoad(kept);
+  auto& meetings = kept.AddComponent<MeetingRecorder>().meetings;
   struct Case {
     const char* scene;
     int visitas;
@@ -241,7 +240,7 @@ TEST_F(HouseVisitRestoreTest, AVisitedRoomStartsTheMeetingAndShowsTheVisitTrophy
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->activeSelf(), c.boxShown);
     const auto* picture = FindAny("ImgNotificationBox")->GetComponent<engine::Image>();
-    const auto& trophy = ProgressLink::Current().notice.trophyIcon;
+    const auto& trophy = HouseData()->iconoTrofeo;
     ASSERT_TRUE(trophy);
     EXPECT_EQ(picture->sprite() == trophy, std::string(c.scene).starts_with("Room5"));
   }
@@ -253,7 +252,7 @@ TEST_F(HouseVisitRestoreTest, OnlyAnOwnRoomLeavesForTheSetUpWhenItsWallpaperHasN
   save.Jardin3 = true;
   for (int slot : {1, 22}) *save.Wallpaper(slot) = kBronzeTrophy;  // an item without material
   StoreSave(save);
-  visited = TreeOf(save);
+  Visit(TreeOf(save));
   const std::pair<const char*, bool> cases[] = {
       {"Room51", false}, {"Room22", false}, {"Garden3Visitor", false}, {"PetCorner", false}, {"Room1", true}};
   for (const auto& [scene, leaves] : cases) {
@@ -293,7 +292,6 @@ TEST_F(HouseVisitRestoreTest, AGardenComesBackWithItsItemsSurfacesAndPlotsAndGoe
 
   // The capture takes the garden back as it stands: items, surfaces and plots.
   auto* data = runtime->FindObjectOfType<DataInicialization>();
-  HouseLinks::guardarJuego = nullptr;
   ASSERT_TRUE(data->GuardarJuego());
   const SAVEDATA stored = ReadSaveRecord(ReadSaveTree(
       DecryptFromHexText(GameServices::Prefs().GetString(kSaveDataKey), GameSettings::DataKey())));

@@ -87,6 +87,7 @@ class MoveCameraTest : public HouseFixture {
   float X() { return Camera().cam->transform().position().x; }
   // Holds a side button down for that many frames, then lets go.
   void Hold(std::string_view button, int frames) {
+    WaitForFade();
     const auto corners = FindAny(button)->GetComponent<engine::RectTransform>()->WorldCorners();
     const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     input->Inject([middle](engine::InputState& state) { state.PointerDown(0, middle); });

@@ -17,7 +17,9 @@
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
+#include "game/core/state/script_manager.h"
 #include "game/core/world/creatures.h"
+#include "game/house/editor/drag_drop_food.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
@@ -25,7 +27,6 @@
 #include "game/pet/life/care_manager.h"
 #include "game/pet/life/food.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/life/life_seam.h"
 #include "game/pet/life/need_bars.h"
 #include "game/pet/life/need_bubbles.h"
 #include "game/pet/life/pet_animations_manager.h"
@@ -40,17 +41,10 @@ class PetCareNeeds : public HouseFixture {
   void SetUp() override {
     HouseFixture::SetUp();
     // Droppings stand in for the packaged dropping kinds, which a test run does not download.
-    DataTables::Poop = "29, 30";
+    DataTables::Current().Poop = "29, 30";
     ItemDB::Catalogue().Load(engine::testing::ReadSourceFile("content/items/catalogue.json"));
-    Inventario::ResetRun();
     save_.Color = 8;
     save_.Cabeza = save_.Orejas = save_.Ojos = save_.Cejas = save_.Nariz = save_.Boca = 1;
-  }
-  void TearDown() override {
-    HouseFixture::TearDown();
-    DataTables::Poop.clear();
-    ItemDB::Catalogue().Clear();
-    Inventario::ResetRun();
   }
   void OpenWith(float salud, int hambre, float higiene, std::string_view scene = "Room1") {
     save_.Salud = salud, save_.Hambre = hambre, save_.Higiene = higiene;
@@ -313,12 +307,12 @@ TEST_F(PetCareNeeds, AFoodInTheMouthIsEatenInFourAndAHalfSecondsAndRaisesFullnes
 TEST_F(PetCareNeeds, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
   save_.vecesAlimentada = 29;
   OpenWith(80, 30, 80);
-  Inventario::nuevaListaItems.clear();
+  Inventario::nuevaListaItems().clear();
   FeedFrom(258);
   RunSeconds(5);
   EXPECT_EQ(Data().vecesAlimentada, 30);
   auto bagHolds = [](int item) {
-    for (const NuevoSlotItem& slot : Inventario::nuevaListaItems)
+    for (const NuevoSlotItem& slot : Inventario::nuevaListaItems())
       if (slot.id() == item) return slot.quantity;
     return 0;
   };
@@ -331,25 +325,25 @@ TEST_F(PetCareNeeds, OnlyPlainFoodCountsTowardTheFeedingTrophy) {
 
 TEST_F(PetCareNeeds, ASecondFoodGivenWhileThePetEatsGoesBackToThePantry) {
   OpenWith(80, 50, 80);
-  Inventario::nuevaListaFood.clear();
+  Inventario::nuevaListaFood().clear();
   FeedFrom(258);
   runtime->Step();
   ASSERT_TRUE(Pet().GetComponent<PetAnimationsManager>()->estaComiendo);
-  int refusals = 0;
-  FoodMoverLink::Current().refused = [&] { ++refusals; };
+  engine::GameObject* refusal = SceneRegistry()->dragDropFoodScript->panelMascotaComiendo.Get();
+  ASSERT_NE(refusal, nullptr);
+  ASSERT_FALSE(refusal->activeSelf());
   engine::GameObject& second = runtime->Instantiate(*ItemDB::Catalogue().InitDatabaseItem(259)->ObjetoRoot());
   second.GetComponent<Food>()->SetEnabled(true);
   engine::Ref<engine::GameObject> given = &second;
   second.GetComponent<Food>()->OnTriggerEnter2D(*Pet().GetComponent<engine::BoxCollider2D>());
   EXPECT_FALSE(given);
-  EXPECT_EQ(refusals, 1);
+  EXPECT_TRUE(refusal->activeSelf());  // the mover says the pet is eating
   int units = 0;
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaFood)
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaFood())
     if (slot.id() == 259) units += slot.quantity;
   EXPECT_EQ(units, 1);
   RunSeconds(5);
   EXPECT_EQ(Data().hambre, 69);  // the first food only
-  FoodMoverLink::Current() = {};
 }
 
 TEST_F(PetCareNeeds, ARisingIconShownAgainKeepsItsSpeedAndHidesOnItsFirstClock) {
@@ -402,8 +396,8 @@ TEST_F(PetCareNeeds, TheNeedsASceneLeavesAreTheNeedsTheNextSceneAndARestartRead)
   ASSERT_TRUE(Data().GuardarJuego());
   Open("Room2");
   runtime->RunFrames(2);
-  // The living pet's hooks reach the room on show, not the one left.
-  EXPECT_EQ(&LifeSeam::Current().hambre(), &Data().hambre);
+  // The living pet reaches the house data of the room on show, not the one left.
+  EXPECT_EQ(HouseData(), &Data());
   EXPECT_FLOAT_EQ(Data().salud, 41.5f);
   EXPECT_EQ(Data().hambre, 32);
   EXPECT_FLOAT_EQ(Data().higiene, 20);

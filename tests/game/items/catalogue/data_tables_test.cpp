@@ -1,5 +1,6 @@
 // Data tables: each file under its own key, the prizes as plain text, missing files reported.
 #include "game/items/catalogue/data_tables.h"
+#include "game/registry/game_start.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,14 @@ TEST(DataTablesTest, EachTableIsReadUnderItsKey) {
       },
       kKey, kVolcanoKey);
   EXPECT_FALSE(complete);
-  EXPECT_EQ(DataTables::peces, "1;2;3");
-  EXPECT_EQ(DataTables::tesorosVolcano, "7;7;7;8");
-  EXPECT_EQ(DataTables::tesorosVolcanoToCheck, "7;8");
-  EXPECT_EQ(DataTables::regalos, "1,2,3");
-  EXPECT_EQ(DataTables::magicShop2_config, R"({"itemsID":[]})");
+  EXPECT_EQ(DataTables::Current().peces, "1;2;3");
+  EXPECT_EQ(DataTables::Current().tesorosVolcano, "7;7;7;8");
+  EXPECT_EQ(DataTables::Current().tesorosVolcanoToCheck, "7;8");
+  EXPECT_EQ(DataTables::Current().regalos, "1,2,3");
+  EXPECT_EQ(DataTables::Current().magicShop2_config, R"({"itemsID":[]})");
   EXPECT_TRUE(log.Contains("lostForest.txt"));
-  DataTables::Reset();
-  EXPECT_TRUE(DataTables::peces.empty());
+  ResetRunState();  // the tables belong to the run
+  EXPECT_TRUE(DataTables::Current().peces.empty());
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 #include <set>
 
-#include "engine/text/random_source.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_random.h"
+#include "game/registry/game_start.h"
 
 namespace game {
 namespace {
@@ -16,8 +17,8 @@ TEST(RunIdentifierTest, FiveToFourteenCharactersOfTheAlphabet) {
   std::set<std::size_t> lengths;
   std::set<char> seen;
   for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
-    GameManager::Current().Reset();
-    engine::text::RandomSource::Shared().Seed(seed);
+    ResetRunState();
+    ResetRunRandom(seed);
     ItemDB::GenerateGS(5, 15);
     const std::string session = GameManager::Current().gameSession.value_or("");
     lengths.insert(session.size());
@@ -30,17 +31,17 @@ TEST(RunIdentifierTest, FiveToFourteenCharactersOfTheAlphabet) {
   EXPECT_EQ(*lengths.rbegin(), 14u);
   EXPECT_EQ(lengths.size(), 10u);
   EXPECT_EQ(seen.size(), alphabet.size());
-  GameManager::Current().Reset();
+  ResetRunState();
 }
 
 TEST(RunIdentifierTest, AppendsToTheSessionText) {
-  GameManager::Current().Reset();
+  ResetRunState();
   GameManager::Current().gameSession = "abc";
   ItemDB::GenerateGS(3, 4);
   const std::string session = *GameManager::Current().gameSession;
   EXPECT_EQ(session.size(), 6u);
   EXPECT_EQ(session.substr(0, 3), "abc");
-  GameManager::Current().Reset();
+  ResetRunState();
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(InventoryFilters, AFilterKeepsItsPageThroughAnAddAndASearchGoesBackToPage
   inv.AddItemCustomShirt(38332, "|type:customShirt|t:Hi", "customShirt", true);
   EXPECT_EQ(inv.paginationClothes.actualPage, 2);
   EXPECT_EQ(inv.listaClothesFiltro.size(), 10u);
-  EXPECT_EQ(Inventario::nuevaListaClothes[7].id(), 38332);  // at the first index of page 2
+  EXPECT_EQ(Inventario::nuevaListaClothes()[7].id(), 38332);  // at the first index of page 2
   inv.BusquedaClothes("top");
   EXPECT_EQ(inv.paginationClothes.actualPage, 1);
   stage.TapPath("Closet Inventory Panel/MovDer");
@@ -137,11 +137,11 @@ TEST_F(InventoryFilters, TheSortOrdersTheBagByNameAndKeepsTheFilter) {
   for (int id : {7, 8, 1, 2, 13, 5}) inv.AgregaNuevoSlotItemInventory(id);
   stage.Open(InventoryKind::kBag);
   stage.TapPath("Inventory Panel/AZ");
-  EXPECT_EQ(NamesOf(Inventario::nuevaListaItems),
+  EXPECT_EQ(NamesOf(Inventario::nuevaListaItems()),
             (Names{"apple crate", "Apple Seed", "Blue Sofa", "Round FishTank Container",
                    "Round FishTank Container", "Teddy Bear", "Zebra Rug"}));
-  EXPECT_FALSE(Inventario::nuevaListaItems[3].contained.empty());
-  EXPECT_TRUE(Inventario::nuevaListaItems[4].contained.empty());
+  EXPECT_FALSE(Inventario::nuevaListaItems()[3].contained.empty());
+  EXPECT_TRUE(Inventario::nuevaListaItems()[4].contained.empty());
   EXPECT_EQ(stage.NamesOnShow(InventoryKind::kBag)[0], "apple crate");
   inv.BusquedaInventario("r");
   inv.AddItemInventory(3);  // page 1: goes first

@@ -8,6 +8,7 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
+#include "game/registry/game_start.h"
 #include "tests/game/items/inventory/inventory_stage.h"
 
 namespace game {
@@ -68,7 +69,7 @@ TEST_F(InventoryLists, NewSlotsGoToThePageOnShowOrTheEndBeforeLayout) {
     } else {
       stage.inventory().AddItemInventory(1);
     }
-    const SlotList& bag = Inventario::nuevaListaItems;
+    const SlotList& bag = Inventario::nuevaListaItems();
     ASSERT_EQ(bag.size(), 10u);
     const int expectedId = c.custom ? 13 : 1;
     EXPECT_EQ(bag[c.expectedIndex].id(), expectedId) << "page " << c.page;
@@ -83,8 +84,8 @@ TEST_F(InventoryLists, SnowGlobesWithMagicHatInTheirNameGoToTheCloset) {
   for (const Case& c : cases) {
     InventoryStage stage;
     stage.inventory().AddItemCustomSnowglobe(c.id, "|type:customSnowglobe|idE:na", "customSnowglobe", false);
-    EXPECT_EQ(Inventario::nuevaListaClothes.size(), c.closet ? 1u : 0u) << c.id;
-    EXPECT_EQ(Inventario::nuevaListaItems.size(), c.closet ? 0u : 1u) << c.id;
+    EXPECT_EQ(Inventario::nuevaListaClothes().size(), c.closet ? 1u : 0u) << c.id;
+    EXPECT_EQ(Inventario::nuevaListaItems().size(), c.closet ? 0u : 1u) << c.id;
   }
 }
 
@@ -95,13 +96,13 @@ TEST_F(InventoryLists, CustomAddsNeverStackAndUnknownNumbersAddNothing) {
   stage.inventory().AddItemInventory(999999);
   stage.inventory().AgregaNuevoSlotFoodInventory(999999);
   stage.inventory().AddItemCustomWig(999999, "|type:customWig", "customWig", true);
-  EXPECT_EQ(Inventario::nuevaListaItems.size(), 2u);
-  EXPECT_TRUE(Inventario::nuevaListaFood.empty());
-  EXPECT_TRUE(Inventario::nuevaListaClothes.empty());
+  EXPECT_EQ(Inventario::nuevaListaItems().size(), 2u);
+  EXPECT_TRUE(Inventario::nuevaListaFood().empty());
+  EXPECT_TRUE(Inventario::nuevaListaClothes().empty());
   // A plain add of the same stackable number raises the first slot of that number, content or not.
   stage.inventory().AddItemInventory(2);
-  EXPECT_EQ(Inventario::nuevaListaItems[0].quantity, 2);
-  EXPECT_EQ(Inventario::nuevaListaItems.size(), 2u);
+  EXPECT_EQ(Inventario::nuevaListaItems()[0].quantity, 2);
+  EXPECT_EQ(Inventario::nuevaListaItems().size(), 2u);
 }
 
 TEST_F(InventoryLists, ThePonyMakersBonus) {
@@ -118,9 +119,9 @@ TEST_F(InventoryLists, ThePonyMakersBonus) {
     const auto& a = c.args;
     stage.inventory().CheckCombination(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
     if (c.added == 0) {
-      EXPECT_TRUE(Inventario::nuevaListaItems.empty());
+      EXPECT_TRUE(Inventario::nuevaListaItems().empty());
     } else {
-      EXPECT_EQ(Ids(Inventario::nuevaListaItems), std::vector<int>{c.added});
+      EXPECT_EQ(Ids(Inventario::nuevaListaItems()), std::vector<int>{c.added});
     }
   }
 }
@@ -132,15 +133,15 @@ TEST_F(InventoryLists, QuantityChangesAndDeletesActOnTheFilteredIndex) {
   stage.Open(InventoryKind::kBag);
   inv.BusquedaInventario("teddy");  // filtered: the two Teddy Bears, full indexes 1 and 3
   inv.NotifyQtyChange(1, 0);        // the first equal slot of the full list takes it
-  EXPECT_EQ(Inventario::nuevaListaItems[1].quantity, 0);
-  EXPECT_EQ(Inventario::nuevaListaItems[3].quantity, 1);
+  EXPECT_EQ(Inventario::nuevaListaItems()[1].quantity, 0);
+  EXPECT_EQ(Inventario::nuevaListaItems()[3].quantity, 1);
   EXPECT_EQ(inv.listaItemsFiltro[1].quantity, 0);
   inv.NotifyQtyChange(5, 9);  // outside the filtered copy
   inv.DeleteItemFromList(-1);
-  EXPECT_EQ(Inventario::nuevaListaItems.size(), 4u);
+  EXPECT_EQ(Inventario::nuevaListaItems().size(), 4u);
   inv.DeleteItemFromList(0);
-  EXPECT_EQ(Ids(Inventario::nuevaListaItems), (std::vector<int>{1, 5, 7}));
-  EXPECT_EQ(Inventario::nuevaListaItems[1].quantity, 0);
+  EXPECT_EQ(Ids(Inventario::nuevaListaItems()), (std::vector<int>{1, 5, 7}));
+  EXPECT_EQ(Inventario::nuevaListaItems()[1].quantity, 0);
   EXPECT_EQ(inv.listaItemsFiltro.size(), 1u);
 }
 
@@ -153,7 +154,7 @@ TEST_F(InventoryLists, DeletingOneOfTwoEqualCustomSlotsRemovesTheFirst) {
   }
   stage.Open(InventoryKind::kBag);
   inv.DeleteItemFromList(2);  // the second tank: the first equal slot goes, from both lists
-  EXPECT_EQ(Ids(Inventario::nuevaListaItems), (std::vector<int>{1, 13}));
+  EXPECT_EQ(Ids(Inventario::nuevaListaItems()), (std::vector<int>{1, 13}));
   EXPECT_EQ(Ids(inv.listaItemsFiltro), (std::vector<int>{1, 13}));
 }
 
@@ -165,7 +166,7 @@ TEST_F(InventoryLists, AStackHiddenByTheFilterRisesOnlyInTheFullList) {
   stage.Open(InventoryKind::kBag);
   inv.InicializaFiltroInventario(3);  // toys: the apple seed is hidden
   inv.AddItemInventory(2);
-  EXPECT_EQ(Inventario::nuevaListaItems[0].quantity, 2);
+  EXPECT_EQ(Inventario::nuevaListaItems()[0].quantity, 2);
   EXPECT_EQ(stage.NamesOnShow(InventoryKind::kBag), std::vector<std::string>{"Teddy Bear"});
 }
 
@@ -211,7 +212,7 @@ TEST_F(InventoryLists, TheWarningSpeaksEveryLanguage) {
     EXPECT_FALSE(toggle.empty()) << language;
     EXPECT_EQ(toggle, CurrentLanguage::Table().getString("label_do_not_show_again")) << language;
   }
-  CurrentLanguage::Reset();
+  ResetRunState();
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(InventoryPages, EverySlotGetsOneSlotObjectAndTouchesActOnIt) {
   inv.AddItemCustomFishTank(13, "|type:fishTank", "fishTank", false);
   inv.AddItemCustomDisplay(15, "|type:hologram|x:1", "hologram", false);  // a kind the panel does not know
   inv.AgregaNuevoSlotItemInventory(2);
-  Inventario::nuevaListaItems.back().quantity = 4;
+  Inventario::nuevaListaItems().back().quantity = 4;
   stage.Open(InventoryKind::kBag);
   const auto slots = stage.SlotObjects(InventoryKind::kBag);
   ASSERT_EQ(slots.size(), 3u);
@@ -94,13 +94,13 @@ TEST_F(InventoryPages, EverySlotGetsOneSlotObjectAndTouchesActOnIt) {
   ASSERT_NE(seeds, nullptr);
   EXPECT_EQ(seeds->SlotIndex(inv), 2);
   seeds->TakeOneUnit(inv);  // the apple seeds, not the slot after the unknown one
-  EXPECT_EQ(Inventario::nuevaListaItems[2].quantity, 3);
-  EXPECT_EQ(Inventario::nuevaListaItems[1].quantity, 1);
+  EXPECT_EQ(Inventario::nuevaListaItems()[2].quantity, 3);
+  EXPECT_EQ(Inventario::nuevaListaItems()[1].quantity, 1);
   EXPECT_EQ(
       slots[2]->transform().Find("Handle/Stack Amount")->gameObject().GetComponent<engine::Text>()->text(),
       "3");
   unknown->TakeOneUnit(inv);  // its last unit: the slot goes
-  EXPECT_EQ(Inventario::nuevaListaItems.size(), 2u);
+  EXPECT_EQ(Inventario::nuevaListaItems().size(), 2u);
   EXPECT_EQ(stage.NamesOnShow(InventoryKind::kBag),
             (std::vector<std::string>{"Round FishTank Container", "Apple Seed"}));
 }
@@ -213,7 +213,7 @@ TEST_F(InventoryPages, LabelsCoinsAndFramesFollowQuantityAndClass) {
   InventoryStage stage;
   Inventario& inv = stage.inventory();
   for (int id : {1, 2, 4}) inv.AgregaNuevoSlotItemInventory(id);
-  Inventario::nuevaListaItems[1].quantity = 12;
+  Inventario::nuevaListaItems()[1].quantity = 12;
   stage.Open(InventoryKind::kBag);
   const auto slots = stage.SlotObjects(InventoryKind::kBag);
   const DataValues& v = stage.values();

@@ -83,7 +83,7 @@ TEST_F(InventoryScreenshot, TheBagWithAFishTankAChestAndASnowGlobe) {
         inv.AddItemCustomLootBox(30330, "|type:customLootBox|name:Toys|i:200", "customLootBox", false);
         inv.AddItemCustomSnowglobe(30334, "|type:customSnowglobe|idE:97", "customSnowglobe", false);
         inv.AgregaNuevoSlotItemInventory(202);
-        Inventario::nuevaListaItems[0].quantity = 12;
+        Inventario::nuevaListaItems()[0].quantity = 12;
       },
       "inventory_bag_custom_slots"));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/run_state.h"
 #include "game/items/inventory/slot_handles.h"
 
 namespace game::testing {
@@ -85,10 +86,10 @@ InventoryStage::InventoryStage(std::unique_ptr<engine::RenderBackend> backend, b
   runtime_.RunFrames(1);
 }
 
-// The catalogue stays for the next stage of the same test; the fixture forgets it.
+// The stage's player leaves (the lists empty); the catalogue stays for the next stage of the same test,
+// the fixture forgets it.
 InventoryStage::~InventoryStage() {
-  Inventario::ResetRun();
-  GameManager::Current().Reset();
+  RunState::Current().ClearPlayer();
 }
 
 void ForgetCatalogue() {

@@ -63,7 +63,7 @@ TEST_F(LogOutTest, TheUploadCarriesTheFreshSaveAndOnlyTheStoredWordWipesTheDevic
     SCOPED_TRACE(c.what);
     pets.Answer("/pets/SPD3Actual", c.status, c.body);
     OpenRoom();
-    DataInicialization::coins = 4321;  // earned since the scene started
+    DataInicialization::coins() = 4321;  // earned since the scene started
     LogOutWith(&password_);
     ASSERT_TRUE(WaitFor([&] { return pets.Count("/pets/SPD3Actual") == 1; }));
     Settle();

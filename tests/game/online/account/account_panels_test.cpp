@@ -62,7 +62,7 @@ TEST_F(AccountPanelsTest, AFlagTintsItselfAndDimsTheOthersAndTheTextsFollowTheLa
   ASSERT_TRUE(IsShownNamed("VentanaAjustes"));
   Tap("FlagFrench");
   UserSettings& settings = Settings();
-  EXPECT_EQ(Lenguajes::lenguaje, "French");
+  EXPECT_EQ(Lenguajes::lenguaje(), "French");
   EXPECT_EQ(settings.imgJP->color(), settings.lengActivo);
   for (engine::Image* other :
        {settings.imgES.Get(), settings.imgEN.Get(), settings.imgRU.Get(), settings.imgCH.Get(),
@@ -78,17 +78,17 @@ TEST_F(AccountPanelsTest, AFlagTintsItselfAndDimsTheOthersAndTheTextsFollowTheLa
 }
 
 TEST_F(AccountPanelsTest, TheWindowShowsTheAccountAndSwitchesAudioAndAdvancedEditing) {
-  Lenguajes::sonido = Lenguajes::efectos = true;
+  Lenguajes::sonido() = Lenguajes::efectos() = true;
   OpenRoom();
   Tap("SettingsButton");
   EXPECT_EQ(TextOf("UsernameText")->text(), "Username: ann");
   EXPECT_EQ(TextOf("DeviceIDText")->text(), "Linux " + GameServices::DeviceId());
   EXPECT_TRUE(FindAny("ToggleSonido")->GetComponent<engine::Toggle>()->isOn());
   Tap("ToggleSonido");
-  EXPECT_FALSE(Lenguajes::sonido);
-  EXPECT_TRUE(Lenguajes::efectos);
+  EXPECT_FALSE(Lenguajes::sonido());
+  EXPECT_TRUE(Lenguajes::efectos());
   Tap("ToggleEfectos");
-  EXPECT_FALSE(Lenguajes::efectos);
+  EXPECT_FALSE(Lenguajes::efectos());
   Tap("ToggleEdicionAvanzada");
   EXPECT_TRUE(GameManager::Current().advancedEdition);
   EXPECT_TRUE(FindAny("CerrarSesionButton")->GetComponent<engine::Button>()->interactable());
@@ -214,6 +214,9 @@ TEST_F(AccountPanelsTest, TheOverlaySaysWhenThePlayerIsBusyWithAPanel) {
 
 TEST_F(AccountPanelsTest, TheSavingTipShowsOnceARunFourSecondsIn) {
   GameManager::Current().savingTip = false;
+  SAVEDATA helpSeen = StoredRecord();  // no help panel due: the tip waits for none
+  helpSeen.tutorialHecho = true;
+  StoreSave(helpSeen);
   OpenRoom();
   RunGameSeconds(3.5);
   EXPECT_FALSE(IsShownNamed("CanvasSavingTip"));
@@ -243,7 +246,7 @@ TEST_F(SettingsScreenshotTest, TheSettingsWindowOpenInEnglish) {
   engine::SdlRenderBackend* sdl = backend.get();
   ASSERT_NE(sdl, nullptr);
   Start(std::move(backend));
-  Lenguajes::lenguaje = "English";
+  Lenguajes::lenguaje() = "English";
   OpenRoom();
   Tap("SettingsButton");
   runtime->RunFrames(2);

@@ -5,6 +5,7 @@
 
 #include "engine/crypto/reply_cipher.h"
 #include "game/core/state/blowfish_hex_text.h"
+#include "tests/support/deep_json.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"save not JSON", Encrypted(Record("1", "102.0", Save("not json"))),
                    LoginOutcome::kCorruptSave},
         AnswerCase{"save data not hex", Encrypted(Record("1", "102.0", "zzzz")), LoginOutcome::kCorruptSave},
+        AnswerCase{"own save nested 400 000 levels deep",
+                   Encrypted(Record("1", "102.0", Save(engine::testing::DeeplyNestedSave(400'000, "ann")))),
+                   LoginOutcome::kCorruptSave},
         AnswerCase{"save without a name", Encrypted(Record("1", "102.0", Save(R"({"Nivel":3})"))),
                    LoginOutcome::kCorruptSave},
         AnswerCase{"version not a number", Encrypted(Record("1", "soon", Save(R"({"username":"ann"})"))),

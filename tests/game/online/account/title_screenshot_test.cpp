@@ -52,7 +52,7 @@ class TitleScreenshot : public ::testing::Test {
   }
 
   MainTitleScript& Open(const std::string& language) {
-    Lenguajes::lenguaje = language;
+    Lenguajes::lenguaje() = language;
     runtime_.LoadScene("MainTitle");
     runtime_.RunFrames(90);  // past the fade-in from the paper colour
     return *runtime_.FindObjectOfType<MainTitleScript>();

@@ -13,6 +13,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/ui/button.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/scenes/scene_names.h"
 #include "game/core/state/game_manager.h"
@@ -65,6 +66,27 @@ TEST_F(PetCreatorScreenshot, TheCreatorReadsWellInEnglishAndArabic) {
     runtime.RunFrames(150);  // the fade has uncovered the screen
     EXPECT_TRUE(engine::testing::MatchesReference(*sdl, reference)) << reference;
   }
+}
+
+// The ears page, every ear on its button, with ear 17 chosen: each ear is drawn whole beside the head.
+TEST_F(PetCreatorScreenshot, TheEarsPageShowsEveryEarAndThePetWearsTheOneChosen) {
+  engine::OverrideSystemLanguage(engine::SystemLanguage::kEnglish);
+  CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
+  CurrentLanguage::Change("English");
+  engine::Runtime runtime;
+  auto backend = engine::SdlRenderBackend::Offscreen(405, 720);
+  engine::SdlRenderBackend* sdl = backend.get();
+  InstallGame(runtime, std::move(backend));
+  GameManager::Current().username = "newplayer";
+  runtime.LoadScene(std::string(scenes::kPetCreator));
+  runtime.RunFrames(150);
+  for (const char* press : {"TabEars", "ear17"}) {
+    engine::GameObject* button = runtime.Find(press);
+    ASSERT_NE(button, nullptr) << press;
+    button->GetComponent<engine::Button>()->onClick().Invoke();
+    runtime.RunFrames(2);
+  }
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "pet_creator_ears"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Taps on room items, played in the stand-in room: which items the pet walks to (low toys, food on the
+// Taps on room items, played in a test room: which items the pet walks to (low toys, food on the
 // floor, a sad pet's choices), on which side, what it switches on at arrival in an own and a visited
 // home, and a tap on the pet taking it out of what it does.
 #include "engine/physics/rigidbody_2d.h"
@@ -98,7 +98,7 @@ TEST_F(ItemTaps, FoodIsSwitchedOnInAnOwnRoomAndRefusedInAVisitedOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ownRoom);
     Greet();
-    LifeSeamRecord::Current().ownRoom = c.ownRoom;
+    Needs().enHabitacionLocal = c.ownRoom;
     engine::GameObject& apple = Item("Apple", 11, {PetX() - 2.5f, -2.2f});
     apple.GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);  // the pet reaches into it
     auto& food = apple.AddComponent<FoodStandIn>();
@@ -128,14 +128,14 @@ TEST_F(ItemTaps, PlushMakersAndTheCustomMachineOfferTheirItemInAnyHome) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.itemType);
     Greet();
-    LifeSeamRecord::Current().ownRoom = false;
+    Needs().enHabitacionLocal = false;
     auto& values = runtime_->CreateObject("DataValues").AddComponent<DataValues>();
     values.stuffedPonyv1 = 7001, values.stuffedBunnyv1 = 7002;
     engine::GameObject& maker = Item("Maker", 14, {PetX() + 3, 0.5f});
     maker.GetComponent<ObjetoInfo>()->itemType = c.itemType;
     maker.GetComponent<ObjetoInfo>()->ID = 555;
     TapAt({PetX() + 3, 0.5f});
-    EXPECT_EQ(LifeSeamRecord::Current().purchaseOffered, c.offered);
+    EXPECT_EQ(House().purchaseOffered, c.offered);
     TearDown();
     SetUp();
   }

@@ -21,11 +21,11 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/life/life_seam.h"
 #include "game/pet/life/living_pet.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/look/pet_stage.h"
 #include "game/registry/game_start.h"
+#include "tests/game/fake_house.h"
 #include "tests/support/source_files.h"
 
 namespace game::testing {
@@ -52,8 +52,9 @@ class LivingPetRoom : public ::testing::Test {
     GameManager::Current().nuevoIngreso = freshEntry;
     runtime_ = std::make_unique<engine::Runtime>();
     input_ = &InstallGame(*runtime_, std::move(backend));
-    runtime_->RegisterScene("LivingPetRoom", [](engine::Scene& scene) {
+    runtime_->RegisterScene("LivingPetRoom", [this](engine::Scene& scene) {
       ui::MakeCamera(scene);
+      house_ = &FakeHouse::Build(scene);
       MakeRoomBackdrop(scene, "Backgrounds/Room");
       MakeSavedPet(scene, 0, -0.6f);
       MakeRoomBounds(scene, {0, -2.3f}, 4.5f);
@@ -78,6 +79,9 @@ class LivingPetRoom : public ::testing::Test {
   }
 
   engine::GameObject& Pet() { return *runtime_->FindWithTag("Mascota"); }
+  // The room's house services and data, as the pet reaches them.
+  FakeHouse& House() { return *house_.Get(); }
+  DataInicialization& Needs() { return House().Data(); }
   float PetX() { return Pet().transform().position().x; }
   InteractuablePetController& Controller() { return *Pet().GetComponent<InteractuablePetController>(); }
   PetAnimationsManager& Driver() { return *Pet().GetComponent<PetAnimationsManager>(); }
@@ -87,6 +91,7 @@ class LivingPetRoom : public ::testing::Test {
   std::filesystem::path root_;
   std::unique_ptr<engine::Runtime> runtime_;
   engine::InputSystem* input_ = nullptr;
+  engine::Ref<FakeHouse> house_;
 };
 
 }  // namespace game::testing

@@ -1,6 +1,6 @@
-// The living pet in the stand-in main room, played with taps: the greeting after a fresh entry, a tap on
-// the pet, on a dropping in an own and a visited home, on the floor near and far, the room's limits,
-// and wandering with its pause after a tap.
+// The living pet in a test room with the house's services, played with taps: the greeting after a fresh
+// entry, a tap on the pet, on a dropping in an own and a visited home, on the floor near and far, the room's
+// limits, and wandering with its pause after a tap.
 #include <cmath>
 
 #include "engine/physics/shape_colliders.h"
@@ -17,14 +17,14 @@ TEST_F(LivingPetRoom, AFreshEntryGreetsThePlayerAndOnlyThenArmsThePet) {
   runtime_->RunFrames(3);
   EXPECT_EQ(BodyState(), "Greeting");
   EXPECT_FALSE(GameManager::Current().nuevoIngreso);
-  EXPECT_FALSE(LifeSeamRecord::Current().roomIndexShown);
+  EXPECT_FALSE(House().roomIndexShown);
   RunSeconds(1);
   EXPECT_FALSE(Controller().puedeInteractuar);
   EXPECT_FALSE(GameManager::Current().yaSaludo);
   RunSeconds(2.2f);
   EXPECT_TRUE(Controller().puedeInteractuar);
   EXPECT_TRUE(GameManager::Current().yaSaludo);
-  EXPECT_TRUE(LifeSeamRecord::Current().roomIndexShown);
+  EXPECT_TRUE(House().roomIndexShown);
   EXPECT_EQ(BodyState(), "Idle");
 }
 
@@ -33,12 +33,12 @@ TEST_F(LivingPetRoom, AGreetingAfterTheFirstOnlyHidesTheRoomIndexForThreeSeconds
   Enter();
   runtime_->RunFrames(3);
   EXPECT_EQ(BodyState(), "Idle");
-  EXPECT_FALSE(LifeSeamRecord::Current().roomIndexShown);
+  EXPECT_FALSE(House().roomIndexShown);
   RunSeconds(2.5f);
   EXPECT_FALSE(Controller().puedeInteractuar);
   RunSeconds(0.6f);
   EXPECT_TRUE(Controller().puedeInteractuar);
-  EXPECT_TRUE(LifeSeamRecord::Current().roomIndexShown);
+  EXPECT_TRUE(House().roomIndexShown);
 }
 
 TEST_F(LivingPetRoom, WithoutTheGreetingThePetNeverIdlesBackIntoTheController) {
@@ -109,15 +109,15 @@ TEST_F(LivingPetRoom, ADroppingPaysTwoCoinsAndTwoPointsOnlyInAnOwnRoom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ownRoom);
     Greet();
-    LifeSeamRecord::Current().ownRoom = c.ownRoom;
+    Needs().enHabitacionLocal = c.ownRoom;
     engine::Ref<engine::GameObject> poop = &Dropping(*runtime_, {PetX() + 1, -2.4f, 0});
     runtime_->RunFrames(1);
     TapAt({PetX() + 1, -2.4f});
     runtime_->RunFrames(1);
-    EXPECT_EQ(LifeSeamRecord::Current().coins, c.coins);
-    EXPECT_EQ(LifeSeamRecord::Current().experience, c.points);
-    EXPECT_EQ(LifeSeamRecord::Current().coinsLabel, c.gone ? "+2" : "");
-    EXPECT_EQ(LifeSeamRecord::Current().pointsLabel, c.gone ? "+2" : "");
+    EXPECT_EQ(DataInicialization::coins(), c.coins);
+    EXPECT_EQ(House().experience, c.points);
+    EXPECT_EQ(House().coinsLabel, c.gone ? "+2" : "");
+    EXPECT_EQ(House().PointsLabel(), c.gone ? "+2" : "");
     EXPECT_EQ(!poop, c.gone);
     EXPECT_FALSE(Controller().canAutoControlIA);  // either way the tap pauses wandering
     TearDown();
@@ -143,7 +143,7 @@ TEST_F(LivingPetRoom, WanderTargetsDependOnTheRoomNumber) {
   Greet();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.room);
-    LifeSeamRecord::Current().room = c.room;
+    House().room = c.room;
     int asked[2] = {0, 0};
     Controller().yaSeDetuvoDelCaminado = true;
     Controller().mousePosX = 100;  // no earlier tap near the pet stops the wander at once

@@ -1,4 +1,4 @@
-// The animation driver's frame order and the state behaviours, on the stand-in room's greeted pet: the
+// The animation driver's frame order and the state behaviours, on a test room's greeted pet: the
 // flies' hygiene boundary, walking and flying by direction and wings, eating ending the frame, the
 // face steps, the care rewards and their thresholds, and the release of each busy slot.
 #include <cmath>
@@ -62,7 +62,7 @@ TEST_F(LivingPetRoom, FliesShowBelowHygieneFifteen) {
   auto& flies = runtime_->CreateObject("Moscas", &Pet().transform()).AddComponent<engine::ParticleSystem>();
   Driver().moscasParti = &flies;
   for (const Case& c : cases) {
-    LifeSeamRecord::Current().higiene = c.higiene;
+    Needs().higiene = c.higiene;
     runtime_->RunFrames(1);
     EXPECT_EQ(flies.isPlaying(), c.flies) << c.higiene;
   }
@@ -167,13 +167,13 @@ TEST_F(LivingPetRoom, ABathPastNinetyFivePercentRaisesHygieneAndPaysUnderNinetyF
   ASSERT_NE(bath, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
-    LifeSeamRecord::Current() = {};
-    LifeSeamRecord::Current().higiene = c.before;
+    House().Clear();
+    Needs().higiene = c.before;
     bath->OnStateExit(Machine(), At(c.at), 0);
-    EXPECT_EQ(LifeSeamRecord::Current().higiene, c.after);
-    EXPECT_EQ(LifeSeamRecord::Current().experience, c.experience);
-    EXPECT_EQ(LifeSeamRecord::Current().pointsLabel, c.label);
-    EXPECT_EQ(LifeSeamRecord::Current().hygieneIcons, c.after != c.before ? 1 : 0);
+    EXPECT_EQ(Needs().higiene, c.after);
+    EXPECT_EQ(House().experience, c.experience);
+    EXPECT_EQ(House().PointsLabel(), c.label);
+    EXPECT_EQ(House().IconShown("IconoSubiendoHigiene"), c.after != c.before);
   }
 }
 
@@ -186,11 +186,11 @@ TEST_F(LivingPetRoom, ASleepPastNinetyPercentRaisesHealthByTwenty) {
   auto* sleep = Machine().GetBehaviour<SleepingBehaviour>("Sleeping");
   ASSERT_NE(sleep, nullptr);
   for (const Case& c : cases) {
-    LifeSeamRecord::Current() = {};
-    LifeSeamRecord::Current().salud = 50;
+    House().Clear();
+    Needs().salud = 50;
     sleep->OnStateExit(Machine(), At(c.at), 0);
-    EXPECT_EQ(LifeSeamRecord::Current().salud, c.health) << c.at;
-    EXPECT_EQ(LifeSeamRecord::Current().healthIcons, c.icons) << c.at;
+    EXPECT_EQ(Needs().salud, c.health) << c.at;
+    EXPECT_EQ(House().IconShown("IconoSubiendoSalud"), c.icons == 1) << c.at;
   }
 }
 
@@ -200,7 +200,7 @@ TEST_F(LivingPetRoom, ASleepInBedPlaysToItsEndHandsThePetBackAndRewardsIt) {
   GameManager::Current().camaActual = &bed;
   GameManager::Current().esta_Durmiendo = true;
   Driver().estaDurmiendo = true;
-  LifeSeamRecord::Current().salud = 40;
+  Needs().salud = 40;
   Machine().SetTrigger("Sleeping");
   runtime_->RunFrames(2);
   EXPECT_EQ(BodyState(), "Sleeping");
@@ -209,7 +209,7 @@ TEST_F(LivingPetRoom, ASleepInBedPlaysToItsEndHandsThePetBackAndRewardsIt) {
   EXPECT_NEAR(std::remainder(Pet().transform().localEulerAngles().z, 360.0f), -85, 0.5f);
   RunSeconds(6.2f);
   EXPECT_EQ(BodyState(), "Idle");
-  EXPECT_EQ(LifeSeamRecord::Current().salud, 60);
+  EXPECT_EQ(Needs().salud, 60);
   EXPECT_FALSE(GameManager::Current().camaActual);
   EXPECT_FALSE(GameManager::Current().esta_Durmiendo);
   EXPECT_FALSE(Driver().estaDurmiendo);

@@ -93,7 +93,9 @@ TEST_F(PetLookReaderTest, CatalogueHoldsThePaletteAndEveryDeclaredField) {
   EXPECT_TRUE(Near(*parts_->BodyColour(25), parts_->brightred));
   EXPECT_FALSE(parts_->BodyColour(26));
   EXPECT_TRUE(Near(parts_->cejaBlue, engine::Color::FromBytes(45, 62, 92)));
-  for (const char* ear : {"ear16", "ear20"}) EXPECT_EQ(parts_->Sprite(ear)->name(), "petEar14");
+  // Each ear has a picture of its own, 16 to 20 as well: what the creator shows is what the house draws.
+  for (const char* ear : {"ear14", "ear16", "ear20"})
+    EXPECT_EQ(parts_->Sprite(ear)->name(), "petEar" + std::string(ear + 3));
   EXPECT_EQ(parts_->Sprite("eyebrow32x")->name(), "petEyebrow32x");
   EXPECT_EQ(parts_->Sprite("mouth1"), nullptr);  // supplied by the scene
   EXPECT_EQ(parts_->Sprite("eye60"), nullptr);   // not declared
@@ -143,7 +145,9 @@ TEST_F(PetLookReaderTest, HeadEarsMouthPatternAndNoseByTheirNumbers) {
       {"Cabeza", 22, "PetHead", "petHead1"},
       {"Cabeza", "05", "PetHead", "petHead1"},
       {"Cabeza", " 5", "PetHead", "petHead1"},
-      {"Orejas", 16, "PetFace/PetEar", "petEar1"},
+      {"Orejas", 16, "PetFace/PetEar", "petEar16"},
+      {"Orejas", 20, "PetFace/PetEar", "petEar20"},
+      {"Orejas", 21, "PetFace/PetEar", "petEar1"},
       {"Orejas", 15, "PetFace/PetEar", "petEar15"},
       {"Orejas", "9", "PetFace/PetEar", "petEar9"},
       {"Boca", 59, "PetFace/PetMouth", "petMouth59"},

@@ -13,9 +13,8 @@
 #include "game/items/catalogue/item_db.h"
 #include "game/items/inventory/inventario.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/life/life_seam.h"
 #include "game/pet/wearables/drag_drop_clothes_script.h"
-#include "game/pet/wearables/dressing_links.h"
+#include "game/pet/wearables/dressing_tools.h"
 #include "game/pet/wearables/wearable_placement.h"
 #include "game/registry/game_start.h"
 #include "tests/game/house/house_fixture.h"
@@ -37,11 +36,6 @@ class DressingFixture : public HouseFixture {
     std::stringstream text;
     text << in.rdbuf();
     ItemDB::Catalogue().Load(text.str());
-  }
-  void TearDown() override {
-    HouseFixture::TearDown();
-    ResetRunState();  // the closet list holds the catalogue's items
-    ItemDB::Catalogue().Clear();
   }
   void OpenRoom() {
     Open(scenes::kRoom1);
@@ -70,18 +64,17 @@ class DressingFixture : public HouseFixture {
     StartDrag();
     return made;
   }
-  // The finger holds a garment: the house's clothes drag says so, or the stand-in where it has none.
+  // The finger holds a garment: the house's clothes drag says so.
   void StartDrag() {
-    LifeSeamRecord::Current().draggingGarment = true;
     if (auto* drag = runtime->FindObjectOfType<DragDropClothesScript>()) drag->isMouseDragging = true;
   }
   bool Dragging() const {
     auto* drag = runtime->FindObjectOfType<DragDropClothesScript>();
-    return drag ? drag->isMouseDragging : LifeSeamRecord::Current().draggingGarment;
+    return drag && drag->isMouseDragging;
   }
   bool WornPanelShown() const {
     engine::GameObject* panel = FindAny("PanelPrendaExistente");
-    return panel ? panel->activeSelf() : DressingRecord::Current().alreadyWornPanels > 0;
+    return panel && panel->activeSelf();
   }
   // Frames of the drag: the garment's behaviour switched on; while it lies under the room items it follows
   // the point `at` from the pet. True once it is worn in `slot`.
@@ -99,7 +92,6 @@ class DressingFixture : public HouseFixture {
   }
   // The finger lets go.
   void Release() {
-    LifeSeamRecord::Current().draggingGarment = false;
     if (auto* drag = runtime->FindObjectOfType<DragDropClothesScript>()) drag->isMouseDragging = false;
     runtime->RunFrames(2);
   }
@@ -112,7 +104,7 @@ class DressingFixture : public HouseFixture {
   // How many of item `id` the closet holds.
   static int InCloset(int id) {
     int count = 0;
-    for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes)
+    for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes())
       if (slot.item && slot.item->ID == id) count += slot.quantity;
     return count;
   }

@@ -15,7 +15,8 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/object_tags.h"
-#include "game/pet/wearables/dressing_links.h"
+#include "game/house/editor/containable_custom_item.h"
+#include "game/pet/wearables/dressing_tools.h"
 #include "tests/game/pet/wearables/dressing_fixture.h"
 
 namespace game {
@@ -215,15 +216,14 @@ TEST_F(SlotBehavioursTest, ASnowGlobeHatGoesBackWithItsContentText) {
   OpenRoom();
   GameObject& globeHat = PutOn(kHat, "PetHead/PetHat");
   const std::string text = "|type:customSnowglobe|idE:12|cn:Mine";
-  DressingLinks::Current().customText = [&](const GameObject& garment) -> std::optional<WornCustomText> {
-    if (&garment == &globeHat) return WornCustomText{"customSnowglobe", text};
-    return std::nullopt;
-  };
+  auto& custom = globeHat.AddComponent<ContainableCustomItem>();  // a hat that holds a globe
+  custom.typeOf = "customSnowglobe";
+  custom.contained = text;
   GameObject& tiara = Carry(kTiara);
   ASSERT_TRUE(DragUntilWorn(tiara, "PetHead/PetHat"));
-  ASSERT_FALSE(Inventario::nuevaListaClothes.empty());
+  ASSERT_FALSE(Inventario::nuevaListaClothes().empty());
   bool found = false;
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes)
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaClothes())
     found |= slot.item && slot.item->ID == kHat && slot.contained == text && slot.quantity == 1;
   EXPECT_TRUE(found);
 }

@@ -85,6 +85,45 @@ TEST_F(SmallClothingTest, ADatedGarmentShowsTheLookOfTheDay) {
   }
 }
 
+// Each test of a check runs, in order; when several hold, the look played last is the one that shows.
+TEST_F(SmallClothingTest, WhenSeveralDatesHoldTheLookPlayedLastShows) {
+  struct Case {
+    const char* name;
+    year_month_day today;
+    const char* secondDay;  // dia2
+    const char* finalDay;
+    const char* shows;
+    bool stops;
+  };
+  const Case cases[] = {
+      // 1 March is dia1 and dia2: the second date's look is played after the first's.
+      {"two dates today", 2024y / 3 / 1, "03/01/2024", "03/20/2024", "Stage2", false},
+      // A final date before the first one: the final look is played, then the look from before dia1.
+      {"final before the first date", 2024y / 2 / 15, "03/03/2024", "02/01/2024", "Original", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LocalClock::Fix(sys_days{c.today} + hours{9});
+    GameObject& dress = runtime.CreateObject("Dress");
+    engine::Animator& machine = MachineWith(dress, {"Start", "Original", "Stage1", "Stage2", "Final"});
+    auto& dated = dress.AddComponent<EvolvingItemClothes>();
+    dated.dia.fill("03/15/2024");
+    dated.dia[0] = "03/01/2024";
+    dated.dia[1] = c.secondDay;
+    dated.animacion.fill("Stage1");
+    dated.animacion[1] = "Stage2";
+    dated.diaFinal = c.finalDay;
+    dated.animacionFinal = "Final";
+    dated.animoriginal = "Original";
+    const double start = Now();
+    runtime.RunUntil([&] { return Now() > start + 1.2; }, 200);
+    EXPECT_EQ(StateOf(machine), c.shows);
+    EXPECT_EQ(dress.GetComponent<EvolvingItemClothes>() == nullptr, c.stops);
+    engine::Destroy(dress);
+    runtime.RunFrames(1);
+  }
+}
+
 TEST_F(SmallClothingTest, ADatedGarmentWithABadDateKeepsItsLook) {
   engine::LocalClock::Fix(sys_days{2024y / 3 / 1} + hours{9});
   GameObject& dress = runtime.CreateObject("Dress");

@@ -1,4 +1,4 @@
-#include "game/house/editor/printed_text.h"
+#include "game/items/inventory/printed_text.h"
 
 #include "engine/text/text_case.h"
 #include "engine/text/utf8.h"

@@ -1,9 +1,11 @@
 // The whole-JSON check of downloaded visit data.
-#include "game/core/state/data_visitor_validation.h"
+#include "game/core/state/data_visitor_initialization.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/text/json.h"
+#include "tests/support/deep_json.h"
 
 namespace game {
 namespace {
@@ -22,6 +24,14 @@ TEST(IsValidJson, AcceptsOnlyDelimitedCompleteJson) {
   for (const auto& [text, valid] : cases) {
     EXPECT_EQ(DataVisitorInitialization::IsValidJson(text), valid) << text;
   }
+}
+
+TEST(IsValidJson, RefusesTextNestedDeeperThanAnyGameDocumentAndSaysSo) {
+  EXPECT_TRUE(
+      DataVisitorInitialization::IsValidJson(engine::testing::DeeplyNestedSave(engine::text::kMaxJsonDepth)));
+  engine::LogCapture log;
+  EXPECT_FALSE(DataVisitorInitialization::IsValidJson(engine::testing::DeeplyNestedSave(400'000)));
+  EXPECT_TRUE(log.Contains("nests deeper than 512 levels"));
 }
 
 TEST(IsValidJson, LogsWhereParsingFailedButNotTheText) {

@@ -1,0 +1,186 @@
+// The static layer's plan over hand-made frames: when drawing is kept, what stays out of the layer, every
+// change that must drop it, and when it grows.
+#include "engine/render/static_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+using Action = StaticLayerPlan::Action;
+constexpr int kSize = 100;
+
+struct Piece {
+  int source;
+  const Texture* texture;
+  Rect place;
+  Color color = Color::White();
+};
+
+class StaticLayerPlanTest : public ::testing::Test {
+ protected:
+  // Two screens of walls under a few pieces, as a room is drawn.
+  std::vector<Piece> Room() const {
+    return {{0, wall_.get(), {0, 0, kSize, kSize}},
+            {1, wall_.get(), {0, 0, kSize, kSize}},
+            {2, toy_.get(), {10, 10, 20, 20}},
+            {3, toy_.get(), {60, 60, 20, 20}}};
+  }
+  Frame Make(const std::vector<Piece>& pieces, Color clear = Color::Black(), int size = kSize) const {
+    Frame frame;
+    frame.width = frame.height = size;
+    frame.clearColor = clear;
+    for (const Piece& p : pieces) {
+      const Rect& r = p.place;
+      frame.AddQuad(p.texture,
+                    {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x + r.width, r.y + r.height},
+                     Vector2{r.x, r.y + r.height}},
+                    {0, 0, 1, 1}, p.color, &sources_[static_cast<std::size_t>(p.source)], "piece");
+    }
+    return frame;
+  }
+  Action Show(const Frame& frame) {
+    last_ = plan_.Next(frame, true);
+    return last_.action;
+  }
+  // Frames of the same pieces until the layer is kept.
+  void Settle(const std::vector<Piece>& pieces) {
+    for (int i = 0; i < 12; ++i) Show(Make(pieces));
+    ASSERT_EQ(Show(Make(pieces)), Action::kKeep);
+  }
+
+  std::shared_ptr<Texture> wall_ = std::make_shared<Texture>("wall", 4, 4);
+  std::shared_ptr<Texture> toy_ = std::make_shared<Texture>("toy", 4, 4);
+  std::shared_ptr<Texture> other_ = std::make_shared<Texture>("other", 4, 4);
+  Component sources_[8];
+  StaticLayerPlan plan_;
+  StaticLayerPlan::Step last_;
+};
+
+TEST_F(StaticLayerPlanTest, DrawingThatStaysTheSameIsKeptFromItsThirdFrameOn) {
+  const std::vector<Action> expected = {Action::kDrawAll, Action::kDrawAll, Action::kBuild, Action::kKeep,
+                                        Action::kKeep};
+  std::vector<Action> shown;
+  for (std::size_t i = 0; i < expected.size(); ++i) shown.push_back(Show(Make(Room())));
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(plan_.layerCount(), 4u);
+  EXPECT_EQ(last_.inLayer, (std::vector<bool>{true, true, true, true}));
+}
+
+TEST_F(StaticLayerPlanTest, ChangingDrawingStaysOutOfTheLayerAndSoDoesWhatCoversIt) {
+  for (int frame = 0; frame < 12; ++frame) {
+    std::vector<Piece> pieces = Room();
+    // The pet, breathing, between the walls and the toys; one toy stands over it.
+    pieces.insert(pieces.begin() + 2,
+                  Piece{4, toy_.get(), {5, 5, 30.0f + static_cast<float>(frame % 2), 30}});
+    Show(Make(pieces));
+  }
+  EXPECT_EQ(last_.action, Action::kKeep);
+  EXPECT_EQ(last_.inLayer, (std::vector<bool>{true, true, false, false, true}));
+}
+
+TEST_F(StaticLayerPlanTest, AnyChangeOfWhatTheLayerHoldsDropsIt) {
+  struct Case {
+    const char* change;
+    std::function<Frame(std::vector<Piece>)> frame;
+    Action expected;
+  };
+  const Case cases[] = {
+      {"a piece moved",
+       [&](std::vector<Piece> p) {
+         p[2].place.x += 1;
+         return Make(p);
+       },
+       Action::kBuild},
+      {"a piece tinted",
+       [&](std::vector<Piece> p) {
+         p[3].color = Color(1, 0.5f, 0.5f, 1);
+         return Make(p);
+       },
+       Action::kBuild},
+      {"a piece with another picture",
+       [&](std::vector<Piece> p) {
+         p[2].texture = other_.get();
+         return Make(p);
+       },
+       Action::kBuild},
+      {"a piece gone",
+       [&](std::vector<Piece> p) {
+         p.erase(p.begin() + 2);
+         return Make(p);
+       },
+       Action::kBuild},
+      {"two pieces over each other turned round",
+       [&](std::vector<Piece> p) {
+         p[3].place = p[2].place;
+         Settle(p);
+         std::swap(p[2], p[3]);
+         return Make(p);
+       },
+       Action::kBuild},
+      {"another clear colour", [&](std::vector<Piece> p) { return Make(p, Color::White()); },
+       Action::kDrawAll},
+      {"another screen size", [&](std::vector<Piece> p) { return Make(p, Color::Black(), 80); },
+       Action::kDrawAll},
+      {"a piece added under a kept one it covers",
+       [&](std::vector<Piece> p) {
+         p.insert(p.begin() + 2, Piece{5, toy_.get(), {60, 60, 5, 5}});
+         return Make(p);
+       },
+       Action::kBuild},
+      {"a piece added where nothing kept lies over it",
+       [&](std::vector<Piece> p) {
+         p.push_back(Piece{5, toy_.get(), {60, 60, 5, 5}});
+         return Make(p);
+       },
+       Action::kKeep},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    plan_.Reset();
+    Settle(Room());
+    EXPECT_EQ(Show(c.frame(Room())), c.expected);
+  }
+}
+
+TEST_F(StaticLayerPlanTest, ChangedPixelsOfAKeptPictureTakeItsPiecesOutOfTheLayer) {
+  Settle(Room());
+  toy_->MarkChanged();
+  EXPECT_EQ(Show(Make(Room())), Action::kBuild) << "drawn anew with the walls alone";
+  EXPECT_EQ(last_.inLayer, (std::vector<bool>{true, true, false, false}));
+}
+
+TEST_F(StaticLayerPlanTest, TheLayerGrowsOnlyOverDrawingThatStayedForAWhile) {
+  auto frameWith = [&](int shift) {
+    std::vector<Piece> pieces = Room();
+    pieces[3].place.x += static_cast<float>(shift);
+    return Make(pieces);
+  };
+  // A toy that moves every fourth frame never joins the layer.
+  for (int frame = 0; frame < 40; ++frame) {
+    Show(frameWith(frame / 4));
+    if (frame > 4) {
+      EXPECT_FALSE(last_.inLayer.size() > 3 && last_.inLayer[3]) << "frame " << frame;
+    }
+  }
+  // Once it rests it joins after a while, and the layer is drawn anew once for it.
+  int builds = 0;
+  for (int frame = 0; frame < 12; ++frame) builds += Show(frameWith(99)) == Action::kBuild;
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(last_.inLayer, (std::vector<bool>{true, true, true, true}));
+}
+
+TEST_F(StaticLayerPlanTest, LittleDrawingKeepsNoLayer) {
+  const std::vector<Piece> toys = {{2, toy_.get(), {10, 10, 20, 20}}, {3, toy_.get(), {60, 60, 20, 20}}};
+  for (int frame = 0; frame < 12; ++frame) EXPECT_EQ(Show(Make(toys)), Action::kDrawAll);
+}
+
+}  // namespace
+}  // namespace engine
