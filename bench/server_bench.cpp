@@ -533,10 +533,12 @@ int main() {
   std::printf("server idle: %.1f MiB resident (process %d); machine load %.1f on %ld cores\n", MiB(idle),
               static_cast<int>(child.pid), load[0], sysconf(_SC_NPROCESSORS_ONLN));
 
-  // PETHOUSE_BENCH_ONLY=minute (or handshakes, uploads, downloads) runs that part alone, for a profile.
+  // PETHOUSE_BENCH_ONLY=minute,handshakes (any of minute, handshakes, uploads, downloads) runs those parts.
   const char* onlyText = std::getenv("PETHOUSE_BENCH_ONLY");
-  const std::string only = onlyText ? onlyText : "";
-  auto runs = [&](std::string_view part) { return only.empty() || only == part; };
+  const std::string only = onlyText ? "," + std::string(onlyText) + "," : "";
+  auto runs = [&](std::string_view part) {
+    return only.empty() || only.find("," + std::string(part) + ",") != std::string::npos;
+  };
   // The minute comes first, so what the server holds after it is the minute's, not the tokens the
   // handshake measure leaves for their two minutes.
   if (runs("minute")) {

@@ -5,27 +5,55 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "engine/base/hex_digit.h"
 
 namespace server {
 namespace {
 
-// Decodes text[from, to) onto text[at, ...); returns the end of what it wrote.
+// The next '%' or '+' in [from, to), or `to`; `nextPercent` and `nextPlus` carry what the last call found,
+// so a long value is searched once whatever the mix of the two.
+std::size_t NextEscape(const char* text, std::size_t from, std::size_t to, std::size_t& nextPercent,
+                       std::size_t& nextPlus) {
+  auto next = [&](std::size_t& found, char wanted) {
+    if (found >= from && found <= to) return;
+    const void* at = std::memchr(text + from, wanted, to - from);
+    found = at ? static_cast<std::size_t>(static_cast<const char*>(at) - text) : to;
+  };
+  next(nextPercent, '%');
+  next(nextPlus, '+');
+  return std::min(nextPercent, nextPlus);
+}
+
+// Decodes text[from, to) onto text[at, ...); returns the end of what it wrote. Runs of plain characters
+// move in one piece: save texts are megabytes of them.
 std::size_t DecodeComponent(std::string& text, std::size_t from, std::size_t to, std::size_t at) {
-  for (std::size_t i = from; i < to; ++i) {
-    const char c = text[i];
+  char* bytes = text.data();
+  std::size_t nextPercent = std::string::npos;
+  std::size_t nextPlus = std::string::npos;
+  for (std::size_t i = from; i < to;) {
+    const std::size_t escape = NextEscape(bytes, i, to, nextPercent, nextPlus);
+    if (escape > i) {
+      if (at != i) std::memmove(bytes + at, bytes + i, escape - i);
+      at += escape - i;
+      i = escape;
+      continue;
+    }
+    const char c = bytes[i];
     if (c == '+') {
-      text[at++] = ' ';
-    } else if (c == '%' && i + 2 < to && engine::HexDigitValue(text[i + 1]) >= 0 &&
-               engine::HexDigitValue(text[i + 2]) >= 0) {
-      text[at++] =
-          static_cast<char>(engine::HexDigitValue(text[i + 1]) * 16 + engine::HexDigitValue(text[i + 2]));
+      bytes[at++] = ' ';
+    } else if (i + 2 < to && engine::HexDigitValue(bytes[i + 1]) >= 0 &&
+               engine::HexDigitValue(bytes[i + 2]) >= 0) {
+      bytes[at++] =
+          static_cast<char>(engine::HexDigitValue(bytes[i + 1]) * 16 + engine::HexDigitValue(bytes[i + 2]));
       i += 2;
     } else {
-      text[at++] = c;
+      bytes[at++] = c;
     }
+    ++i;
   }
   return at;
 }

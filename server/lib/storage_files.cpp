@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -32,6 +33,14 @@ OpenFile::~OpenFile() {
   munmap(const_cast<void*>(mapped_), size_);
 }
 
+void OpenFile::Release(std::size_t begin, std::size_t end) const {
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::size_t first = begin / page * page;
+  const std::size_t last = std::min(end, size_) / page * page;
+  if (last > first)
+    madvise(static_cast<char*>(const_cast<void*>(mapped_)) + first, last - first, MADV_DONTNEED);
+}
+
 std::optional<std::filesystem::path> StorageFiles::PathOf(std::string_view name) const {
   if (folder_.empty() || !IsPlainFileName(name)) return std::nullopt;
   std::filesystem::path path = folder_ / std::string(name);
@@ -49,10 +58,10 @@ std::shared_ptr<const OpenFile> StorageFiles::Open(std::string_view name) const 
   const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
   const auto size = regular ? static_cast<std::size_t>(status.st_size) : 0;
   // An empty file has nothing to map; it goes out as the empty copy Read gives.
-  void* mapped =
-      size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0) : MAP_FAILED;
+  void* mapped = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
   close(descriptor);
   if (mapped == MAP_FAILED) return nullptr;
+  madvise(mapped, size, MADV_SEQUENTIAL);
   return std::make_shared<const OpenFile>(mapped, size);
 }
 

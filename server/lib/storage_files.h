@@ -22,6 +22,9 @@ class OpenFile {
   OpenFile& operator=(const OpenFile&) = delete;
 
   std::string_view Bytes() const { return {static_cast<const char*>(mapped_), size_}; }
+  // The whole pages in [begin, end) are sent: they leave this process (they stay in the system's cache of
+  // the file, and come back from it if read again).
+  void Release(std::size_t begin, std::size_t end) const;
 
  private:
   const void* mapped_;

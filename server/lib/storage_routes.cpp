@@ -21,13 +21,20 @@ std::string EscapeRegex(const std::string& text) {
   return escaped;
 }
 
-// A package goes out from its mapped file: a burst of downloads holds no package in memory of its own.
+// Pieces of a package sent at once; the pages of a piece sent leave the process.
+constexpr std::size_t kSentPieceBytes = 512u << 10;
+
+// A package goes out from its mapped file, a piece at a time: a burst of downloads holds no package in
+// memory of its own.
 void SendFile(std::shared_ptr<const OpenFile> file, httplib::Response& response) {
   const std::size_t size = file->Bytes().size();
   response.set_content_provider(
       size, "application/octet-stream",
       [file = std::move(file)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        return sink.write(file->Bytes().data() + offset, length);
+        const std::size_t piece = std::min(length, kSentPieceBytes);
+        if (!sink.write(file->Bytes().data() + offset, piece)) return false;
+        file->Release(offset, offset + piece);
+        return true;
       });
 }
 

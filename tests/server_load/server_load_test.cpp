@@ -176,12 +176,14 @@ TEST(ServerMemoryTest, BurstsOfTheLargestBodiesLeaveTheServerSmallAndItGivesTheM
   for (const Case& c :
        {Case{"/pets/loginv2", kFormBodyBytes}, Case{"/pets/uploadpet", kFormBodyBytes},
         Case{"/pets/SPD3Actual", kSaveBodyBytes}, Case{"/pets/SavePlayerDataActual", kSaveBodyBytes}}) {
+    const auto start = std::chrono::steady_clock::now();
     SendBodies(*port, c.path, c.bytes, 120);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::size_t peak = ResidentBytes(process.Pid(), "VmHWM");
     std::this_thread::sleep_for(milliseconds(1000));
     const std::size_t after = ResidentBytes(process.Pid());
-    std::printf("120 x %zu bytes to %s: peak %.1f MiB, a second after %.1f MiB (idle %.1f MiB)\n", c.bytes,
-                c.path, MiB(peak), MiB(after), MiB(idle));
+    std::printf("120 x %zu bytes to %s in %.1f s: peak %.1f MiB, a second after %.1f MiB (idle %.1f MiB)\n",
+                c.bytes, c.path, seconds, MiB(peak), MiB(after), MiB(idle));
     EXPECT_LT(peak, std::size_t{256} << 20) << c.path;
     EXPECT_LT(after, 2 * idle) << c.path;
   }
