@@ -68,6 +68,10 @@ void CloseAfterReply(httplib::Response& response) {
   current.closeAfterReply = true;
 }
 
+void SendMappedBytesFromFile(int descriptor, std::string_view mapped) {
+  if (current.stream) current.stream->SendMappedBytesFromFile(descriptor, mapped);
+}
+
 GuardedHttpServer::GuardedHttpServer(ConnectionLimits limits)
     : limits_(limits),
       bodyMemory_(limits.bodyMemoryBytes),

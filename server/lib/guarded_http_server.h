@@ -55,4 +55,9 @@ class GuardedHttpServer : public httplib::Server {
 // Ends the connection after this reply: for replies sent before the request's body was read whole.
 void CloseAfterReply(httplib::Response& response);
 
+// Bytes of this reply that lie in `mapped` (the whole file `descriptor`, mapped) go out from the file by
+// the system's own copy, without reading the mapping: a burst of downloads takes none of the file's pages
+// into this process.
+void SendMappedBytesFromFile(int descriptor, std::string_view mapped);
+
 }  // namespace server

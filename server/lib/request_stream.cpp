@@ -6,10 +6,12 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace server {
@@ -142,6 +144,13 @@ ssize_t RequestStream::read(char* ptr, size_t size) {
 
 ssize_t RequestStream::write(const char* ptr, size_t size) {
   if (sendFailed_) return -1;
+  const auto at = reinterpret_cast<std::uintptr_t>(ptr);
+  const auto file = reinterpret_cast<std::uintptr_t>(fileBytes_.data());
+  if (fileDescriptor_ >= 0 && at >= file && size <= fileBytes_.size() &&
+      at - file <= fileBytes_.size() - size) {
+    if (!Flush() || !SendFromFile(at - file, size)) return -1;
+    return static_cast<ssize_t>(size);
+  }
   if (unsent_.size() + size <= kGatheredBytes) {
     unsent_.append(ptr, size);
     return static_cast<ssize_t>(size);
@@ -170,6 +179,25 @@ bool RequestStream::SendAll(const char* bytes, std::size_t size) {
       return false;
     }
     bytes += sent;
+    size -= static_cast<std::size_t>(sent);
+  }
+  return true;
+}
+
+// The system copies the bytes from its cache of the file; none pass through this process.
+bool RequestStream::SendFromFile(std::size_t offset, std::size_t size) {
+  auto at = static_cast<off_t>(offset);
+  while (size > 0) {
+    if (!is_writable()) {
+      sendFailed_ = true;
+      return false;
+    }
+    const ssize_t sent = sendfile(socket_, fileDescriptor_, &at, size);
+    if (sent < 0 && WouldBlock()) continue;
+    if (sent <= 0) {  // an error, or the file shrank under the reply
+      sendFailed_ = true;
+      return false;
+    }
     size -= static_cast<std::size_t>(sent);
   }
   return true;

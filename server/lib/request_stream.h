@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -45,6 +46,11 @@ class RequestStream final : public httplib::Stream {
   std::string TakeUnread();
   // Sends what the reply has written so far; false when it could not be sent.
   bool Flush();
+  // Writes of bytes inside `mapped` (the whole file `descriptor`, mapped) are sent from the file.
+  void SendMappedBytesFromFile(int descriptor, std::string_view mapped) {
+    fileDescriptor_ = descriptor;
+    fileBytes_ = mapped;
+  }
 
   bool is_readable() const override;
   bool is_writable() const override;
@@ -59,6 +65,7 @@ class RequestStream final : public httplib::Stream {
   Clock::time_point ReadEnd() const;
   bool Fill();
   bool SendAll(const char* bytes, std::size_t size);
+  bool SendFromFile(std::size_t offset, std::size_t size);
 
   socket_t socket_;
   const std::atomic<socket_t>& listener_;
@@ -75,6 +82,8 @@ class RequestStream final : public httplib::Stream {
   std::size_t bufferStart_ = 0;
   std::string unsent_;  // a reply's head and small body go out in one send
   bool sendFailed_ = false;
+  int fileDescriptor_ = -1;
+  std::string_view fileBytes_;
 };
 
 }  // namespace server

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -31,14 +30,7 @@ StorageFiles::StorageFiles(std::filesystem::path folder, std::string dataKey)
 
 OpenFile::~OpenFile() {
   munmap(const_cast<void*>(mapped_), size_);
-}
-
-void OpenFile::Release(std::size_t begin, std::size_t end) const {
-  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  const std::size_t first = begin / page * page;
-  const std::size_t last = std::min(end, size_) / page * page;
-  if (last > first)
-    madvise(static_cast<char*>(const_cast<void*>(mapped_)) + first, last - first, MADV_DONTNEED);
+  close(descriptor_);
 }
 
 std::optional<std::filesystem::path> StorageFiles::PathOf(std::string_view name) const {
@@ -59,10 +51,11 @@ std::shared_ptr<const OpenFile> StorageFiles::Open(std::string_view name) const 
   const auto size = regular ? static_cast<std::size_t>(status.st_size) : 0;
   // An empty file has nothing to map; it goes out as the empty copy Read gives.
   void* mapped = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
-  close(descriptor);
-  if (mapped == MAP_FAILED) return nullptr;
-  madvise(mapped, size, MADV_SEQUENTIAL);
-  return std::make_shared<const OpenFile>(mapped, size);
+  if (mapped == MAP_FAILED) {
+    close(descriptor);
+    return nullptr;
+  }
+  return std::make_shared<const OpenFile>(descriptor, mapped, size);
 }
 
 std::optional<std::string> StorageFiles::ReadFile(std::string_view name) const {

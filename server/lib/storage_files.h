@@ -12,21 +12,21 @@ namespace server {
 
 inline constexpr std::string_view kVersionRecordName = "bundleversionAndroid";
 
-// A file of the storage folder mapped for sending: its bytes go to the socket from the system's cache
-// of the file, without a copy of their own, and nothing is held once the reply is sent.
+// A file of the storage folder, open and mapped for sending: its bytes go to the socket from the system's
+// cache of the file, without a copy of their own, and nothing is held once the reply is sent.
 class OpenFile {
  public:
-  OpenFile(const void* mapped, std::size_t size) : mapped_(mapped), size_(size) {}
-  ~OpenFile();  // unmaps
+  OpenFile(int descriptor, const void* mapped, std::size_t size)
+      : descriptor_(descriptor), mapped_(mapped), size_(size) {}
+  ~OpenFile();  // unmaps and closes
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
   std::string_view Bytes() const { return {static_cast<const char*>(mapped_), size_}; }
-  // The whole pages in [begin, end) are sent: they leave this process (they stay in the system's cache of
-  // the file, and come back from it if read again).
-  void Release(std::size_t begin, std::size_t end) const;
+  int Descriptor() const { return descriptor_; }
 
  private:
+  int descriptor_;
   const void* mapped_;
   std::size_t size_;
 };

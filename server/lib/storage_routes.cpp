@@ -21,20 +21,18 @@ std::string EscapeRegex(const std::string& text) {
   return escaped;
 }
 
-// Pieces of a package sent at once; the pages of a piece sent leave the process.
+// Pieces of a package sent at once, so a stopping server or a deadline is seen between them.
 constexpr std::size_t kSentPieceBytes = 512u << 10;
 
-// A package goes out from its mapped file, a piece at a time: a burst of downloads holds no package in
-// memory of its own.
+// A package goes out from its file, a piece at a time, copied by the system from its cache: a burst of
+// downloads holds no package in memory of its own, not even the pages of its mapping.
 void SendFile(std::shared_ptr<const OpenFile> file, httplib::Response& response) {
   const std::size_t size = file->Bytes().size();
   response.set_content_provider(
       size, "application/octet-stream",
       [file = std::move(file)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        const std::size_t piece = std::min(length, kSentPieceBytes);
-        if (!sink.write(file->Bytes().data() + offset, piece)) return false;
-        file->Release(offset, offset + piece);
-        return true;
+        SendMappedBytesFromFile(file->Descriptor(), file->Bytes());
+        return sink.write(file->Bytes().data() + offset, std::min(length, kSentPieceBytes));
       });
 }
 

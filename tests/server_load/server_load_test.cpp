@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -188,6 +189,65 @@ TEST(ServerMemoryTest, BurstsOfTheLargestBodiesLeaveTheServerSmallAndItGivesTheM
     EXPECT_LT(after, 2 * idle) << c.path;
   }
   EXPECT_EQ(httplib::Client("127.0.0.1", *port).Get("/pets/gameVersion2")->body, "102.0");
+  process.Stop();
+  std::filesystem::remove_all(folder);
+}
+
+// `connections` at once, each downloading the package whole; the bytes each received past the head.
+std::vector<std::size_t> DownloadAtOnce(int port, const std::string& path, int connections) {
+  std::vector<std::size_t> received(static_cast<std::size_t>(connections), 0);
+  std::vector<std::thread> downloads;
+  for (int i = 0; i < connections; ++i) {
+    downloads.emplace_back([&, i] {
+      RawConnection connection(port);
+      if (!connection.Send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"))
+        return;
+      std::string head;
+      std::size_t body = 0;
+      char buffer[65536];
+      for (;;) {
+        const ssize_t got = recv(connection.Descriptor(), buffer, sizeof buffer, 0);
+        if (got <= 0) break;
+        if (head.find("\r\n\r\n") == std::string::npos) {
+          head.append(buffer, static_cast<std::size_t>(got));
+          const std::size_t end = head.find("\r\n\r\n");
+          if (end != std::string::npos) body = head.size() - end - 4;
+        } else {
+          body += static_cast<std::size_t>(got);
+        }
+      }
+      received[static_cast<std::size_t>(i)] = body;
+    });
+  }
+  for (std::thread& download : downloads) download.join();
+  return received;
+}
+
+// The package goes out from the file by the system: 120 downloads at once hold none of it in the server.
+TEST(ServerMemoryTest, ABurstOfDownloadsOfALargePackageLeavesTheServerSmall) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("pethouse-downloads-" + std::to_string(std::random_device()()));
+  constexpr std::size_t kPackageBytes = 8u << 20;
+  std::filesystem::create_directories(folder / "storage");
+  std::string package(kPackageBytes, '\0');
+  std::mt19937 random(7);
+  for (char& byte : package) byte = static_cast<char>(random());
+  std::ofstream(folder / "storage" / "items", std::ios::binary) << package;
+  ServerProcess process;
+  const std::optional<int> port = process.StartOnFreePort(folder / "data", folder / "storage");
+  ASSERT_TRUE(port);
+  DownloadAtOnce(*port, "/storage/Android33/items", 2);
+  std::this_thread::sleep_for(milliseconds(500));
+  const std::size_t idle = ResidentBytes(process.Pid());
+  const std::vector<std::size_t> received = DownloadAtOnce(*port, "/storage/Android33/items", 120);
+  const std::size_t peak = ResidentBytes(process.Pid(), "VmHWM");
+  std::this_thread::sleep_for(milliseconds(1000));
+  const std::size_t after = ResidentBytes(process.Pid());
+  std::printf("120 downloads of %zu MiB at once: peak %.1f MiB, a second after %.1f MiB (idle %.1f MiB)\n",
+              kPackageBytes >> 20, MiB(peak), MiB(after), MiB(idle));
+  EXPECT_EQ(std::count(received.begin(), received.end(), kPackageBytes), 120) << "every download whole";
+  EXPECT_LT(peak, idle + (64u << 20)) << "the downloads held the package's pages";
+  EXPECT_LT(after, 2 * idle);
   process.Stop();
   std::filesystem::remove_all(folder);
 }
