@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -24,6 +25,8 @@ constexpr std::size_t kMostHeadBytes = 64u << 10;
 constexpr std::chrono::milliseconds kDrainTime{1000};
 constexpr std::size_t kMostDrainedBytes = 1u << 20;
 constexpr std::chrono::milliseconds kCheckEvery{100};
+// A worker waits this long after its reply for the connection's next request.
+constexpr std::chrono::milliseconds kNextRequestWait{2};
 // Freed memory goes back once no request has been served this long.
 constexpr std::chrono::milliseconds kQuietBeforeReturn{200};
 
@@ -116,6 +119,41 @@ void ConnectionPoller::Return(socket_t socket, AfterReply after, std::string unr
     waiting.received = std::move(unread);
   }
   Watch(socket, std::move(waiting), now, false);
+}
+
+// Only a request whose head and small body come at once, within the moment, is taken; anything slower
+// or odd goes to the poller, whose rules it then meets.
+std::optional<ArrivedRequest> ConnectionPoller::ReturnUnlessNextArrives(socket_t socket, std::string unread,
+                                                                        std::size_t served) {
+  Waiting waiting;
+  waiting.received = std::move(unread);
+  waiting.served = served;
+  const Clock::time_point start = Clock::now();
+  waiting.since = start;
+  const Clock::time_point end = start + kNextRequestWait;
+  char buffer[16384];
+  while (!stopping_ && waiting.received.size() <= kPolledBodyBytes + kMostHeadBytes) {
+    if (waiting.headBytes == 0) {
+      if (const std::optional<std::size_t> length = HeadLength(waiting.received)) {
+        waiting.headBytes = *length;
+        waiting.head = ReadRequestHead(std::string_view(waiting.received).substr(0, *length));
+        waiting.bodyCap = bodyCapOf_(waiting.head.path);
+      }
+    }
+    if (waiting.headBytes > 0 && ReadyToServe(waiting)) {
+      return ArrivedRequest{socket, std::move(waiting.received), waiting.headBytes, waiting.bodyCap, start,
+                            served};
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - Clock::now());
+    if (left.count() <= 0) break;
+    pollfd readable{socket, POLLIN, 0};
+    if (poll(&readable, 1, static_cast<int>((left.count() + 999) / 1000)) <= 0) break;
+    const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+    if (got <= 0) break;  // the poller sees the end or the error again
+    waiting.received.append(buffer, static_cast<std::size_t>(got));
+  }
+  Return(socket, AfterReply::kKeepAlive, std::move(waiting.received), served);
+  return std::nullopt;
 }
 
 // The socket reports once, then waits to be armed again, so a connection handed to a worker is never

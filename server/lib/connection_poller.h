@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -61,6 +62,11 @@ class ConnectionPoller {
   void Adopt(socket_t socket);
   // A connection back from its worker, with what was read past the request.
   void Return(socket_t socket, AfterReply after, std::string unread, std::size_t served);
+  // A kept-alive connection back from its worker, which waits a moment for the next request: a client
+  // that sends it at once (a backup's upload after its handshake) is served on the same worker, without
+  // the way through the poller. Otherwise the connection is returned as above, and none comes back.
+  std::optional<ArrivedRequest> ReturnUnlessNextArrives(socket_t socket, std::string unread,
+                                                        std::size_t served);
 
   // Connections held, waiting or being served.
   std::size_t Held() const { return held_; }

@@ -134,7 +134,21 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
   return true;
 }
 
+// A connection whose next request follows at once keeps its worker for it.
 void GuardedHttpServer::ServeArrived(ArrivedRequest arrived) {
+  for (;;) {
+    std::string unread;
+    const AfterReply after = ServeOne(arrived, unread);
+    const std::size_t served = arrived.served + 1;
+    if (after != AfterReply::kKeepAlive) return poller_.Return(arrived.socket, after, std::string(), served);
+    std::optional<ArrivedRequest> next =
+        poller_.ReturnUnlessNextArrives(arrived.socket, std::move(unread), served);
+    if (!next) return;
+    arrived = std::move(*next);
+  }
+}
+
+AfterReply GuardedHttpServer::ServeOne(ArrivedRequest& arrived, std::string& unread) {
   const std::size_t headBytes = arrived.headBytes;
   RequestStream stream(arrived.socket, svr_sock_,
                        {Milliseconds(read_timeout_sec_, read_timeout_usec_),
@@ -154,8 +168,8 @@ void GuardedHttpServer::ServeArrived(ArrivedRequest arrived) {
     after = AfterReply::kClose;
   }
   current = {};
-  poller_.Return(arrived.socket, after, after == AfterReply::kKeepAlive ? stream.TakeUnread() : std::string(),
-                 arrived.served + 1);
+  if (after == AfterReply::kKeepAlive) unread = stream.TakeUnread();
+  return after;
 }
 
 }  // namespace server

@@ -44,6 +44,8 @@ class GuardedHttpServer : public httplib::Server {
  private:
   bool process_and_close_socket(socket_t sock) override;
   void ServeArrived(ArrivedRequest arrived);
+  // Serves one request; what was read past it when the connection stays open.
+  AfterReply ServeOne(ArrivedRequest& arrived, std::string& unread);
 
   ConnectionLimits limits_;
   std::map<std::string, std::size_t, std::less<>> bodyCaps_;
