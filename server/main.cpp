@@ -7,6 +7,7 @@
 #include "engine/platform/settings.h"
 #include "server/lib/admin_command.h"
 #include "server/lib/command_line.h"
+#include "server/lib/memory_return.h"
 #include "server/lib/pethouse_server.h"
 #include "server/lib/settings_options.h"
 
@@ -36,6 +37,7 @@ sigset_t BlockStopSignals() {
 }
 
 int Serve(const server::ServeArguments& serve) {
+  server::KeepLargeBuffersReturnable();
   const sigset_t signals = BlockStopSignals();
   server::PetHouseServer pethouse(OptionsFrom(serve));
   const int port = pethouse.Bind();

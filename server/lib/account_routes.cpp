@@ -22,24 +22,34 @@ std::string LoginRecord(const std::optional<StoredSave>& save) {
   return JoinRecord({{"petcreated:", "1"}, {"gameversion:", save->gameVersion}, {"data:", save->text}});
 }
 
+// Wrong guesses are counted per client address, and those from a device the account logged in from
+// before apart, so others' guesses from its address never refuse its owner.
+std::string LoginClient(ServerContext& context, const Caller& caller, std::string_view name,
+                        std::string_view device) {
+  const std::string address(caller.address);
+  return context.accounts.KnowsDevice(name, device) ? address + " device " + std::string(device) : address;
+}
+
 void LogIn(ServerContext& context, const Caller& caller, const FormFields& fields,
            httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("usernamePost"));
-  if (!context.loginLimiter.Allow(caller.address, name, context.Now()))
+  const std::string device = fields.Get("uid");
+  if (!context.loginLimiter.Allow(LoginClient(context, caller, name, device), name, context.Now()))
     return SendWord(response, "Login fallido");
   const std::optional<Account> account = context.accounts.Find(name);
   if (!account) return SendWord(response, "Usuario No Existe");
   if (!context.accounts.CheckPassword(name, fields.Get("passwordPost")) || account->banned) {
     return SendWord(response, "Login fallido");
   }
-  const std::string device = fields.Get("uid");
   if (context.operatorSettings.UidRule() &&
       HeldByOtherDevice(*account, device, context.Now(), context.limits.loginHoldSeconds)) {
     return SendWord(response, "UID");
   }
   context.accounts.HoldLogin(name, device, context.Now());
-  SendSessionCookie(response, context.sessions.Open(name, device, context.Now()));
-  SendEncrypted(response, context.secrets.replyPassPhrase, LoginRecord(context.saves.Find(name)));
+  context.accounts.RememberDevice(name, device, context.Now());
+  const std::optional<StoredSave> save = context.saves.Find(name);
+  SendSessionCookie(response, context.sessions.Open(name, device, save ? save->revision : 0, context.Now()));
+  SendEncrypted(response, context.secrets.replyPassPhrase, LoginRecord(save));
 }
 
 bool IsPlausibleEmail(std::string_view email) {
@@ -96,8 +106,10 @@ void SignUp(ServerContext& context, const FormFields& fields, httplib::Response&
   account.guest = IsGuestEmail(account.email, account.name, context.secrets.guestMailDomain);
   const std::optional<std::string_view> refusal = SignUpRefusal(context, fields, account);
   const std::string_view answer = refusal ? *refusal : CreateAccount(context, account);
-  if (answer == "Adelante")
-    SendSessionCookie(response, context.sessions.Open(account.name, account.device, context.Now()));
+  if (answer == "Adelante") {
+    context.accounts.RememberDevice(account.name, account.device, context.Now());
+    SendSessionCookie(response, context.sessions.Open(account.name, account.device, 0, context.Now()));
+  }
   SendEncrypted(response, context.secrets.replyPassPhrase, "yaexiste:" + std::string(answer));
 }
 
@@ -107,7 +119,7 @@ void GuestName(ServerContext& context, httplib::Response& response) {
 
 }  // namespace
 
-void AddAccountRoutes(httplib::Server& http, ServerContext& context) {
+void AddAccountRoutes(GuardedHttpServer& http, ServerContext& context) {
   AddCallerFormPath(http, context, PetsPath("loginv2"), LogIn);
   AddFormPath(http, context, PetsPath("signup"), SignUp);
   AddGetPath(http, context, PetsPath("generateRandomPlayer"), GuestName);

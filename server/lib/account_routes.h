@@ -1,14 +1,11 @@
 // The title screen's account paths: log-in, sign-up (also for guests) and the guest name.
 #pragma once
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
+class GuardedHttpServer;
 struct ServerContext;
 
-void AddAccountRoutes(httplib::Server& http, ServerContext& context);
+void AddAccountRoutes(GuardedHttpServer& http, ServerContext& context);
 
 }  // namespace server

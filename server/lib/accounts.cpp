@@ -4,6 +4,12 @@
 #include "server/lib/password_hash.h"
 
 namespace server {
+namespace {
+
+// Device identifiers are a few dozen characters; a longer claim is kept cut.
+constexpr std::size_t kMaxDeviceBytes = 200;
+
+}  // namespace
 
 CreateResult AccountStore::Create(const NewAccount& account, std::int64_t now) {
   CreateResult result = CreateResult::kCreated;
@@ -47,6 +53,26 @@ bool AccountStore::SetBanned(std::string_view name, bool banned) {
 void AccountStore::HoldLogin(std::string_view name, std::string_view device, std::int64_t now) {
   db_.Execute("UPDATE accounts SET login_device = ?, login_time = ? WHERE name = ?",
               {std::string(device), now, std::string(name)});
+}
+
+void AccountStore::RememberDevice(std::string_view name, std::string_view device, std::int64_t now) {
+  if (device.empty()) return;
+  db_.Transaction([&] {
+    db_.Execute(
+        "INSERT INTO account_devices(account, device, last_login_at) VALUES(?, ?, ?) "
+        "ON CONFLICT(account, device) DO UPDATE SET last_login_at = excluded.last_login_at",
+        {name, device.substr(0, kMaxDeviceBytes), now});
+    db_.Execute(
+        "DELETE FROM account_devices WHERE account = ? AND device NOT IN (SELECT device FROM account_devices "
+        "WHERE account = ? ORDER BY last_login_at DESC LIMIT ?)",
+        {name, name, kRememberedDevices});
+  });
+}
+
+bool AccountStore::KnowsDevice(std::string_view name, std::string_view device) const {
+  return !device.empty() && db_.QueryOne("SELECT 1 FROM account_devices WHERE account = ? AND device = ?",
+                                         {name, device.substr(0, kMaxDeviceBytes)})
+                                .has_value();
 }
 
 void AccountStore::ReleaseLogin(std::string_view name) {

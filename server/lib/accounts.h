@@ -27,6 +27,8 @@ struct Account {
   std::int64_t loginTime = 0;
 };
 
+inline constexpr std::int64_t kRememberedDevices = 20;
+
 enum class CreateResult { kCreated, kNameTaken, kEmailTaken };
 
 class AccountStore {
@@ -42,6 +44,11 @@ class AccountStore {
   bool SetBanned(std::string_view name, bool banned);
   void HoldLogin(std::string_view name, std::string_view device, std::int64_t now);
   void ReleaseLogin(std::string_view name);
+
+  // The devices an account logged in from (its latest kRememberedDevices), so others' wrong guesses
+  // never lock its owner out.
+  void RememberDevice(std::string_view name, std::string_view device, std::int64_t now);
+  bool KnowsDevice(std::string_view name, std::string_view device) const;
 
  private:
   Database& db_;

@@ -10,23 +10,40 @@
 #include "server/lib/command_line.h"
 #include "server/lib/device_bans.h"
 #include "server/lib/follows.h"
+#include "server/lib/http_date.h"
 #include "server/lib/operator_settings.h"
 #include "server/lib/pethouse_server.h"
+#include "server/lib/saves.h"
 #include "server/lib/user_names.h"
 
 namespace server {
 namespace {
 
 struct AdminTools {
-  AdminTools(Database& db, std::ostream& output) : accounts(db), deviceBans(db), settings(db), out(output) {}
+  AdminTools(Database& db, std::ostream& output)
+      : accounts(db), deviceBans(db), settings(db), saves(db), out(output) {}
 
   AccountStore accounts;
   DeviceBans deviceBans;
   OperatorSettings settings;
+  SaveStore saves;
   std::ostream& out;
 };
 
-using Command = std::function<bool(AdminTools&, const std::string& value)>;
+using Values = std::vector<std::string>;
+using SingleValueCommand = std::function<bool(AdminTools&, const std::string& value)>;
+
+// A command word's action and how many values it takes at most.
+struct Command {
+  std::size_t mostValues = 1;
+  std::function<bool(AdminTools&, const Values& values)> run;
+};
+
+Command Single(SingleValueCommand command) {
+  return {1, [command = std::move(command)](AdminTools& tools, const Values& values) {
+            return command(tools, values.empty() ? std::string() : values.front());
+          }};
+}
 
 std::optional<bool> OnOff(const std::string& value) {
   if (value == "on") return true;
@@ -34,7 +51,7 @@ std::optional<bool> OnOff(const std::string& value) {
   return std::nullopt;
 }
 
-Command Switch(void (OperatorSettings::*set)(bool), std::string label) {
+SingleValueCommand Switch(void (OperatorSettings::*set)(bool), std::string label) {
   return [set, label](AdminTools& tools, const std::string& value) {
     const std::optional<bool> on = OnOff(value);
     if (!on) return false;
@@ -67,34 +84,59 @@ bool Show(AdminTools& tools, const std::string&) {
   return true;
 }
 
+// One line per kept save, the current one first: what an operator needs to pick the one to restore.
+bool ListSaves(AdminTools& tools, const std::string& value) {
+  const std::string name = LowerAscii(value);
+  if (!tools.accounts.Exists(name)) return false;
+  for (const KeptSave& save : tools.saves.List(name)) {
+    tools.out << (save.id == 0 ? std::string("current") : std::to_string(save.id)) << "  uploaded "
+              << HttpDate(save.uploadedAt) << "  " << save.road << "  game " << save.gameVersion
+              << "  content " << (save.bundleVersion.empty() ? "-" : save.bundleVersion) << "  " << save.bytes
+              << " bytes";
+    if (save.replacedAt != 0) tools.out << "  replaced " << HttpDate(save.replacedAt);
+    tools.out << '\n';
+  }
+  return true;
+}
+
+bool RestoreSave(AdminTools& tools, const Values& values) {
+  if (values.size() != 2) return false;
+  const std::string name = LowerAscii(values[0]);
+  std::int64_t id = 0;
+  const auto [end, error] = std::from_chars(values[1].data(), values[1].data() + values[1].size(), id);
+  if (error != std::errc() || end != values[1].data() + values[1].size()) return false;
+  if (!tools.saves.Restore(name, id, SystemSeconds())) return false;
+  tools.out << "save " << id << " of " << name << " is the current one; the one it replaced is kept\n";
+  return true;
+}
+
 const std::map<std::string, Command>& Commands() {
   static const std::map<std::string, Command> commands = {
-      {"ban-device",
-       [](AdminTools& t, const std::string& v) {
+      {"ban-device", Single([](AdminTools& t, const std::string& v) {
          if (v.empty()) return false;
          t.deviceBans.Ban(v, SystemSeconds());
          t.out << "device banned\n";
          return true;
-       }},
-      {"unban-device",
-       [](AdminTools& t, const std::string& v) {
+       })},
+      {"unban-device", Single([](AdminTools& t, const std::string& v) {
          t.out << (t.deviceBans.Unban(v) ? "device unbanned\n" : "device was not banned\n");
          return true;
-       }},
-      {"ban-account", [](AdminTools& t, const std::string& v) { return BanAccount(t, v, true); }},
-      {"unban-account", [](AdminTools& t, const std::string& v) { return BanAccount(t, v, false); }},
-      {"game-version",
-       [](AdminTools& t, const std::string& v) {
+       })},
+      {"ban-account", Single([](AdminTools& t, const std::string& v) { return BanAccount(t, v, true); })},
+      {"unban-account", Single([](AdminTools& t, const std::string& v) { return BanAccount(t, v, false); })},
+      {"game-version", Single([](AdminTools& t, const std::string& v) {
          if (!IsCanonicalDecimal(v)) return false;
          t.settings.SetGameVersion(v);
          t.out << "game version " << v << '\n';
          return true;
-       }},
-      {"maintenance", Switch(&OperatorSettings::SetMaintenance, "maintenance")},
-      {"uid-rule", Switch(&OperatorSettings::SetUidRule, "uid rule")},
-      {"time-failure", Switch(&OperatorSettings::SetTimeFailure, "time failure")},
-      {"time-offset", SetTimeOffset},
-      {"show", Show},
+       })},
+      {"maintenance", Single(Switch(&OperatorSettings::SetMaintenance, "maintenance"))},
+      {"uid-rule", Single(Switch(&OperatorSettings::SetUidRule, "uid rule"))},
+      {"time-failure", Single(Switch(&OperatorSettings::SetTimeFailure, "time failure"))},
+      {"time-offset", Single(SetTimeOffset)},
+      {"show", Single(Show)},
+      {"saves", Single(ListSaves)},
+      {"restore-save", {2, RestoreSave}},
   };
   return commands;
 }
@@ -137,7 +179,8 @@ int RunAdminCommand(const std::vector<std::string>& args, std::ostream& out, std
   const AdminArguments& admin = std::get<AdminArguments>(parsed);
   if (IsFollowCommand(admin.command)) return RunFollowCommand(admin, out, err);
   const auto command = Commands().find(admin.command.front());
-  if (command == Commands().end() || admin.command.size() > 2) {
+  const Values values(admin.command.begin() + 1, admin.command.end());
+  if (command == Commands().end() || values.size() > command->second.mostValues) {
     err << "unknown admin command\n" << UsageText();
     return 2;
   }
@@ -145,9 +188,10 @@ int RunAdminCommand(const std::vector<std::string>& args, std::ostream& out, std
     std::filesystem::create_directories(admin.dataDir);
     Database db(DatabaseFile(admin.dataDir));
     AdminTools tools(db, out);
-    const std::string value = admin.command.size() > 1 ? admin.command[1] : "";
-    if (command->second(tools, value)) return 0;
-    err << "refused: " << admin.command.front() << " " << value << '\n';
+    if (command->second.run(tools, values)) return 0;
+    err << "refused:";
+    for (const std::string& word : admin.command) err << ' ' << word;
+    err << '\n';
     return 1;
   } catch (const std::exception& error) {
     err << error.what() << '\n';

@@ -54,7 +54,7 @@ std::string UsageText() {
          "       pethouse-server admin --data DIR <command> [value]\n"
          "admin commands: ban-device ID | unban-device ID | ban-account NAME | unban-account NAME |\n"
          "  game-version NUMBER | maintenance on|off | uid-rule on|off | time-offset SECONDS |\n"
-         "  time-failure on|off | show |\n"
+         "  time-failure on|off | show | saves NAME | restore-save NAME ID |\n"
          "  follow NAME OTHER | unfollow NAME OTHER\n";
 }
 

@@ -1,33 +1,45 @@
-// Prepared statements over one serialised SQLite connection; the schema lives in schema.cpp.
+// Prepared statements kept per connection, over a writer, a few readers and a checkpointer; the schema
+// lives in schema.cpp.
+//
+// A write waits in a queue. The first waiting thread takes every write queued at the time, runs each in a
+// savepoint of one transaction and commits it with one sync (synchronous=FULL), so an acknowledged write
+// survives a kill or a power cut as before; writes that arrive meanwhile wait for the next commit.
 #include "server/lib/database.h"
 
 #include <sqlite3.h>
 
-#include <memory>
+#include <algorithm>
+#include <atomic>
 #include <span>
+#include <unordered_map>
 
 #include "server/lib/schema.h"
 
 namespace server {
 namespace {
 
-struct StatementCloser {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+// Past this, a commit would keep the first of its writers waiting long.
+constexpr std::size_t kMostWritesPerCommit = 64;
+// Reads of different requests go side by side on this many connections.
+constexpr std::size_t kReaders = 4;
+// The statements of the stores: a few dozen texts, prepared once per connection.
+constexpr std::size_t kMostKeptStatements = 256;
+// The log is copied into the file once it holds this many pages (16 KiB each in a new file).
+constexpr int kCheckpointPages = 1000;
+
+// The database whose writes the calling thread is committing, so its statements join that transaction.
+thread_local const Database* writingIn = nullptr;
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what) {
   throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
-Statement Prepare(sqlite3* db, std::string_view sql) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
-    Fail(db, "statement not prepared");
-  }
-  return Statement(raw);
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// The values outlive the statement's use, which ends before the call that bound them returns, so texts
+// are bound without a copy.
 void Bind(sqlite3* db, sqlite3_stmt* statement, const Database::Params& params) {
   for (std::size_t i = 0; i < params.size(); ++i) {
     const int index = static_cast<int>(i + 1);
@@ -35,8 +47,9 @@ void Bind(sqlite3* db, sqlite3_stmt* statement, const Database::Params& params) 
     if (const auto* number = std::get_if<std::int64_t>(&params[i])) {
       result = sqlite3_bind_int64(statement, index, *number);
     } else if (const auto* text = std::get_if<std::string>(&params[i])) {
-      result =
-          sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+      result = BindText(statement, index, *text);
+    } else if (const auto* view = std::get_if<std::string_view>(&params[i])) {
+      result = BindText(statement, index, *view);
     } else {
       result = sqlite3_bind_null(statement, index);
     }
@@ -57,33 +70,175 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
   }
 }
 
+std::vector<Database::Row> ReadRows(sqlite3* db, sqlite3_stmt* statement) {
+  std::vector<Database::Row> rows;
+  int result = SQLITE_ROW;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      row.push_back(ReadColumn(statement, column));
+    }
+    rows.push_back(std::move(row));
+  }
+  if (result != SQLITE_DONE) Fail(db, "statement failed");
+  return rows;
+}
+
+void ExecuteScript(sqlite3* db, std::string_view sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error ? error : "unknown error";
+    sqlite3_free(error);
+    throw DatabaseError("script failed: " + message);
+  }
+}
+
+// True once SQLite has undone the open transaction by itself (a full disk, an I/O error).
+bool TransactionLost(sqlite3* db) {
+  return sqlite3_get_autocommit(db) != 0;
+}
+
 }  // namespace
 
+struct Database::Connection {
+  Connection(const std::filesystem::path& file, bool readOnly) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (readOnly ? 0 : SQLITE_OPEN_CREATE);
+    if (sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) != SQLITE_OK) {
+      const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+      sqlite3_close(db);
+      throw DatabaseError("database " + file.string() + " not opened: " + message);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    // A reader shares the file with the writer; a write sent to it by mistake fails instead of racing.
+    // Readers look rows up by key and read a save now and then: a small cache each serves them.
+    if (readOnly) ExecuteScript(db, "PRAGMA query_only=1; PRAGMA cache_size=-512;");
+  }
+  ~Connection() {
+    for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    sqlite3_close(db);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // A statement prepared once and kept; reset and unbound again when the use ends.
+  class Use {
+   public:
+    Use(sqlite3_stmt* statement, bool kept) : statement_(statement), kept_(kept) {}
+    ~Use() {
+      if (!kept_) {
+        sqlite3_finalize(statement_);
+        return;
+      }
+      sqlite3_reset(statement_);
+      sqlite3_clear_bindings(statement_);
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    sqlite3_stmt* get() const { return statement_; }
+
+   private:
+    sqlite3_stmt* statement_;
+    bool kept_;
+  };
+
+  Use Prepared(std::string_view sql) {
+    const std::string key(sql);
+    if (const auto found = statements.find(key); found != statements.end()) return {found->second, true};
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+      Fail(db, "statement not prepared");
+    }
+    if (statements.size() >= kMostKeptStatements) return {statement, false};
+    statements.emplace(key, statement);
+    return {statement, true};
+  }
+
+  std::vector<Row> Run(std::string_view sql, const Params& params) {
+    std::lock_guard lock(mutex);
+    const Use statement = Prepared(sql);
+    Bind(db, statement.get(), params);
+    return ReadRows(db, statement.get());
+  }
+
+  // Transaction control, kept prepared like the rest.
+  void Run(std::string_view sql) { Run(sql, {}); }
+
+  sqlite3* db = nullptr;
+  std::recursive_mutex mutex;
+  std::unordered_map<std::string, sqlite3_stmt*> statements;
+};
+
+struct Database::PendingWrite {
+  const std::function<void()>* work = nullptr;
+  std::exception_ptr error;
+  bool done = false;
+};
+
 Database::Database(const std::filesystem::path& file) {
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-  if (sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
-    throw DatabaseError("database " + file.string() + " not opened: " + message);
-  }
-  sqlite3_busy_timeout(db_, 5000);
-  try {
-    RefuseNewerSchema(file);
-    ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;");
-    Migrate();
-  } catch (...) {
-    sqlite3_close(db_);
-    throw;
-  }
+  writer_ = std::make_unique<Connection>(file, false);
+  RefuseNewerSchema(file);
+  // Save texts take overflow pages, each written to the log on its own: larger pages write a save in
+  // fewer pieces. Only a new file takes it; an older one keeps the size it has.
+  ExecuteScript(writer_->db,
+                "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+                "PRAGMA foreign_keys=ON; PRAGMA journal_size_limit=67108864;");
+  Migrate();
+  for (std::size_t i = 0; i < kReaders; ++i) readers_.push_back(std::make_unique<Connection>(file, true));
+  checkpointer_ = std::make_unique<Connection>(file, false);
+  ExecuteScript(checkpointer_->db, "PRAGMA cache_size=-64;");
+  // Commits only append to the log; the checkpoint thread copies it into the file.
+  sqlite3_wal_autocheckpoint(writer_->db, 0);
+  sqlite3_wal_hook(
+      writer_->db,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<Database*>(self)->LogHolds(pages);
+        return SQLITE_OK;
+      },
+      this);
+  checkpointThread_ = std::thread([this] { Checkpoint(); });
 }
 
 Database::~Database() {
-  sqlite3_close(db_);
+  {
+    std::lock_guard lock(checkpointMutex_);
+    closing_ = true;
+  }
+  checkpointDue_.notify_one();
+  if (checkpointThread_.joinable()) checkpointThread_.join();
+}
+
+// After each commit: once the log holds kCheckpointPages more than were copied, a checkpoint is due. A
+// log started again from its beginning (the writer does that once everything was copied) counts afresh.
+// Checkpointing on every commit past the mark instead kept the writer from ever starting the log again,
+// so it grew without end and every sync had to grow the file.
+void Database::LogHolds(int pages) {
+  std::lock_guard lock(checkpointMutex_);
+  if (pages < copiedPages_) copiedPages_ = 0;
+  if (pages - copiedPages_ < kCheckpointPages || checkpointing_) return;
+  logGrew_ = true;
+  checkpointDue_.notify_one();
+}
+
+// A passive checkpoint waits for nobody: what readers still use is copied the next time.
+void Database::Checkpoint() {
+  std::unique_lock lock(checkpointMutex_);
+  for (;;) {
+    checkpointDue_.wait(lock, [this] { return logGrew_ || closing_; });
+    if (closing_) return;
+    logGrew_ = false;
+    checkpointing_ = true;
+    lock.unlock();
+    int copied = 0;
+    sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied);
+    lock.lock();
+    checkpointing_ = false;
+    copiedPages_ = std::max(copiedPages_, copied);
+  }
 }
 
 std::int64_t Database::SchemaVersion() {
-  const std::optional<Row> row = QueryOne("PRAGMA user_version");
-  return row ? IntegerOf((*row)[0]) : 0;
+  const std::vector<Row> rows = writer_->Run("PRAGMA user_version", {});
+  return rows.empty() ? 0 : IntegerOf(rows.front()[0]);
 }
 
 void Database::RefuseNewerSchema(const std::filesystem::path& file) {
@@ -101,47 +256,52 @@ void Database::Migrate() {
   const auto latest = static_cast<std::int64_t>(steps.size());
   for (std::int64_t version = SchemaVersion() + 1; version <= latest; ++version) {
     Transaction([&] {
-      ExecuteScript(steps[static_cast<std::size_t>(version - 1)]);
-      ExecuteScript("PRAGMA user_version = " + std::to_string(version));
+      ExecuteScript(writer_->db, steps[static_cast<std::size_t>(version - 1)]);
+      ExecuteScript(writer_->db, "PRAGMA user_version = " + std::to_string(version));
     });
   }
 }
 
-void Database::ExecuteScript(std::string_view sql) {
-  std::lock_guard lock(mutex_);
-  char* error = nullptr;
-  if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string message = error ? error : "unknown error";
-    sqlite3_free(error);
-    throw DatabaseError("script failed: " + message);
+bool Database::IsWriting() const {
+  return writingIn == this;
+}
+
+// A free reader if one is, else the next in turn.
+Database::Connection& Database::Reader() {
+  static std::atomic<std::size_t> turn{0};
+  for (const auto& reader : readers_) {
+    if (reader->mutex.try_lock()) {
+      reader->mutex.unlock();
+      return *reader;
+    }
   }
+  return *readers_[turn++ % readers_.size()];
 }
 
 int Database::Execute(std::string_view sql, const Params& params) {
-  std::lock_guard lock(mutex_);
-  Statement statement = Prepare(db_, sql);
-  Bind(db_, statement.get(), params);
-  int result = SQLITE_ROW;
-  while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+  if (!IsWriting()) {
+    int changes = 0;
+    Transaction([&] { changes = Execute(sql, params); });
+    return changes;
   }
-  if (result != SQLITE_DONE) Fail(db_, "statement failed");
-  return sqlite3_changes(db_);
+  std::lock_guard lock(writer_->mutex);
+  writer_->Run(sql, params);
+  return sqlite3_changes(writer_->db);
 }
 
 std::vector<Database::Row> Database::Query(std::string_view sql, const Params& params) {
-  std::lock_guard lock(mutex_);
-  Statement statement = Prepare(db_, sql);
-  Bind(db_, statement.get(), params);
-  std::vector<Row> rows;
-  int result = SQLITE_ROW;
-  while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    Row row;
-    for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
-      row.push_back(ReadColumn(statement.get(), column));
+  if (IsWriting()) return writer_->Run(sql, params);
+  {
+    Connection& reader = Reader();
+    std::lock_guard lock(reader.mutex);
+    const Connection::Use statement = reader.Prepared(sql);
+    if (sqlite3_stmt_readonly(statement.get())) {
+      Bind(reader.db, statement.get(), params);
+      return ReadRows(reader.db, statement.get());
     }
-    rows.push_back(std::move(row));
   }
-  if (result != SQLITE_DONE) Fail(db_, "query failed");
+  std::vector<Row> rows;
+  Transaction([&] { rows = writer_->Run(sql, params); });
   return rows;
 }
 
@@ -152,19 +312,83 @@ std::optional<Database::Row> Database::QueryOne(std::string_view sql, const Para
 }
 
 void Database::Transaction(const std::function<void()>& work) {
-  std::lock_guard lock(mutex_);
-  ExecuteScript("BEGIN IMMEDIATE");
-  try {
-    work();
-    ExecuteScript("COMMIT");
-  } catch (...) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
+  if (IsWriting()) {
+    PendingWrite nested{&work};
+    if (!RunInSavepoint(nested)) throw DatabaseError("the transaction was undone");
+    if (nested.error) std::rethrow_exception(nested.error);
+    return;
   }
+  PendingWrite mine{&work};
+  std::unique_lock lock(queueMutex_);
+  waiting_.push_back(&mine);
+  while (!mine.done) {
+    if (committing_) {
+      committed_.wait(lock);
+      continue;
+    }
+    committing_ = true;
+    std::vector<PendingWrite*> batch;
+    while (!waiting_.empty() && batch.size() < kMostWritesPerCommit) {
+      batch.push_back(waiting_.front());
+      waiting_.pop_front();
+    }
+    lock.unlock();
+    CommitTogether(batch);
+    lock.lock();
+    counts_.writes += static_cast<std::int64_t>(batch.size());
+    ++counts_.commits;
+    for (PendingWrite* write : batch) write->done = true;
+    committing_ = false;
+    committed_.notify_all();
+  }
+  if (mine.error) std::rethrow_exception(mine.error);
+}
+
+// A failed work is undone back to its savepoint; false when SQLite undid the whole transaction instead.
+bool Database::RunInSavepoint(PendingWrite& write) {
+  writer_->Run("SAVEPOINT work");
+  try {
+    (*write.work)();
+  } catch (...) {
+    write.error = std::current_exception();
+    if (TransactionLost(writer_->db)) return false;
+    writer_->Run("ROLLBACK TO work");
+  }
+  if (TransactionLost(writer_->db)) return false;
+  writer_->Run("RELEASE work");
+  return true;
+}
+
+// Every write of the batch fails when the commit does: none is reported stored unless it is on disk.
+void Database::CommitTogether(const std::vector<PendingWrite*>& batch) {
+  std::lock_guard lock(writer_->mutex);
+  writingIn = this;
+  try {
+    writer_->Run("BEGIN IMMEDIATE");
+    for (PendingWrite* write : batch) {
+      if (!RunInSavepoint(*write)) {
+        throw DatabaseError("the transaction was undone: " + std::string(sqlite3_errmsg(writer_->db)));
+      }
+    }
+    writer_->Run("COMMIT");
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    for (PendingWrite* write : batch) {
+      if (!write->error) write->error = error;
+    }
+    if (!TransactionLost(writer_->db)) sqlite3_exec(writer_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  writingIn = nullptr;
+}
+
+Database::CommitCounts Database::Commits() {
+  std::lock_guard lock(queueMutex_);
+  return counts_;
 }
 
 std::string TextOf(const Database::Value& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* view = std::get_if<std::string_view>(&value)) return std::string(*view);
   if (const auto* number = std::get_if<std::int64_t>(&value)) return std::to_string(*number);
   return "";
 }

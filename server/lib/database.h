@@ -1,14 +1,22 @@
-// The server's SQLite database: one connection shared by the request threads, SQL only with bound values.
+// The server's SQLite database: SQL only with bound values. Writes from every request thread are committed
+// together while one commit is under way, each still durable when its call returns; reads go to
+// connections of their own, so they never wait for a commit's sync, and a thread of its own copies the
+// log into the file, so no request waits for that either.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -22,7 +30,8 @@ struct DatabaseError : std::runtime_error {
 
 class Database {
  public:
-  using Value = std::variant<std::nullptr_t, std::int64_t, std::string>;
+  // A std::string_view value is bound without a copy (for save texts); rows never hold one.
+  using Value = std::variant<std::nullptr_t, std::int64_t, std::string, std::string_view>;
   using Row = std::vector<Value>;
   using Params = std::vector<Value>;
 
@@ -33,23 +42,56 @@ class Database {
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  // Runs one statement with its '?' values bound in order; returns the number of rows changed.
+  // Runs one statement with its '?' values bound in order, as a write of its own unless inside
+  // Transaction(); returns the number of rows changed.
   int Execute(std::string_view sql, const Params& params = {});
-  // Runs one statement and returns every result row (also for "... RETURNING").
+  // Returns every result row. A read outside Transaction() sees the last commit; any other statement
+  // ("... RETURNING") runs as a write.
   std::vector<Row> Query(std::string_view sql, const Params& params = {});
   std::optional<Row> QueryOne(std::string_view sql, const Params& params = {});
-  // Runs the work inside BEGIN IMMEDIATE ... COMMIT; an exception rolls back and is passed on.
+  // Runs the work as one all-or-nothing unit, committed (synced) together with the writes that wait
+  // beside it, and returns once it is on disk. An exception undoes this work alone and is passed on;
+  // inside another work it nests.
   void Transaction(const std::function<void()>& work);
   // The number of schema steps the file has taken ("PRAGMA user_version").
   std::int64_t SchemaVersion();
 
+  // Writes committed so far and the commits (syncs) they took, for tests and the benchmark.
+  struct CommitCounts {
+    std::int64_t writes = 0;
+    std::int64_t commits = 0;
+  };
+  CommitCounts Commits();
+
  private:
+  struct Connection;
+  struct PendingWrite;
+
   void RefuseNewerSchema(const std::filesystem::path& file);
   void Migrate();
-  void ExecuteScript(std::string_view sql);
+  bool IsWriting() const;
+  void CommitTogether(const std::vector<PendingWrite*>& batch);
+  bool RunInSavepoint(PendingWrite& write);
+  Connection& Reader();
+  void LogHolds(int pages);
+  void Checkpoint();
 
-  sqlite3* db_ = nullptr;
-  std::recursive_mutex mutex_;
+  std::unique_ptr<Connection> writer_;
+  std::vector<std::unique_ptr<Connection>> readers_;
+  std::unique_ptr<Connection> checkpointer_;
+  std::mutex queueMutex_;
+  std::condition_variable committed_;
+  std::deque<PendingWrite*> waiting_;
+  bool committing_ = false;
+  CommitCounts counts_;
+
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointDue_;
+  bool logGrew_ = false;
+  bool checkpointing_ = false;
+  int copiedPages_ = 0;  // of the log as it stands
+  bool closing_ = false;
+  std::thread checkpointThread_;
 };
 
 // Column readers: NULL reads as "" or 0.

@@ -1,11 +1,13 @@
 // The named text fields of a form post, read from a URL-encoded or a multipart body.
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace httplib {
 struct Request;
@@ -26,14 +28,23 @@ class FormFields {
                                                     const httplib::ContentReader& reader,
                                                     std::size_t maxBytes);
 
-  void Add(std::string name, std::string value) { fields_.emplace(std::move(name), std::move(value)); }
   std::optional<std::string_view> Find(std::string_view name) const;
   // A missing field reads as the empty text.
   std::string Get(std::string_view name) const;
   bool Has(std::string_view name) const { return Find(name).has_value(); }
 
  private:
-  std::map<std::string, std::string, std::less<>> fields_;
+  struct Span {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+  };
+
+  void DecodeUrlEncoded();
+  std::string_view Text(Span span) const { return std::string_view(bytes_).substr(span.offset, span.size); }
+
+  // Every name and value, decoded, one after another in the body's one buffer: a save text is held once.
+  std::string bytes_;
+  std::vector<std::pair<Span, Span>> fields_;  // name and value, in the body's order
 };
 
 }  // namespace server

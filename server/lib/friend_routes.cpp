@@ -129,7 +129,7 @@ void SeedMascotSave(ServerContext& context, const std::filesystem::path& plainSa
                                     context.operatorSettings.GameVersion(), "0", context.Now(), "mascot"});
 }
 
-void AddFriendRoutes(httplib::Server& http, ServerContext& context) {
+void AddFriendRoutes(GuardedHttpServer& http, ServerContext& context) {
   AddCallerFormPath(http, context, PetsPath("getfollowingusersv3"), FollowingUsers);
   AddCallerFormPath(http, context, PetsPath("getdatauserv2"), UserData);
 }

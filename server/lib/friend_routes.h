@@ -7,15 +7,12 @@
 #include <string>
 #include <string_view>
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
+class GuardedHttpServer;
 struct ServerContext;
 
-void AddFriendRoutes(httplib::Server& http, ServerContext& context);
+void AddFriendRoutes(GuardedHttpServer& http, ServerContext& context);
 
 // The friend entry of a stored save (decrypted under the data key): fixed keys first, the user and pet
 // names last, never "makeUpNariz". None when the save does not read.

@@ -1,51 +1,48 @@
-// Our own keep-alive loop around the library's request handling, over a stream we control.
+// The library accepts connections; they go to our poller, and each request that has arrived is served on
+// a worker through the library's request handling, over a stream we control.
 #include "server/lib/guarded_http_server.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
+#include "server/lib/request_head.h"
 #include "server/lib/request_stream.h"
-#include "server/lib/worker_pool.h"
 
 namespace server {
 namespace {
 
-// Room for the request line and the headers on top of the body.
-constexpr std::size_t kHeadBytes = 64u << 10;
+// A chunked body's size lines, on top of its cap.
+constexpr std::size_t kFramingBytes = 16u << 10;
+// A keep-alive connection serves this many requests, then closes; waiting costs no worker.
+constexpr std::size_t kRequestsPerConnection = 1000;
 
-// The connection the calling worker serves, so a handler can end it after its reply.
+// The request the calling worker serves, so a handler can end its connection after the reply.
 struct ConnectionState {
   RequestStream* stream = nullptr;
+  std::size_t bodyCap = 0;
   bool closeAfterReply = false;
 };
 thread_local ConnectionState current;
 
-// Digits only; a longer number than any cap reads as a huge one.
-std::optional<std::uint64_t> ParseLength(std::string_view text) {
-  constexpr std::uint64_t kHuge = 100'000'000'000'000'000;
-  if (text.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = std::min(value * 10 + static_cast<std::uint64_t>(c - '0'), kHuge);
-  }
-  return value;
-}
+// The library's accept loop hands each connection to this queue, which passes it straight to the poller.
+class HandOverQueue final : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> job) override { job(); }
+  void shutdown() override {}
+};
 
-// A length that is not a plain number is 400, one past the cap 413; the body is never read.
-httplib::Server::HandlerResponse CheckLength(const httplib::Request& request, httplib::Response& response,
-                                             std::size_t maxBodyBytes) {
-  if (!request.has_header("Content-Length")) return httplib::Server::HandlerResponse::Unhandled;
+// Two lengths or a length beside a transfer encoding is 400 (the two could frame the body differently), a
+// length that is not a plain number 400, one past the path's cap 413; the body is never read.
+httplib::Server::HandlerResponse CheckFraming(const httplib::Request& request, httplib::Response& response) {
+  const std::size_t lengths = request.get_header_value_count("Content-Length");
+  if (lengths == 0) return httplib::Server::HandlerResponse::Unhandled;
   const std::optional<std::uint64_t> length = ParseLength(request.get_header_value("Content-Length"));
-  if (length && *length <= maxBodyBytes) return httplib::Server::HandlerResponse::Unhandled;
-  response.status = length ? 413 : 400;
+  const bool framed = lengths == 1 && !request.has_header("Transfer-Encoding") && length;
+  if (framed && *length <= current.bodyCap) return httplib::Server::HandlerResponse::Unhandled;
+  response.status = framed ? 413 : 400;
   CloseAfterReply(response);
   return httplib::Server::HandlerResponse::Handled;
 }
@@ -64,17 +61,6 @@ std::chrono::milliseconds Milliseconds(time_t seconds, time_t microseconds) {
                                                                std::chrono::microseconds(microseconds));
 }
 
-// After a reply sent before its request was read whole: the rest of the request is read and dropped for a
-// moment, so closing does not reset the connection before the client has read the reply.
-void CloseReadingTheRest(socket_t sock, RequestStream& stream) {
-  constexpr std::size_t kMostDropped = 1u << 20;
-  shutdown(sock, SHUT_WR);
-  stream.BeginRequest(std::chrono::seconds(1), kMostDropped);
-  char dropped[4096];
-  while (stream.read(dropped, sizeof dropped) > 0) {
-  }
-}
-
 }  // namespace
 
 void CloseAfterReply(httplib::Response& response) {
@@ -82,14 +68,39 @@ void CloseAfterReply(httplib::Response& response) {
   current.closeAfterReply = true;
 }
 
-GuardedHttpServer::GuardedHttpServer(ConnectionLimits limits, std::size_t maxBodyBytes)
-    : limits_(limits), maxBodyBytes_(maxBodyBytes) {
-  new_task_queue = [workers = limits_.maxWorkers] { return new WorkerPool(workers); };
-  set_payload_max_length(maxBodyBytes);
-  set_pre_routing_handler([maxBodyBytes](const httplib::Request& request, httplib::Response& response) {
-    return CheckLength(request, response, maxBodyBytes);
-  });
+void SendMappedBytesFromFile(int descriptor, std::string_view mapped) {
+  if (current.stream) current.stream->SendMappedBytesFromFile(descriptor, mapped);
+}
+
+GuardedHttpServer::GuardedHttpServer(ConnectionLimits limits)
+    : limits_(limits),
+      bodyMemory_(limits.bodyMemoryBytes),
+      workers_(limits.maxWorkers),
+      poller_(
+          limits, [this](std::string_view path) { return BodyCapOf(path); },
+          [this](ArrivedRequest arrived) {
+            workers_.enqueue(
+                [this, request = std::move(arrived)]() mutable { ServeArrived(std::move(request)); });
+          }) {
+  new_task_queue = [] { return new HandOverQueue; };
+  set_payload_max_length(kMaxRequestBodyBytes);
+  set_keep_alive_max_count(kRequestsPerConnection);
+  set_pre_routing_handler(CheckFraming);
   set_error_handler(HandlerWithResponse(MarkOverBudget));
+}
+
+GuardedHttpServer::~GuardedHttpServer() {
+  poller_.Stop();
+  workers_.shutdown();
+}
+
+void GuardedHttpServer::SetBodyCap(const std::string& path, std::size_t bytes) {
+  bodyCaps_[path] = bytes;
+}
+
+std::size_t GuardedHttpServer::BodyCapOf(std::string_view path) const {
+  const auto found = bodyCaps_.find(path);
+  return found == bodyCaps_.end() ? kFormBodyBytes : found->second;
 }
 
 void GuardedHttpServer::DeepenListenQueue() {
@@ -101,28 +112,64 @@ void GuardedHttpServer::CloseUnservedListener() {
   if (listener != INVALID_SOCKET) close(listener);
 }
 
+void GuardedHttpServer::Serve() {
+  poller_.Start();
+  listen_after_bind();
+  poller_.Stop();
+  workers_.shutdown();
+}
+
+MemoryBudget::Hold GuardedHttpServer::HoldBodyMemory(const httplib::Request& request) {
+  const std::optional<std::uint64_t> length = ParseLength(request.get_header_value("Content-Length"));
+  const std::size_t bytes =
+      length ? static_cast<std::size_t>(std::min<std::uint64_t>(*length, current.bodyCap)) : current.bodyCap;
+  if (bytes <= kPolledBodyBytes || !current.stream) return bodyMemory_.Take(0, RequestStream::Clock::now());
+  MemoryBudget::Hold hold = bodyMemory_.Take(bytes, current.stream->Deadline());
+  current.stream->RestartBodyPace();
+  return hold;
+}
+
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
-  // A reply goes out as head and body in two sends; waiting to merge them cost each reply the
-  // client's delayed acknowledgement (40 ms).
-  const int noDelay = 1;
-  setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
-  RequestStream stream(sock, svr_sock_,
-                       {Milliseconds(read_timeout_sec_, read_timeout_usec_),
-                        Milliseconds(write_timeout_sec_, write_timeout_usec_)});
-  current = {&stream, false};
-  bool served = false;
-  for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
-    if (!stream.AwaitRequest(std::chrono::seconds(keep_alive_timeout_sec_))) break;
-    stream.BeginRequest(limits_.requestDeadline, maxBodyBytes_ + kHeadBytes);
-    bool closedByClient = false;
-    served = process_request(stream, left == 1, closedByClient, nullptr);
-    if (!served || closedByClient || current.closeAfterReply) break;
+  poller_.Adopt(sock);
+  return true;
+}
+
+// A connection whose next request follows at once keeps its worker for it.
+void GuardedHttpServer::ServeArrived(ArrivedRequest arrived) {
+  for (;;) {
+    std::string unread;
+    const AfterReply after = ServeOne(arrived, unread);
+    const std::size_t served = arrived.served + 1;
+    if (after != AfterReply::kKeepAlive) return poller_.Return(arrived.socket, after, std::string(), served);
+    std::optional<ArrivedRequest> next =
+        poller_.ReturnUnlessNextArrives(arrived.socket, std::move(unread), served);
+    if (!next) return;
+    arrived = std::move(*next);
   }
-  if (current.closeAfterReply) CloseReadingTheRest(sock, stream);
+}
+
+AfterReply GuardedHttpServer::ServeOne(ArrivedRequest& arrived, std::string& unread) {
+  const std::size_t headBytes = arrived.headBytes;
+  RequestStream stream(arrived.socket, svr_sock_,
+                       {Milliseconds(read_timeout_sec_, read_timeout_usec_),
+                        Milliseconds(write_timeout_sec_, write_timeout_usec_)},
+                       std::move(arrived.received), headBytes,
+                       {limits_.bodyGrace, limits_.minBodyBytesPerSecond});
+  stream.BeginRequest(arrived.firstByte + limits_.requestDeadline,
+                      headBytes + arrived.bodyCap + kFramingBytes);
+  current = {&stream, arrived.bodyCap, false};
+  const bool last = arrived.served + 1 >= keep_alive_max_count_;
+  bool closedByClient = false;
+  const bool served = process_request(stream, last, closedByClient, nullptr) && stream.Flush();
+  AfterReply after = AfterReply::kKeepAlive;
+  if (current.closeAfterReply) {
+    after = AfterReply::kDrain;
+  } else if (!served || closedByClient || last) {
+    after = AfterReply::kClose;
+  }
   current = {};
-  shutdown(sock, SHUT_RDWR);
-  close(sock);
-  return served;
+  if (after == AfterReply::kKeepAlive) unread = stream.TakeUnread();
+  return after;
 }
 
 }  // namespace server

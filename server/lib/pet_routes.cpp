@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/base/log.h"
@@ -18,8 +20,34 @@ constexpr const char* kLookFields[] = {"cabezaPost", "bocaPost",   "ojoPost",   
                                        "cejaPost",   "generoPost", "colorPost",    "orejaPost",
                                        "patronPost", "narizPost",  "colorCejaPost"};
 
+// Look values are short numbers and words: far shorter than this.
+constexpr std::size_t kMaxLookValueBytes = 64;
+constexpr std::size_t kMaxPetNameBytes = 64;
+
 void Refuse(httplib::Response& response, int status) {
   response.status = status;
+}
+
+bool IsRecordBreaking(char c) {
+  return c == '|' || c == ';' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
+// A look value holding a record separator or a key text would shift the fields after it in the
+// records built from it; the form has no refusal word for it, so it is refused with a status.
+bool IsPlainLookValue(std::string_view value) {
+  return value.size() <= kMaxLookValueBytes && std::none_of(value.begin(), value.end(), IsRecordBreaking);
+}
+
+// The pet name is free text: it is kept without separators, colons or control characters, cut short on
+// a character boundary.
+std::string CleanPetName(std::string_view name) {
+  std::string clean;
+  for (char c : name)
+    if (!IsRecordBreaking(c)) clean += c;
+  if (clean.size() <= kMaxPetNameBytes) return clean;
+  std::size_t cut = kMaxPetNameBytes;
+  while (cut > 0 && (static_cast<unsigned char>(clean[cut]) & 0xC0) == 0x80) --cut;
+  return clean.substr(0, cut);
 }
 
 void ReportCreation(ServerContext& context, const FormFields& fields, httplib::Response& response) {
@@ -35,11 +63,15 @@ void CheckCreated(ServerContext& context, const FormFields& fields, httplib::Res
   SendWord(response, context.saves.Find(name) ? "1" : "0");
 }
 
-// The look as one "key:value|" record, in the form's field order.
-std::string LookRecord(const FormFields& fields) {
+// The look as one "key:value|" record, in the form's field order; none when a value would break it.
+std::optional<std::string> LookRecord(const FormFields& fields) {
   std::string look;
-  for (const char* field : kLookFields)
-    if (fields.Has(field)) look += std::string(field) + ":" + fields.Get(field) + "|";
+  for (const char* field : kLookFields) {
+    const std::optional<std::string_view> value = fields.Find(field);
+    if (!value) continue;
+    if (!IsPlainLookValue(*value)) return std::nullopt;
+    look.append(field).append(":").append(*value).append("|");
+  }
   return look;
 }
 
@@ -50,7 +82,9 @@ void UploadPet(ServerContext& context, const FormFields& fields, httplib::Respon
     return Refuse(response, 403);
   }
   if (!context.accounts.Exists(name)) return Refuse(response, 404);
-  if (!context.petCreations.StoreLook(name, LookRecord(fields), fields.Get("nombrePost"), context.Now()))
+  const std::optional<std::string> look = LookRecord(fields);
+  if (!look) return Refuse(response, 400);
+  if (!context.petCreations.StoreLook(name, *look, CleanPetName(fields.Get("nombrePost")), context.Now()))
     return SendWord(response, "Mascota ya existe");
   SendWord(response, "OK");
 }
@@ -65,14 +99,14 @@ void StoredVersion(ServerContext& context, const FormFields& fields, httplib::Re
 void DownloadOwnSave(ServerContext& context, const FormFields& fields, httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("username"));
   if (!context.tokens.Consume(fields.Get("hash"), name, context.Now())) return Refuse(response, 403);
-  const std::optional<StoredSave> save = context.saves.Find(name);
+  std::optional<StoredSave> save = context.saves.Find(name);
   if (!save) return Refuse(response, 404);
-  SendWord(response, save->text);
+  SendText(response, std::move(save->text));
 }
 
 }  // namespace
 
-void AddPetRoutes(httplib::Server& http, ServerContext& context) {
+void AddPetRoutes(GuardedHttpServer& http, ServerContext& context) {
   AddFormPath(http, context, PetsPath("updatepetcreation"), ReportCreation);
   AddFormPath(http, context, PetsPath("checkpetcreated"), CheckCreated);
   AddFormPath(http, context, PetsPath("uploadpet"), UploadPet);

@@ -2,14 +2,11 @@
 // (has the account a pet, the stored save's version, the download of the own save).
 #pragma once
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
+class GuardedHttpServer;
 struct ServerContext;
 
-void AddPetRoutes(httplib::Server& http, ServerContext& context);
+void AddPetRoutes(GuardedHttpServer& http, ServerContext& context);
 
 }  // namespace server

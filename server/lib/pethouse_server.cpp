@@ -66,7 +66,7 @@ struct PetHouseServer::Impl {
         database(DatabaseFile(PreparedDataDir(options.dataDir))),
         context(database, options.secrets, options.limits, options.clock,
                 StorageFiles(options.storageDir, options.secrets.dataKey)),
-        http(options.connections, kMaxRequestBodyBytes) {
+        http(options.connections) {
     http.set_socket_options(ExclusivePort);
     http.set_logger(LogRequest);
     http.set_exception_handler(AnswerFault);
@@ -108,7 +108,7 @@ int PetHouseServer::Bind() {
 // either keeps Run() from starting or repeats until Run() has returned.
 void PetHouseServer::Run() {
   impl_->running = true;
-  if (!impl_->stopRequested) impl_->http.listen_after_bind();
+  if (!impl_->stopRequested) impl_->http.Serve();
   impl_->running = false;
 }
 

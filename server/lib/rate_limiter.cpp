@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 std::string KeyOf(std::string_view clientAddress, std::string_view name) {
-  std::string key(clientAddress.substr(0, 64));
+  std::string key(clientAddress.substr(0, RateLimiter::kKeptClientBytes));
   key += '\n';
   key += name.substr(0, RateLimiter::kKeptNameBytes);
   return key;

@@ -15,12 +15,14 @@ class RateLimiter {
  public:
   // Names are cut to this many bytes before they are kept: no account name comes near it.
   static constexpr std::size_t kKeptNameBytes = 64;
+  // The client is an address, with the device or session that counts apart.
+  static constexpr std::size_t kKeptClientBytes = 128;
 
   RateLimiter(int limit, std::int64_t windowSeconds, std::size_t maxKeys = 100000)
       : limit_(limit), window_(windowSeconds), maxKeys_(maxKeys) {}
 
-  // Counts this use and returns false when the address already used the name `limit` times in the
-  // window; another address is not affected.
+  // Counts this use and returns false when the client already used the name `limit` times in the
+  // window; another client is not affected.
   bool Allow(std::string_view clientAddress, std::string_view name, std::int64_t now);
 
   // What is held, for tests of the bounds.

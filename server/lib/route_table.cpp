@@ -4,8 +4,6 @@
 #include <httplib.h>
 
 #include "engine/crypto/reply_cipher.h"
-#include "server/lib/connection_limits.h"
-#include "server/lib/guarded_http_server.h"
 
 namespace server {
 namespace {
@@ -21,19 +19,27 @@ void RefuseBody(httplib::Response& response, FormRefusal refusal) {
   CloseAfterReply(response);
 }
 
+// The large bodies read at once already hold the memory they may; this one did not get its turn in time.
+void RefuseBusy(httplib::Response& response) {
+  response.status = 503;
+  CloseAfterReply(response);
+}
+
 }  // namespace
 
 std::string PetsPath(std::string_view name) {
   return "/pets/" + std::string(name);
 }
 
-void AddCallerFormPath(httplib::Server& http, ServerContext& context, const std::string& path,
-                       CallerFormHandler handler) {
-  http.Post(path, [&context, handler = std::move(handler)](const httplib::Request& request,
-                                                           httplib::Response& response,
-                                                           const httplib::ContentReader& reader) {
-    const std::variant<FormFields, FormRefusal> read =
-        FormFields::Read(request, reader, kMaxRequestBodyBytes);
+void AddCallerFormPath(GuardedHttpServer& http, ServerContext& context, const std::string& path,
+                       CallerFormHandler handler, std::size_t bodyCap) {
+  http.SetBodyCap(path, bodyCap);
+  http.Post(path, [&http, &context, handler = std::move(handler), bodyCap](
+                      const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader& reader) {
+    const MemoryBudget::Hold memory = http.HoldBodyMemory(request);
+    if (!memory) return RefuseBusy(response);
+    const std::variant<FormFields, FormRefusal> read = FormFields::Read(request, reader, bodyCap);
     if (const FormRefusal* refusal = std::get_if<FormRefusal>(&read)) return RefuseBody(response, *refusal);
     const Caller caller{request.remote_addr, SessionIdFromCookies(request.get_header_value("Cookie"))};
     handler(context, caller, std::get<FormFields>(read), response);
@@ -41,15 +47,17 @@ void AddCallerFormPath(httplib::Server& http, ServerContext& context, const std:
   http.Get(path, RefuseMethod);
 }
 
-void AddFormPath(httplib::Server& http, ServerContext& context, const std::string& path,
-                 FormHandler handler) {
+void AddFormPath(GuardedHttpServer& http, ServerContext& context, const std::string& path,
+                 FormHandler handler, std::size_t bodyCap) {
   AddCallerFormPath(
       http, context, path,
       [handler = std::move(handler)](ServerContext& shared, const Caller&, const FormFields& fields,
-                                     httplib::Response& response) { handler(shared, fields, response); });
+                                     httplib::Response& response) { handler(shared, fields, response); },
+      bodyCap);
 }
 
-void AddGetPath(httplib::Server& http, ServerContext& context, const std::string& path, GetHandler handler) {
+void AddGetPath(GuardedHttpServer& http, ServerContext& context, const std::string& path,
+                GetHandler handler) {
   http.Get(path, [&context, handler = std::move(handler)](
                      const httplib::Request&, httplib::Response& response) { handler(context, response); });
   http.Post(path, [](const httplib::Request& request, httplib::Response& response,
@@ -57,8 +65,13 @@ void AddGetPath(httplib::Server& http, ServerContext& context, const std::string
 }
 
 void SendWord(httplib::Response& response, std::string_view word) {
+  SendText(response, std::string(word));
+}
+
+void SendText(httplib::Response& response, std::string text) {
   response.status = 200;
-  response.set_content(std::string(word), "text/plain; charset=utf-8");
+  response.body = std::move(text);
+  response.set_header("Content-Type", "text/plain; charset=utf-8");
 }
 
 void SendSessionCookie(httplib::Response& response, std::string_view sessionId) {
@@ -66,7 +79,7 @@ void SendSessionCookie(httplib::Response& response, std::string_view sessionId) 
 }
 
 void SendEncrypted(httplib::Response& response, std::string_view passPhrase, std::string_view plain) {
-  SendWord(response, engine::crypto::EncryptReply(passPhrase, plain));
+  SendText(response, engine::crypto::EncryptReply(passPhrase, plain));
 }
 
 }  // namespace server

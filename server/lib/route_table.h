@@ -5,13 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "server/lib/connection_limits.h"
 #include "server/lib/form_fields.h"
+#include "server/lib/guarded_http_server.h"
 #include "server/lib/server_context.h"
-
-namespace httplib {
-class Server;
-struct Response;
-}  // namespace httplib
 
 namespace server {
 
@@ -29,13 +26,17 @@ using GetHandler = std::function<void(ServerContext&, httplib::Response&)>;
 // "/pets/<name>"
 std::string PetsPath(std::string_view name);
 
-void AddFormPath(httplib::Server& http, ServerContext& context, const std::string& path, FormHandler handler);
-void AddCallerFormPath(httplib::Server& http, ServerContext& context, const std::string& path,
-                       CallerFormHandler handler);
-void AddGetPath(httplib::Server& http, ServerContext& context, const std::string& path, GetHandler handler);
+// A form path takes bodies up to `bodyCap`; a larger one is refused with 413.
+void AddFormPath(GuardedHttpServer& http, ServerContext& context, const std::string& path,
+                 FormHandler handler, std::size_t bodyCap = kFormBodyBytes);
+void AddCallerFormPath(GuardedHttpServer& http, ServerContext& context, const std::string& path,
+                       CallerFormHandler handler, std::size_t bodyCap = kFormBodyBytes);
+void AddGetPath(GuardedHttpServer& http, ServerContext& context, const std::string& path, GetHandler handler);
 
 // 200, text/plain in UTF-8, the body exactly as given (no newline added).
 void SendWord(httplib::Response& response, std::string_view word);
+// The same for a long text (a save), which becomes the body without a copy.
+void SendText(httplib::Response& response, std::string text);
 // Hands a new log-in session to the client as its cookie.
 void SendSessionCookie(httplib::Response& response, std::string_view sessionId);
 // 200 with the EncryptedReply of the plain text under the pass phrase.

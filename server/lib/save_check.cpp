@@ -1,11 +1,11 @@
-// A save that fails here would break the next log-in on every device, so it is refused at upload.
+// A save that fails here would break the next log-in on every device, so it is refused at upload. The
+// JSON is read once, without a tree: the game parses it, the server only checks it.
 #include "server/lib/save_check.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string>
 
 #include "engine/crypto/hex_text.h"
+#include "server/lib/json_scan.h"
 
 namespace server {
 namespace {
@@ -34,11 +34,12 @@ SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std
   const std::string plain = engine::crypto::DecryptHexText(dataKey, saveText);
   const std::string_view json = Trimmed(plain);
   if (json.empty() || json.front() != '{' || json.back() != '}') return SaveCheck::kNotJson;
-  const nlohmann::json save = nlohmann::json::parse(json, nullptr, false);
-  if (save.is_discarded() || !save.is_object()) return SaveCheck::kNotJson;
-  const auto owner = save.find("username");
-  if (owner == save.end() || !owner->is_string() || owner->get<std::string>() != accountName) {
-    return SaveCheck::kWrongOwner;
+  const JsonScan scan = ScanJson(json, kMaxSaveDepth);
+  if (scan.verdict == JsonVerdict::kTooDeep) return SaveCheck::kTooDeep;
+  if (scan.verdict != JsonVerdict::kValid || !scan.isObject) return SaveCheck::kNotJson;
+  if (scan.usernames.empty()) return SaveCheck::kWrongOwner;
+  for (const std::optional<std::string>& owner : scan.usernames) {
+    if (owner != accountName) return SaveCheck::kWrongOwner;
   }
   return SaveCheck::kValid;
 }

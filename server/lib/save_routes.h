@@ -1,14 +1,11 @@
 // The token handshakes, the two save uploads and the server log-out.
 #pragma once
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
+class GuardedHttpServer;
 struct ServerContext;
 
-void AddSaveRoutes(httplib::Server& http, ServerContext& context);
+void AddSaveRoutes(GuardedHttpServer& http, ServerContext& context);
 
 }  // namespace server

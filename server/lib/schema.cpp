@@ -114,7 +114,41 @@ BEGIN
 END;
 )sql";
 
-constexpr std::string_view kSteps[] = {kFirstTables, kPetCreationTables, kSessionTables, kFollowTables};
+// Sessions that remember the save they last saw (the tokens of the first step now live in memory, and
+// their table stays empty); the ten latest saves of each account, the current one among them (the saves row
+// points at it, so a save text is written once, in a table of its own that is never updated: an update
+// rewrites a row whole; the link is indexed, so dropping a kept save checks it without a scan of every
+// account); the devices each account logged in from.
+constexpr std::string_view kSaveHistoryTables = R"sql(
+ALTER TABLE sessions ADD COLUMN save_revision INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX sessions_by_opening ON sessions(opened_at);
+CREATE TABLE save_history (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account TEXT NOT NULL REFERENCES accounts(name),
+  game_version TEXT NOT NULL,
+  bundle_version TEXT NOT NULL,
+  uploaded_at INTEGER NOT NULL,
+  road TEXT NOT NULL,
+  bytes INTEGER NOT NULL,
+  replaced_at INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE save_texts (
+  id INTEGER PRIMARY KEY REFERENCES save_history(id),
+  save_text TEXT NOT NULL
+);
+CREATE INDEX save_history_by_account ON save_history(account, id);
+ALTER TABLE saves ADD COLUMN history_id INTEGER REFERENCES save_history(id);
+CREATE INDEX saves_by_history ON saves(history_id);
+CREATE TABLE account_devices (
+  account TEXT NOT NULL REFERENCES accounts(name),
+  device TEXT NOT NULL,
+  last_login_at INTEGER NOT NULL,
+  PRIMARY KEY (account, device)
+);
+)sql";
+
+constexpr std::string_view kSteps[] = {kFirstTables, kPetCreationTables, kSessionTables, kFollowTables,
+                                       kSaveHistoryTables};
 
 }  // namespace
 

@@ -42,7 +42,6 @@ struct ServerContext {
         limits(serverLimits),
         clock(std::move(serverClock)),
         accounts(database),
-        tokens(database),
         saves(database),
         sessions(database),
         petCreations(database),

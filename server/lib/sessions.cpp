@@ -6,20 +6,29 @@
 
 namespace server {
 
-std::string SessionStore::Open(std::string_view account, std::string_view device, std::int64_t now) {
-  db_.Execute("DELETE FROM sessions WHERE opened_at < ?", {now - kSessionLifetimeSeconds});
+std::string SessionStore::Open(std::string_view account, std::string_view device, std::int64_t saveRevision,
+                               std::int64_t now) {
   std::string id = RandomText(kLettersAndDigits, 40);
-  db_.Execute("INSERT INTO sessions(id, account, device, opened_at) VALUES(?, ?, ?, ?)",
-              {id, LowerAscii(account), std::string(device.substr(0, 200)), now});
+  std::int64_t due = nextSweep_.load();
+  const bool sweep = now >= due && nextSweep_.compare_exchange_strong(due, now + 3600);
+  db_.Transaction([&] {
+    if (sweep) db_.Execute("DELETE FROM sessions WHERE opened_at <= ?", {now - kSessionLifetimeSeconds});
+    db_.Execute("INSERT INTO sessions(id, account, device, opened_at, save_revision) VALUES(?, ?, ?, ?, ?)",
+                {id, LowerAscii(account), std::string(device.substr(0, 200)), now, saveRevision});
+  });
   return id;
 }
 
-std::optional<std::string> SessionStore::AccountOf(std::string_view id, std::int64_t now) const {
+std::optional<Session> SessionStore::Find(std::string_view id, std::int64_t now) const {
   if (id.empty()) return std::nullopt;
-  auto row = db_.QueryOne("SELECT account FROM sessions WHERE id = ? AND opened_at > ?",
-                          {std::string(id), now - kSessionLifetimeSeconds});
+  auto row = db_.QueryOne("SELECT account, save_revision FROM sessions WHERE id = ? AND opened_at > ?",
+                          {id, now - kSessionLifetimeSeconds});
   if (!row) return std::nullopt;
-  return TextOf((*row)[0]);
+  return Session{TextOf((*row)[0]), IntegerOf((*row)[1])};
+}
+
+void SessionStore::SawSave(std::string_view id, std::int64_t revision) {
+  db_.Execute("UPDATE sessions SET save_revision = ? WHERE id = ?", {revision, id});
 }
 
 void SessionStore::Close(std::string_view id) {

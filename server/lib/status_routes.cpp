@@ -45,7 +45,7 @@ void NewMailTest(ServerContext& context, const FormFields& fields, httplib::Resp
 
 }  // namespace
 
-void AddStatusRoutes(httplib::Server& http, ServerContext& context) {
+void AddStatusRoutes(GuardedHttpServer& http, ServerContext& context) {
   AddGetPath(http, context, PetsPath("gameVersion2"), GameVersion);
   AddFormPath(http, context, PetsPath("chdev"), DeviceCheck);
   AddFormPath(http, context, PetsPath("playerstatus"), PlayerStatus);

@@ -1,14 +1,11 @@
 // The version test, the two device checks, the account ban test and the new-mail test.
 #pragma once
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
+class GuardedHttpServer;
 struct ServerContext;
 
-void AddStatusRoutes(httplib::Server& http, ServerContext& context);
+void AddStatusRoutes(GuardedHttpServer& http, ServerContext& context);
 
 }  // namespace server

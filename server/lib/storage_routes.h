@@ -3,16 +3,13 @@
 
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
+class GuardedHttpServer;
 struct ServerContext;
 
 // An empty prefix serves the packages at "/Android33/<name>".
-void AddStorageRoutes(httplib::Server& http, ServerContext& context, const std::string& storagePrefix,
+void AddStorageRoutes(GuardedHttpServer& http, ServerContext& context, const std::string& storagePrefix,
                       const std::string& timePath);
 
 }  // namespace server

@@ -78,7 +78,7 @@ void VisitedHome(ServerContext& context, const Caller& caller, const FormFields&
 
 }  // namespace
 
-void AddVisitRoutes(httplib::Server& http, ServerContext& context) {
+void AddVisitRoutes(GuardedHttpServer& http, ServerContext& context) {
   AddFormPath(http, context, PetsPath("checkvisitorsd2"), CheckVisitor);
   AddCallerFormPath(http, context, PetsPath("randomVisit"), RandomVisit);
   AddCallerFormPath(http, context, PetsPath("getvisitedhomev7"), VisitedHome);

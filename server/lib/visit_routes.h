@@ -2,14 +2,11 @@
 // save. They read the saves table.
 #pragma once
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
+class GuardedHttpServer;
 struct ServerContext;
 
-void AddVisitRoutes(httplib::Server& http, ServerContext& context);
+void AddVisitRoutes(GuardedHttpServer& http, ServerContext& context);
 
 }  // namespace server

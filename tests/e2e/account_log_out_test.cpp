@@ -12,6 +12,7 @@
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
 #include "game/items/inventory/inventario.h"
+#include "game/online/account/account_log_out.h"
 #include "server/lib/saves.h"
 #include "tests/e2e/title_driver.h"
 
@@ -198,6 +199,31 @@ TEST_F(AccountLogOutRoad, ADeadServerDuringTheLogOutKeepsEveryByteAndShowsTheErr
   const auto stored = driver_.context().saves.Find("ann");
   ASSERT_TRUE(stored);
   EXPECT_EQ(Read(stored->text).Coins, 12'500) << "nothing reached the server";
+}
+
+// The leave-from-outside road against the reference server: the upload goes through with the session's
+// token, then the server log-out ends the session; the player stays in the room.
+TEST_F(AccountLogOutRoad, LeavingFromOutsideStoresTheSaveThenEndsTheSession) {
+  LogIn();
+  Play();
+  auto* road = driver_.game().runtime().FindObjectOfType<game::AccountLogOut>();
+  ASSERT_NE(road, nullptr);
+  road->SalirDelJuegoEnExterior();
+  ASSERT_TRUE(driver_.game().RunUntil(
+      [&] {
+        const auto stored = driver_.context().saves.Find("ann");
+        return stored && stored->road == "SPD3Actual" &&
+               driver_.context().accounts.Find("ann")->loginDevice.empty();
+      },
+      15))
+      << "the upload stored and the log-out ended the log-in";
+  driver_.game().RunFor(1);
+  EXPECT_EQ(driver_.game().ActiveScene(), "Room1");
+  engine::GameObject* error = driver_.game().runtime().Find("Canvas/PanelErrorConexion");
+  EXPECT_FALSE(error && error->activeInHierarchy()) << "neither the upload nor the log-out failed";
+  EXPECT_EQ(Read(driver_.context().saves.Find("ann")->text).Coins, 12'500 + 750);
+  EXPECT_EQ(DeviceSave(), driver_.context().saves.Find("ann")->text) << "the device keeps what it stored";
+  EXPECT_EQ(driver_.context().tokens.Held(), 0u) << "no token of the ended session is left";
 }
 
 // Ann plays and logs out; Bob logs in on the same device in the same run (no reset between them): the

@@ -40,6 +40,7 @@ class RawConnection {
   RawConnection& operator=(const RawConnection&) = delete;
 
   bool Connected() const { return fd_ >= 0; }
+  int Descriptor() const { return fd_; }
 
   // False once the peer has closed or reset the connection.
   bool Send(std::string_view bytes) {

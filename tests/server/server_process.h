@@ -73,6 +73,9 @@ class ServerProcess {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // The running program's process id; -1 when none runs.
+  pid_t Pid() const { return pid_; }
+
   // What the program wrote to stdout after its "listening on" line, once it has ended.
   const std::string& LaterOutput() const { return rest_; }
 

@@ -32,11 +32,15 @@ struct Latencies {
   double Worst() const { return millis.empty() ? 0 : *std::max_element(millis.begin(), millis.end()); }
 };
 
-// Connections that each send one byte of a request head every `gap`, for as long as they live.
+// Connections that each send `start` at once, then one byte of a request head every `gap`, for as long
+// as they live (with a whole head as `start`, the bytes trickle into its body).
 class TricklingClients {
  public:
-  TricklingClients(int port, int count, std::chrono::milliseconds gap) {
-    for (int i = 0; i < count; ++i) connections_.push_back(std::make_unique<RawConnection>(port));
+  TricklingClients(int port, int count, std::chrono::milliseconds gap, std::string start = {}) {
+    for (int i = 0; i < count; ++i) {
+      connections_.push_back(std::make_unique<RawConnection>(port));
+      if (!start.empty()) connections_.back()->Send(start);
+    }
     driver_ = std::thread([this, gap] { Drive(gap); });
   }
   ~TricklingClients() {
@@ -44,23 +48,35 @@ class TricklingClients {
     driver_.join();
   }
   int Open() const { return open_; }
+  // Connections the server has closed (or answered, which it does only to close them).
+  int Closed() const { return closed_; }
 
  private:
   void Drive(std::chrono::milliseconds gap) {
     const std::string head =
         "POST /pets/loginv2 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(4000, 'a');
+    std::vector<bool> closed(connections_.size(), false);
     for (std::size_t sent = 0; !stop_ && sent < head.size(); ++sent) {
       int open = 0;
       for (auto& connection : connections_) open += connection->Send(head.substr(sent, 1)) ? 1 : 0;
       open_ = open;
       const auto until = LoadClock::now() + gap;
-      while (!stop_ && LoadClock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      while (!stop_ && LoadClock::now() < until) {
+        for (std::size_t i = 0; i < connections_.size(); ++i) {
+          if (!closed[i] && connections_[i]->Readable()) {
+            closed[i] = true;
+            ++closed_;
+          }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
     }
   }
 
   std::vector<std::unique_ptr<RawConnection>> connections_;
   std::atomic<bool> stop_{false};
   std::atomic<int> open_{0};
+  std::atomic<int> closed_{0};
   std::thread driver_;
 };
 

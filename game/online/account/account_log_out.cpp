@@ -45,12 +45,24 @@ void AccountLogOut::SalirDelJuego() {
 
 void AccountLogOut::SalirDelJuegoEnExterior() {
   const GameManager& state = GameManager::Current();
-  PermisoParaLogOut(state.username);
-  if (state.multipleDeviceDetected || state.banStatus) return WipeLocalAccountAndLeave();
+  if (state.multipleDeviceDetected || state.banStatus) {
+    PermisoParaLogOut(state.username);
+    return WipeLocalAccountAndLeave();
+  }
   if (guardaInventariosMascota) guardaInventariosMascota();
   DataInicialization* manager = data.Get();
-  if (!manager || !manager->Guardar()) return ShowError();
-  PermisoParaEnviarBackup(state.username);
+  if (!manager || !manager->Guardar()) {
+    PermisoParaLogOut(state.username);
+    return ShowError();
+  }
+  StartCoroutine(BackupThenLogOut(state.username));
+}
+
+// The server log-out ends the session and every token it was given, so it goes once the upload is
+// answered (whatever the answer); sent beside the handshake, it left the upload without a token.
+engine::Task AccountLogOut::BackupThenLogOut(std::string username) {
+  co_await Handshake(username, false);
+  co_await LogOut(GameManager::Current().username);
 }
 
 void AccountLogOut::PermisoParaLogOut(const std::string& /*username*/) {
@@ -76,7 +88,7 @@ engine::Task AccountLogOut::Handshake(std::string username, bool withPassword) {
     co_return ClosePanelAndShowError();
   }
   if (!withPassword) {
-    StartCoroutine(UploadSaveData(std::move(*token)));
+    co_await UploadSaveData(std::move(*token));
     co_return;
   }
   if (!pwd || pwd->empty()) co_return ShowWrongPassword();

@@ -28,8 +28,8 @@ class AccountLogOut : public engine::Behaviour {
   // The log-out panel's action: a banned account is wiped at once; otherwise a full save, the
   // handshake and the upload with the password digest; only a stored upload wipes the device.
   void SalirDelJuego();
-  // Server log-out, then (unless banned or on several devices, which wipes) a save without the room
-  // capture and the upload without password; the scene stays.
+  // Unless banned or on several devices (which wipes after the server log-out): a save without the room
+  // capture, the upload without password, then the server log-out; the scene stays.
   void SalirDelJuegoEnExterior();
   void PermisoParaLogOut(const std::string& username);
   // Handshake, then the upload without password (also the gift sending's upload).
@@ -60,6 +60,7 @@ class AccountLogOut : public engine::Behaviour {
 
  private:
   engine::Task Handshake(std::string username, bool withPassword);
+  engine::Task BackupThenLogOut(std::string username);
   void ShowWrongPassword();
   void ClosePanelAndShowError();
   void ShowError();

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <thread>
+
 #include "server/lib/accounts.h"
 #include "server/lib/saves.h"
 #include "server/lib/schema.h"
 #include "server/lib/server_fixture.h"
+#include "server/lib/sessions.h"
 
 namespace server {
 namespace {
@@ -81,6 +84,66 @@ TEST(DatabaseTest, AnUnnumberedDatabaseIsUpgradedInPlaceKeepingItsRows) {
   }
   Database again(file);
   EXPECT_EQ(again.SchemaVersion(), static_cast<std::int64_t>(SchemaSteps().size()));
+}
+
+// A database of the third step: a save stored once, a log-in session that saw it.
+TEST(DatabaseTest, SavesAndSessionsOfAnOlderStepGoOnAsBefore) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "t.db";
+  std::string steps;
+  for (std::size_t i = 0; i < 3; ++i) steps += std::string(SchemaSteps()[i]);
+  WriteRawDatabase(file, steps + R"sql(
+PRAGMA user_version = 3;
+INSERT INTO accounts(name, display_name, password_hash, email, signup_device, signup_date, created_at)
+  VALUES('kim', 'Kim', 'hash', 'kim@example.com', 'dev', '1/7/2025', 1);
+INSERT INTO saves VALUES('kim', 'OLDSAVE', '102.0', '18', 5, 'SPD3Actual');
+INSERT INTO sessions VALUES('cookie', 'kim', 'dev', 1);
+)sql");
+  Database db(file);
+  SessionStore sessions(db);
+  SaveStore saves(db);
+  const std::optional<Session> session = sessions.Find("cookie", 2);
+  ASSERT_TRUE(session);
+  EXPECT_EQ(saves.Find("kim")->text, "OLDSAVE");
+  EXPECT_TRUE(saves.StoreOver("kim", {"NEWSAVE", "102.0", "18", 9, "SPD3Actual"}, session->saveRevision))
+      << "the session saw the save it had";
+  EXPECT_EQ(saves.Find("kim")->text, "NEWSAVE");
+  const std::vector<KeptSave> kept = saves.List("kim");
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[1].bytes, 7) << "the old save is kept";
+  EXPECT_TRUE(saves.Restore("kim", kept[1].id, 10));
+  EXPECT_EQ(saves.Find("kim")->text, "OLDSAVE");
+}
+
+// Writers side by side share commits; one that fails takes none of the others with it.
+TEST(DatabaseTest, WritesWaitingTogetherShareACommitAndFailAlone) {
+  testing::TempFolder folder;
+  Database db(folder.Path() / "t.db");
+  const Database::CommitCounts before = db.Commits();
+  std::vector<std::thread> writers;
+  for (int i = 0; i < 16; ++i) {
+    writers.emplace_back([&, i] {
+      for (int n = 0; n < 20; ++n) {
+        const std::string key = std::to_string(i) + "/" + std::to_string(n);
+        if (n == 7) {
+          EXPECT_THROW(db.Transaction([&] {
+            db.Execute("INSERT INTO operator_settings(key, value) VALUES(?, 'doomed')", {key});
+            db.Execute("INSERT INTO operator_settings(key, value) VALUES(?, 'twice')", {key});
+          }),
+                       DatabaseError);
+        } else {
+          db.Execute("INSERT INTO operator_settings(key, value) VALUES(?, 'kept')", {key});
+        }
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  const Database::CommitCounts after = db.Commits();
+  EXPECT_EQ(after.writes - before.writes, 16 * 20);
+  EXPECT_LT(after.commits - before.commits, after.writes - before.writes) << "some commits were shared";
+  EXPECT_EQ(IntegerOf((*db.QueryOne("SELECT count(*) FROM operator_settings WHERE value = 'kept'"))[0]),
+            16 * 19);
+  EXPECT_FALSE(db.QueryOne("SELECT 1 FROM operator_settings WHERE value = 'doomed'"));
 }
 
 TEST(DatabaseTest, ADatabaseFromANewerServerIsRefusedUntouched) {

@@ -100,5 +100,38 @@ TEST_F(PetCreationRoadRoutesTest, DownloadGivesTheSaveByteExactAndRefusesWithASt
   EXPECT_NE(badToken->status, 200);
 }
 
+TEST_F(PetRoutesTest, LookValuesThatWouldBreakARecordAreRefusedAndThePetNameIsCleaned) {
+  struct Case {
+    const char* what;
+    const char* field;
+    std::string value;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"a bar", "colorPost", "11|ID:1", 400},
+      {"a semicolon", "cabezaPost", "3;4", 400},
+      {"a key text", "narizPost", "nombre:Rex", 400},
+      {"a line break", "generoPost", "True\nx", 400},
+      {"an over-long value", "orejaPost", std::string(65, '4'), 400},
+      {"a 300 kB colour", "colorPost", std::string(300'000, '1'), 413},
+  };
+  for (const Case& c : cases) {
+    Fields fields = PetFields(Token("pia"));
+    for (auto& [name, value] : fields)
+      if (name == c.field) value = c.value;
+    const httplib::Result result = RawPost("/pets/uploadpet", fields, SessionCookieOf("pia"));
+    ASSERT_TRUE(result) << c.what;
+    EXPECT_EQ(result->status, c.status) << c.what;
+  }
+  EXPECT_FALSE(Context().petCreations.Look("pia"));
+
+  Fields fields = PetFields(Token("pia"));
+  fields.back().second = "Rex|nombre:Evil;" + std::string(100, 'x');
+  EXPECT_EQ(Post("/pets/uploadpet", fields), "OK");
+  const auto stored = Context().db.QueryOne("SELECT pet_name FROM pet_looks WHERE account = 'pia'");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(TextOf((*stored)[0]), "RexnombreEvil" + std::string(51, 'x'));
+}
+
 }  // namespace
 }  // namespace server::testing

@@ -63,7 +63,8 @@ TEST_F(SaveRoutesTest, BothUploadPathsStoreAndAnswerOk) {
 TEST_F(SaveRoutesTest, TokenFaultsRefuseWithTheUploadWordAndStoreNothing) {
   const std::string fresh = SaveOf("pia", "\"coins\":9");
   const std::string spent = Token("pia");
-  ASSERT_EQ(Post("/pets/SPD3Actual", UploadFields("pia", SaveOf("pia", "\"coins\":8"), spent)), "OK");
+  ASSERT_EQ(PostAs("pia", "/pets/SPD3Actual", UploadFields("pia", SaveOf("pia", "\"coins\":8"), spent)),
+            "OK");
   const std::string stale = Token("pia");
   Advance(kTokenLifetimeSeconds);
   struct Case {
@@ -78,7 +79,8 @@ TEST_F(SaveRoutesTest, TokenFaultsRefuseWithTheUploadWordAndStoreNothing) {
   const std::string before = StoredText();
   for (const Case& c : cases) {
     for (const char* path : {"/pets/SPD3Actual", "/pets/SavePlayerDataActual"}) {
-      EXPECT_EQ(Post(path, UploadFields("pia", fresh, c.token)), "Error al escribir archivo") << c.what;
+      EXPECT_EQ(PostAs("pia", path, UploadFields("pia", fresh, c.token)), "Error al escribir archivo")
+          << c.what;
     }
   }
   EXPECT_EQ(StoredText(), before);
@@ -86,8 +88,10 @@ TEST_F(SaveRoutesTest, TokenFaultsRefuseWithTheUploadWordAndStoreNothing) {
 
 TEST_F(SaveRoutesTest, ATokenIsSpentEvenWhenItsUploadFails) {
   const std::string token = Token("pia");
-  ASSERT_EQ(Post("/pets/SPD3Actual", UploadFields("pia", "not hex", token)), "Error al escribir archivo");
-  EXPECT_EQ(Post("/pets/SPD3Actual", UploadFields("pia", SaveOf("pia"), token)), "Error al escribir archivo");
+  ASSERT_EQ(PostAs("pia", "/pets/SPD3Actual", UploadFields("pia", "not hex", token)),
+            "Error al escribir archivo");
+  EXPECT_EQ(PostAs("pia", "/pets/SPD3Actual", UploadFields("pia", SaveOf("pia"), token)),
+            "Error al escribir archivo");
   EXPECT_EQ(StoredText(), stored_);
 }
 
@@ -120,7 +124,7 @@ TEST_F(SaveRoutesTest, MalformedVersionsAreRefused) {
     Fields fields = UploadFields("pia", SaveOf("pia", "\"coins\":4"), Token("pia"));
     fields[2].second = gmv;
     fields[3].second = bundle;
-    EXPECT_EQ(Post("/pets/SPD3Actual", fields), "Error al escribir archivo") << gmv << " " << bundle;
+    EXPECT_EQ(PostAs("pia", "/pets/SPD3Actual", fields), "Error al escribir archivo") << gmv << " " << bundle;
   }
   EXPECT_EQ(StoredText(), stored_);
 }
@@ -142,7 +146,7 @@ TEST_F(SaveRoutesTest, TheTokenFreeLogOutUploadIsRefused) {
 TEST_F(SaveRoutesTest, UnknownAndBannedAccountsCannotUpload) {
   const std::string token = Token("quinn");
   Context().accounts.SetBanned("quinn", true);
-  EXPECT_EQ(Post("/pets/SPD3Actual", UploadFields("quinn", SaveOf("quinn"), token)),
+  EXPECT_EQ(PostAs("quinn", "/pets/SPD3Actual", UploadFields("quinn", SaveOf("quinn"), token)),
             "Error al escribir archivo");
   EXPECT_FALSE(Context().saves.Find("quinn"));
   EXPECT_EQ(Post("/pets/SPD3Actual", UploadFields("nobody", SaveOf("nobody"), "x")),

@@ -29,6 +29,12 @@ class StorageRoutesTest : public ServerFixture {
 
 TEST_F(StorageRoutesTest, PackagesAreServedByteForByte) {
   EXPECT_EQ(Get("/storage/Android33/banner"), std::string("PK\x03\x04\0\x01\xff", 7));
+  std::string large(3u << 20, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7919 % 251);
+  Write("items", large);
+  Write("empty", "");
+  EXPECT_EQ(Get("/storage/Android33/items"), large);
+  EXPECT_EQ(Get("/storage/Android33/empty"), "") << "an empty file is answered, not left hanging";
   EXPECT_EQ(
       engine::crypto::DecryptHexText(kTestSecrets.dataKey, Get("/storage/Android33/bundleversionAndroid")),
       kRecord);

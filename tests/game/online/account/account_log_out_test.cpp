@@ -155,25 +155,20 @@ TEST_F(LogOutTest, ABannedPlayerIsWipedAtOnceWithoutAnyRequest) {
   EXPECT_EQ(pets.Count("/pets/SPD3Actual"), 0);
 }
 
-TEST_F(LogOutTest, LeavingFromOutsideLogsOutUploadsWithoutPasswordAndStays) {
+TEST_F(LogOutTest, LeavingFromOutsideUploadsWithoutPasswordThenLogsOutAndStays) {
   OpenRoom();
   Steps().SalirDelJuegoEnExterior();
-  ASSERT_TRUE(WaitFor([&] { return pets.Count("/pets/SPD3Actual") == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return pets.Count("/pets/logout") == 1; }));
   Settle();
-  // The server log-out and the handshake travel side by side.
+  // The server log-out ends the session's tokens, so it follows the upload's answer.
   const std::vector<std::string> paths = pets.Paths();
   ASSERT_EQ(paths.size(), 3u);
-  EXPECT_THAT(std::vector(paths.begin(), paths.begin() + 2),
-              ::testing::UnorderedElementsAre("/pets/logout", "/pets/preconfg"));
-  EXPECT_EQ(paths[2], "/pets/SPD3Actual");
+  EXPECT_THAT(paths, ElementsAre("/pets/preconfg", "/pets/SPD3Actual", "/pets/logout"));
   const auto seen = pets.Seen();
-  for (const auto& request : seen) {
-    if (request.path == "/pets/logout") {
-      EXPECT_THAT(request.fields, ElementsAre("username"));
-    }
-  }
-  EXPECT_EQ(seen[2].fields, kWithoutPassword);
-  EXPECT_EQ(seen[2].values.at("data"), StoredSave());
+  EXPECT_THAT(seen[2].fields, ElementsAre("username"));
+  EXPECT_EQ(seen[2].values.at("username"), "ann");
+  EXPECT_EQ(seen[1].fields, kWithoutPassword);
+  EXPECT_EQ(seen[1].values.at("data"), StoredSave());
   EXPECT_EQ(runtime->ActiveScene().name(), "Room1");
   EXPECT_FALSE(IsShownNamed("PanelErrorConexion"));
 }
@@ -191,6 +186,18 @@ TEST_F(LogOutTest, LeavingFromOutsideOnSeveralDevicesOrBannedWipesAndSavesNothin
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(LogOutTest, LeavingFromOutsideLogsOutEvenWhenTheUploadFails) {
+  pets.Answer("/pets/preconfg", "error");
+  OpenRoom();
+  Steps().SalirDelJuegoEnExterior();
+  ASSERT_TRUE(WaitFor([&] { return pets.Count("/pets/logout") == 1; }));
+  Settle();
+  EXPECT_THAT(pets.Paths(), ElementsAre("/pets/preconfg", "/pets/logout"));
+  EXPECT_TRUE(IsShownNamed("PanelErrorConexion"));
+  EXPECT_EQ(runtime->ActiveScene().name(), "Room1");
+  EXPECT_FALSE(StoredSave().empty()) << "nothing is wiped on this road";
 }
 
 TEST_F(LogOutTest, AServerLogOutRefusalShowsTheErrorPanel) {

@@ -1,0 +1,13 @@
+// The server's memory is given back to the system after a burst, so a minute of many players does not
+// leave the process at its peak size.
+#pragma once
+
+namespace server {
+
+// Large buffers (bodies, save texts) get pages of their own that go back when freed, instead of the
+// allocator's heaps, which keep them. Call once at start, before the threads.
+void KeepLargeBuffersReturnable();
+// Gives the pages the allocator holds free back to the system.
+void ReturnFreedMemory();
+
+}  // namespace server
