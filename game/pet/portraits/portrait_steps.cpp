@@ -6,6 +6,8 @@
 #include "engine/render/picture_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/items/catalogue/item.h"
+#include "game/items/catalogue/item_db.h"
 #include "game/pet/look/pet_look_reader.h"
 #include "game/pet/look/pet_parts.h"
 
@@ -80,6 +82,14 @@ void SetShown(engine::Image* image, bool shown) {
 void Tint(const std::vector<engine::Ref<engine::Image>>& images, engine::Color colour) {
   for (const auto& image : images)
     if (engine::Image* shown = image.Get()) shown->SetColor(colour);
+}
+
+void ShowWornPiece(engine::Image* image, std::string_view itemNumber) {
+  if (!image) return;
+  if (itemNumber == "-1") return image->SetEnabled(false);
+  const std::optional<std::int32_t> number = Int32Text(itemNumber);
+  Item* item = number ? ItemDB::Catalogue().InitDatabaseItem(*number) : nullptr;
+  if (item) image->SetSprite(item->SpritePet);
 }
 
 }  // namespace game::portrait

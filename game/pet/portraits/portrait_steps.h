@@ -49,6 +49,8 @@ void SetScale(engine::Image* image, engine::Vector2 scale);
 void SetUniformScale(engine::Image* image, float scale);
 void SetShown(engine::Image* image, bool shown);
 void Tint(const std::vector<engine::Ref<engine::Image>>& images, engine::Color colour);
+// A worn piece's picture from its item number's text: "-1" hides the image, an unknown number leaves it.
+void ShowWornPiece(engine::Image* image, std::string_view itemNumber);
 
 }  // namespace portrait
 }  // namespace game

@@ -209,12 +209,7 @@ void UIFriendPetReader::AsignarColorCeja(engine::Color colour) {
 }
 
 void UIFriendPetReader::ShowOutfit(engine::Image* image, std::size_t entry) {
-  if (!image) return;
-  const std::string& text = Entry(entry);
-  if (text == "-1") return image->SetEnabled(false);
-  const std::optional<std::int32_t> number = portrait::Int32Text(text);
-  Item* item = number ? ItemDB::Catalogue().InitDatabaseItem(*number) : nullptr;
-  if (item) image->SetSprite(item->SpritePet);
+  portrait::ShowWornPiece(image, Entry(entry));
 }
 
 void UIFriendPetReader::AsignaLentes() {

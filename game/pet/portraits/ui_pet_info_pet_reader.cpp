@@ -279,12 +279,7 @@ void UIPetInfoPetReader::AsignaColorGenero() {
 }
 
 void UIPetInfoPetReader::ShowAccessory(engine::Image* image, std::size_t entry) {
-  if (!image) return;
-  const std::string& text = Entry(entry);
-  if (text == "-1") return image->SetEnabled(false);
-  const std::optional<std::int32_t> number = portrait::Int32Text(text);
-  Item* item = number ? ItemDB::Catalogue().InitDatabaseItem(*number) : nullptr;
-  if (item) image->SetSprite(item->SpritePet);
+  portrait::ShowWornPiece(image, Entry(entry));
 }
 
 void UIPetInfoPetReader::AsignaLentes() {
