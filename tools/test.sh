@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then the gates: the format check, the sanitizer build and every test with
 # CTest, each test program once more as one shuffled process (the same order each run; TEST_SEED=N tries
-# another), clang-tidy, each fuzz target briefly, and the server and end-to-end tests under
+# another), clang-tidy, each fuzz target briefly, and the server's and the HTTP client's tests under
 # ThreadSanitizer.
 # Ends with CTest's summary of the main run; fails when any gate fails.
 set -euo pipefail

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (.clang-tidy: bugprone and performance checks) over every source of the clang build, or
-# over the files given; fails on any finding. Needs the clang configuration (cmake --preset clang).
+# Runs clang-tidy (.clang-tidy: bugprone and performance checks) over every source of the clang build but
+# the tests (which the sanitizer runs check), or over the files given (tests too); fails on any finding.
+# Needs the clang configuration (cmake --preset clang).
 #   tools/tidy.sh [FILE...]      (TIDY_JOBS processes at once, default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,8 @@ import json, os, sys
 root = os.getcwd() + "/"
 for entry in json.load(open(sys.argv[1])):
     path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-    if path.startswith(root) and "/build/" not in path: print(os.path.relpath(path, root))
+    relative = os.path.relpath(path, root)
+    if path.startswith(root) and "/build/" not in path and not relative.startswith("tests/"): print(relative)
 ' "$build/compile_commands.json" | sort -u)
 fi
 log="$build/tidy.log"

@@ -65,7 +65,7 @@ Json Box() {
   return {{"type", "BoxCollider2D"}, {"offset", {0.5, 0.25}}, {"size", {2, 3}}};
 }
 
-constexpr int kWallpaper = 1, kThreePartTop = 2, kTwoPartTop = 3, kFloorTiles = 4, kUnknown = 99;
+constexpr int kWallpaper = 1, kThreePartTop = 2, kTwoPartTop = 3, kFloorTiles = 4;
 
 class FloorStartTest : public ShopFixture {
  protected:

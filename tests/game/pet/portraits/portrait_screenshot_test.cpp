@@ -87,8 +87,8 @@ TEST_F(PortraitScreenshot, ASheetOfFriendSlots) {
   OpenDrawn("Room1");
   SlotSheet(
       {
-          "ID:5|Siguiendo:luna|genero:R|color:-271426|cabeza:1|orejas:9|cejas:0|pestanas:2|ojos:3|nariz:0|"
-          "boca:29|patron:0|nombre:cute pet|visitado:0|colorCeja:0",
+          std::string("ID:5|Siguiendo:luna|genero:R|color:-271426|cabeza:1|orejas:9|cejas:0|pestanas:2|"
+                      "ojos:3|nariz:0|boca:29|patron:0|nombre:cute pet|visitado:0|colorCeja:0"),
           Entry("F", "3", 4, 2, 12, 5, "0", 4, 7, 0, "1") + "|mutualidad:1",
           Entry("T", "15", 7, 6, 17, 12, "0", 11, 18, 4, "0"),
           Entry("F", "22", 9, 3, 53, 27, "-13434880", 31, 52, 33, "1"),
