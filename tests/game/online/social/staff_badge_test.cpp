@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/run_random.h"
 #include "game/online/social/staff_badge.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/support/screenshot_compare.h"
@@ -83,6 +84,7 @@ TEST_F(StaffBadgeScreenshotTest, ADevelopersHomeWithItsCrown) {
   ASSERT_NE(sdl, nullptr);
   Start(std::move(backend));
   GameManager::Current().visitedFriendUsername = "Tobble";
+  ResetRunRandom(51);  // the pet's walk and its flies drawn the same on every run
   Open("Room51");
   WaitForFade();
   runtime->RunFrames(2);
