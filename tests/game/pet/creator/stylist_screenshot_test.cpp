@@ -93,7 +93,7 @@ TEST_F(StylistScreenshot, NormalAndSpecialEyesAndTheSecondLayoutOnAndOff) {
   Press("MovDer", "EyeSection");
   Press("eyes54");
   runtime_->RunFrames(1);
-  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "stylist_eyes_special"));
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "stylist_eyes_makeup"));
   for (int page = 0; page < 3; ++page) Press("MovIzq", "EyeSection");
   Press("eyes16");
   Press("Face1");
