@@ -154,28 +154,8 @@ TEST_F(DirtPlotTest, AFertiliserRightAfterAPlantingByTheDeviceClockGrowsIt) {
 
 // The planting trophies come at 10, 50 and 100 seeds exactly, and each is saved as it comes.
 TEST_F(DirtPlotTest, TheSeedCounterGivesItsTrophiesAtTheirCountsAndSavesThem) {
-  const std::pair<int, int> cases[] = {{9, 0}, {10, 38}, {11, 0}, {50, 39}, {100, 40}, {101, 0}};
-  for (const auto& [count, trophy] : cases) {
-    SCOPED_TRACE(count);
-    SAVEDATA save = PetWith();
-    save.semillasPlantadas = count - 1;
-    StoreSave(save);
-    OpenGarden("Room10");
-    ForgetSaves();
-    CountPlantedSeed(Data());
-    EXPECT_EQ(Data().semillasPlantadas, count);
-    EXPECT_EQ(Saves(), trophy ? 1 : 0);
-    const SAVEDATA stored = StoredRecord();
-    EXPECT_EQ(stored.semillasPlantadas, trophy ? count : count - 1);
-    for (int item : {38, 39, 40}) {
-      EXPECT_EQ(InBag(item), item == trophy ? 1 : 0) << item;
-      const bool saved =
-          std::find(stored.misItems.begin(), stored.misItems.end(), item) != stored.misItems.end();
-      EXPECT_EQ(saved, item == trophy) << item;
-    }
-    EXPECT_EQ(Data().notificationBox->activeSelf(), trophy != 0);
-    EmptyInventories();
-  }
+  ExpectTrophyTiers(&SAVEDATA::semillasPlantadas, &DataInicialization::semillasPlantadas, CountPlantedSeed,
+                    {38, 39, 40}, {{9, 0}, {10, 38}, {11, 0}, {50, 39}, {100, 40}, {101, 0}});
 }
 
 // Leaving the garden without a save after the tenth seed cannot give its trophy twice.

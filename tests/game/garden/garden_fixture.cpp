@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -66,6 +67,32 @@ engine::text::LocalTime GardenFixture::Now() {
 
 std::string GardenFixture::TimeText(engine::text::LocalTime time) {
   return PlantingTimeText(time);
+}
+
+void GardenFixture::ExpectTrophyTiers(std::int32_t SAVEDATA::*stored, std::int32_t DataInicialization::*live,
+                                      void (*step)(DataInicialization&), std::initializer_list<int> trophies,
+                                      std::initializer_list<std::pair<int, int>> cases) {
+  for (const auto& [count, trophy] : cases) {
+    SCOPED_TRACE(count);
+    SAVEDATA save = PetWith();
+    save.*stored = count - 1;
+    StoreSave(save);
+    OpenGarden("Room10");
+    ForgetSaves();
+    step(Data());
+    EXPECT_EQ(Data().*live, count);
+    EXPECT_EQ(Saves(), trophy ? 1 : 0);
+    const SAVEDATA record = StoredRecord();
+    EXPECT_EQ(record.*stored, trophy ? count : count - 1);
+    for (int item : trophies) {
+      EXPECT_EQ(InBag(item), item == trophy ? 1 : 0) << item;
+      const bool saved =
+          std::find(record.misItems.begin(), record.misItems.end(), item) != record.misItems.end();
+      EXPECT_EQ(saved, item == trophy) << item;
+    }
+    EXPECT_EQ(Data().notificationBox->activeSelf(), trophy != 0);
+    EmptyInventories();
+  }
 }
 
 void GardenFixture::SetUp() {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "engine/base/math.h"
 #include "engine/text/date_time_text.h"
@@ -83,6 +85,11 @@ class GardenFixture : public HouseFixture {
   // The first room item of item number `id`, or none.
   engine::GameObject* RoomItem(int id) const;
   int RoomItemCount() const;
+  // A counter's trophies: each case's step brings the counter from count - 1 to count; the case's trophy
+  // (0: none) lands in the bag and in a save made at once, and a step without a trophy saves nothing.
+  void ExpectTrophyTiers(std::int32_t SAVEDATA::*stored, std::int32_t DataInicialization::*live,
+                         void (*step)(DataInicialization&), std::initializer_list<int> trophies,
+                         std::initializer_list<std::pair<int, int>> cases);
 
  private:
   static void LoadContent();

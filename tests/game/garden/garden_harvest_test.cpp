@@ -129,28 +129,8 @@ TEST_F(GardenHarvestTest, OnlyAShownFruitIsPickedNotTheTreeThePlotOrTheGround) {
 
 // The harvest trophies come at 20, 60 and 90 fruit exactly, and each is saved as it comes.
 TEST_F(GardenHarvestTest, TheHarvestCounterGivesItsTrophiesAtTheirCountsAndSavesThem) {
-  const std::pair<int, int> cases[] = {{19, 0}, {20, 35}, {21, 0}, {60, 36}, {90, 37}, {91, 0}};
-  for (const auto& [count, trophy] : cases) {
-    SCOPED_TRACE(count);
-    SAVEDATA save = PetWith();
-    save.frutasCosechadas = count - 1;
-    StoreSave(save);
-    OpenGarden("Room10");
-    ForgetSaves();
-    CountPickedFruit(Data());
-    EXPECT_EQ(Data().frutasCosechadas, count);
-    EXPECT_EQ(Saves(), trophy ? 1 : 0);
-    const SAVEDATA stored = StoredRecord();
-    EXPECT_EQ(stored.frutasCosechadas, trophy ? count : count - 1);
-    for (int item : {35, 36, 37}) {
-      EXPECT_EQ(InBag(item), item == trophy ? 1 : 0) << item;
-      const bool saved =
-          std::find(stored.misItems.begin(), stored.misItems.end(), item) != stored.misItems.end();
-      EXPECT_EQ(saved, item == trophy) << item;
-    }
-    EXPECT_EQ(Data().notificationBox->activeSelf(), trophy != 0);
-    EmptyInventories();
-  }
+  ExpectTrophyTiers(&SAVEDATA::frutasCosechadas, &DataInicialization::frutasCosechadas, CountPickedFruit,
+                    {35, 36, 37}, {{19, 0}, {20, 35}, {21, 0}, {60, 36}, {90, 37}, {91, 0}});
 }
 
 TEST_F(GardenHarvestTest, RemovingAYoungPlantGivesNothingBackAndAsksOnlyTheFirstQuestion) {
