@@ -3,6 +3,7 @@
 // the small steps those tables share.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -54,11 +55,19 @@ namespace dress {
 void Place(engine::GameObject& piece, float x, float y);
 void Size(engine::GameObject& piece, float x, float y);
 void Turn(engine::GameObject& piece, float degrees);
+// The rotation entry of the loaders: the copy's present quaternion x and y (0 for our unrotated
+// templates) taken as degrees, and the garment's own turn about the view axis.
+void TurnByTemplate(engine::GameObject& piece, float degrees);
 // The copy's own renderer takes the drawing order.
 void SetOrder(engine::GameObject& piece, int order);
 void RemoveBody(engine::GameObject& piece);
 engine::GameObject* ColliderChild(engine::GameObject& piece);
 void HideColliderChild(engine::GameObject& piece);
+// Every picture under the piece's second child raised by `by` over its own drawing order.
+void RaiseChildrenOfSecondChild(engine::GameObject& piece, int by);
+// The limb pieces (sleeves, legs, shoes) at children `first` and `first` + 1 serve the figure of `tag`;
+// with `order` they are also drawn at it.
+void TagLimbPieces(engine::GameObject& piece, int first, const char* tag, std::optional<int> order = {});
 // The saved custom text of the key (or its built-in default) painted onto the piece by the scene's
 // painter; false when the save lacks the key, the scene has no painter or the piece is no custom item.
 bool PaintCustom(engine::GameObject& piece, const nlohmann::json& tree, const char* key);
