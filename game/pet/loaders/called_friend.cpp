@@ -27,8 +27,8 @@ class CalledFriendValues : public LookValues {
   explicit CalledFriendValues(const ClickToCallFriend& holder) : h_(holder) {}
   std::optional<std::string> Text(std::string_view key) const override {
     const std::pair<std::string_view, std::int32_t> numbers[] = {
-        {"Color", h_.color},  {"Cabeza", h_.cabeza}, {"Orejas", h_.orejas},
-        {"Ojos", h_.ojos},    {"Boca", h_.boca},     {"Cejas", h_.cejas},
+        {"Color", h_.color},         {"Cabeza", h_.cabeza}, {"Orejas", h_.orejas},
+        {"Ojos", h_.ojos},           {"Boca", h_.boca},     {"Cejas", h_.cejas},
         {"colorCeja", h_.colorCeja}, {"Patron", h_.patron}, {"Nariz", h_.nariz}};
     for (const auto& [name, value] : numbers)
       if (name == key) return std::to_string(value);
@@ -203,12 +203,14 @@ void LeerFriend::CargaRopa() {
 
 void LeerFriend::CargaRopaBride() {
   if (ClickToCallFriend* holder = clickToCallFriend.Get())
-    if (engine::GameObject* figure = reader.Figure()) DressCalledFriend(*figure, *holder, FriendOutfit::kBride);
+    if (engine::GameObject* figure = reader.Figure())
+      DressCalledFriend(*figure, *holder, FriendOutfit::kBride);
 }
 
 void LeerFriend::CargaRopaGroom() {
   if (ClickToCallFriend* holder = clickToCallFriend.Get())
-    if (engine::GameObject* figure = reader.Figure()) DressCalledFriend(*figure, *holder, FriendOutfit::kGroom);
+    if (engine::GameObject* figure = reader.Figure())
+      DressCalledFriend(*figure, *holder, FriendOutfit::kGroom);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/run_random.h"
+#include "game/core/world/creatures.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/online/social/friend_call.h"
 #include "game/online/social/friend_entry.h"
@@ -29,7 +30,6 @@
 #include "game/pet/loaders/called_friend_outfit.h"
 #include "game/pet/look/eye_styles.h"
 #include "game/pet/look/pet_parts.h"
-#include "game/core/world/creatures.h"
 #include "game/pet/wearables/limb_pieces.h"
 #include "game/pet/wearables/wearable_placement.h"
 #include "tests/game/house/house_fixture.h"
@@ -41,9 +41,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kAnchors[] = {"PetHead/PetMask",    "PetTop/PetTopCloth",     "PetTop/PetPantsCloth",
-                                    "PetHead/PetGlasses", "PetHead/PetHat",         "PetTop/PetTailCloth",
-                                    "PetTop/PetWings",    "PetTop/PetShoes",        "PetHead/PetWig",
+constexpr const char* kAnchors[] = {"PetHead/PetMask",       "PetTop/PetTopCloth", "PetTop/PetPantsCloth",
+                                    "PetHead/PetGlasses",    "PetHead/PetHat",     "PetTop/PetTailCloth",
+                                    "PetTop/PetWings",       "PetTop/PetShoes",    "PetHead/PetWig",
                                     "PetTop/PetRightArm/Acc"};
 // Garments of the sample catalogue.
 constexpr int kMask = 412, kTop = 421, kPants = 82, kGlasses = 415, kHat = 400, kTail = 442, kWings = 445,
@@ -64,7 +64,8 @@ class CalledFriendPet : public HouseFixture {
     // The wedding garments come with the clothes package, as the set-up scene downloads it.
     ItemDB::bundleClothes() = std::make_shared<engine::assets::Package>(
         "clothes", 1,
-        engine::assets::PackageArchive::FromFile(std::string(PETHOUSE_BINARY_DIR) + "/storage/Android33/clothes"));
+        engine::assets::PackageArchive::FromFile(std::string(PETHOUSE_BINARY_DIR) +
+                                                 "/storage/Android33/clothes"));
     engine::assets::Resources::AddProvider(ItemDB::bundleClothes());
   }
   void TearDown() override {
@@ -198,8 +199,9 @@ TEST_F(CalledFriendPet, TheOutfitWordChoosesTheDresser) {
   };
   for (const Case& c : cases) {
     ASSERT_NE(Call(c.word), nullptr) << c.word;
-    EXPECT_EQ(WornItems({hat, top, 35413, 35415, 35414, 35412, 35416, 35411, 35408, 35406, 35407, 35409, 35378}),
-              c.worn)
+    EXPECT_EQ(
+        WornItems({hat, top, 35413, 35415, 35414, 35412, 35416, 35411, 35408, 35406, 35407, 35409, 35378}),
+        c.worn)
         << c.word;
     SendAway();
   }
@@ -214,7 +216,8 @@ TEST_F(CalledFriendPet, TheWeddingWigIsDarkAndItsPartsKeepTheirOrders) {
     ASSERT_NE(wig, nullptr) << word;
     engine::Transform& parts = *wig->transform().GetChild(1);
     const auto colour = [&](int part) {
-      return engine::text::ToColor32(parts.GetChild(part)->gameObject().GetComponent<engine::SpriteRenderer>()->color());
+      return engine::text::ToColor32(
+          parts.GetChild(part)->gameObject().GetComponent<engine::SpriteRenderer>()->color());
     };
     EXPECT_EQ(colour(0), *engine::text::ParseHtmlColor("#2B1C12")) << word;
     EXPECT_EQ(colour(4), *engine::text::ParseHtmlColor("#2B1C12")) << word;
@@ -223,7 +226,8 @@ TEST_F(CalledFriendPet, TheWeddingWigIsDarkAndItsPartsKeepTheirOrders) {
     EXPECT_EQ(colour(8), *engine::text::ParseHtmlColor("#FFFFFF")) << word;
     const int orders[] = {90, 91, 92, 93, 65, 66, 67, 68, 94};
     for (int k = 0; k < 9; ++k)
-      EXPECT_EQ(parts.GetChild(k)->gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder(), orders[k]);
+      EXPECT_EQ(parts.GetChild(k)->gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder(),
+                orders[k]);
     SendAway();
   }
 }
@@ -270,7 +274,8 @@ TEST_F(CalledFriendPet, EmptySlotsAndItemsTheCatalogueLacksStayUndressed) {
   ClickToCallFriend& h = Holder();
   h.tail = 0, h.accesorio = 0, h.mascara = -1, h.top = 999999, h.sombrero = kHat;
   Call("Free");
-  for (const char* anchor : {"PetTop/PetTailCloth", "PetTop/PetRightArm/Acc", "PetHead/PetMask", "PetTop/PetTopCloth"})
+  for (const char* anchor :
+       {"PetTop/PetTailCloth", "PetTop/PetRightArm/Acc", "PetHead/PetMask", "PetTop/PetTopCloth"})
     EXPECT_EQ(Worn(anchor), nullptr) << anchor;
   EXPECT_NE(Worn("PetHead/PetHat"), nullptr) << "the slots after a missing item are still dressed";
 }
@@ -286,8 +291,7 @@ TEST_F(CalledFriendPet, TheGlassesFollowTheLayoutOnlyAndTheWigItsSecondPlace) {
                         {false, true, -0.191f, true},
                         {true, false, -0.2945005f, true},
                         {true, true, -0.2945005f, true}};
-  const PetWig* wigPlace =
-      ItemDB::Catalogue().InitDatabaseItem(kWig)->ObjetoRoot()->GetComponent<PetWig>();
+  const PetWig* wigPlace = ItemDB::Catalogue().InitDatabaseItem(kWig)->ObjetoRoot()->GetComponent<PetWig>();
   ASSERT_NE(wigPlace, nullptr);
   ASSERT_TRUE(wigPlace->Anatomy2);
   for (const Case& c : cases) {
@@ -303,7 +307,8 @@ TEST_F(CalledFriendPet, TheGlassesFollowTheLayoutOnlyAndTheWigItsSecondPlace) {
                     c.wigSecond ? wigPlace->posicionY2 : wigPlace->posicionY);
     const float maskY =
         ItemDB::Catalogue().InitDatabaseItem(kMask)->ObjetoRoot()->GetComponent<PetWearable>()->posicionY;
-    EXPECT_FLOAT_EQ(Worn("PetHead/PetMask")->transform().localPosition().y, c.wigSecond ? maskY - 0.015f : maskY);
+    EXPECT_FLOAT_EQ(Worn("PetHead/PetMask")->transform().localPosition().y,
+                    c.wigSecond ? maskY - 0.015f : maskY);
     SendAway();
   }
 }
@@ -317,14 +322,19 @@ TEST_F(CalledFriendPet, AMasksInnerPicturesAreRaisedAndTheCompanionIsMadeOnce) {
   std::vector<int> inner;
   if (mask->transform().childCount() > 1)
     for (engine::Transform* child : mask->transform().GetChild(1)->children())
-      if (auto* r = child->gameObject().GetComponent<engine::SpriteRenderer>()) inner.push_back(r->sortingOrder());
+      if (auto* r = child->gameObject().GetComponent<engine::SpriteRenderer>())
+        inner.push_back(r->sortingOrder());
   const std::size_t creaturesBefore = runtime->FindObjectsOfType<CreatureBehaviour>().size();
   Call("Free");
   engine::GameObject* worn = Worn("PetHead/PetMask");
   ASSERT_NE(worn, nullptr);
   for (std::size_t i = 0; i < inner.size(); ++i)
-    EXPECT_EQ(worn->transform().GetChild(1)->GetChild(static_cast<int>(i))->gameObject()
-                  .GetComponent<engine::SpriteRenderer>()->sortingOrder(),
+    EXPECT_EQ(worn->transform()
+                  .GetChild(1)
+                  ->GetChild(static_cast<int>(i))
+                  ->gameObject()
+                  .GetComponent<engine::SpriteRenderer>()
+                  ->sortingOrder(),
               inner[i] + 60);
   engine::GameObject* wand = Worn("PetTop/PetRightArm/Acc");
   ASSERT_NE(wand, nullptr);
@@ -336,7 +346,6 @@ TEST_F(CalledFriendPet, AMasksInnerPicturesAreRaisedAndTheCompanionIsMadeOnce) {
   const engine::Vector3 beside = Figure()->transform().position() + engine::Vector3{2, 2, 0};
   EXPECT_EQ(made->transform().position(), beside);
 }
-
 
 TEST_F(CalledFriendPet, TheReaderDrawsTheFriendsValuesByItsTables) {
   OpenRoom();
@@ -410,7 +419,8 @@ TEST_F(CalledFriendPet, TheFirstLayoutWithTheLayoutOffAndTheSecondWithItOn) {
   PlainFriend();
   Call("Free");
   EXPECT_EQ(mouth(), (engine::Vector3{0.015f, -0.85f, 0}));
-  EXPECT_EQ(Figure()->transform().Find("PetFace/PetEyeRight")->localScale(), (engine::Vector3{1.543222f, 1.537157f, 1}));
+  EXPECT_EQ(Figure()->transform().Find("PetFace/PetEyeRight")->localScale(),
+            (engine::Vector3{1.543222f, 1.537157f, 1}));
   const engine::Vector3 first = mouth();
   SendAway();
   PlainFriend();
@@ -439,8 +449,10 @@ TEST_F(CalledFriendPet, AnotherPlayersBrokenEntryStillDrawsASanePet) {
   EXPECT_EQ(Shown("PetEar"), "petEar1");
   engine::GameObject* wig = Worn("PetHead/PetWig");
   ASSERT_NE(wig, nullptr);
-  const auto part0 = wig->transform().GetChild(1)->GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
-  EXPECT_EQ(engine::text::ToColor32(part0->color()), *engine::text::ParseHtmlColor("#AA8A4C")) << "the blond default";
+  const auto part0 =
+      wig->transform().GetChild(1)->GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(engine::text::ToColor32(part0->color()), *engine::text::ParseHtmlColor("#AA8A4C"))
+      << "the blond default";
   // A figure missing a part skips that step.
   engine::Destroy(Figure()->transform().Find("PetFace/PetNose")->gameObject());
   runtime->RunFrames(1);
