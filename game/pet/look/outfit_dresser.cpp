@@ -91,12 +91,11 @@ void SortGlobeInside(GameObject& piece, int order) {
   group->SetSortingOrder(order);
 }
 
-void OrderWigParts(GameObject& piece) {
+void OrderWigParts(GameObject& piece, std::span<const int, 9> orders) {
   if (piece.transform().childCount() < 2) return;
   engine::Transform* parts = piece.transform().GetChild(1);
-  static constexpr int kPartOrders[] = {90, 91, 92, 93, 65, 66, 67, 68, 94};
   for (int k = 0; k < 9 && k < parts->childCount(); ++k)
-    SetOrder(parts->GetChild(k)->gameObject(), kPartOrders[k]);
+    SetOrder(parts->GetChild(k)->gameObject(), orders[k]);
   if (auto* group = parts->gameObject().GetComponent<engine::SortingGroup>()) group->SetEnabled(false);
 }
 

@@ -19,6 +19,8 @@ class PetWearable;
 struct OutfitFlags {
   bool Anatomy2 = false;
   bool SLMUKOjos = false;
+  // The visited pet's glasses are drawn by whether their catalogue entry was built before the dressing.
+  bool glassesBuiltBefore = false;
 };
 
 // One worn copy as a slot step gets it.
@@ -52,6 +54,8 @@ bool SaveHasKey(const nlohmann::json& tree, const char* key);
 // Steps the slot tables share.
 namespace dress {
 
+inline constexpr int kWigPartOrders[9] = {90, 91, 92, 93, 65, 66, 67, 68, 94};
+
 void Place(engine::GameObject& piece, float x, float y);
 void Size(engine::GameObject& piece, float x, float y);
 void Turn(engine::GameObject& piece, float degrees);
@@ -73,9 +77,9 @@ void TagLimbPieces(engine::GameObject& piece, int first, const char* tag, std::o
 bool PaintCustom(engine::GameObject& piece, const nlohmann::json& tree, const char* key);
 // The first child of the piece's "Esfera" (a snow-globe hat's inner item) drawn in a group of that order.
 void SortGlobeInside(engine::GameObject& piece, int order);
-// The nine part renderers under the custom wig's child 1 take their drawing orders, and child 1's own
-// group is switched off.
-void OrderWigParts(engine::GameObject& piece);
+// The nine part renderers under the custom wig's child 1 take their drawing orders (the house's 90-94
+// and 65-68 unless given), and child 1's own group is switched off.
+void OrderWigParts(engine::GameObject& piece, std::span<const int, 9> orders = kWigPartOrders);
 
 }  // namespace dress
 }  // namespace game
