@@ -183,9 +183,10 @@ bool SavedTrue(const nlohmann::json& save, const char* key) {
 
 void DressVisitedPet(GameObject& figure, const nlohmann::json& visitedSave) {
   const std::optional<std::int32_t> glasses = TreeLookValues(&visitedSave).Int32("Lentes");
-  const OutfitFlags flags{.Anatomy2 = SavedTrue(visitedSave, "Anatomy2"),
-                          .SLMUKOjos = SavedTrue(visitedSave, "SLMUKOjos"),
-                          .glassesBuiltBefore = glasses && ItemDB::Catalogue().ChecaSiExisteEnDatabase(*glasses)};
+  const OutfitFlags flags{
+      .Anatomy2 = SavedTrue(visitedSave, "Anatomy2"),
+      .SLMUKOjos = SavedTrue(visitedSave, "SLMUKOjos"),
+      .glassesBuiltBefore = glasses && ItemDB::Catalogue().ChecaSiExisteEnDatabase(*glasses)};
   DressOutfit(figure, visitedSave, flags, kVisitedSlots);
 }
 

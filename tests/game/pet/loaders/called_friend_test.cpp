@@ -180,6 +180,20 @@ TEST_F(CalledFriendPet, ABrideAppearsLeftOfThePetAndASecondCallShowsTheError) {
   EXPECT_EQ(runtime->FindObjectOfType<OutfitType>()->type, "Groom") << "the word is kept though refused";
 }
 
+TEST_F(CalledFriendPet, TheOutfitPanelsCallButtonCallsWithTheLastWord) {
+  OpenRoom();
+  PressCallButton();
+  PlainFriend();
+  runtime->FindObjectOfType<OutfitType>()->type = "Groom";
+  FindAny("PanelOutfit")->SetActive(true);
+  Tap("LlamarButton");
+  runtime->RunFrames(2);
+  ASSERT_NE(Figure(), nullptr);
+  EXPECT_EQ(WornItems({35408, 35406, 35407, 35409, 35378}),
+            (std::multiset<int>{35408, 35406, 35407, 35409, 35378}));
+  EXPECT_FALSE(Active("PanelOutfit"));
+}
+
 TEST_F(CalledFriendPet, TheOutfitWordChoosesTheDresser) {
   OpenRoom();
   const std::string entry = *friends::CompleteEntry(MascotSave(), "7", "Tobble");

@@ -36,7 +36,8 @@ class VisitedPetOutfit : public HouseFixture {
     // The custom shirt comes with the clothes package, as the set-up scene downloads it.
     ItemDB::bundleClothes() = std::make_shared<engine::assets::Package>(
         "clothes", 1,
-        engine::assets::PackageArchive::FromFile(std::string(PETHOUSE_BINARY_DIR) + "/storage/Android33/clothes"));
+        engine::assets::PackageArchive::FromFile(std::string(PETHOUSE_BINARY_DIR) +
+                                                 "/storage/Android33/clothes"));
     engine::assets::Resources::AddProvider(ItemDB::bundleClothes());
     Start();
     Open("Room51");
@@ -55,7 +56,9 @@ class VisitedPetOutfit : public HouseFixture {
   static int Order(const engine::GameObject& piece) {
     return piece.GetComponent<engine::SpriteRenderer>()->sortingOrder();
   }
-  engine::Transform& Face(const char* part) const { return *figure_->transform().Find(std::string("PetFace/") + part); }
+  engine::Transform& Face(const char* part) const {
+    return *figure_->transform().Find(std::string("PetFace/") + part);
+  }
   void Show(const char* part, const char* picture) {
     Face(part).gameObject().GetComponent<engine::SpriteRenderer>()->SetSprite(
         picture ? engine::Pictures::LoadSprite(std::string("Pet Parts/") + picture) : nullptr);
@@ -78,9 +81,10 @@ TEST_F(VisitedPetOutfit, TheTenSlotsTakeTheVisitedOrders) {
     const char* anchor;
     int order;
   };
-  for (const Row& row : {Row{"PetHead/PetMask", 165}, Row{"PetTop/PetTopCloth", 137}, Row{"PetHead/PetGlasses", 148},
-                         Row{"PetHead/PetHat", 167}, Row{"PetTop/PetTailCloth", 119}, Row{"PetHead/PetWig", 150},
-                         Row{"PetTop/PetRightArm/Acc", 160}}) {
+  for (const Row& row :
+       {Row{"PetHead/PetMask", 165}, Row{"PetTop/PetTopCloth", 137}, Row{"PetHead/PetGlasses", 148},
+        Row{"PetHead/PetHat", 167}, Row{"PetTop/PetTailCloth", 119}, Row{"PetHead/PetWig", 150},
+        Row{"PetTop/PetRightArm/Acc", 160}}) {
     engine::GameObject* piece = Worn(row.anchor);
     ASSERT_NE(piece, nullptr) << row.anchor;
     EXPECT_EQ(Order(*piece), row.order) << row.anchor;
@@ -105,19 +109,30 @@ TEST_F(VisitedPetOutfit, EmptyMissingAndUnknownSlotsStayBare) {
   };
   const Case cases[] = {
       {"every slot -1",
-       {{"Mascara", -1}, {"Top", -1}, {"Pants", -1}, {"Lentes", -1}, {"Sombrero", -1}, {"Tail", -1},
-        {"Alas", -1}, {"Zapatos", -1}, {"Peluca", -1}, {"AccesorioMano", -1}},
+       {{"Mascara", -1},
+        {"Top", -1},
+        {"Pants", -1},
+        {"Lentes", -1},
+        {"Sombrero", -1},
+        {"Tail", -1},
+        {"Alas", -1},
+        {"Zapatos", -1},
+        {"Peluca", -1},
+        {"AccesorioMano", -1}},
        {}},
       {"no Tail nor AccesorioMano", {{"Sombrero", kHat}}, {"PetHead/PetHat"}},
-      {"an item the catalogue lacks", {{"Top", 999999}, {"Tail", "x"}, {"Sombrero", kHat}}, {"PetHead/PetHat"}},
+      {"an item the catalogue lacks",
+       {{"Top", 999999}, {"Tail", "x"}, {"Sombrero", kHat}},
+       {"PetHead/PetHat"}},
   };
   for (const Case& c : cases) {
     for (engine::Transform* anchor : {figure_->transform().Find("PetHead/PetHat")})
       while (anchor->childCount() > 0) anchor->GetChild(0)->SetParent(nullptr);
     DressVisitedPet(*figure_, c.save);
-    for (const char* anchor : {"PetHead/PetMask", "PetTop/PetTopCloth", "PetHead/PetHat", "PetTop/PetTailCloth",
-                               "PetTop/PetRightArm/Acc"}) {
-      const bool expected = std::find(c.dressed.begin(), c.dressed.end(), std::string_view(anchor)) != c.dressed.end();
+    for (const char* anchor : {"PetHead/PetMask", "PetTop/PetTopCloth", "PetHead/PetHat",
+                               "PetTop/PetTailCloth", "PetTop/PetRightArm/Acc"}) {
+      const bool expected =
+          std::find(c.dressed.begin(), c.dressed.end(), std::string_view(anchor)) != c.dressed.end();
       EXPECT_EQ(Worn(anchor) != nullptr, expected) << c.what << " " << anchor;
     }
   }
@@ -127,7 +142,8 @@ TEST_F(VisitedPetOutfit, AnEmptyShirtTextPrintsTheMascotsName) {
   DressVisitedPet(*figure_, {{"Top", kCustomShirt}, {"configPetShirt", ""}});
   engine::GameObject* top = Worn("PetTop/PetTopCloth");
   ASSERT_NE(top, nullptr);
-  auto* print = top->transform().GetChild(0)->GetChild(0)->GetChild(0)->gameObject().GetComponent<engine::Text>();
+  auto* print =
+      top->transform().GetChild(0)->GetChild(0)->GetChild(0)->gameObject().GetComponent<engine::Text>();
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(print->text(), "Tobble");
 }
@@ -146,8 +162,7 @@ TEST_F(VisitedPetOutfit, AHatsInnerPicturesAndAWigWithoutASecondPlace) {
        "posicionY2":0.4,"Anatomy2":false}]})"));
   DressVisitedPet(*figure_, {{"Sombrero", kHat}, {"Peluca", kWig}, {"Anatomy2", true}});
   engine::Transform& inner = *Worn("PetHead/PetHat")->transform().GetChild(1);
-  for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(Order(inner.GetChild(i)->gameObject()), 165 + i);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Order(inner.GetChild(i)->gameObject()), 165 + i);
   EXPECT_EQ(Worn("PetHead/PetWig")->transform().localPosition(), (engine::Vector3{0.1f, 0.2f, 0}));
 }
 
@@ -163,12 +178,33 @@ TEST_F(VisitedPetOutfit, TheFaceLayoutByTheFlagsAndThePictures) {
     bool boca, nariz;
   };
   const Case cases[] = {
-      {"newer eyes, mouth petMouth3, nose petNose31", {{"Anatomy2", true}, {"SLMUKOjos", true}}, "petMouth3",
-       "petNose31", true, false, true, false, true},
-      {"layout off, mouth petMouth12", {{"Anatomy2", false}, {"SLMUKOjos", false}}, "petMouth12", "petNose1", false,
-       false, false, true, false},
-      {"a nose without a picture is newer", {{"Anatomy2", false}, {"SLMUKOjos", false}}, "petMouth1", nullptr, false,
-       false, false, false, true},
+      {"newer eyes, mouth petMouth3, nose petNose31",
+       {{"Anatomy2", true}, {"SLMUKOjos", true}},
+       "petMouth3",
+       "petNose31",
+       true,
+       false,
+       true,
+       false,
+       true},
+      {"layout off, mouth petMouth12",
+       {{"Anatomy2", false}, {"SLMUKOjos", false}},
+       "petMouth12",
+       "petNose1",
+       false,
+       false,
+       false,
+       true,
+       false},
+      {"a nose without a picture is newer",
+       {{"Anatomy2", false}, {"SLMUKOjos", false}},
+       "petMouth1",
+       nullptr,
+       false,
+       false,
+       false,
+       false,
+       true},
       {"no key: nothing", json::object(), "petMouth1", "petNose1", false, false, false, false, false},
   };
   for (const Case& c : cases) {
