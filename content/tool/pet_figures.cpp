@@ -90,6 +90,7 @@ Json Figure(const std::string& tag) {
                                         "PetTop/PetRightArm", "PetTop/PetLeftLeg", "PetTop/PetRightLeg"}},
                                       {"ceja", {"PetFace/PetEyebrowIzq", "PetFace/PetEyebrowDer"}}}});
   if (tag == "MascotaForanea") components.push_back(Json{{"type", "MascotaForanea"}});
+  if (tag == "PetFriend") components.push_back(Json{{"type", "LeerFriend"}});
   components.push_back(Json{{"type", "Animator"}, {"controller", kPetAnimatorPath}});
   Json root = Node(tag, 0, 0, components,
                    Json::array({Drawn("PetShadow", 0, -1.65, "petShadow", 0), Top(), Head(), Face()}));
@@ -99,10 +100,33 @@ Json Figure(const std::string& tag) {
 
 }  // namespace
 
+// The puff a called friend's pet appears with: one burst of little clouds that fade, then nothing.
+Json CallPuff() {
+  Json puff =
+      Node("PetFriendExplosion", 0, 0,
+           Json::array({Json{{"type", "ParticleSystem"},
+                             {"duration", 0.25},
+                             {"looping", false},
+                             {"startLifetime", 0.7},
+                             {"startSpeed", 2.2},
+                             {"startSize", 0.9},
+                             {"rateOverTime", 60},
+                             {"spreadAngle", 180},
+                             {"maxParticles", 24},
+                             {"sprite", "UI/FriendCallPuff"},
+                             {"sortingOrder", 170},
+                             {"colorOverLifetime",
+                              Json::array({Json::array({0, {1, 1, 1, 1}}), Json::array({1, {1, 1, 1, 0}})})},
+                             {"seed", 46}}}));
+  puff["tag"] = "PetFriendExplosion";
+  return puff;
+}
+
 std::vector<std::pair<std::string, Json>> PetFigureTemplates() {
   return {{"Mascota", Figure("Mascota")},
           {"MascotaForanea", Figure("MascotaForanea")},
-          {"PetFriend", Figure("PetFriend")}};
+          {"PetFriend", Figure("PetFriend")},
+          {"PetFriendExplosion", CallPuff()}};
 }
 
 }  // namespace content

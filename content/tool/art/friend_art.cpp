@@ -1,6 +1,7 @@
 #include "content/tool/art/friend_art.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace content::art {
 namespace {
@@ -112,6 +113,49 @@ void Crown(Painter& p) {
   p.Shine(40, 50, 8, 5);
 }
 
+// One little cloud of the call's puff.
+void PuffCloud(Painter& p) {
+  const Rgb cloud = Hex("#fdf8ff");
+  p.Outline(3);
+  for (auto [x, y, r] :
+       {std::tuple{50.0, 56.0, 26.0}, {30.0, 54.0, 18.0}, {70.0, 52.0, 20.0}, {50.0, 36.0, 18.0}})
+    p.Circle(x, y, r, cloud);
+  p.Outline(0);
+  p.Shine(42, 38, 10, 6, 0.7);
+}
+
+// The outfit choices of a called pet: a veil with a flower, a bow tie, a little shirt with a heart.
+void OutfitBride(Painter& p) {
+  RoundIcon(p, Hex("#ffe3ec"));
+  p.Outline(3);
+  p.Polygon({{30, 30}, {70, 30}, {84, 82}, {16, 82}}, Hex("#ffffff"));
+  p.Ellipse(50, 30, 22, 10, Hex("#fdfdfd"));
+  p.Outline(2);
+  for (auto [x, y] : {std::pair{40.0, 26.0}, {50.0, 22.0}, {60.0, 26.0}}) p.Circle(x, y, 6, kPink);
+  p.Shine(36, 50, 6, 14, 0.5);
+}
+
+void OutfitGroom(Painter& p) {
+  RoundIcon(p, Hex("#e3e6f5"));
+  p.Outline(3);
+  const Rgb tie = Hex("#5a5560");
+  p.Polygon({{20, 34}, {46, 46}, {46, 56}, {20, 68}}, tie);
+  p.Polygon({{80, 34}, {54, 46}, {54, 56}, {80, 68}}, tie);
+  p.RoundRect(42, 42, 16, 18, 5, Hex("#6d6773"));
+  p.Outline(0);
+  p.Shine(30, 44, 5, 4, 0.5);
+}
+
+void OutfitFree(Painter& p) {
+  RoundIcon(p, Hex("#e4f5e1"));
+  p.Outline(3);
+  p.Polygon(
+      {{34, 22}, {66, 22}, {86, 38}, {76, 50}, {68, 44}, {68, 82}, {32, 82}, {32, 44}, {24, 50}, {14, 38}},
+      Hex("#8fd18b"));
+  p.Outline(2);
+  p.Heart(50, 56, 16, Hex("#ffffff"));
+}
+
 void FamousCard(Painter& p) {
   p.Outline(4);
   p.RoundRect(2, 4, 96, 92, 18, kCream);
@@ -150,6 +194,10 @@ std::vector<PictureJob> FriendPictures() {
                      p.Star(50, 52, 26, Hex("#ffffff"));
                    }),
       StretchedJob("UI/FamousCard", 820, 260, FamousCard),
+      StretchedJob("UI/FriendCallPuff", 64, 64, PuffCloud),
+      StretchedJob("UI/OutfitBride", 200, 200, OutfitBride),
+      StretchedJob("UI/OutfitGroom", 200, 200, OutfitGroom),
+      StretchedJob("UI/OutfitFree", 200, 200, OutfitFree),
   };
 }
 

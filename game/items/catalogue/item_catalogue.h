@@ -58,6 +58,8 @@ class ItemCatalogue {
   const std::vector<std::unique_ptr<Item>>& database() const { return database_; }
 
   void SetAssetSource(std::shared_ptr<const ItemAssetSource> source) { source_ = std::move(source); }
+  // Where the items' pictures and templates come from (the loaded packages, in the game).
+  const ItemAssetSource& AssetSource() const { return *source_; }
   // Forgets entries and built items (tests and a fresh run).
   void Clear();
 

@@ -5,6 +5,7 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/house/house_services.h"
 #include "game/core/state/game_manager.h"
+#include "game/online/social/friend_call.h"
 #include "game/online/social/friends.h"
 #include "game/online/social/gifting.h"
 
@@ -97,6 +98,7 @@ void FriendButton::LeeAmigoLlamado() {
   const std::string name = WithoutTags(nombreUsuarioAmigo);
   if (complete) {
     friends::ReadCalledFriend(data->amis[*at], llamado);
+    if (ClickToCallFriend* call = ClickToCallFriend::OfScene()) CopyFriendToCall(data->amis[*at], *call);
     panel->MuestraHijo("InvitadoText", true);
     panel->MuestraHijo("CallButton", true);
     if (lineText) lineText->SetText("You'll invite: <color=#e84a5f>" + name + " </color>");

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/core/locale/current_language.h"
@@ -14,6 +15,7 @@
 #include "game/online/social/gifting.h"
 #include "game/online/social/staff_badge.h"
 #include "game/online/social/tile_view_clip.h"
+#include "game/pet/loaders/called_friend.h"
 #include "game/pet/portraits/friend_slot.h"
 
 namespace game {
@@ -158,10 +160,19 @@ void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting
       .button->gameObject()
       .SetActive(false);
   engine::GameObject& outfit = ui::MakePanel(panel, "PanelOutfit", Place::At(0.5f, 0.5f, 760, 360));
-  for (const auto& [name, x] : {std::pair{"Bride", -240.0f}, {"Groom", 0.0f}, {"Free", 240.0f}}) {
-    engine::Image& choice =
-        ui::MakeImage(outfit.transform(), name, Place::At(0.5f, 0.5f, 200, 200, x, 30), "UI/Panel");
+  // The own room's call holder dresses the called pet by the choice.
+  using Choice = void (ClickToCallFriend::*)();
+  for (const auto& [name, picture, x, choose] :
+       {std::tuple{"Bride", "UI/OutfitBride", -240.0f, Choice{&ClickToCallFriend::Bride}},
+        std::tuple{"Groom", "UI/OutfitGroom", 0.0f, Choice{&ClickToCallFriend::Groom}},
+        std::tuple{"Free", "UI/OutfitFree", 240.0f, Choice{&ClickToCallFriend::Free}}}) {
+    engine::Button& choice =
+        *title::PictureButton(outfit.transform(), name, Place::At(0.5f, 0.5f, 200, 200, x, 30), picture)
+             .button;
     Hidden(ui::MakeImage(choice.transform(), "Outline", Place::Fill(), "UI/FriendTileOutline"));
+    OnClick(choice, [choose] {
+      if (ClickToCallFriend* holder = ClickToCallFriend::OfScene()) (holder->*choose)();
+    });
   }
   OnClick(*title::PictureButton(outfit.transform(), "LlamarButton", Place::At(0.5f, 0, 300, 90, 0, 60),
                                 "UI/ButtonBlue")
@@ -197,6 +208,18 @@ void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting
 }
 
 }  // namespace
+
+void BuildFriendCall(engine::Transform& canvas, engine::GameObject& managers, Friends& friends) {
+  managers.AddComponent<OutfitType>();
+  engine::Transform* button = canvas.Find(ClickToCallFriend::kCanvasChild);
+  if (!button) return;
+  button->gameObject().AddComponent<ClickToCallFriend>();
+  const engine::Ref<Friends> owner(friends);
+  if (auto* press = button->gameObject().GetComponent<engine::Button>())
+    OnClick(*press, [owner] {
+      if (owner) owner->AbrePanelLlamada();
+    });
+}
 
 Friends& BuildFriendPanel(engine::Transform& canvas, engine::GameObject& managers, Gifting* gifting) {
   auto& friends = managers.AddComponent<Friends>();

@@ -15,5 +15,8 @@ class Gifting;
 // Adds `Friends` to `managers` and the panel to the canvas; the gift parts of the panel go to `gifting`
 // when the scene has one.
 Friends& BuildFriendPanel(engine::Transform& canvas, engine::GameObject& managers, Gifting* gifting);
+// An own room's call of a friend's pet: the outfit marker on `managers`, the call holder on the canvas's
+// "callFriendButtonX", whose press opens the panel in call-friend mode.
+void BuildFriendCall(engine::Transform& canvas, engine::GameObject& managers, Friends& friends);
 
 }  // namespace game

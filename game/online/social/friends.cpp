@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/net/http_await.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -26,6 +27,7 @@
 #include "game/online/social/friend_button.h"
 #include "game/online/social/friend_entry.h"
 #include "game/online/social/friend_lists.h"
+#include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/portraits/friend_slot.h"
 #include "game/pet/portraits/ui_friend_pet_reader.h"
@@ -76,6 +78,10 @@ void Friends::Register() {
 
 std::optional<std::string> Friends::GetDataValue(std::string_view record, std::string_view key) {
   return friends::EntryValue(record, key);
+}
+
+void Friends::Awake() {
+  engine::OfferService<CallFriendPanel>(*this);
 }
 
 void Friends::Start() {
@@ -350,11 +356,53 @@ void Friends::MakeRandomVisit() {
 void Friends::LlamarVecino() {
   engine::GameObject* outfit = Hijo("PanelOutfit");
   if (!outfit || !outfit->activeSelf()) return;
-  engine::Log::Info("friend panel: no called-friend component in this scene; no pet is called");
+  if (ClickToCallFriend* call = ClickToCallFriend::OfScene()) {
+    call->LlamaAmigo();
+  } else {
+    engine::Log::Info("friend panel: no called-friend component in this scene; no pet is called");
+  }
   MuestraHijo("PanelError", false);
   MuestraHijo("PanelOutfit", false);
   for (const char* choice : {"PanelOutfit/Bride", "PanelOutfit/Groom", "PanelOutfit/Free"})
     if (engine::GameObject* chosen = Hijo(std::string(choice) + "/Outline")) chosen->SetActive(false);
+}
+
+void Friends::AbrePanelLlamada() {
+  GameManager::Current().callFriendActivado = true;
+  Show(panelAmigos, true);
+  for (const engine::Ref<engine::GameObject>* part : {&inputAddFriend, &textoAlertaGO, &randonVisitButton})
+    Show(*part, false);
+  if (engine::Button* reload = botonReload.Get()) reload->gameObject().SetActive(false);
+  for (const char* part :
+       {"callFriendButton", "InvitadoText", "CallButton", "AddFriendButton", "PanelQTYRegalos",
+        "SlotItemGift", "GiftingDesc", "DestinatarioText", "SendGiftButton"})
+    MuestraHijo(part, false);
+  for (const char* choice : {"PanelOutfit/Bride", "PanelOutfit/Groom", "PanelOutfit/Free"})
+    if (engine::GameObject* shown = Hijo(choice)) shown->SetActive(true);
+  if (pagination) pagination->actualPage = 0;
+  InstanciaPagSeguidores();
+}
+
+void Friends::ShowCallRefused() {
+  MuestraHijo("PanelError", true);
+}
+
+void Friends::ClearCallSelection() {
+  ApagaOutlines();
+  for (const char* choice : {"PanelOutfit/Bride", "PanelOutfit/Groom", "PanelOutfit/Free"})
+    if (engine::GameObject* chosen = Hijo(std::string(choice) + "/Outline")) chosen->SetActive(false);
+}
+
+void Friends::CloseAfterCall(float delay) {
+  Invoke([this] { CloseCalledPanel(); }, delay);
+}
+
+void Friends::CloseCalledPanel() {
+  Show(panelAmigos, false);
+  if (engine::Runtime* world = runtime())
+    if (GetGifts* overlay = world->FindObjectOfType<GetGifts>()) overlay->SwitchImagenBloqueadora(false);
+  MuestraHijo("PanelOutfit", false);
+  MuestraHijo("PanelError", false);
 }
 
 void Friends::EliminaAmigoF() {

@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/time/task.h"
 #include "game/online/social/pagination_friends.h"
+#include "game/pet/loaders/called_friend.h"
 
 namespace engine {
 class Button;
@@ -27,11 +28,12 @@ class FriendButton;
 class Gifting;
 class ScriptManager;
 
-class Friends : public engine::Behaviour {
+class Friends : public engine::Behaviour, public CallFriendPanel {
  public:
   static void Register();
   static constexpr int kMaxTiles = 200;
 
+  void Awake() override;
   void Start() override;
 
   // The room's friend button: visit mode on page 1.
@@ -47,6 +49,11 @@ class Friends : public engine::Behaviour {
   void DesactivaAlertaUsername();
   void MakeRandomVisit();
   void LlamarVecino();
+  // The own room's call button: the panel in call-friend mode, the three outfits offered.
+  void AbrePanelLlamada();
+  void ShowCallRefused() override;
+  void ClearCallSelection() override;
+  void CloseAfterCall(float delay) override;
   void EliminaAmigoF();
   void IniciaChecandoSeguidos();
   void RecargaSeguidos() {}
@@ -93,6 +100,7 @@ class Friends : public engine::Behaviour {
   engine::Task PideBloqueAmigo(std::string user);
   void EndFetch();
   void AgregarSeguidor();
+  void CloseCalledPanel();
   void Alerta(const char* key);
   // A tile for the entry at the end of the container, filled; `shownName` replaces the pet name.
   FriendButton* NuevaCasilla(const std::string& entry, const std::string* shownName = nullptr);

@@ -1,6 +1,7 @@
-// The pet look loaders: the stylist scene's own loader.
+// The pet look loaders: the stylist scene's own loader and the called friend's.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
+#include "game/pet/loaders/called_friend.h"
 #include "game/pet/loaders/leer_mascota_stylist.h"
 
 namespace game {
@@ -8,6 +9,9 @@ namespace {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LeerMascotaStylist>("LeerMascotaStylist");
+  registry.Register<LeerFriend>("LeerFriend");
+  registry.Register<OutfitType>("OutfitType");
+  registry.Register<ClickToCallFriend>("ClickToCallFriend");
 }
 
 }  // namespace

@@ -16,13 +16,6 @@ namespace {
 using engine::GameObject;
 using namespace dress;
 
-// Angles of the rotation entry: the copy's present quaternion x and y (0 for our unrotated templates)
-// taken as degrees, and the garment's own turn about the view axis.
-void TurnByTemplate(GameObject& piece, float degrees) {
-  const engine::Quaternion q = piece.transform().localRotation();
-  piece.transform().SetLocalEulerAngles({q.x, q.y, degrees});
-}
-
 // The stored text of the key painted onto the piece; an empty one takes `whenEmpty` when given.
 bool PaintStored(GameObject& piece, const nlohmann::json& tree, const char* key, const char* whenEmpty) {
   auto* painter = piece.scene() ? engine::FindService<CustomPiecePainter>(*piece.scene()) : nullptr;

@@ -13,6 +13,7 @@
 #include "game/items/catalogue/item_db.h"
 #include "game/pet/look/look_values.h"
 #include "game/pet/look/outfit_restore.h"
+#include "game/pet/wearables/limb_pieces.h"
 #include "game/pet/wearables/wearable_placement.h"
 
 namespace game {
@@ -37,6 +38,11 @@ void Turn(GameObject& piece, float degrees) {
   piece.transform().SetLocalEulerAngles({0, 0, degrees});
 }
 
+void TurnByTemplate(GameObject& piece, float degrees) {
+  const engine::Quaternion q = piece.transform().localRotation();
+  piece.transform().SetLocalEulerAngles({q.x, q.y, degrees});
+}
+
 void SetOrder(GameObject& piece, int order) {
   if (auto* r = piece.GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(order);
 }
@@ -52,6 +58,21 @@ GameObject* ColliderChild(GameObject& piece) {
 
 void HideColliderChild(GameObject& piece) {
   if (GameObject* collider = ColliderChild(piece)) collider->SetActive(false);
+}
+
+void RaiseChildrenOfSecondChild(GameObject& piece, int by) {
+  if (piece.transform().childCount() < 2) return;
+  for (engine::Transform* child : piece.transform().GetChild(1)->children())
+    if (auto* r = child->gameObject().GetComponent<engine::SpriteRenderer>())
+      r->SetSortingOrder(r->sortingOrder() + by);
+}
+
+void TagLimbPieces(GameObject& piece, int first, const char* tag, std::optional<int> order) {
+  for (int i = first; i < first + 2 && i < piece.transform().childCount(); ++i) {
+    GameObject& limb = piece.transform().GetChild(i)->gameObject();
+    if (auto* p = limb.GetComponent<WearablePiece>()) p->tagMascota = tag;
+    if (order) SetOrder(limb, *order);
+  }
 }
 
 bool PaintCustom(GameObject& piece, const nlohmann::json& tree, const char* key) {
@@ -70,12 +91,11 @@ void SortGlobeInside(GameObject& piece, int order) {
   group->SetSortingOrder(order);
 }
 
-void OrderWigParts(GameObject& piece) {
+void OrderWigParts(GameObject& piece, std::span<const int, 9> orders) {
   if (piece.transform().childCount() < 2) return;
   engine::Transform* parts = piece.transform().GetChild(1);
-  static constexpr int kPartOrders[] = {90, 91, 92, 93, 65, 66, 67, 68, 94};
   for (int k = 0; k < 9 && k < parts->childCount(); ++k)
-    SetOrder(parts->GetChild(k)->gameObject(), kPartOrders[k]);
+    SetOrder(parts->GetChild(k)->gameObject(), orders[k]);
   if (auto* group = parts->gameObject().GetComponent<engine::SortingGroup>()) group->SetEnabled(false);
 }
 

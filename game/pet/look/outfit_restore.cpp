@@ -18,17 +18,8 @@ namespace {
 using engine::GameObject;
 using namespace dress;
 
-void RaiseChildrenOfSecondChild(GameObject& piece, int by) {
-  if (piece.transform().childCount() < 2) return;
-  for (engine::Transform* child : piece.transform().GetChild(1)->children())
-    if (auto* r = child->gameObject().GetComponent<engine::SpriteRenderer>())
-      r->SetSortingOrder(r->sortingOrder() + by);
-}
-
 void TagPieces(GameObject& piece, int first) {
-  for (int i = first; i < first + 2 && i < piece.transform().childCount(); ++i)
-    if (auto* p = piece.transform().GetChild(i)->gameObject().GetComponent<WearablePiece>())
-      p->tagMascota = "Mascota";
+  TagLimbPieces(piece, first, "Mascota");
 }
 
 using Worn = WornPiece;

@@ -14,5 +14,9 @@ class CompanionAnimal;
 // one lives already; `inventoryFolder` is the accessory's catalogue inventory (where its package is).
 void MakeCompanionCreature(engine::GameObject& figure, const CompanionAnimal& companion,
                            const std::string& inventoryFolder);
+// The creature made beside `figure` and following it, registered nowhere (another pet's companion);
+// none when its template is missing.
+engine::GameObject* MakeCompanionBeside(engine::GameObject& figure, const CompanionAnimal& companion,
+                                        const std::string& inventoryFolder);
 
 }  // namespace game
