@@ -112,22 +112,24 @@ void StarLayer(Painter& p) {
     }
 }
 
+// Small far planets and a soft nebula, high and low so the middle stays clear for the play.
 void PlanetLayer(Painter& p) {
   const double half = p.W() / 2;
   for (int copy = 0; copy < 2; ++copy) {
     const double x0 = copy * half;
     p.Outline(0);
-    p.Ellipse(x0 + 20, 30, 16, 8, Hex("#6a5aa0"));  // a soft nebula
-    p.Ellipse(x0 + 30, 34, 12, 6, Hex("#7a6ab0"));
-    p.Outline(3);
-    p.Circle(x0 + 52, 22, 9, Hex("#f6a5c0"));
+    p.Ellipse(x0 + 24, 14, 12, 4, Hex("#4a4a86"));
+    p.Ellipse(x0 + 32, 16, 8, 3, Hex("#55559a"));
+    p.Outline(2);
+    p.Circle(x0 + 56, 10, 4.5, Hex("#f6a5c0"));
     p.Outline(0);
-    p.Shine(x0 + 49, 19, 3, 2);
-    p.Outline(3);
-    p.Arc(x0 + 52, 22, 13, 2.7, 6.9, 2.2, Hex("#ffe78a"));
-    p.Circle(x0 + 12, 72, 5, Hex("#8cc8f0"));
+    p.Shine(x0 + 54.5, 8.5, 1.6, 1);
+    p.Outline(1.5);
+    p.Arc(x0 + 56, 10, 6.5, 2.8, 6.8, 1.2, Hex("#ffe78a"));
+    p.Outline(2);
+    p.Circle(x0 + 14, 86, 3, Hex("#8cc8f0"));
     p.Outline(0);
-    p.Shine(x0 + 11, 70, 1.8, 1.2);
+    p.Shine(x0 + 13.3, 85.2, 1, 0.7);
   }
 }
 
@@ -259,6 +261,7 @@ std::vector<PictureJob> RocketPictures() {
     p.Shine(30, 30, 24, 8, 0.3);
     p.Star(12, 22, 6, kGold), p.Star(88, 76, 5, kGold);
   }));
+  jobs.push_back(StretchedJob("Rocket/UI/Band", 8, 8, [](Painter& p) { p.Fill(kWhite); }));
   jobs.push_back(StretchedJob("Rocket/UI/Panel", 256, 320, [](Painter& p) {
     p.Outline(5);
     p.RoundRect(4, 4, 92, 92, 10, Hex("#4a4a7a"));

@@ -112,6 +112,10 @@ void BuildPlayPanel(engine::Transform& root, Manager& m) {
   engine::GameObject& panel = ui::MakeElement(root, "PanelMainUI", Place::Fill());
   panel.SetActive(false);
   m.panelMainUI = &panel;
+  // A dark band keeps the counters readable over the sky.
+  ui::MakeImage(panel.transform(), "HudBand", Place::At(0.5f, 1, 1080, 420, 0, -210), "Rocket/UI/Band",
+                engine::Color(0.1f, 0.08f, 0.25f, 0.45f))
+      .SetRaycastTarget(false);
   Label(panel.transform(), "ScoreTitle", Place::At(0.5f, 1, 400, 70, 0, -90), Text("label_score_fc"), 44);
   m.pointsTxt = &Label(panel.transform(), "TextScore", Place::At(0.5f, 1, 400, 130, 0, -180), "0", 110);
   Icon(panel.transform(), "LivesIcon", Place::At(0, 1, 90, 90, 80, -110), "Rocket/UI/Heart");
