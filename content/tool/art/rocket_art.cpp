@@ -145,7 +145,8 @@ void GroundLayer(Painter& p) {
   p.Polygon(ridge, Hex("#9a8fb8"));
   p.Outline(3);
   for (int copy = 0; copy < 2; ++copy)
-    for (int i = 0; i < 5; ++i) p.Ellipse(copy * half + 20 + i * 70, 62 + (i % 2) * 14, 18, 7, Hex("#867ba6"));
+    for (int i = 0; i < 5; ++i)
+      p.Ellipse(copy * half + 20 + i * 70, 62 + (i % 2) * 14, 18, 7, Hex("#867ba6"));
 }
 
 }  // namespace
@@ -184,9 +185,9 @@ std::vector<PictureJob> RocketPictures() {
     p.Star(50, 50, 20, kGold);
   }));
   // The rock columns: 1.2 units wide, 8 high.
-  for (const auto& [name, top, damaged] : {std::tuple{"Rocket/RockUp", true, false},
-                                          std::tuple{"Rocket/RockUpDamaged", true, true},
-                                          std::tuple{"Rocket/RockDown", false, false}})
+  for (const auto& [name, top, damaged] :
+       {std::tuple{"Rocket/RockUp", true, false}, std::tuple{"Rocket/RockUpDamaged", true, true},
+        std::tuple{"Rocket/RockDown", false, false}})
     jobs.push_back(Unit(name, 77, 512, 64, [top, damaged](Painter& p) { RockColumn(p, top, damaged); }));
   jobs.push_back(Unit("Rocket/Enemy", 112, 90, 100, [](Painter& p) { Enemy(p, false); }));
   jobs.push_back(Unit("Rocket/EnemyDamaged", 112, 90, 100, [](Painter& p) { Enemy(p, true); }));
@@ -232,7 +233,8 @@ std::vector<PictureJob> RocketPictures() {
     p.Outline(3);
     p.Polygon({{24, 42}, {60, 42}, {60, 32}, {80, 50}, {60, 68}, {60, 58}, {24, 58}}, kWhite);
   }));
-  for (const auto& [name, colour] : {std::pair{"Rocket/UI/Replay", "#f6cf5c"}, std::pair{"Rocket/UI/Restart", "#f6cf5c"}})
+  for (const auto& [name, colour] :
+       {std::pair{"Rocket/UI/Replay", "#f6cf5c"}, std::pair{"Rocket/UI/Restart", "#f6cf5c"}})
     jobs.push_back(StretchedJob(name, 128, 128, [colour = std::string(colour)](Painter& p) {
       Button(p, Hex(colour));
       p.Arc(50, 50, 22, 0.6, 5.6, 8, kWhite);

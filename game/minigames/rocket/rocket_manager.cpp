@@ -51,9 +51,9 @@ void Sound::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("audioBackground", ClipField(audioBackground));
   const std::pair<const char*, std::shared_ptr<engine::AudioClip>*> clips[] = {
-      {"coin1", &coin1},   {"coin2", &coin2},   {"coin3", &coin3},     {"coin4", &coin4},
-      {"dead1", &dead1},   {"dead2", &dead2},   {"dead3", &dead3},     {"click1", &click1},
-      {"click2", &click2}, {"click3", &click3}, {"jumper1", &jumper1}, {"jumper2", &jumper2},
+      {"coin1", &coin1},           {"coin2", &coin2},        {"coin3", &coin3},     {"coin4", &coin4},
+      {"dead1", &dead1},           {"dead2", &dead2},        {"dead3", &dead3},     {"click1", &click1},
+      {"click2", &click2},         {"click3", &click3},      {"jumper1", &jumper1}, {"jumper2", &jumper2},
       {"startgame1", &startgame1}, {"gameover1", &gameover1}};
   for (const auto& [key, clip] : clips) visit(key, ClipField(*clip));
 }
@@ -144,7 +144,8 @@ bool Manager::ShowGameover(bool visible) {
 }
 
 bool Manager::WritePlayTexts(bool withHighScore) {
-  if (!Write(pointsTxt, score) || !Write(livesTxt, healtCount) || !Write(coinTxt, DataInicialization::coins()))
+  if (!Write(pointsTxt, score) || !Write(livesTxt, healtCount) ||
+      !Write(coinTxt, DataInicialization::coins()))
     return false;
   return !withHighScore || Write(highScoreTxt, StoredHighScore());
 }
@@ -221,7 +222,8 @@ void Manager::Shot() {
   engine::GameObject* ship = runtime()->FindWithTag("Player");
   liveShip = ship;
   if (!ship || !rocket) return;
-  engine::GameObject& shot = runtime()->Instantiate(rocket->root(), ship->transform().position(), engine::Quaternion{});
+  engine::GameObject& shot =
+      runtime()->Instantiate(rocket->root(), ship->transform().position(), engine::Quaternion{});
   if (auto* body = shot.GetComponent<engine::Rigidbody2D>()) body->SetVelocity({speed, 0});
 }
 

@@ -39,8 +39,9 @@ void RegisterScenes(engine::Runtime& runtime) {
 }  // namespace
 
 const GameModule& RocketModule() {
-  static constexpr GameModule module{
-      .folder = "minigames/rocket", .registerComponents = RegisterComponents, .registerScenes = RegisterScenes};
+  static constexpr GameModule module{.folder = "minigames/rocket",
+                                     .registerComponents = RegisterComponents,
+                                     .registerScenes = RegisterScenes};
   return module;
 }
 

@@ -102,10 +102,11 @@ void BuildStartPanel(engine::Transform& root, Manager& m) {
   Label(panel.transform(), "HintText", Place::At(0.5f, 0.5f, 900, 120, 0, 10), Text("label_rocket_hint"), 52);
   IconButton(panel.transform(), "ButtonStart", Place::At(0.5f, 0.5f, 300, 300, 0, -250), "Rocket/UI/Play",
              Call(m, &Manager::StartGame));
-  m.botonSonidoStart = &IconButton(panel.transform(), "ButtonSound", Place::At(0.5f, 0.5f, 180, 180, -220, -520),
-                                   "Rocket/UI/SoundOn", Call(m, &Manager::SetSound));
-  IconButton(panel.transform(), "ButtonStartCity", Place::At(0.5f, 0.5f, 180, 180, 220, -520), "Rocket/UI/City",
-             Call(m, &Manager::GoToCity));
+  m.botonSonidoStart =
+      &IconButton(panel.transform(), "ButtonSound", Place::At(0.5f, 0.5f, 180, 180, -220, -520),
+                  "Rocket/UI/SoundOn", Call(m, &Manager::SetSound));
+  IconButton(panel.transform(), "ButtonStartCity", Place::At(0.5f, 0.5f, 180, 180, 220, -520),
+             "Rocket/UI/City", Call(m, &Manager::GoToCity));
 }
 
 void BuildPlayPanel(engine::Transform& root, Manager& m) {
@@ -134,16 +135,18 @@ void BuildGameOverPanel(engine::Transform& root, Manager& m) {
   engine::GameObject& panel =
       ui::MakePanel(root, "PanelGameOver", Place::At(0.5f, 0.5f, 900, 1100), "Rocket/UI/Panel");
   m.panelGameOver = &panel;
-  Label(panel.transform(), "GameOverTitle", Place::At(0.5f, 1, 800, 140, 0, -120), Text("m_label_game_over"), 80);
+  Label(panel.transform(), "GameOverTitle", Place::At(0.5f, 1, 800, 140, 0, -120), Text("m_label_game_over"),
+        80);
   Label(panel.transform(), "ScoreTitle", Place::At(0.5f, 1, 600, 80, 0, -250), Text("label_score_fc"), 50);
-  m.scoreGameoverTxt = &Label(panel.transform(), "TextScoreGameOver", Place::At(0.5f, 1, 600, 180, 0, -370), "0", 150);
+  m.scoreGameoverTxt =
+      &Label(panel.transform(), "TextScoreGameOver", Place::At(0.5f, 1, 600, 180, 0, -370), "0", 150);
   Label(panel.transform(), "BestTitle", Place::At(0.5f, 1, 600, 70, 0, -510), Text("label_rocket_best"), 46);
   m.highscoreGameOverTxt =
       &Label(panel.transform(), "TextHighScoreGameOver", Place::At(0.5f, 1, 600, 110, 0, -600), "0", 80);
   IconButton(panel.transform(), "ButtonReplay", Place::At(0.5f, 0, 240, 240, -170, 190), "Rocket/UI/Replay",
              Call(m, &Manager::ReloadLevel));
-  IconButton(panel.transform(), "ButtonGameOverCity", Place::At(0.5f, 0, 240, 240, 170, 190), "Rocket/UI/City",
-             Call(m, &Manager::GoToCity));
+  IconButton(panel.transform(), "ButtonGameOverCity", Place::At(0.5f, 0, 240, 240, 170, 190),
+             "Rocket/UI/City", Call(m, &Manager::GoToCity));
 }
 
 void BuildPanels(engine::Scene& scene, Manager& manager) {

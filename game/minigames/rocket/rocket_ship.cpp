@@ -158,8 +158,8 @@ void Player::TakeCoin(engine::GameObject& coin) {
   const engine::Vector3 at = coin.transform().position();
   runtime()->Destroy(coin);
   if (!m.coinInstanciar) return;
-  engine::GameObject& effect =
-      runtime()->Instantiate(m.coinInstanciar->root(), {at.x, at.y + kCoinEffectRise, at.z}, engine::Quaternion{});
+  engine::GameObject& effect = runtime()->Instantiate(
+      m.coinInstanciar->root(), {at.x, at.y + kCoinEffectRise, at.z}, engine::Quaternion{});
   if (auto* circle = effect.GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);
   // Removed also when it has no circle collider, so coin effects never pile up.
   runtime()->Destroy(effect, kCoinEffectLife);
@@ -195,8 +195,7 @@ void Player::Die() {
   if (dead_) return;
   dead_ = true;
   if (Manager* m = manager.Get()) m->deadPlayer = true;
-  if (playerDead)
-    runtime()->Instantiate(playerDead->root(), transform().position(), engine::Quaternion{});
+  if (playerDead) runtime()->Instantiate(playerDead->root(), transform().position(), engine::Quaternion{});
   runtime()->Destroy(gameObject());
 }
 
@@ -226,7 +225,8 @@ void Gun::VisitFields(engine::FieldVisitor& visit) {
 
 void Gun::Update() {
   if (!rocket || !engine::Input::GetButtonDown("Fire1")) return;
-  engine::GameObject& shot = runtime()->Instantiate(rocket->root(), transform().position(), engine::Quaternion{});
+  engine::GameObject& shot =
+      runtime()->Instantiate(rocket->root(), transform().position(), engine::Quaternion{});
   if (auto* body = shot.GetComponent<engine::Rigidbody2D>()) body->SetVelocity({speed, 0});
 }
 
@@ -292,7 +292,8 @@ void SpaceShip::Update() {
 
 void SpaceShip::MovimientoNave() {
   engine::Rigidbody2D* body = rigidNave.Get();
-  if (body && engine::Input::GetKey(engine::KeyCode::kUpArrow)) body->AddForce(engine::Vector2{0, 1} * fuerza);
+  if (body && engine::Input::GetKey(engine::KeyCode::kUpArrow))
+    body->AddForce(engine::Vector2{0, 1} * fuerza);
 }
 
 }  // namespace game::rocket

@@ -110,7 +110,7 @@ void Generate::CreateHealtAndPowerUp(engine::Vector3 pos) {
   const float u = Draw(0, 1);
   const float u2 = u >= 0.85f ? 0 : Draw(0, 1);
   const Bonus bonus = BonusFor(u, u2);
-  const engine::ObjectTemplate* made = bonus == Bonus::kHealt      ? healts.get()
+  const engine::ObjectTemplate* made = bonus == Bonus::kHealt     ? healts.get()
                                        : bonus == Bonus::kPowerUp ? powerUps.get()
                                                                   : nullptr;
   if (made) runtime()->Instantiate(made->root(), at, engine::Quaternion{});

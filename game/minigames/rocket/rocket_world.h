@@ -89,8 +89,8 @@ class Hazard : public engine::Behaviour {
   // The kind's numbers: its child, heights, bobbing chance and speeds, score on death.
   struct Kind {
     const char* child;
-    float low, high;        // the height range and the bobbing turns
-    float bobChance;        // bobs on a draw above this
+    float low, high;         // the height range and the bobbing turns
+    float bobChance;         // bobs on a draw above this
     float downMin, downMax;  // vertical speed draws
     float upMin, upMax;
     std::int32_t deathScore;

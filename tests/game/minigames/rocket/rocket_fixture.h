@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "tests/game/house/house_fixture.h"

@@ -34,7 +34,9 @@ class RocketGame : public RocketFixture {
  protected:
   engine::PreferenceStore& Prefs() { return GameServices::Prefs(); }
   rocket::Sound& TheSound() { return *Manager().sound.Get(); }
-  int Count(std::string_view tag) const { return static_cast<int>(runtime->FindGameObjectsWithTag(tag).size()); }
+  int Count(std::string_view tag) const {
+    return static_cast<int>(runtime->FindGameObjectsWithTag(tag).size());
+  }
   int Named(std::string_view name) const {
     int found = 0;
     runtime->ForEachLiveObject([&](engine::GameObject& go) { return found += go.name() == name, true; });
@@ -56,7 +58,8 @@ TEST_F(RocketGame, TheSwitchesReadTheirPreferencesAndTheSoundButtonDrivesBoth) {
     std::optional<int> stored;
     bool on;
   };
-  for (const Case& c : {Case{2, false}, Case{0, true}, Case{1, true}, Case{7, true}, Case{std::nullopt, true}}) {
+  for (const Case& c :
+       {Case{2, false}, Case{0, true}, Case{1, true}, Case{7, true}, Case{std::nullopt, true}}) {
     SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
     Prefs().DeleteKey("MusicPlay");
     if (c.stored) Prefs().SetInt("MusicPlay", *c.stored);
@@ -150,8 +153,8 @@ TEST_F(RocketGame, HoldingGivesTheSameRiseEveryStepAndFallingTiltsToItsLimit) {
   struct Tilt {
     float speed, angle;
   };
-  for (const Tilt& t : {Tilt{100, 25}, Tilt{ship.divVelocity, 25}, Tilt{-100, -55}, Tilt{-ship.divVelocity / 3, -55},
-                        Tilt{0, 0}, Tilt{ship.divVelocity / 2, 12.5f}})
+  for (const Tilt& t : {Tilt{100, 25}, Tilt{ship.divVelocity, 25}, Tilt{-100, -55},
+                        Tilt{-ship.divVelocity / 3, -55}, Tilt{0, 0}, Tilt{ship.divVelocity / 2, 12.5f}})
     EXPECT_FLOAT_EQ(rocket::TiltFor(t.speed, ship.divVelocity), t.angle) << t.speed;
 }
 
@@ -261,8 +264,9 @@ TEST_F(RocketGame, RocketsHurtUpperRocksAndEnemiesAndPassPickUps) {
     int hpAfter;
     bool explodes;
   };
-  for (const Case& c : {Case{"Rocket/Templates/Rock", "rock", 1, true}, Case{"Rocket/Templates/Rock", "rockDown", 2, true},
-                        Case{"Rocket/Templates/Enemy", "enemy", 1, true}, Case{"Rocket/Templates/Coin", "", -1, false}}) {
+  for (const Case& c :
+       {Case{"Rocket/Templates/Rock", "rock", 1, true}, Case{"Rocket/Templates/Rock", "rockDown", 2, true},
+        Case{"Rocket/Templates/Enemy", "enemy", 1, true}, Case{"Rocket/Templates/Coin", "", -1, false}}) {
     SCOPED_TRACE(std::string(c.templateName) + " " + c.part);
     engine::GameObject& target = Place(c.templateName, {2, 0, 0});
     runtime->Step();
@@ -289,7 +293,8 @@ TEST_F(RocketGame, RocketsHurtUpperRocksAndEnemiesAndPassPickUps) {
     const char* part;
     int score;
   };
-  for (const Kill& k : {Kill{"Rocket/Templates/Rock", "rock", -1}, Kill{"Rocket/Templates/Enemy", "enemy", 10}}) {
+  for (const Kill& k :
+       {Kill{"Rocket/Templates/Rock", "rock", -1}, Kill{"Rocket/Templates/Enemy", "enemy", 10}}) {
     SCOPED_TRACE(k.templateName);
     engine::GameObject& target = Place(k.templateName, {2, 0, 0});
     engine::Ref<engine::GameObject> ref = &target;
@@ -377,8 +382,10 @@ TEST_F(RocketGame, BobbingRocksTurnAtTheirLimitsAndEverythingStopsAfterTheShip) 
   runtime->RunFrames(2);
   auto snapshot = [&] {
     std::vector<engine::Vector3> at;
-    for (auto* hazard : runtime->FindObjectsOfType<rocket::Obstacle>()) at.push_back(hazard->transform().position());
-    for (auto* hazard : runtime->FindObjectsOfType<rocket::Enemy>()) at.push_back(hazard->transform().position());
+    for (auto* hazard : runtime->FindObjectsOfType<rocket::Obstacle>())
+      at.push_back(hazard->transform().position());
+    for (auto* hazard : runtime->FindObjectsOfType<rocket::Enemy>())
+      at.push_back(hazard->transform().position());
     return at;
   };
   const auto before = snapshot();
