@@ -36,11 +36,8 @@ void Show(const engine::Ref<engine::GameObject>& panel, bool visible) {
   if (engine::GameObject* p = panel.Get()) p->SetActive(visible);
 }
 
-bool Write(const engine::Ref<engine::Text>& label, std::int32_t value) {
-  engine::Text* text = label.Get();
-  if (!text) return false;
-  text->SetText(std::to_string(value));
-  return true;
+void Write(const engine::Ref<engine::Text>& label, std::int32_t value) {
+  if (engine::Text* text = label.Get()) text->SetText(std::to_string(value));
 }
 
 }  // namespace
@@ -138,57 +135,57 @@ void Manager::ShowMainUI(bool visible) {
   Show(panelMainUI, visible);
 }
 
-bool Manager::ShowGameover(bool visible) {
+void Manager::ShowGameover(bool visible) {
   Show(panelGameOver, visible);
-  return Write(scoreGameoverTxt, score) && Write(highscoreGameOverTxt, StoredHighScore());
+  Write(scoreGameoverTxt, score);
+  Write(highscoreGameOverTxt, StoredHighScore());
 }
 
-bool Manager::WritePlayTexts(bool withHighScore) {
-  if (!Write(pointsTxt, score) || !Write(livesTxt, healtCount) ||
-      !Write(coinTxt, DataInicialization::coins()))
-    return false;
-  return !withHighScore || Write(highScoreTxt, StoredHighScore());
+void Manager::WritePlayTexts() {
+  Write(pointsTxt, score);
+  Write(livesTxt, healtCount);
+  Write(coinTxt, DataInicialization::coins());
 }
 
-bool Manager::GameOverStep() {
-  if (!ShowGameover(true)) return false;
+void Manager::GameOverStep() {
+  ShowGameover(true);
   ShowMainUI(false);
   ShowSplash(false);
-  if (soundGameOver) return true;
+  if (soundGameOver) return;
   soundGameOver = true;
   if (Sound* s = sound.Get()) s->SoundGameOver1();
-  return WritePlayTexts(true);
+  WritePlayTexts();
+  Write(highScoreTxt, StoredHighScore());
 }
 
-bool Manager::PlayingStep() {
+void Manager::PlayingStep() {
   ShowMainUI(true);
   ShowSplash(false);
-  if (!ShowGameover(false)) return false;
+  ShowGameover(false);
   if (!createdPlayer) {
     createdPlayer = true;
     if (player) liveShip = &runtime()->Instantiate(player->root(), startPoint, engine::Quaternion{});
-    if (!Write(highScoreTxt, StoredHighScore())) return false;
+    Write(highScoreTxt, StoredHighScore());
     busyGame = true;
   }
   if (!soundStartGame) {
     soundStartGame = true;
     if (Sound* s = sound.Get()) s->SoundStartGame1();
   }
-  return true;
 }
 
+// A panel or text the scene lacks is skipped on its own, so the rest of the step still runs.
 void Manager::Update() {
-  bool stepDone = true;
   if (!startGame && !deadPlayer) {
     ShowSplash(true);
-    stepDone = ShowGameover(false);
+    ShowGameover(false);
     ShowMainUI(false);
   } else if (startGame && deadPlayer) {
-    stepDone = GameOverStep();
+    GameOverStep();
   } else if (startGame) {
-    stepDone = PlayingStep();
+    PlayingStep();
   }
-  if (stepDone && score > StoredHighScore()) GameServices::Prefs().SetInt(kHighScoreKey, score);
+  if (score > StoredHighScore()) GameServices::Prefs().SetInt(kHighScoreKey, score);
   // The back key leaves for the city with the run's coins saved, from any state.
   if (engine::Input::backKeyDown()) GoToCity();
 }
@@ -196,7 +193,7 @@ void Manager::Update() {
 void Manager::FixedUpdate() {
   if (!startGame || deadPlayer || score == scoreOld) return;
   scoreOld = score;
-  WritePlayTexts(false);
+  WritePlayTexts();
 }
 
 void Manager::StartGame() {

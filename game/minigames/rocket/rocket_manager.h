@@ -119,8 +119,8 @@ class Manager : public engine::Behaviour {
 
   void ShowSplash(bool visible);
   void ShowMainUI(bool visible);
-  // False when a game-over text is missing: the frame's step ends there.
-  bool ShowGameover(bool visible);
+  // Also writes the score and the stored high score into the game-over texts.
+  void ShowGameover(bool visible);
 
   bool musicPlay() const;
   void SetMusicPlay(bool on);
@@ -151,9 +151,9 @@ class Manager : public engine::Behaviour {
 
  private:
   void Forward(void (Sound::*operation)());
-  bool GameOverStep();
-  bool PlayingStep();
-  bool WritePlayTexts(bool withHighScore);
+  void GameOverStep();
+  void PlayingStep();
+  void WritePlayTexts();
 };
 
 // The home and restart buttons of a minigame scene, in screen pixels from the top-left corner.

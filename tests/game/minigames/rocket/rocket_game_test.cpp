@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
@@ -19,7 +23,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
+#include "game/core/scenes/scene_names.h"
 #include "game/core/state/game_services.h"
+#include "game/items/catalogue/item_db.h"
 #include "game/minigames/rocket/rocket_manager.h"
 #include "game/minigames/rocket/rocket_ship.h"
 #include "game/minigames/rocket/rocket_world.h"
@@ -420,6 +426,148 @@ TEST_F(RocketGame, LayersRepeatWithTheShipsDistanceAndTheRemoverWaitsItsDelay) {
   PassTime(0.2);
   runtime->Step();
   EXPECT_FALSE(ref);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class RocketExits : public RocketFixture {
+ protected:
+  // A press on the immediate-mode pass, at a pixel from the top-left corner of the screen.
+  void PressPixel(float x, float yFromTop) {
+    const engine::Vector2 at{x, static_cast<float>(engine::Screen::height()) - yFromTop};
+    input->Inject([at](engine::InputState& state) { state.PointerDown(0, at); });
+    runtime->Step();
+    input->Inject([at](engine::InputState& state) { state.PointerUp(0, at); });
+    runtime->Step();
+  }
+  // A coin taken in flight.
+  void TakeCoin() {
+    const engine::Vector3 at = Ship()->transform().position();
+    Place("Rocket/Templates/Coin", at);
+    runtime->RunFrames(3);
+  }
+};
+
+TEST_F(RocketExits, TheHomeAndRestartButtonsSaveTheCoinsFirst) {
+  OpenRocket();
+  StartPlaying();
+  TakeCoin();
+  const int paid = DataInicialization::coins();
+  ASSERT_GT(paid, 0);
+  ASSERT_NE(StoredRecord().Coins, paid);
+  const rocket::Manager* before = &Manager();
+  const float height = static_cast<float>(engine::Screen::height());
+  PressPixel(75 + 79 - 10, height - 35);  // the restart button, right of where the two overlap
+  runtime->RunFrames(2);
+  EXPECT_EQ(runtime->ActiveScene().name(), scenes::kRocketSpaceGame);
+  EXPECT_NE(&Manager(), before) << "a fresh run";
+  EXPECT_EQ(StoredRecord().Coins, paid);
+
+  StartPlaying();
+  TakeCoin();
+  const int more = DataInicialization::coins();
+  ASSERT_GT(more, paid);
+  PressPixel(20, height - 35);  // home
+  ASSERT_TRUE(ReachScene(ItemDB::cityPath(), 60));
+  EXPECT_EQ(StoredRecord().Coins, more);
+  EXPECT_FALSE(runtime->quitRequested());
+}
+
+TEST_F(RocketExits, AShotOnTheStartPanelFiresNothingAndTheShipIsStillMade) {
+  OpenRocket();
+  rocket::Manager& m = Manager();
+  const auto ship = m.player;
+  m.Shot();
+  runtime->Step();
+  EXPECT_EQ(m.player, ship);
+  StartPlaying();
+  EXPECT_NE(Ship(), nullptr);
+  EXPECT_EQ(m.liveShip.Get(), &Ship()->gameObject());
+}
+
+TEST_F(RocketExits, TheHighScoreIsStoredTheMomentItIsBeatenAndNeverLowered) {
+  GameServices::Prefs().SetInt("HighScore", 10);
+  OpenRocket();
+  StartPlaying();
+  EXPECT_EQ(TextOf("TextHighScore")->text(), "10");
+  Place("Rocket/Templates/Healt", Ship()->transform().position());
+  runtime->RunFrames(3);
+  EXPECT_EQ(Manager().score, 15);
+  EXPECT_EQ(GameServices::Prefs().GetInt("HighScore"), 15);
+  EXPECT_EQ(TextOf("TextScore")->text(), "15");
+  engine::GameObject& rock = Place("Rocket/Templates/Rock", {4, 0, 0});
+  runtime->Step();
+  rock.GetComponent<rocket::Obstacle>()->Hurt();
+  rock.GetComponent<rocket::Obstacle>()->Hurt();
+  runtime->RunFrames(3);
+  EXPECT_EQ(Manager().score, 14);
+  EXPECT_EQ(GameServices::Prefs().GetInt("HighScore"), 15);
+  GameServices::Prefs().SetString("HighScore", "99");
+  EXPECT_EQ(rocket::Manager::StoredHighScore(), 0) << "another type reads as none";
+}
+
+TEST_F(RocketExits, MissingPanelsTextsClipsAndEffectsAreSkipped) {
+  struct Case {
+    const char* name;
+    std::function<void(rocket::Manager&)> remove;
+  };
+  const std::vector<Case> cases = {
+      {"start panel", [this](rocket::Manager& m) { runtime->Destroy(*m.panelStart.Get()); }},
+      {"score text", [this](rocket::Manager& m) { runtime->Destroy(m.pointsTxt->gameObject()); }},
+      {"game-over text", [this](rocket::Manager& m) { runtime->Destroy(m.scoreGameoverTxt->gameObject()); }},
+      {"clips",
+       [](rocket::Manager& m) { m.sound->coin2 = m.sound->startgame1 = m.sound->gameover1 = nullptr; }},
+      {"coin effect", [](rocket::Manager& m) { m.coinInstanciar = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenRocket();
+    c.remove(Manager());
+    runtime->Step();
+    Manager().StartGame();
+    runtime->RunFrames(3);
+    ASSERT_NE(Ship(), nullptr);
+    const int coins = DataInicialization::coins();
+    TakeCoin();
+    EXPECT_EQ(DataInicialization::coins(), coins + Ship()->coinReward) << "a coin still pays";
+    Hold(false);
+    ASSERT_TRUE(Until([&] { return Manager().deadPlayer; }, 600));
+    runtime->RunFrames(5);
+  }
+}
+
+TEST_F(RocketExits, TheGunFiresOnFire1AndTheTestShipRisesOnTheUpArrow) {
+  OpenRocket();
+  engine::GameObject& holder = runtime->CreateObject("GunHolder");
+  holder.transform().SetPosition({-1, 2, 0});
+  auto& gun = holder.AddComponent<rocket::Gun>();
+  gun.rocket = Manager().rocket;
+  input->Inject([](engine::InputState& state) { state.KeyDown(engine::KeyCode::kLeftControl); });
+  runtime->Step();
+  input->Inject([](engine::InputState& state) { state.KeyUp(engine::KeyCode::kLeftControl); });
+  runtime->Step();
+  engine::GameObject* shot = runtime->Find("Shot(Clone)");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_NEAR(shot->GetComponent<engine::Rigidbody2D>()->velocity().x, 20, 1e-3f);
+  EXPECT_NEAR(shot->transform().position().y, 2, 0.05f);
+
+  engine::GameObject& test = runtime->CreateObject("TestBody");
+  auto& body = test.AddComponent<engine::Rigidbody2D>();
+  body.SetGravityScale(0);
+  test.AddComponent<rocket::SpaceShip>().fuerza = 50;
+  input->Inject([](engine::InputState& state) { state.KeyDown(engine::KeyCode::kUpArrow); });
+  runtime->RunFrames(10);
+  const float rising = body.velocity().y;
+  EXPECT_GT(rising, 0);
+  input->Inject([](engine::InputState& state) { state.KeyUp(engine::KeyCode::kUpArrow); });
+  runtime->RunFrames(10);
+  const float after = body.velocity().y;
+  runtime->RunFrames(5);
+  EXPECT_FLOAT_EQ(body.velocity().y, after) << "no push once the key is up";
 }
 
 }  // namespace
