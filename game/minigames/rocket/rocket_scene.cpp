@@ -35,7 +35,6 @@ using Json = nlohmann::json;
 using ui::Place;
 
 constexpr const char* kLevelPath = "Rocket/Level";
-const engine::Color kInk = engine::Color::FromBytes(74, 58, 84);
 const engine::Color kLight = engine::Color::FromBytes(255, 250, 240);
 
 Json ReadLevel() {

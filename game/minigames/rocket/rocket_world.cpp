@@ -65,10 +65,10 @@ void Generate::Start() {
 }
 
 void Generate::FixedUpdate() {
-  if (!Running(manager.Get()) || engine::Time::time() < _NextSpawn) return;
+  if (!Running(manager.Get()) || engine::Time::time() < _nextSpawn) return;
   CreateObstacle();
   CreateEnemy();
-  _NextSpawn = engine::Time::time() + SpawnInterval;
+  _nextSpawn = engine::Time::time() + SpawnInterval;
 }
 
 void Generate::CreateObstacle() {

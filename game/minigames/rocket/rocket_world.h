@@ -41,7 +41,7 @@ class Generate : public engine::Behaviour {
   std::int32_t createCoinsAfterNObstacles = 30;
   engine::Ref<Manager> manager;
   float SpawnInterval = 1.5f;
-  float _NextSpawn = 0;
+  float _nextSpawn = 0;
   bool createdCoin = false;
   std::int32_t countObstacles = 0;
 
