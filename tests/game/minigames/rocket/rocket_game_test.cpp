@@ -137,6 +137,9 @@ TEST_F(RocketGame, StartPlayPauseResumeAndGameOver) {
   EXPECT_EQ(TextOf("TextLives")->text(), "0");
   EXPECT_EQ(TextOf("TextCoins")->text(), std::to_string(DataInicialization::coins()));
   EXPECT_EQ(Named("Wreck(Clone)"), 1);
+  PassTime(3.1);
+  runtime->Step();
+  EXPECT_EQ(Named("Wreck(Clone)"), 0) << "the wreck goes after its moment";
 }
 
 TEST_F(RocketGame, HoldingGivesTheSameRiseEveryStepAndFallingTiltsToItsLimit) {
@@ -171,6 +174,7 @@ TEST_F(RocketGame, HitsSpendShieldsThenLivesThenTheShip) {
     int hits;
     bool alive;
     int lives, charges, score;
+    std::vector<const char*> after = {};  // pick-ups met after them
   };
   const std::vector<Case> cases = {
       {"no lives and no shield", {}, 1, false, 0, 0, 0},
@@ -178,6 +182,8 @@ TEST_F(RocketGame, HitsSpendShieldsThenLivesThenTheShip) {
       {"one health, one hit", {"Healt"}, 1, true, 0, 0, 15},
       {"one power-up, two hits", {"PowerUp"}, 2, true, 0, 0, 30},
       {"two power-ups, one hit", {"PowerUp", "PowerUp"}, 1, true, 0, 1, 30},
+      // A spent shield never goes below none, so a later power-up gives a whole charge.
+      {"one power-up, two hits, another", {"PowerUp"}, 2, true, 0, 1, 40, {"PowerUp"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,6 +199,7 @@ TEST_F(RocketGame, HitsSpendShieldsThenLivesThenTheShip) {
         EXPECT_GT(Ship()->blinkPlayer, 0) << "a lost life blinks";
       }
     }
+    for (const char* pickUp : c.after) Meet(std::string("Rocket/Templates/") + pickUp);
     EXPECT_EQ(Ship() != nullptr, c.alive);
     EXPECT_EQ(Manager().healtCount, c.lives);
     EXPECT_EQ(Manager().powerUpCount, c.charges);
@@ -214,8 +221,18 @@ TEST_F(RocketGame, APowerUpEndsInSevenSecondsAndTheBubbleWaitsForTheLast) {
   Player& ship = *Ship();
   rocket::Manager& m = Manager();
   EXPECT_FLOAT_EQ(m.powerUpFlash, 1.0f);
+  engine::GameObject& rock = Place("Rocket/Templates/Rock", {5, 0, 0});
+  engine::GameObject& coin = Place("Rocket/Templates/Healt", {5, 3, 0});
+  runtime->RunFrames(2);
+  rock.GetComponent<rocket::Obstacle>()->moveY = false;
+  rock.GetComponent<engine::Rigidbody2D>()->SetVelocity({-4, 0});
   Meet("Rocket/Templates/PowerUp");
   EXPECT_FLOAT_EQ(m.powerUpFlash, 1.35f);
+  // A rock that does not bob keeps its start speed; the pick-ups speed up with the factor.
+  EXPECT_FLOAT_EQ(rock.GetComponent<engine::Rigidbody2D>()->velocity().x, -4);
+  EXPECT_NEAR(coin.GetComponent<engine::Rigidbody2D>()->velocity().x, -4 * 1.35f, 1e-4f);
+  runtime->Destroy(rock);
+  runtime->Destroy(coin);
   EXPECT_TRUE(ship.bubble->activeSelf());
   PassTime(3);
   Meet("Rocket/Templates/PowerUp");
