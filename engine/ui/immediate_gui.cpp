@@ -43,7 +43,9 @@ bool ImmediateGui::Button(Rect topLeftPixels, const GuiStyle& style) {
       render->DrawOverlay(texture, style.color, fromBottom, uv);
     }
   }
-  return upThisFrame_ && fromBottom.Contains(downAt_) && fromBottom.Contains(upAt_);
+  if (!upThisFrame_ || !fromBottom.Contains(downAt_) || !fromBottom.Contains(upAt_)) return false;
+  upThisFrame_ = false;  // where buttons overlap, the one asked for first takes the press
+  return true;
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ class ImmediateGui final : public EngineSystem {
   static ImmediateGui& Of(Runtime& runtime);
 
   // Draws the button this frame; true in the frame the primary pointer is released inside `rect` after
-  // it went down inside it (a press that slides off does not count).
+  // it went down inside it (a press that slides off does not count). One press reaches one button: the
+  // first asked for in the frame.
   bool Button(Rect topLeftPixels, const GuiStyle& style);
 
   explicit ImmediateGui(Runtime& runtime) : runtime_(runtime) {}

@@ -55,6 +55,10 @@ void Sound::VisitFields(engine::FieldVisitor& visit) {
   for (const auto& [key, clip] : clips) visit(key, ClipField(*clip));
 }
 
+void Sound::Awake() {
+  SetExecutionOrder(-150);  // the switches are read before the controller shows them
+}
+
 void Sound::Start() {
   // Only 2 is off: an unset key, another number or a value of another type reads as on.
   _musicPlay = GameServices::Prefs().GetInt(kMusicPlayKey, kOn) != kOff;
@@ -121,6 +125,16 @@ void Manager::VisitFields(engine::FieldVisitor& visit) {
 void Manager::Awake() {
   sound = gameObject().GetComponent<Sound>();
   SetExecutionOrder(-100);  // the run state stands before the ship and the hazards read it
+}
+
+void Manager::Start() {
+  ShowSoundButton();
+}
+
+// The "on" picture only while both switches are on, as the button turns both on from any other state.
+void Manager::ShowSoundButton() {
+  if (engine::Image* button = botonSonidoStart.Get())
+    button->SetSprite(musicPlay() && soundPlay() ? botonSonidoActivado : botonSonidoDesactivado);
 }
 
 std::int32_t Manager::StoredHighScore() {
@@ -230,8 +244,7 @@ void Manager::SetSound() {
   const bool bothOn = musicPlay() && soundPlay();
   SetMusicPlay(!bothOn);
   SetSoundPlay(!bothOn);
-  if (engine::Image* button = botonSonidoStart.Get())
-    button->SetSprite(bothOn ? botonSonidoDesactivado : botonSonidoActivado);
+  ShowSoundButton();
 }
 
 bool Manager::Guardar() {

@@ -70,6 +70,7 @@ class Sound : public engine::Behaviour {
   engine::AudioSource* musicPlayer() const;
 
   void VisitFields(engine::FieldVisitor& visit) override;
+  void Awake() override;
   void Start() override;
 };
 
@@ -105,6 +106,7 @@ class Manager : public engine::Behaviour {
 
   void VisitFields(engine::FieldVisitor& visit) override;
   void Awake() override;
+  void Start() override;
   void Update() override;
   void FixedUpdate() override;
 
@@ -150,6 +152,7 @@ class Manager : public engine::Behaviour {
   void SoundGameOver1() { Forward(&Sound::SoundGameOver1); }
 
  private:
+  void ShowSoundButton();
   void Forward(void (Sound::*operation)());
   void GameOverStep();
   void PlayingStep();

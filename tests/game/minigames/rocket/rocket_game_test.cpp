@@ -83,11 +83,24 @@ TEST_F(RocketGame, TheSwitchesReadTheirPreferencesAndTheSoundButtonDrivesBoth) {
   OpenRocket();
   ASSERT_TRUE(TheSound().musicPlay());
   ASSERT_FALSE(TheSound().soundPlay());
+  auto* picture = FindAny("ButtonSound")->GetComponent<engine::Image>();
+  EXPECT_EQ(picture->sprite(), Manager().botonSonidoDesactivado) << "not both on";
   Tap("ButtonSound");
   EXPECT_TRUE(TheSound().musicPlay());
   EXPECT_TRUE(TheSound().soundPlay());
-  auto* picture = FindAny("ButtonSound")->GetComponent<engine::Image>();
   EXPECT_EQ(picture->sprite(), Manager().botonSonidoActivado);
+  // Effects on: a click sounds once at 0.3, at the camera's direction.
+  const int before = Named("One shot audio");
+  Manager().SoundClick3();
+  ASSERT_EQ(Named("One shot audio"), before + 1);
+  engine::GameObject* click = nullptr;
+  runtime->ForEachLiveObject([&](engine::GameObject& go) {
+    if (go.name() == "One shot audio") click = &go;
+    return true;
+  });
+  EXPECT_FLOAT_EQ(click->GetComponent<engine::AudioSource>()->volume(), 0.3f);
+  EXPECT_EQ(click->GetComponent<engine::AudioSource>()->clip(), TheSound().click3);
+  EXPECT_NEAR(click->transform().position().Length(), 1, 1e-4f);
   Tap("ButtonSound");
   EXPECT_FALSE(TheSound().musicPlay() || TheSound().soundPlay());
   EXPECT_EQ(picture->sprite(), Manager().botonSonidoDesactivado);

@@ -30,6 +30,21 @@ class RocketRoad : public RocketFixture {
     }
     return DataInicialization::coins() >= goal;
   }
+  // From the house through the city's minigames panel, with `coins` in the stored save.
+  void EnterFromTheCity(int coins) {
+    SAVEDATA save = StoredRecord();
+    save.Coins = coins;
+    StoreSave(save);
+    Start();
+    AddSoundManager(runtime->ActiveScene(), *runtime->Find("Database")).InicializaBocinas();
+    Open(scenes::kRoom1);
+    Tap("CityMapButton");
+    ASSERT_TRUE(ReachScene(ItemDB::cityPath(), 300));
+    Tap("MinigamesButton");
+    Tap("GoToRocketSpacePanel");
+    ASSERT_TRUE(ReachScene(scenes::kRocketSpaceGame, 300));
+    ASSERT_TRUE(FindAny("PanelStart")->activeSelf());
+  }
   // Lets go and waits for the game-over panel.
   bool Crash() {
     Hold(false);
@@ -37,34 +52,33 @@ class RocketRoad : public RocketFixture {
   }
 };
 
-TEST_F(RocketRoad, CoinsOfTwoRunsReachTheHouseAndTheSaveWhicheverWayTheyLeave) {
-  SAVEDATA save = StoredRecord();
-  save.Coins = 40;
-  StoreSave(save);
-  Start();
-  AddSoundManager(runtime->ActiveScene(), *runtime->Find("Database")).InicializaBocinas();
-  Open(scenes::kRoom1);
-  Tap("CityMapButton");
-  ASSERT_TRUE(ReachScene(ItemDB::cityPath(), 300));
-  Tap("MinigamesButton");
-  Tap("GoToRocketSpacePanel");
-  ASSERT_TRUE(ReachScene(scenes::kRocketSpaceGame, 300));
-  ASSERT_TRUE(FindAny("PanelStart")->activeSelf());
-
+TEST_F(RocketRoad, TheCoinsOfARunAreSavedByTheReplay) {
+  ASSERT_NO_FATAL_FAILURE(EnterFromTheCity(40));
   StartPlaying();
   ASSERT_NE(Ship(), nullptr);
   // The gaps score from the first rock; the coins come with the rocks from the thirtieth on.
   ASSERT_TRUE(CollectCoins(2, 80 * 60));
   const int reward = Ship()->coinReward;
-  const int firstRun = DataInicialization::coins() - 40;
-  EXPECT_GE(firstRun, 2 * reward);
+  const int collected = DataInicialization::coins() - 40;
+  EXPECT_GE(collected, 2 * reward);
   EXPECT_GT(Manager().score, 30);
   ASSERT_TRUE(Crash());
   EXPECT_EQ(TextOf("TextCoins")->text(), std::to_string(DataInicialization::coins()));
 
   Tap("ButtonReplay");
   ASSERT_TRUE(Until([&] { return FindAny("PanelStart") && FindAny("PanelStart")->activeSelf(); }, 30));
-  EXPECT_EQ(StoredRecord().Coins, 40 + firstRun);
+  EXPECT_EQ(StoredRecord().Coins, 40 + collected);
+  EXPECT_EQ(Manager().score, 0) << "a fresh run";
+  StartPlaying();
+  EXPECT_NE(Ship(), nullptr);
+}
+
+TEST_F(RocketRoad, AfterAReplayMoreCoinsReachTheHouseFromTheGameOverPanelAndStayAfterARestart) {
+  ASSERT_NO_FATAL_FAILURE(EnterFromTheCity(40));
+  StartPlaying();
+  ASSERT_TRUE(Crash());
+  Tap("ButtonReplay");
+  ASSERT_TRUE(Until([&] { return FindAny("PanelStart") && FindAny("PanelStart")->activeSelf(); }, 30));
   StartPlaying();
   ASSERT_TRUE(CollectCoins(1, 80 * 60));
   const int collected = DataInicialization::coins() - 40;
