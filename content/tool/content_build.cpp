@@ -19,6 +19,7 @@
 #include "content/tool/art/pet_face_art.h"
 #include "content/tool/art/portrait_art.h"
 #include "content/tool/art/progress_art.h"
+#include "content/tool/art/rocket_art.h"
 #include "content/tool/art/scene_art.h"
 #include "content/tool/art/shop_art.h"
 #include "content/tool/art/shopkeeper_art.h"
@@ -30,6 +31,7 @@
 #include "content/tool/minigame_templates.h"
 #include "content/tool/pet_animator.h"
 #include "content/tool/pet_figures.h"
+#include "content/tool/rocket_content.h"
 #include "content/tool/sound_synth.h"
 #include "engine/assets/package_archive.h"
 
@@ -377,6 +379,7 @@ void BuildContent(const BuildOptions& options) {
   for (PictureJob& job : art::StylistPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::PortraitPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::FrogPictures()) resourcePictures.push_back(std::move(job));
+  for (PictureJob& job : art::RocketPictures()) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
 
@@ -400,6 +403,10 @@ void BuildContent(const BuildOptions& options) {
   for (const auto& [name, tree] : FrogTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
   resources.Add(AssetInfo{"Frog/Level", AssetKind::kText, "Frog/Level.json", std::nullopt},
                 FrogLevel().dump(1));
+  for (const auto& [name, tree] : RocketTemplates())
+    AddTemplate(resources, name, tree, name + ".prefab.json");
+  resources.Add(AssetInfo{"Rocket/Level", AssetKind::kText, "Rocket/Level.json", std::nullopt},
+                RocketLevel().dump(1));
   for (const SoundClip& clip : SoundClips())
     resources.Add(
         AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},

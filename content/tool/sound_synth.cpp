@@ -297,6 +297,25 @@ std::vector<Tune> Tunes() {
        Timbre::kPluck,
        0.4,
        false},
+      // The rocket runner: a bright start and a calm game over.
+      {"rocketStartgame1",
+       132,
+       60,
+       kMajor,
+       {0, 4, 5, 3},
+       {0, 4, 7, 4, 5, -1, 4, 2, 3, 5, 7, -1, 6, 4, 2, -1},
+       Timbre::kBell,
+       0.4,
+       false},
+      {"rocketGameover1",
+       96,
+       57,
+       kDorian,
+       {0, 3, 5, 4},
+       {4, -1, 2, -1, 3, -1, 1, -1, 2, -1, 0, -1, -1, -1, -1, -1},
+       Timbre::kSoft,
+       0.35,
+       false},
   };
 }
 
@@ -445,6 +464,39 @@ std::vector<Effect> Effects() {
        [](Track& t) {
          t.Note(0, 0.08, 76, 0.9, Timbre::kBell);
          t.Note(0.09, 0.16, 83, 0.9, Timbre::kBell);
+       }},
+      // The rocket runner.
+      {"rocketCoin1", 0.2, false, [](Track& t) { t.Note(0, 0.12, 84, 0.9, Timbre::kBell); }},
+      {"rocketCoin2", 0.25, false,
+       [](Track& t) {
+         t.Note(0, 0.06, 83, 0.9, Timbre::kBell);
+         t.Note(0.07, 0.14, 88, 0.9, Timbre::kBell);
+       }},
+      {"rocketCoin3", 0.35, false,
+       [](Track& t) {
+         for (int i = 0; i < 3; ++i) t.Note(0.08 * i, 0.1, 72 + 4 * i, 0.8, Timbre::kBell);
+       }},
+      {"rocketCoin4", 0.15, false, [](Track& t) { t.Note(0, 0.08, 91, 0.6, Timbre::kPluck); }},
+      {"rocketDead1", 0.5, false,
+       [](Track& t) {
+         t.Burst(0, 0.3, 1, 30, 0.3, 101);
+         t.Sweep(0, 0.45, 400, 80, 0.8, 3);
+       }},
+      {"rocketDead2", 0.4, false, [](Track& t) { t.Sweep(0, 0.35, 700, 150, 0.8, 4); }},
+      {"rocketDead3", 0.6, false,
+       [](Track& t) {
+         t.Note(0.05, 0.2, 60, 0.8, Timbre::kSoft);
+         t.Note(0.28, 0.28, 55, 0.8, Timbre::kSoft);
+       }},
+      {"rocketClick1", 0.1, false, [](Track& t) { t.Note(0, 0.04, 76, 1, Timbre::kPluck); }},
+      {"rocketClick2", 0.1, false, [](Track& t) { t.Note(0, 0.04, 81, 1, Timbre::kPluck); }},
+      {"rocketClick3", 0.12, false, [](Track& t) { t.Note(0, 0.05, 86, 1, Timbre::kPluck); }},
+      {"rocketJumper1", 0.2, false, [](Track& t) { t.Sweep(0, 0.16, 500, 1100, 0.8, 6); }},
+      {"rocketJumper2", 0.2, false, [](Track& t) { t.Sweep(0, 0.16, 700, 1500, 0.8, 6); }},
+      {"rocketExplosion", 0.5, false,
+       [](Track& t) {
+         t.Burst(0, 0.35, 1, 25, 0.25, 102);
+         t.Sweep(0.02, 0.3, 300, 60, 0.6, 4);
        }},
   };
 }

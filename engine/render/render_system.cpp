@@ -141,7 +141,12 @@ Camera* RenderSystem::mainCamera() const {
 }
 
 void RenderSystem::DrawOverlay(std::shared_ptr<Texture> texture, Color color, int depth) {
-  overlays_.push_back({std::move(texture), color, depth});
+  overlays_.push_back({std::move(texture), color, depth, std::nullopt});
+}
+
+void RenderSystem::DrawOverlay(std::shared_ptr<Texture> texture, Color color, Rect pixels, Rect uv,
+                               int depth) {
+  overlays_.push_back({std::move(texture), color, depth, pixels, uv});
 }
 
 void RenderSystem::OnRender() {
@@ -216,9 +221,11 @@ void RenderSystem::DrawImmediateOverlays() {
                    [](const Overlay& a, const Overlay& b) { return a.depth > b.depth; });
   const float w = static_cast<float>(frame_.width), h = static_cast<float>(frame_.height);
   for (const Overlay& overlay : overlays_) {
-    frame_.AddQuad(overlay.texture.get(), {Vector2{0, 0}, Vector2{w, 0}, Vector2{w, h}, Vector2{0, h}},
-                   {0, 0, 1, 1}, overlay.color, nullptr,
-                   overlay.texture ? overlay.texture->name() : "overlay");
+    const Rect r = overlay.pixels.value_or(Rect{0, 0, w, h});
+    frame_.AddQuad(overlay.texture.get(),
+                   {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x + r.width, r.y + r.height},
+                    Vector2{r.x, r.y + r.height}},
+                   overlay.uv, overlay.color, nullptr, overlay.texture ? overlay.texture->name() : "overlay");
   }
   overlays_.clear();
 }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -40,6 +41,9 @@ class RenderSystem final : public EngineSystem {
 
   // Immediate-mode drawing for this frame only: a texture (none = plain colour) over the whole screen.
   void DrawOverlay(std::shared_ptr<Texture> texture, Color color, int depth = 0);
+  // The same in a screen rectangle (pixels, y from the bottom), showing the `uv` part of the texture
+  // (0..1 from its top left).
+  void DrawOverlay(std::shared_ptr<Texture> texture, Color color, Rect pixels, Rect uv, int depth = 0);
 
   void OnRender() override;
   // Builds the frame for the current screen size and submits it (OnRender calls this).
@@ -53,6 +57,8 @@ class RenderSystem final : public EngineSystem {
     std::shared_ptr<Texture> texture;
     Color color;
     int depth;
+    std::optional<Rect> pixels;  // none covers the whole screen
+    Rect uv{0, 0, 1, 1};
   };
   struct SortKey;
   static const SortingGroup* OutermostGroup(Renderer& renderer);

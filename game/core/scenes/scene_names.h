@@ -66,11 +66,13 @@ inline constexpr std::string_view kLevel15ST = "Level15ST";
 
 inline constexpr std::string_view kMainGameFrog = "MainGameFrog";  // the frog tongue game
 
+inline constexpr std::string_view kRocketSpaceGame = "RocketSpaceGame";  // the rocket runner
+
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
 // clang-format off
-inline constexpr std::array<std::string_view, 4> kCityPlacesToCome = {
-    "RocketSpaceGame", "CS_StartMenu", "TreasureMap", "Fishing"};
+inline constexpr std::array<std::string_view, 3> kCityPlacesToCome = {
+    "CS_StartMenu", "TreasureMap", "Fishing"};
 // clang-format on
 
 }  // namespace game::scenes

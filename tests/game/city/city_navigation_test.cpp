@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/city/city_navigation.h"
+#include "game/city/city_scene.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/scene_names.h"
@@ -129,8 +130,14 @@ TEST_F(CityTest, TheMinigamesPanelOpensWithItsTitlesAndCloses) {
   EXPECT_TRUE(FindAny("ImagenBloqueo")->activeSelf());
   EXPECT_EQ(FindAny("MinijuegosTitle")->GetComponent<engine::Text>()->text(), "Minigames");
   EXPECT_FALSE(FindAny("RevientaGlobosTitle")->GetComponent<engine::Text>()->text().empty());
-  Tap("GoToRocketSpacePanel");  // still to come: the panel stays
-  EXPECT_EQ(runtime->ActiveScene().name(), scenes::kCity);
+  // A place still to come keeps the panel and the city.
+  for (const MinigameTile& tile : MinigameTiles()) {
+    const CityDestination* destination = FindCityDestination(tile.operation);
+    if (!destination || !ToCome(destination->scene)) continue;
+    Tap(std::string(tile.operation) + "Panel");
+    EXPECT_EQ(runtime->ActiveScene().name(), scenes::kCity) << tile.operation;
+    break;
+  }
   Tap("CloseMinijuegos");
   EXPECT_FALSE(FindAny("PanelMinijuegos")->activeSelf());
   EXPECT_FALSE(FindAny("ImagenBloqueo")->activeSelf());
