@@ -28,8 +28,8 @@ class Bunny : public engine::Behaviour, public BunnySlotPainter {
                          int childIndexOjos, int childIndexAccCabeza, int childIndexAccMedio,
                          int childIndexAccMano, int childIndexBoca) override;
   void SetBunnyParts(engine::GameObject& objeto, std::string_view contained, int childIndexCuerpo,
-                     int childIndexOjos, int childIndexAccCabeza, int childIndexAccMedio, int childIndexAccMano,
-                     int childIndexBoca);
+                     int childIndexOjos, int childIndexAccCabeza, int childIndexAccMedio,
+                     int childIndexAccMano, int childIndexBoca);
 
   RandomRange randomRange = RunRandomRange();
   PlushPictures body, eyes, headAccessory, mouth, handAccessory, midBodyAccessory;

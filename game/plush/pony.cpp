@@ -14,8 +14,8 @@ PlushPictures LoadPlushTable(std::string_view folder, std::string_view stem, int
   PlushPictures table;
   table.reserve(static_cast<std::size_t>(entries));
   for (int n = 1; n <= entries; ++n)
-    table.push_back(engine::Pictures::LoadSprite("CustomItems/" + std::string(folder) + "/" + std::string(stem) +
-                                                 std::to_string(n)));
+    table.push_back(engine::Pictures::LoadSprite("CustomItems/" + std::string(folder) + "/" +
+                                                 std::string(stem) + std::to_string(n)));
   return table;
 }
 
@@ -28,7 +28,8 @@ std::shared_ptr<engine::Sprite> PlushPicture(const PlushPictures& table, int n,
 
 void PaintSlotPart(engine::GameObject& objeto, int child, std::shared_ptr<engine::Sprite> picture) {
   engine::Transform* parts = objeto.transform().childCount() > 2 ? objeto.transform().GetChild(2) : nullptr;
-  engine::Transform* part = parts && child >= 0 && child < parts->childCount() ? parts->GetChild(child) : nullptr;
+  engine::Transform* part =
+      parts && child >= 0 && child < parts->childCount() ? parts->GetChild(child) : nullptr;
   auto* image = part ? part->gameObject().GetComponent<engine::Image>() : nullptr;
   if (!image) return;
   // An image without a sprite draws a white square: a missing picture shows nothing instead.
@@ -74,8 +75,8 @@ std::string Pony::RandomizePonyV1() {
 
 void Pony::SetPonyPartsSlot(engine::GameObject& objeto, std::string_view contained, int childIndexCuerpo,
                             int childIndexCabeza, int childIndexOrejas, int childIndexLeftHair,
-                            int childIndexUpHair, int childIndexRightHair, int childIndexEyes, int childIndexTail,
-                            int childIndexAccessory) {
+                            int childIndexUpHair, int childIndexRightHair, int childIndexEyes,
+                            int childIndexTail, int childIndexAccessory) {
   const PonyPictures p = PonyPicturesOf(contained);
   PaintSlotPart(objeto, childIndexCuerpo, PlushPicture(body, p.body, alpha));
   PaintSlotPart(objeto, childIndexCabeza, PlushPicture(head, p.head, alpha));

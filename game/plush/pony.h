@@ -28,13 +28,13 @@ class Pony : public engine::Behaviour, public PonySlotPainter {
   // bonus roll, drawn in that order; the bonus item goes into the bag before the caller adds the pony.
   std::string RandomizePonyV1();
   void SetPonyPartsSlot(engine::GameObject& objeto, std::string_view contained, int childIndexCuerpo,
-                        int childIndexCabeza, int childIndexOrejas, int childIndexLeftHair, int childIndexUpHair,
-                        int childIndexRightHair, int childIndexEyes, int childIndexTail,
+                        int childIndexCabeza, int childIndexOrejas, int childIndexLeftHair,
+                        int childIndexUpHair, int childIndexRightHair, int childIndexEyes, int childIndexTail,
                         int childIndexAccessory) override;
   void SetPonyPartsObject(engine::GameObject& objeto, std::string_view contained, int childIndexCuerpo,
                           int childIndexCabeza, int childIndexOrejas, int childIndexLeftHair,
-                          int childIndexUpHair, int childIndexRightHair, int childIndexEyes, int childIndexTail,
-                          int childIndexAccessory);
+                          int childIndexUpHair, int childIndexRightHair, int childIndexEyes,
+                          int childIndexTail, int childIndexAccessory);
 
   RandomRange randomRange = RunRandomRange();
   // Picture n of a part is entry n - 1; an entry whose resource is missing stays empty.

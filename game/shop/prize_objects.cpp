@@ -110,9 +110,9 @@ struct PrizeRoads {
 };
 
 void Unplaced(int id, std::string_view kind) {
-  engine::Log::Write(engine::LogLevel::kWarning,
-                     "prize item " + std::to_string(id) + " of custom kind \"" + std::string(kind) +
-                         "\" has no road into the inventories; skipped");
+  engine::Log::Write(engine::LogLevel::kWarning, "prize item " + std::to_string(id) + " of custom kind \"" +
+                                                     std::string(kind) +
+                                                     "\" has no road into the inventories; skipped");
 }
 
 // A bag item: plain, or a custom container with its kind's first content (a plush figure with a fresh
@@ -142,7 +142,8 @@ void ToCloset(const PrizeRoads& roads, int id, const std::optional<std::string_v
   if (*kind == v.typeOfCustomWig)
     return roads.bag.AddItemCustomWig(id, std::string(kBoughtWigText), v.typeOfCustomWig, false);
   if (*kind == "customSnowglobe")
-    return roads.bag.AddItemCustomSnowglobeClothes(id, std::string(kEmptyGlobeText), "customSnowglobe", false);
+    return roads.bag.AddItemCustomSnowglobeClothes(id, std::string(kEmptyGlobeText), "customSnowglobe",
+                                                   false);
   Unplaced(id, *kind);
 }
 
@@ -155,9 +156,12 @@ bool AddPrize(const PrizeRoads& roads, int id, PrizeList list) {
   }
   const std::optional<std::string_view> kind = CustomKindOf(*item);
   if (list == PrizeList::kAny) {
-    if (IsBagWord(item->Inventory)) list = PrizeList::kBag;
-    else if (IsClosetWord(item->Inventory)) list = PrizeList::kCloset;
-    else if (IsPantryWord(item->Inventory)) list = PrizeList::kPantry;
+    if (IsBagWord(item->Inventory))
+      list = PrizeList::kBag;
+    else if (IsClosetWord(item->Inventory))
+      list = PrizeList::kCloset;
+    else if (IsPantryWord(item->Inventory))
+      list = PrizeList::kPantry;
     else {
       roads.bag.AddItemFood(kGlassOfWater);
       return true;

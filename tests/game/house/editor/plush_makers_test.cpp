@@ -54,10 +54,20 @@ class PlushMakersTest : public ChestFixture {
     };
   }
   static std::shared_ptr<engine::Sprite> SlotPicture(engine::GameObject& handle, int child) {
-    return handle.transform().GetChild(2)->GetChild(child)->gameObject().GetComponent<engine::Image>()->sprite();
+    return handle.transform()
+        .GetChild(2)
+        ->GetChild(child)
+        ->gameObject()
+        .GetComponent<engine::Image>()
+        ->sprite();
   }
   static std::shared_ptr<engine::Sprite> RoomPicture(engine::GameObject& figure, int child) {
-    return figure.transform().GetChild(1)->GetChild(child)->gameObject().GetComponent<engine::SpriteRenderer>()->sprite();
+    return figure.transform()
+        .GetChild(1)
+        ->GetChild(child)
+        ->gameObject()
+        .GetComponent<engine::SpriteRenderer>()
+        ->sprite();
   }
   std::vector<std::pair<int, int>> asked_;
 };
@@ -131,10 +141,8 @@ TEST_F(PlushMakersTest, TheBonusRollAndTheSpecialLook) {
     int bonus;               // 0 none
   };
   const Case cases[] = {
-      {{1, 3, 12, 5, 17, 17, 16, 9, 100}, values.srp},
-      {{1, 3, 12, 5, 17, 17, 16, 9, 7}, values.srp},
-      {{2, 3, 12, 5, 17, 17, 16, 9, 100}, values.rp},
-      {{2, 3, 12, 5, 17, 17, 16, 9, 61}, values.srp},
+      {{1, 3, 12, 5, 17, 17, 16, 9, 100}, values.srp}, {{1, 3, 12, 5, 17, 17, 16, 9, 7}, values.srp},
+      {{2, 3, 12, 5, 17, 17, 16, 9, 100}, values.rp},  {{2, 3, 12, 5, 17, 17, 16, 9, 61}, values.srp},
       {{2, 3, 12, 5, 17, 17, 16, 9, 62}, 0},
   };
   for (const Case& c : cases) {
@@ -172,14 +180,15 @@ TEST_F(PlushMakersTest, APlushTextPaintsTheSameFigureInTheBagAChestAndTheRoom) {
   // pictures the text names: the accessory 21 is the transparent one.
   const Pony& pony = PonyMaker();
   const std::vector<std::shared_ptr<engine::Sprite>> ponyShown = {
-      pony.body[2],     pony.head[2], pony.ear[2],  pony.leftHair[8],     pony.topHair[6],
+      pony.body[2],      pony.head[2], pony.ear[2],   pony.leftHair[8], pony.topHair[6],
       pony.rightHair[4], pony.eyes[3], pony.tail[11], pony.alpha};
   const int ponySlot[] = {3, 4, 7, 1, 6, 0, 5, 2, 8}, ponyRoom[] = {1, 2, 8, 3, 4, 5, 6, 0, 7};
   // Body, eyes, head accessory (8: none), middle-body (9: picture 8), hand (read in "|ha:8": picture 1),
   // mouth.
   const Bunny& bunny = BunnyMaker();
   const std::vector<std::shared_ptr<engine::Sprite>> bunnyShown = {
-      bunny.body[11], bunny.eyes[2], bunny.alpha, bunny.midBodyAccessory[7], bunny.handAccessory[0], bunny.mouth[4]};
+      bunny.body[11],         bunny.eyes[2], bunny.alpha, bunny.midBodyAccessory[7],
+      bunny.handAccessory[0], bunny.mouth[4]};
   const int bunnySlot[] = {0, 1, 3, 5, 2, 4}, bunnyRoom[] = {0, 4, 1, 2, 3, 5};
   for (const auto& shown : ponyShown) ASSERT_NE(shown, nullptr);
   for (const auto& shown : bunnyShown) ASSERT_NE(shown, nullptr);

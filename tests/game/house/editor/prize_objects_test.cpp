@@ -221,7 +221,8 @@ TEST_F(PrizeObjectsTest, TheEnterFormAndTheStayFormDiffer) {
       {kMysteryBox, false, false, "English", nullptr},
       {kPartyBundle, false, false, "English", nullptr},
       {kCoinBag, true, true, "TraditionalChinese", "你的寵物打開了 Coin Bag！已更新"},
-      {kCoinBag, false, true, "TraditionalChinese", "你的寵物打開了 Coin Bag！Your coin balance has been updated"},
+      {kCoinBag, false, true, "TraditionalChinese",
+       "你的寵物打開了 Coin Bag！Your coin balance has been updated"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.prize) + (c.walksIn ? " walks in" : " stays"));
