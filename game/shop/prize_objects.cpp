@@ -302,8 +302,9 @@ void MysteryBox::Pay(Rewards* rewards) {
       itemsContenidos[static_cast<std::size_t>(randomRange(0, static_cast<int>(itemsContenidos.size()) - 1))];
   const std::optional<PrizeRoads> roads = RoadsOf(*this);
   if (roads) AddPrize(*roads, drawn, PrizeList::kAny);
+  // A packaged item's shop picture is in no built-in resource: its catalogue icon shows instead.
   if (const Item* item = ItemDB::Catalogue().InitDatabaseItem(drawn))
-    SetIcon(rewards, item->SpriteItem, IconSizeOf(item->ObjetoRoot()));
+    SetIcon(rewards, item->SpriteItem ? item->SpriteItem : item->Sprite, IconSizeOf(item->ObjetoRoot()));
 }
 
 std::optional<std::string> MysteryBox::PopupText(std::string_view language, bool) const {

@@ -160,7 +160,9 @@ TEST_F(PrizeObjectsTest, AMysteryBoxPutsEachKindOfItemWhereItBelongs) {
       EXPECT_EQ(slot->contained, "");
     }
     // The popup shows the drawn item, whatever was given.
-    EXPECT_EQ(Popup().imgiconoRP->sprite(), ItemDB::Catalogue().InitDatabaseItem(c.drawn)->SpriteItem);
+    const Item& drawn = *ItemDB::Catalogue().InitDatabaseItem(c.drawn);
+    EXPECT_EQ(Popup().imgiconoRP->sprite(), drawn.SpriteItem ? drawn.SpriteItem : drawn.Sprite);
+    EXPECT_NE(Popup().imgiconoRP->sprite(), nullptr);
     EXPECT_TRUE(Popup().rewardPanel->activeSelf());
     runtime->RunFrames(2);
     EXPECT_EQ(Prize(kMysteryBox) == box, false) << "it left the room";
