@@ -497,7 +497,7 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
     {"custommachine",
      [](TemplateParts& p) {
        p.Add(Json{{"type", "CustomMachine"},
-                  {"contained", "|type:customShirt|t:Tobble"},
+                  {"contained", p.item.look.value("contained", Json::array())},
                   {"itemName", p.item.name}});
      }},
     // The prize objects pay when the pet walks into their box, which is their trigger area; the star-coin

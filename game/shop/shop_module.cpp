@@ -34,6 +34,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<PremiumBag>("PremiumBag");
   registry.Register<Bundle>("Bundle");
   registry.Register<CoinLerp>("CoinLerp");
+  registry.Register<CustomMachine>("CustomMachine");
   RegisterPrizeKinds();
   RegisterShopkeepers(registry);
 }
