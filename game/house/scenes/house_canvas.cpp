@@ -361,7 +361,7 @@ void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer
   offer.panelCompra = &panel;
   offer.itemIcon =
       &ui::MakeImage(panel.transform(), "Icono", Place::At(0.5f, 1, 200, 200, 0, -190)).gameObject();
-  offer.textoCompra = &Label(panel.transform(), "PreguntaText", Place::At(0.5f, 0.5f, 760, 300, 0, -60), 42);
+  offer.textoCompra = &Label(panel.transform(), "PreguntaText", Place::At(0.5f, 0.5f, 680, 300, 0, -60), 42);
   offer.iconoDailyShop = engine::Pictures::SpriteOrPlaceholder("UI/GiftBox");
   engine::Ref<CookiePurchaseController> controller = &offer;
   engine::Button& buy = IconButton(panel.transform(), "CompraButton", Place::At(0.5f, 0, 300, 110, 0, 110),

@@ -212,9 +212,10 @@ TEST_F(HomePurchaseTest, APlushTakesItsWholePriceAtOnceAndArrivesHalfASecondLate
     ForgetSaves();
     const int stars = HouseData()->premiumCoins;
     ASSERT_TRUE(Offer().AbrePanelCompra(maker, true, false));
-    EXPECT_EQ(Question(), "Do you want to buy <color=#e84a5f>1 </color><color=#00a0b0>" +
-                              std::string(plush == "pony" ? "Stuffed Pony Plushie" : "Stuffed Bunny Plushie") +
-                              "</color> for <color=#e84a5f>15</color> star coins?");
+    EXPECT_EQ(Question(),
+              "Do you want to buy <color=#e84a5f>1 </color><color=#00a0b0>" +
+                  std::string(plush == "pony" ? "Stuffed Pony Plushie" : "Stuffed Bunny Plushie") +
+                  "</color> for <color=#e84a5f>15</color> star coins?");
     const int before = Units(InventoryKind::kBag, maker);
     Tap("CompraButton");
     EXPECT_EQ(HouseData()->premiumCoins, stars - 15) << "at once";
@@ -236,11 +237,13 @@ TEST_F(HomePurchaseTest, APlushTakesItsWholePriceAtOnceAndArrivesHalfASecondLate
 }
 
 TEST(HomePurchaseQuestion, EachLanguageAsksForItsMode) {
-  EXPECT_EQ(HomePurchaseQuestion("Spanish", "Pony", 15, PurchaseMode::kPlush),
-            "¿Quieres comprar <color=#e84a5f>1 </color><color=#00a0b0>Pony</color> por <color=#e84a5f>15</color> "
-            "monedas estrella?");
+  EXPECT_EQ(
+      HomePurchaseQuestion("Spanish", "Pony", 15, PurchaseMode::kPlush),
+      "¿Quieres comprar <color=#e84a5f>1 </color><color=#00a0b0>Pony</color> por <color=#e84a5f>15</color> "
+      "monedas estrella?");
   EXPECT_EQ(HomePurchaseQuestion("TraditionalChinese", "Key", 500, PurchaseMode::kCookie),
-            "你想購買 <color=#e84a5f>1 個  </color><color=#00a0b0>Key</color> 並花費 <color=#e84a5f>500</color> cookie");
+            "你想購買 <color=#e84a5f>1 個  </color><color=#00a0b0>Key</color> 並花費 "
+            "<color=#e84a5f>500</color> cookie");
   EXPECT_EQ(HomePurchaseQuestion("Indonesian", "Mesin", 25, PurchaseMode::kMachine),
             "Apakah kamu ingin membeli <color=#e84a5f>1 </color><color=#00a0b0>Mesin</color> seharga  "
             "<color=#e84a5f>25</color> coins?");
