@@ -459,6 +459,9 @@ engine::Task CookiePurchaseController::RestaCoins(int amount, int balanceAfter) 
     if (engine::Text* shadow = texts.shadowStarCoinsText.Get()) shadow->SetText(figure);
   }
   if (DataInicialization* data = HouseData(*this)) data->ActualizaStatsUI();
+  // Nothing else takes the debit label down once the count has ended.
+  Show(restaCoins, false);
+  Show(restaCoinsS, false);
 }
 
 engine::Task CookiePurchaseController::AgregaPlush(bool pony) {

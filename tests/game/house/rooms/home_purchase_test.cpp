@@ -225,6 +225,7 @@ TEST_F(HomePurchaseTest, APlushTakesItsWholePriceAtOnceAndArrivesHalfASecondLate
     EXPECT_EQ(TextOf("RestaBCText")->text(), "-15");
     EXPECT_EQ(Units(InventoryKind::kBag, maker), before);
     runtime->RunFrames(36);
+    EXPECT_FALSE(FindAny("RestaBCText")->activeSelf()) << "the count-down has ended";
     EXPECT_EQ(Units(InventoryKind::kBag, maker), before + 1);
     EXPECT_EQ(Saves(), 2);
     std::string text;
