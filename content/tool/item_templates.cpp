@@ -280,7 +280,6 @@ const std::map<std::string, const char*, std::less<>> kSwitchedOffComponents = {
     {"doorrainbow", "DoorRainbow"},
     {"doorrainbowgarden", "DoorRainbowGarden"},
     {"poop", "Poop"},
-    {"mysterybox", "MysteryBox"},
     {"handremover", "HandAccessoryRemover"},
 };
 
@@ -498,20 +497,36 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
     {"custommachine",
      [](TemplateParts& p) {
        p.Add(Json{{"type", "CustomMachine"},
-                  {"contained", "|type:customShirt|t:Tobble"},
+                  {"contained", p.item.look.value("contained", Json::array())},
                   {"itemName", p.item.name}});
+     }},
+    // The prize objects pay when the pet walks into their box, which is their trigger area; the star-coin
+    // bag drops that box when it pays.
+    {"mysterybox",
+     [](TemplateParts& p) {
+       p.Add(Json{{"type", "MysteryBox"},
+                  {"enabled", false},
+                  {"itemsContenidos", p.item.look.value("itemsContenidos", Json::array())}});
      }},
     {"coinbag",
      [](TemplateParts& p) {
-       p.Add(Json{{"type", "CoinBag"}, {"enabled", false}, {"cantidad", 100}});
+       p.Add(Json{{"type", "CoinBag"},
+                  {"enabled", false},
+                  {"cantidadDeCoins", p.item.look.value("cantidadDeCoins", 100)}});
      }},
     {"premiumbag",
      [](TemplateParts& p) {
-       p.Add(Json{{"type", "PremiumBag"}, {"enabled", false}, {"cantidad", 10}});
+       p.Add(Json{{"type", "PremiumBag"},
+                  {"enabled", false},
+                  {"cantidadDeCoins", p.item.look.value("cantidadDeCoins", 10)}});
      }},
     {"bundle",
      [](TemplateParts& p) {
-       p.Add(Json{{"type", "Bundle"}, {"enabled", false}, {"items", Json::array({300, 200, 400})}});
+       p.Add(Json{{"type", "Bundle"},
+                  {"enabled", false},
+                  {"inventoryItems", p.item.look.value("inventoryItems", Json::array())},
+                  {"foodItems", p.item.look.value("foodItems", Json::array())},
+                  {"clothesItems", p.item.look.value("clothesItems", Json::array())}});
      }},
     {"companion",
      [](TemplateParts& p) {
@@ -552,10 +567,12 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
 // The furniture the pet walks to and the glowing items lie on the placeable layer, where the pet's taps
 // and the light reactors look for them.
 constexpr int kPlaceableLayer = 14;
-const std::set<std::string, std::less<>> kPlaceableWords = {"toy", "bathtub", "chair", "flyingchair",
-                                                            "bed", "car",     "piano", "glow"};
-const std::set<std::string, std::less<>> kEnteredWords = {"bathtub", "chair", "flyingchair",
-                                                          "bed",     "car",   "piano"};
+const std::set<std::string, std::less<>> kPlaceableWords = {
+    "toy",   "bathtub", "chair",      "flyingchair", "bed",        "car",
+    "piano", "glow",    "mysterybox", "coinbag",     "premiumbag", "bundle"};
+const std::set<std::string, std::less<>> kEnteredWords = {"bathtub",    "chair", "flyingchair", "bed",
+                                                          "car",        "piano", "mysterybox",  "coinbag",
+                                                          "premiumbag", "bundle"};
 
 // The behaviour word of the look: room behaviours, containers, garden and prize objects.
 void AddBehaviour(const CatalogueEntry& item, const std::string& sprite, const std::string& prefix,

@@ -27,6 +27,7 @@ const GameModule& GardenModule();
 const GameModule& MinigamesModule();
 const GameModule& FrogModule();
 const GameModule& RocketModule();
+const GameModule& PlushModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
@@ -34,7 +35,7 @@ std::span<const GameModule* const> GameModules() {
       &LookModule(),      &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
       &RoomsModule(),     &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
       &ProgressModule(),  &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
-      &MinigamesModule(), &FrogModule(),      &RocketModule(),
+      &MinigamesModule(), &FrogModule(),      &RocketModule(),    &PlushModule(),
   };
   return modules;
 }

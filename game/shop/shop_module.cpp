@@ -6,6 +6,7 @@
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/load_shop.h"
 #include "game/shop/load_shop_floors.h"
+#include "game/shop/prize_objects.h"
 #include "game/shop/purchase_pictures.h"
 #include "game/shop/rewards.h"
 #include "game/shop/selling.h"
@@ -28,6 +29,13 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<BuyController>("BuyController");
   registry.Register<PurchasedItemPicture>("PurchasedItemPicture");
   registry.Register<Rewards>("Rewards");
+  registry.Register<MysteryBox>("MysteryBox");
+  registry.Register<CoinBag>("CoinBag");
+  registry.Register<PremiumBag>("PremiumBag");
+  registry.Register<Bundle>("Bundle");
+  registry.Register<CoinLerp>("CoinLerp");
+  registry.Register<CustomMachine>("CustomMachine");
+  RegisterPrizeKinds();
   RegisterShopkeepers(registry);
 }
 

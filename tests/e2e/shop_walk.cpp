@@ -16,22 +16,26 @@
 
 namespace e2e {
 
-void ShopWalk::StoreSave(const std::string& owner, int coins, int starCoins) {
-  game::SAVEDATA save;
+void ShopWalk::StoreSave(const std::string& owner, game::SAVEDATA save) {
   save.username = owner;
   save.PetName = "Pip";
   save.Color = 8;
   save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
-  save.Coins = coins;
-  save.PremiumCoins = starCoins;
   save.tutorialHecho = true;
   driver_.StoreSave(owner, save);
 }
 
 void ShopWalk::LogInToTheHouse(const std::string& owner, int coins, int starCoins) {
+  game::SAVEDATA save;
+  save.Coins = coins;
+  save.PremiumCoins = starCoins;
+  LogInToTheHouse(owner, save);
+}
+
+void ShopWalk::LogInToTheHouse(const std::string& owner, game::SAVEDATA save) {
   ASSERT_TRUE(driver_.Launch());
   driver_.AddAccount(owner, "secret");
-  StoreSave(owner, coins, starCoins);
+  StoreSave(owner, std::move(save));
   driver_.LogInToTheHouse(owner, "secret");
 }
 

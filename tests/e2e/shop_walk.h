@@ -28,6 +28,8 @@ class ShopWalk : public ::testing::Test {
   // A fresh install; the server's account `owner` with a stored save of a pet with these balances,
   // past its tutorial; logged in, standing in the first room with the tip closed.
   void LogInToTheHouse(const std::string& owner, int coins, int starCoins = 0);
+  // The same with a save of the test's own; its name, look and finished tutorial are set here.
+  void LogInToTheHouse(const std::string& owner, game::SAVEDATA save);
   // From the house through the city to the building's floor.
   void WalkToFloor(std::string_view building, const std::string& floor);
   // From a floor by its city button, then home to the first room.
@@ -54,7 +56,7 @@ class ShopWalk : public ::testing::Test {
   TitleDriver driver_;
 
  private:
-  void StoreSave(const std::string& owner, int coins, int starCoins);
+  void StoreSave(const std::string& owner, game::SAVEDATA save);
   void TapBuilding(std::string_view operation);
 };
 

@@ -81,6 +81,8 @@ class DataInicialization : public engine::Behaviour {
   engine::Ref<RoomSavingHolder> roomSaving;
   // The room's darkness object (tag "Luz"), kept from the scene's wake so it stays reachable hidden.
   engine::Ref<engine::GameObject> luz;
+  // The room's coin sprites a visit's actions switch on: thrown out of the pet to the left and right.
+  std::vector<engine::Ref<engine::GameObject>> monedasRoom;
   // The bouncy material of worn items dropped in a room.
   std::shared_ptr<engine::PhysicsMaterial2D> bounceMaterial;
   // The scene's canvas (header counters, level title; found by tag when the scene did not set it), the

@@ -52,6 +52,14 @@ class RoomOnShow {
   virtual int ActualRoom() const = 0;
 };
 
+// The room list's locks (RoomNavigation.ChecaSiEstaDesbloqueada): refreshed after an unlock is bought.
+class RoomListLocks {
+ public:
+  static constexpr std::string_view kServiceName = "room list locks";
+  virtual ~RoomListLocks() = default;
+  virtual void ChecaSiEstaDesbloqueada() = 0;
+};
+
 // The house rooms' share of the save road.
 class RoomSaveShare {
  public:

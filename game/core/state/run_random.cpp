@@ -21,4 +21,8 @@ void ResetRunRandom(std::uint64_t seed) {
   RunRandom().Seed(seed);
 }
 
+RandomRange RunRandomRange() {
+  return [](int low, int high) { return RunRandom().Int(low, high + 1); };
+}
+
 }  // namespace game

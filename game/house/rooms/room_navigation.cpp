@@ -108,6 +108,7 @@ void RoomNavigation::Register() {
 
 void RoomNavigation::Awake() {
   engine::OfferService<RoomOnShow>(*this);
+  engine::OfferService<RoomListLocks>(*this);
 }
 
 void RoomNavigation::Start() {

@@ -28,7 +28,7 @@ class ScriptManager;
 struct RoomArea;
 
 // Offered to its scene as the room on show.
-class RoomNavigation : public engine::Behaviour, public RoomOnShow {
+class RoomNavigation : public engine::Behaviour, public RoomOnShow, public RoomListLocks {
  public:
   // The room-list buttons in field order; the first page holds the first 31, the second the last 5.
   static constexpr std::array<std::string_view, 36> kButtonNames = {
@@ -48,7 +48,7 @@ class RoomNavigation : public engine::Behaviour, public RoomOnShow {
 
   void ChecaRoomYCambiaColor();
   void StatusNormalRooms(bool estado);
-  void ChecaSiEstaDesbloqueada();
+  void ChecaSiEstaDesbloqueada() override;
   void ChecaSiEstaDesbloqueadaVisitado();
   void ActivaPanelRoom();
   void DesactivaPanelRoom();

@@ -354,15 +354,51 @@ void BuildLockedPanel(engine::Transform& canvas, RoomNavigation& navigation) {
   });
 }
 
+// The home purchase panel: the offer's picture, its question, buy and close; the not-enough panel shared by
+// the three currencies; the star-coin debit label and its shadow.
 void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer) {
-  engine::GameObject& panel =
-      Panel(canvas, "PanelCompraCookies", {"Icono", "PreguntaText", "BuyButton", "CloseButton"});
+  engine::GameObject& panel = ui::MakePanel(canvas, "PanelCompraCookies", Place::At(0.5f, 0.5f, 860, 900));
   offer.panelCompra = &panel;
+  offer.itemIcon =
+      &ui::MakeImage(panel.transform(), "Icono", Place::At(0.5f, 1, 200, 200, 0, -190)).gameObject();
+  offer.textoCompra = &Label(panel.transform(), "PreguntaText", Place::At(0.5f, 0.5f, 680, 300, 0, -60), 42);
+  offer.iconoDailyShop = engine::Pictures::SpriteOrPlaceholder("UI/GiftBox");
   engine::Ref<CookiePurchaseController> controller = &offer;
-  if (auto* close = panel.transform().Find("CloseButton"))
-    OnClick(*close->gameObject().GetComponent<engine::Button>(), [controller] {
-      if (auto* c = controller.Get()) c->EstadoPanelCompra(false);
-    });
+  engine::Button& buy = IconButton(panel.transform(), "CompraButton", Place::At(0.5f, 0, 300, 110, 0, 110),
+                                   "", "UI/ButtonBlue");
+  Label(buy.transform(), "BuyText", Place::Fill(), 42, kWhite).SetText("OK");
+  OnClick(buy, [controller] {
+    if (auto* c = controller.Get()) c->Compra();
+  });
+  OnClick(
+      IconButton(panel.transform(), "CloseButton", Place::At(1, 1, 90, 90, -40, -40), "", "UI/ButtonClose"),
+      [controller] {
+        if (auto* c = controller.Get()) c->EstadoPanelCompra(false);
+      });
+
+  engine::GameObject& poor =
+      ui::MakePanel(canvas, "PanelGalletasInsuficientes", Place::At(0.5f, 0.5f, 820, 600));
+  offer.panelGalletasInsuficientes = &poor;
+  offer.noGalletasText =
+      &Label(poor.transform(), "NoGalletasText", Place::At(0.5f, 0.5f, 720, 260, 0, 60), 42);
+  engine::Button& more = IconButton(poor.transform(), "ComprarGalletas", Place::At(0.5f, 0, 320, 110, 0, 100),
+                                    "", "UI/ButtonBlue");
+  offer.comprarGalletasText = &Label(more.transform(), "ComprarGalletasText", Place::Fill(), 40, kWhite);
+  const auto closePoor = [controller] {
+    if (auto* c = controller.Get()) c->EstadoPanelMonedasInsuficientes(false);
+  };
+  OnClick(more, closePoor);
+  OnClick(
+      IconButton(poor.transform(), "CloseButton", Place::At(1, 1, 90, 90, -40, -40), "", "UI/ButtonClose"),
+      closePoor);
+
+  for (const char* name : {"RestaBCTextS", "RestaBCText"}) {
+    const bool shadow = std::string_view(name) == "RestaBCTextS";
+    engine::Text& label =
+        Label(canvas, name, Place::At(0.5f, 1, 200, 60, shadow ? 3 : 0, shadow ? -133 : -130), 40,
+              shadow ? kShadow : kWhite);
+    label.gameObject().SetActive(false);
+  }
 }
 
 // The pet info window with its dock button (and in a visited home the info book beside the corner

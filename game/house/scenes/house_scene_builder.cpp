@@ -25,6 +25,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/motions.h"
 #include "game/core/world/move_camera.h"
 #include "game/garden/dirt_plot.h"
 #include "game/garden/garden_scene.h"
@@ -53,14 +54,18 @@
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/online/social/staff_badge.h"
+#include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/living_pet.h"
 #include "game/pet/look/house_pet_look.h"
 #include "game/pet/look/pet_stage.h"
 #include "game/pet/wearables/small_clothing.h"
+#include "game/plush/bunny.h"
+#include "game/plush/pony.h"
 #include "game/progress/guide_panels.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/progress_panels.h"
 #include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/prize_objects.h"
 #include "game/shop/rewards.h"
 #include "game/shop/selling.h"
 #include "game/shop/xray.h"
@@ -262,6 +267,40 @@ void WireHidePetButton(engine::GameObject& managers, engine::Transform& canvas) 
   bind("EditionMode/CancelInvButton", &SpecialChanges::MuestraPetInventario);
 }
 
+// A coin sprite with its throw: a dynamic body that gravity brings down again.
+engine::GameObject& ThrownCoin(engine::Scene& scene, const std::string& name, std::string_view direction,
+                               float strength) {
+  engine::GameObject& coin = scene.CreateObject(name);
+  coin.transform().SetLocalScale({0.45f, 0.45f, 1});
+  auto& picture = coin.AddComponent<engine::SpriteRenderer>();
+  picture.SetSprite(engine::Pictures::SpriteOrPlaceholder("UI/Coin"));
+  picture.SetSortingOrder(60);
+  auto& body = coin.AddComponent<engine::Rigidbody2D>();
+  body.SetMass(2.5f);
+  body.SetGravityScale(1.5f);
+  auto& thrower = coin.AddComponent<CoinLerp>();
+  thrower.tipoMoneda = std::string(direction);
+  thrower.fuerza = strength;
+  coin.SetActive(false);
+  return coin;
+}
+
+// The coins paid in the room fly: the dropping pick-up's coin goes up from the dropping, and the room's
+// two coins, which a visit's actions switch on, jump out of the pet to either side.
+void MakeRoomCoinsFly(engine::Scene& scene, DataInicialization& data) {
+  engine::GameObject* pet = scene.runtime().FindWithTag("Mascota");
+  auto* controller = pet ? pet->GetComponent<InteractuablePetController>() : nullptr;
+  if (engine::GameObject* coin = controller ? controller->coinInstance.Get() : nullptr) {
+    if (auto* push = coin->GetComponent<AnadeFuerzaToque>()) engine::Destroy(*push);
+    auto& thrower = coin->AddComponent<CoinLerp>();
+    thrower.tipoMoneda = "arriba";
+    thrower.fuerza = 330;
+    if (auto* body = coin->GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(1.5f);
+  }
+  data.monedasRoom = {&ThrownCoin(scene, "MonedaIzquierda", "izquierda", 250),
+                      &ThrownCoin(scene, "MonedaDerecha", "derecha", 250)};
+}
+
 }  // namespace
 
 engine::GameObject& BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace) {
@@ -291,6 +330,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   data.bounceMaterial = std::make_shared<engine::PhysicsMaterial2D>(kWornFriction, kWornBounciness);
   data.roomSaving = &managers.AddComponent<RoomSaving>();
   auto& inventario = managers.AddComponent<Inventario>();
+  managers.AddComponent<Pony>();  // the makers' tables before the bag's first page is painted
+  managers.AddComponent<Bunny>();
   auto& startUp = managers.AddComponent<HouseStartUp>();
   startUp.SetExecutionOrder(100);  // after the pet reader binds its links
   startUp.data = &data;
@@ -298,6 +339,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   // save the data manager loads.
   MakePetPreview(scene, petPlace.x, petPlace.y + 0.6f);
   if (engine::GameObject* pet = scene.runtime().FindWithTag("Mascota")) MakePetLiving(*pet);
+  MakeRoomCoinsFly(scene, data);
   MakeRoomBounds(scene, {petPlace.x, petPlace.y - 1.1f}, 2.5f);  // the floor under the pet's feet
   startUp.petLook = &managers.AddComponent<HousePetLook>();
   auto& navigation = managers.AddComponent<RoomNavigation>();

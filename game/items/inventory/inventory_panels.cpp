@@ -1,5 +1,6 @@
 #include "game/items/inventory/inventory_panels.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/object_template.h"
@@ -87,12 +88,45 @@ void ShapeChest(GameObject& slot) {
   ui::MakeText(nameHolder.transform(), "Name", Place::Fill(), "", 20).SetWrap(false);
 }
 
+// A plush figure's pictures stacked in its slot as the room figure stacks its parts: per child, the
+// place (x, y) and size in the room figure's units, drawn in child order.
+struct PlushPart {
+  float x, y, size;
+};
+void ShapePlush(GameObject& slot, std::initializer_list<PlushPart> parts) {
+  constexpr float kPixelsPerUnit = 72;
+  Transform& holder = *slot.transform().GetChild(0)->GetChild(2);
+  int child = 0;
+  for (const PlushPart& part : parts) {
+    auto* rect = holder.GetChild(child++)->gameObject().GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta({part.size * kPixelsPerUnit, part.size * kPixelsPerUnit});
+    rect->SetAnchoredPosition({part.x * kPixelsPerUnit, part.y * kPixelsPerUnit - 8});
+  }
+}
+
 void BuildTemplates(Transform& canvas, DataValues& v) {
   auto& holder = ui::MakeElement(canvas, "SlotTemplates", Place::At(0.5f, 0.5f, kSlotSize, kSlotSize));
   Transform& t = holder.transform();
   v.normalSlot = SlotShape<ItemData>(t, "Slot", 0, true);
   v.ponySlot = SlotShape<ItemDataCustom>(t, "PonySlot", 9, false);
   v.bunnySlot = SlotShape<ItemDataCustom>(t, "BunnySlot", 6, false);
+  // Pony: right hair, left hair, tail, body, head, eyes, top hair, ears, accessory.
+  ShapePlush(*v.ponySlot.Get(), {{0.3f, 0.22f, 0.42f},
+                                 {-0.08f, 0.22f, 0.5f},
+                                 {-0.36f, -0.14f, 0.55f},
+                                 {0, -0.2f, 0.8f},
+                                 {0.1f, 0.16f, 0.62f},
+                                 {0.12f, 0.14f, 0.4f},
+                                 {0.1f, 0.42f, 0.42f},
+                                 {0.02f, 0.44f, 0.4f},
+                                 {0.3f, 0.42f, 0.28f}});
+  // Bunny: body, eyes, hand accessory, head accessory, mouth, middle-body accessory.
+  ShapePlush(*v.bunnySlot.Get(), {{0, -0.05f, 0.95f},
+                                  {0, 0.12f, 0.38f},
+                                  {0.3f, -0.12f, 0.24f},
+                                  {0.02f, 0.42f, 0.32f},
+                                  {0, -0.02f, 0.26f},
+                                  {0, -0.2f, 0.3f}});
   v.fishtankSlot = SlotShape<ItemDataCustom>(t, "FishTankSlot", 2, false);
   v.displaySlot = SlotShape<ItemDataCustom>(t, "DisplaySlot", 2, false);
   v.lootboxSlot = SlotShape<ItemDataCustom>(t, "LootBoxSlot", 2, true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/core/scene_services.h"
 #include "engine/text/color_text.h"
 #include "engine/text/text_case.h"
 #include "engine/ui/image.h"
@@ -156,6 +157,18 @@ void PaintCoinAndFrame(GameObject& slotObject, Transform& handle, SlotKind kind,
   SetPicture(&slotObject.transform(), frames[sType - 1]);
 }
 
+// The figure under the handle's child 2, in the slot order of each maker's parts.
+void PaintPlush(Transform& handle, SlotKind kind, const NuevoSlotItem& slot) {
+  auto* from = handle.gameObject().GetComponent<SlotHandle>();
+  if (!from) return;
+  if (kind == SlotKind::kPony) {
+    if (auto* pony = engine::FindService<PonySlotPainter>(*from))
+      pony->SetPonyPartsSlot(handle.gameObject(), slot.contained, 3, 4, 7, 1, 6, 0, 5, 2, 8);
+  } else if (auto* bunny = engine::FindService<BunnySlotPainter>(*from)) {
+    bunny->SetBunnyPartsSlot(handle.gameObject(), slot.contained, 0, 1, 3, 5, 2, 4);
+  }
+}
+
 }  // namespace
 
 SlotKind PlainKindOf(InventoryKind inventory) {
@@ -244,7 +257,8 @@ void PaintSlot(GameObject& slotObject, SlotKind kind, const NuevoSlotItem& slot,
       break;
     case SlotKind::kPony:
     case SlotKind::kBunny:
-      break;  // the plush makers paint their figures
+      PaintPlush(*handle, kind, slot);
+      break;
   }
   PaintCoinAndFrame(slotObject, *handle, kind, slot.item->sType, v);
 }

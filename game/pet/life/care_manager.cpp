@@ -83,10 +83,6 @@ void AddToNeeds(DataInicialization& data, float salud, int hambre, float higiene
   raise(data.higiene, higiene);
 }
 
-CareManager::CareManager() {
-  randomRange = [](int low, int high) { return RunRandom().Int(low, high + 1); };
-}
-
 void CareManager::Start() {
   ReadDroppingKinds();
   scriptManager = SceneRegistry(*this);

@@ -10,6 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/core/state/run_random.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -58,8 +59,6 @@ bool DropsOne(int draw, int lying);
 
 class CareManager : public engine::Behaviour {
  public:
-  CareManager();
-
   engine::Ref<ScriptManager> scriptManager;
   engine::Ref<engine::GameObject> dialogHambreBox;
   bool yaSeActivoDialogoHambre = false;
@@ -69,7 +68,7 @@ class CareManager : public engine::Behaviour {
   std::vector<int> Poop;
   engine::Ref<engine::GameObject> pooContainer;
   // Inclusive on both ends; a test fixes it.
-  std::function<int(int low, int high)> randomRange;
+  RandomRange randomRange = RunRandomRange();
 
   void Start() override;
   void Update() override;

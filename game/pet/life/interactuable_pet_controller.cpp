@@ -51,10 +51,6 @@ engine::GameObject* TapHit() {
   return hit ? &hit.collider->gameObject() : nullptr;
 }
 
-InteractuablePetController::InteractuablePetController() {
-  randomRange = [](int low, int high) { return RunRandom().Int(low, high + 1); };
-}
-
 void InteractuablePetController::VisitFields(engine::FieldVisitor& visit) {
   Behaviour::VisitFields(visit);
   visit("IACaminado", IACaminado);

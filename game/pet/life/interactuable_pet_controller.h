@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_material_2d.h"
 #include "engine/time/task.h"
+#include "game/core/state/run_random.h"
 
 namespace game {
 
@@ -46,9 +47,8 @@ class InteractuablePetController : public engine::Behaviour {
   bool canAutoControlIA = true;
   bool enMinijuego = false;
   // A whole number from `low` to `high`, both included; tests replace it.
-  std::function<int(int low, int high)> randomRange;
+  RandomRange randomRange = RunRandomRange();
 
-  InteractuablePetController();
   void VisitFields(engine::FieldVisitor& visit) override;
   void Start() override;
   void Update() override;

@@ -30,10 +30,6 @@ bool PlaceAbovePet(engine::Transform& shown, const engine::GameObject* pet) {
 
 }  // namespace
 
-HambreDialogBox::HambreDialogBox() {
-  randomRange = [](int low, int high) { return RunRandom().Int(low, high + 1); };
-}
-
 void HambreDialogBox::OnEnable() {
   const int r = randomRange(0, kBubbleFoods - 1);
   engine::Image* image = comidaSprite ? comidaSprite->GetComponent<engine::Image>() : nullptr;

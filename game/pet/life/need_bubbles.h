@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/core/state/run_random.h"
 
 namespace engine {
 class Sprite;
@@ -21,12 +22,10 @@ inline constexpr float kAbovePet = 2.5f;
 
 class HambreDialogBox : public engine::Behaviour {
  public:
-  HambreDialogBox();
-
   engine::Ref<engine::GameObject> Mascota;
   engine::Ref<engine::GameObject> comidaSprite;
   std::vector<std::shared_ptr<engine::Sprite>> comidas;
-  std::function<int(int low, int high)> randomRange;
+  RandomRange randomRange = RunRandomRange();
 
   void OnEnable() override;
   void Update() override;

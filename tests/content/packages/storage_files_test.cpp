@@ -314,6 +314,48 @@ TEST_F(StorageFilesTest, EveryItemFindsItsIconTemplateAndMaterial) {
   }
 }
 
+// The reward bags pay what the data values name them for, and every prize list names catalogue items.
+TEST_F(StorageFilesTest, PrizeTemplatesCarryTheirAmountsAndKnownLists) {
+  const Json values = Json::parse(ReadFile(testing::SourceDir() / "items" / "data_values.json"));
+  std::map<int, int> amounts;
+  for (const char* bag : {"littleCoinBag", "mediumCoinBag", "bigCoinBag", "littleStarCoinBag",
+                          "mediumStarCoinBag", "bigStarCoinBag"})
+    amounts[values.at(bag).get<int>()] = values.at(std::string(bag) + "Amount").get<int>();
+  std::set<int> known;
+  for (const CatalogueEntry& item : *items_) known.insert(item.id);
+  int prizes = 0;
+  for (const CatalogueEntry& item : *items_) {
+    const std::string behaviour = item.look.value("behaviour", "");
+    if (behaviour != "coinbag" && behaviour != "premiumbag" && behaviour != "mysterybox" &&
+        behaviour != "bundle")
+      continue;
+    SCOPED_TRACE(item.id);
+    ++prizes;
+    auto text = Package("items").Read(item.reference, AssetKind::kTemplate);
+    ASSERT_TRUE(text);
+    const Json tree = Json::parse(*text);
+    EXPECT_EQ(tree.value("layer", 0), 14) << "the pet's taps walk to it";
+    const Json* area = FindComponent(tree, "BoxCollider2D");
+    ASSERT_TRUE(area);
+    EXPECT_TRUE((*area)["isTrigger"].get<bool>()) << "the pet's body enters it";
+    const char* kinds[] = {"CoinBag", "PremiumBag", "MysteryBox", "Bundle"};
+    const Json* prize = nullptr;
+    for (const char* kind : kinds)
+      if (!prize) prize = FindComponent(tree, kind);
+    ASSERT_TRUE(prize);
+    EXPECT_FALSE((*prize)["enabled"].get<bool>()) << "off until the pet arrives";
+    if (auto amount = amounts.find(item.id); amount != amounts.end()) {
+      EXPECT_EQ((*prize)["cantidadDeCoins"], amount->second);
+    }
+    for (const char* list : {"itemsContenidos", "inventoryItems", "foodItems", "clothesItems"})
+      for (const Json& id : prize->value(list, Json::array())) EXPECT_TRUE(known.count(id.get<int>())) << id;
+    if (behaviour == "mysterybox") {
+      EXPECT_FALSE((*prize)["itemsContenidos"].empty());
+    }
+  }
+  EXPECT_EQ(prizes, 11);
+}
+
 TEST_F(StorageFilesTest, GarmentTemplatesCarryTheirLimbPiecesWhereTheGameLooks) {
   struct Case {
     int id;

@@ -32,7 +32,7 @@ using engine::assets::PackageArchive;
 // first pieces are in while the rest is to come is listed with the kinds it still owes (maybe none).
 // clang-format off
 const std::map<std::string, std::set<std::string>> kNotBuiltYet = {
-    {"shop", {"BIYCantidad", "Bundle", "CoinBag", "CustomMachine", "MysteryBox", "PremiumBag"}},
+    {"shop", {"BIYCantidad"}},
 };
 
 // Fields the content writes that no component reads, with why; take one off when it is read or no

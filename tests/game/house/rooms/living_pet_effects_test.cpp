@@ -145,9 +145,10 @@ TEST_F(LivingPetEffects, ATappedDroppingPopsACoinAndShowsPlusTwoUnderTheCounterA
   EXPECT_TRUE(FindAny("SumaPointsText")->activeSelf());
   EXPECT_EQ(TextOf("SumaPointsText")->text(), "+2");
   RunSeconds(1.6f);
-  EXPECT_EQ(runtime->Find("CoinInstance(Clone)"), nullptr);
   EXPECT_FALSE(coinsLabel->activeSelf());
   EXPECT_FALSE(FindAny("SumaPointsText")->activeSelf());
+  RunSeconds(1.8f);  // the thrown coin goes 3.3 s after it popped out
+  EXPECT_EQ(runtime->Find("CoinInstance(Clone)"), nullptr);
   EXPECT_NE(FindAny("CoinInstance"), nullptr) << "the original stays for the next dropping";
 }
 

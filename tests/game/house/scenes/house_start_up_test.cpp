@@ -56,6 +56,8 @@
 #include "game/pet/look/pet_parts.h"
 #include "game/pet/portraits/pet_info_board.h"
 #include "game/pet/wearables/drag_drop_clothes_script.h"
+#include "game/plush/bunny.h"
+#include "game/plush/pony.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/pet_achievements.h"
 #include "game/shop/cookie_purchase_controller.h"
@@ -224,9 +226,13 @@ TEST_F(HouseStartUpTest, TheRegistryHoldsEveryManagerTheHouseBuilds) {
   // The catalogue and the sounds live on the set-up scene's kept object, which this run lacks.
   EXPECT_EQ(registry.itemDatabase.Get(), runtime->FindObjectOfType<ItemDB>());
   EXPECT_EQ(registry.sonidos.Get(), runtime->FindObjectOfType<Sonidos>());
+  same("pony", registry.pony.Get(), runtime->FindObjectOfType<Pony>());
+  same("bunny", registry.bunny.Get(), runtime->FindObjectOfType<Bunny>());
+  EXPECT_NE(registry.pony.Get(), nullptr);
+  EXPECT_NE(registry.bunny.Get(), nullptr);
   // Not built in a house scene yet.
   EXPECT_FALSE(registry.visiting || registry.coinPurchase || registry.dailyWheel || registry.dailyAdReward ||
-               registry.giftCard || registry.pony || registry.bunny);
+               registry.giftCard);
 }
 
 // Outside a house scene the house's subsystems find none of its services: they do nothing, and the log
