@@ -4,8 +4,11 @@
 #include "game/core/game_module.h"
 #include "game/shop/buy_controller.h"
 #include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/daily_ad_reward.h"
+#include "game/shop/fortune_wheel.h"
 #include "game/shop/load_shop.h"
 #include "game/shop/load_shop_floors.h"
+#include "game/shop/local_ad_clip.h"
 #include "game/shop/purchase_pictures.h"
 #include "game/shop/rewards.h"
 #include "game/shop/selling.h"
@@ -28,6 +31,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<BuyController>("BuyController");
   registry.Register<PurchasedItemPicture>("PurchasedItemPicture");
   registry.Register<Rewards>("Rewards");
+  registry.Register<FortuneWheelManagerX>("FortuneWheelManagerX");
+  registry.Register<DailyAdReward>("DailyAdReward");
+  registry.Register<AdRewardButton>("AdRewardButton");
+  registry.Register<AdClipPlayer>("AdClipPlayer");
   RegisterShopkeepers(registry);
 }
 
@@ -35,6 +42,7 @@ void RegisterManagers() {
   Selling::Register();
   CookiePurchaseController::Register();
   Rewards::Register();
+  DailyAdReward::Register();
 }
 
 }  // namespace
