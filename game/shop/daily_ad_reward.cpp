@@ -193,8 +193,8 @@ void AdRewardButton::PayWatchedVideo() {
 
 void BuildAdReward(engine::Transform& canvas, engine::GameObject& managers, Rewards& rewards) {
   managers.AddComponent<DailyAdReward>();
-  engine::Image& image = ui::MakeImage(canvas, "DailyRewardButton",
-                                       ui::Place::At(1, 1, 120, 120, -80, -880), "UI/WatchAd");
+  engine::Image& image =
+      ui::MakeImage(canvas, "DailyRewardButton", ui::Place::At(1, 1, 120, 120, -80, -880), "UI/WatchAd");
   image.gameObject().SetTag(std::string(kButtonTag));
   // Among the corner buttons, under the popups.
   if (engine::GameObject* popupPanel = rewards.rewardPanel.Get())

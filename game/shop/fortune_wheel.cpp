@@ -43,7 +43,7 @@ struct SectorRow {
   WheelPrize prize;
 };
 constexpr SectorRow kSectorTable[] = {
-    {-18, {1000, 0}}, {-54, {0, 6}},    {-90, {200, 0}},  {-126, {0, 3}},   {-162, {600, 0}},
+    {-18, {1000, 0}}, {-54, {0, 6}},     {-90, {200, 0}},   {-126, {0, 3}},   {-162, {600, 0}},
     {-198, {0, 5}},   {-234, {3000, 0}}, {-270, {1500, 0}}, {-306, {350, 0}}, {-342, {0, 1}},
 };
 constexpr int kExtraPrizeAngle = -54;
@@ -313,7 +313,8 @@ bool FortuneWheelManagerX::Deliver(int id) {
   const Item* item = ItemDB::Catalogue().InitDatabaseItem(id);
   Inventario* inventory = SceneManager(*this, &ScriptManager::inventory);
   if (!item || !inventory) {
-    engine::Log::Warning("daily wheel: prize " + std::to_string(id) + " is not in the catalogue; not delivered");
+    engine::Log::Warning("daily wheel: prize " + std::to_string(id) +
+                         " is not in the catalogue; not delivered");
     return false;
   }
   const std::string& kind = item->Inventory;
@@ -324,7 +325,8 @@ bool FortuneWheelManagerX::Deliver(int id) {
   } else if (kind == "clothes" || kind == "clothes2") {
     inventory->AddItemCloset(id);
   } else {
-    engine::Log::Warning("daily wheel: prize " + std::to_string(id) + " has no inventory kind; not delivered");
+    engine::Log::Warning("daily wheel: prize " + std::to_string(id) +
+                         " has no inventory kind; not delivered");
     return false;
   }
   return true;

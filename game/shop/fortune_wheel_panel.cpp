@@ -28,14 +28,15 @@ engine::Text& Label(engine::Transform& parent, std::string name, const Place& pl
   return label;
 }
 
-engine::Image& Picture(engine::Transform& parent, std::string name, const Place& place, std::string_view sprite) {
+engine::Image& Picture(engine::Transform& parent, std::string name, const Place& place,
+                       std::string_view sprite) {
   engine::Image& image = ui::MakeImage(parent, std::move(name), place, sprite);
   image.SetRaycastTarget(false);
   return image;
 }
 
-engine::Button& Control(engine::Transform& parent, std::string name, const Place& place, std::string_view sprite,
-                        std::function<void()> call) {
+engine::Button& Control(engine::Transform& parent, std::string name, const Place& place,
+                        std::string_view sprite, std::function<void()> call) {
   engine::Image& image = ui::MakeImage(parent, std::move(name), place, sprite);
   auto& button = image.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&image);
@@ -46,7 +47,8 @@ engine::Button& Control(engine::Transform& parent, std::string name, const Place
 // A won amount: the currency's picture beside its number, hidden until a prize is won.
 engine::GameObject& PrizeDisplay(engine::Transform& parent, std::string name, std::string_view icon,
                                  engine::Ref<engine::Text>& amount) {
-  engine::GameObject& display = ui::MakeElement(parent, std::move(name), Place::At(0.5f, 0, 360, 120, 0, 420));
+  engine::GameObject& display =
+      ui::MakeElement(parent, std::move(name), Place::At(0.5f, 0, 360, 120, 0, 420));
   Picture(display.transform(), "Icon", Place::At(0.5f, 0.5f, 100, 100, -90, 0), icon);
   amount = &Label(display.transform(), "Amount", Place::At(0.5f, 0.5f, 220, 110, 70, 0), 60);
   display.SetActive(false);
@@ -57,11 +59,11 @@ engine::GameObject& PrizeDisplay(engine::Transform& parent, std::string name, st
 engine::GameObject& PrizePanel(engine::Transform& canvas, std::string name, engine::Ref<engine::Text>& text,
                                engine::Ref<engine::Image>& picture, std::function<void()> close) {
   const std::string closeName = "Close" + name;
-  engine::GameObject& panel = ui::MakePanel(canvas, std::move(name), Place::At(0.5f, 0.5f, 820, 900),
-                                            "UI/RewardFrame");
+  engine::GameObject& panel =
+      ui::MakePanel(canvas, std::move(name), Place::At(0.5f, 0.5f, 820, 900), "UI/RewardFrame");
   engine::Transform& p = panel.transform();
-  Picture(p, "Glow", Place::At(0.5f, 1, 460, 460, 0, -330), "UI/TurningRays").SetColor(
-      engine::Color::FromBytes(255, 216, 107, 170));
+  Picture(p, "Glow", Place::At(0.5f, 1, 460, 460, 0, -330), "UI/TurningRays")
+      .SetColor(engine::Color::FromBytes(255, 216, 107, 170));
   engine::Image& icon = Picture(p, "PrizePicture", Place::At(0.5f, 1, 200, 200, 0, -330), {});
   icon.SetPreserveAspect(true);
   picture = &icon;
@@ -96,10 +98,10 @@ FortuneWheelManagerX& BuildWheelPanel(engine::Transform& canvas) {
   wheel.Circle = &face.gameObject();
   engine::Transform& sector = ui::MakeElement(face.transform(), "Sector54", Place::Fill()).transform();
   sector.SetLocalEulerAngles({0, 0, 54});
-  wheel.coinCambiable = &Picture(sector, "StarCoinCambiable", Place::At(0.5f, 1, 80, 80, 0, -130), "UI/StarCoin")
-                             .gameObject();
-  wheel.coinsCambiables = &Label(sector, "AmountCambiable", Place::At(0.5f, 1, 120, 70, 0, -205), 50, "6")
-                               .gameObject();
+  wheel.coinCambiable =
+      &Picture(sector, "StarCoinCambiable", Place::At(0.5f, 1, 80, 80, 0, -130), "UI/StarCoin").gameObject();
+  wheel.coinsCambiables =
+      &Label(sector, "AmountCambiable", Place::At(0.5f, 1, 120, 70, 0, -205), 50, "6").gameObject();
   engine::Image& extra = Picture(sector, "PremioCambiable", Place::At(0.5f, 1, 120, 120, 0, -150), {});
   extra.SetPreserveAspect(true);
   extra.gameObject().SetActive(false);
@@ -113,7 +115,8 @@ FortuneWheelManagerX& BuildWheelPanel(engine::Transform& canvas) {
   wheel.TurnButton = &turn;
 
   wheel.nextSpin = &Label(p, "NextSpin", Place::At(0.5f, 0, 800, 80, 0, 560), 46);
-  wheel.interrog = &Picture(p, "Interrog", Place::At(0.5f, 0, 110, 110, 0, 420), "UI/WheelQuestion").gameObject();
+  wheel.interrog =
+      &Picture(p, "Interrog", Place::At(0.5f, 0, 110, 110, 0, 420), "UI/WheelQuestion").gameObject();
   wheel.coinsPrize = &PrizeDisplay(p, "CoinsPrize", "UI/Coin", wheel.coinsPrizeText);
   wheel.premiumCoinsPrize = &PrizeDisplay(p, "PremiumCoinsPrize", "UI/StarCoin", wheel.premiumCoinsPrizeText);
   engine::Text& delta = Label(p, "CoinsDeltaText", Place::At(0.5f, 0, 300, 70, 0, 500), 40);
@@ -138,14 +141,14 @@ FortuneWheelManagerX& BuildWheelPanel(engine::Transform& canvas) {
       ui::MakeImage(canvas, "ImagenBloqueoReward", Place::Fill(), {}, engine::Color(0, 0, 0, 0.45f));
   blocker.gameObject().SetActive(false);
   wheel.imagenBloqueoReward = &blocker.gameObject();
-  wheel.panelReward = &PrizePanel(canvas, "PanelRewardWeekly", wheel.rewardDescription, wheel.rewardPanelImg,
-                                  [ref] {
-                                    if (FortuneWheelManagerX* w = ref.Get()) w->EstadoPanelReward(false);
-                                  });
-  wheel.panelRewardExtra = &PrizePanel(canvas, "PanelRewardExtra", wheel.rewardExtraDescription,
-                                       wheel.rewardExtraPanelImg, [ref] {
-                                         if (FortuneWheelManagerX* w = ref.Get()) SetShownIn(w->panelRewardExtra, false);
-                                       });
+  wheel.panelReward =
+      &PrizePanel(canvas, "PanelRewardWeekly", wheel.rewardDescription, wheel.rewardPanelImg, [ref] {
+        if (FortuneWheelManagerX* w = ref.Get()) w->EstadoPanelReward(false);
+      });
+  wheel.panelRewardExtra =
+      &PrizePanel(canvas, "PanelRewardExtra", wheel.rewardExtraDescription, wheel.rewardExtraPanelImg, [ref] {
+        if (FortuneWheelManagerX* w = ref.Get()) SetShownIn(w->panelRewardExtra, false);
+      });
 
   // The header's wheel button opens the panel; its first showing runs the wheel.
   engine::Ref<engine::GameObject> shown = &panel;

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/crypto/reply_cipher.h"
 #include "engine/base/log.h"
+#include "engine/crypto/reply_cipher.h"
 #include "server/lib/log_text.h"
 #include "server/lib/random_text.h"
 #include "server/lib/route_table.h"

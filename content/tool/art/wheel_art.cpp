@@ -19,8 +19,8 @@ struct SectorLabel {
   const char* amount;
   bool star;
 };
-constexpr SectorLabel kLabels[] = {{"1000", false}, {"", true},      {"200", false}, {"3", true},
-                                   {"600", false},  {"5", true},     {"3000", false}, {"1500", false},
+constexpr SectorLabel kLabels[] = {{"1000", false}, {"", true},  {"200", false},  {"3", true},
+                                   {"600", false},  {"5", true}, {"3000", false}, {"1500", false},
                                    {"350", false},  {"1", true}};
 
 double Rad(double degrees) {

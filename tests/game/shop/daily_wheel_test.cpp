@@ -53,7 +53,9 @@ class DailyWheel : public ShopFixture {
     std::filesystem::remove_all(serverData_);
     server::ServerOptions options;
     options.dataDir = serverData_;
-    options.clock = [] { return duration_cast<seconds>(engine::LocalClock::UtcNow().time_since_epoch()).count(); };
+    options.clock = [] {
+      return duration_cast<seconds>(engine::LocalClock::UtcNow().time_since_epoch()).count();
+    };
     server_ = std::make_unique<server::PetHouseServer>(options);
     port_ = server_->Bind();
     serving_ = std::thread([this] { server_->Run(); });
@@ -73,7 +75,9 @@ class DailyWheel : public ShopFixture {
     settings["networkTimePage"] = url;
     GameSettings::Set(engine::Settings::FromJson(settings.dump()));
   }
-  void NetworkAhead(seconds ahead) { server_->Context().operatorSettings.SetTimeOffsetSeconds(ahead.count()); }
+  void NetworkAhead(seconds ahead) {
+    server_->Context().operatorSettings.SetTimeOffsetSeconds(ahead.count());
+  }
   void NetworkFailing(bool failing) { server_->Context().operatorSettings.SetTimeFailure(failing); }
 
   // The player's save with the wheel's two keys as given.
