@@ -6,6 +6,7 @@
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/daily_ad_reward.h"
 #include "game/shop/fortune_wheel.h"
+#include "game/shop/limited_items.h"
 #include "game/shop/load_shop.h"
 #include "game/shop/load_shop_floors.h"
 #include "game/shop/local_ad_clip.h"
@@ -35,6 +36,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<DailyAdReward>("DailyAdReward");
   registry.Register<AdRewardButton>("AdRewardButton");
   registry.Register<AdClipPlayer>("AdClipPlayer");
+  registry.Register<LimitedItemsShop>("LimitedItemsShop");
+  registry.Register<LimitedItemsCountdown>("LimitedItemsCountdown");
+  registry.Register<LimitedItemsTag>("LimitedItemsTag");
   RegisterShopkeepers(registry);
 }
 

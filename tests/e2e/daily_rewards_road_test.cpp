@@ -117,7 +117,8 @@ TEST_F(AdRewardRoad, TheServersRewardOfTheDayPaidForAWatchedClip) {
   driver_.Tap("DailyRewardButton");
   auto* watch = FindChild(*Runtime().Find("Canvas"), "BotonVerAnuncio");
   ASSERT_NE(watch, nullptr);
-  ASSERT_TRUE(driver_.game().RunUntil([&] { return watch->GetComponent<engine::Button>()->interactable(); }, 5));
+  ASSERT_TRUE(
+      driver_.game().RunUntil([&] { return watch->GetComponent<engine::Button>()->interactable(); }, 5));
   const bool starCoin = watch->GetComponent<game::AdRewardButton>()->premio;
   const int coins = game::DataInicialization::coins(), stars = Data().premiumCoins;
   driver_.Tap("BotonVerAnuncio");
@@ -130,7 +131,9 @@ TEST_F(AdRewardRoad, TheServersRewardOfTheDayPaidForAWatchedClip) {
   EXPECT_FALSE(daily->activeSelf());
 
   ASSERT_TRUE(driver_.game().RunUntil(
-      [&] { return driver_.context().db.QueryOne("SELECT 1 FROM ad_rewards WHERE account = 'ann'").has_value(); },
+      [&] {
+        return driver_.context().db.QueryOne("SELECT 1 FROM ad_rewards WHERE account = 'ann'").has_value();
+      },
       10))
       << "the server records the reward taken";
   driver_.game().PassTime(300);
