@@ -196,9 +196,9 @@ void BuildAdReward(engine::Transform& canvas, engine::GameObject& managers, Rewa
   engine::Image& image =
       ui::MakeImage(canvas, "DailyRewardButton", ui::Place::At(1, 1, 120, 120, -80, -880), "UI/WatchAd");
   image.gameObject().SetTag(std::string(kButtonTag));
-  // Among the corner buttons, under the popups.
-  if (engine::GameObject* popupPanel = rewards.rewardPanel.Get())
-    image.transform().SetSiblingIndex(popupPanel->transform().GetSiblingIndex());
+  // Among the corner buttons, under the shared dimming overlay and every panel.
+  if (engine::Transform* overlay = canvas.Find("ImagenBloqueadora"))
+    image.transform().SetSiblingIndex(overlay->GetSiblingIndex());
   auto& daily = image.gameObject().AddComponent<engine::Button>();
   daily.SetTargetGraphic(&image);
   engine::Ref<Rewards> popup = &rewards;

@@ -39,7 +39,8 @@ void SetShown(engine::GameObject* object, bool shown) {
 std::optional<local_days> ParseOfferDay(std::string_view text) {
   if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
   int month = 0, day = 0, year = 0;
-  if (!Digits(text, 0, 2, month) || !Digits(text, 3, 2, day) || !Digits(text, 6, 4, year)) return std::nullopt;
+  if (!Digits(text, 0, 2, month) || !Digits(text, 3, 2, day) || !Digits(text, 6, 4, year))
+    return std::nullopt;
   const year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                             std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok()) return std::nullopt;
@@ -79,7 +80,8 @@ std::optional<local_days> LimitedOffer::ReadNetworkDate(engine::text::LocalTime&
 bool LimitedOffer::ReadDays(local_days& first, local_days& last) const {
   const auto firstDay = ParseOfferDay(diaInicial), lastDay = ParseOfferDay(diaFinal);
   if (!firstDay || !lastDay) {
-    engine::Log::Warning("limited offer: its days \"" + diaInicial + "\" to \"" + diaFinal + "\" do not read");
+    engine::Log::Warning("limited offer: its days \"" + diaInicial + "\" to \"" + diaFinal +
+                         "\" do not read");
     return false;
   }
   first = *firstDay;

@@ -23,8 +23,8 @@ struct OfferPlace {
 };
 constexpr std::string_view kFirstDay = "12/20/2026", kLastDay = "12/20/2027";
 constexpr std::array<OfferPlace, 2> kOffers = {{
-    {"Toys", 39880, {-3.6f, 0.55f}, false},
-    {"Furniture", 100, {-3.6f, 0.55f}, true},
+    {"Toys", 39880, {-3.6f, 1.5f}, false},
+    {"Furniture", 100, {-3.6f, 1.5f}, true},
 }};
 
 const engine::Color kInk = engine::Color::FromBytes(74, 58, 84);
@@ -52,14 +52,14 @@ void BuildLimitedOffers(std::string_view scene, engine::Transform& prices) {
     engine::GameObject& offer = ui::MakeElement(prices, "LimitedOffer", Place::At(0.5f, 0.5f, 10, 10));
     engine::Image& tag = Tag(prices, "Etiqueta", "UI/LimitedTag", place.at);
     auto& dayLeft = tag.gameObject().AddComponent<LimitedItemsTag>();
-    dayLeft.tiempoRestanteTIEMPO = &Label(tag.transform(), "TiempoDia", Place::At(0.5f, 0, 260, 50, 0, -30), 34);
+    dayLeft.tiempoRestanteTIEMPO =
+        &Label(tag.transform(), "TiempoDia", Place::At(0.5f, 0, 260, 50, 0, -30), 34);
     engine::Image& sold = Tag(prices, "EtiquetaSold", "UI/SoldOutTag", place.at);
     sold.gameObject().SetActive(false);
     LimitedOffer* switches = nullptr;
     if (place.countdown) {
       auto& countdown = offer.AddComponent<LimitedItemsCountdown>();
-      engine::Image& clock =
-          Tag(prices, "Countdown", "UI/WheelBarBack", {place.at.x, place.at.y - 2.4f});
+      engine::Image& clock = Tag(prices, "Countdown", "UI/WheelBarBack", {place.at.x, place.at.y - 1.25f});
       countdown.Countdown = &clock.gameObject();
       countdown.tiempoRestanteTIEMPO =
           &Label(clock.transform(), "TiempoRestante", Place::At(0.5f, 0.5f, 220, 70), 40);

@@ -22,6 +22,8 @@ using ui::Place;
 
 // Over every canvas of the scene.
 constexpr int kClipCanvasOrder = 1000;
+// The picture stands in the middle of the card's sky.
+constexpr float kPictureY = 120;
 
 double Now() {
   return engine::Time::unscaledTime();
@@ -32,23 +34,23 @@ void BuildClip(engine::Scene& scene, const std::shared_ptr<LocalAdClip>& service
   canvasObject.SetTag("Untagged");  // the scene's own canvas stays the one found by tag
   canvasObject.GetComponent<engine::Canvas>()->SetSortingOrder(kClipCanvasOrder);
   engine::Transform& root = canvasObject.transform();
-  ui::MakeImage(root, "AdClipBackdrop", Place::Fill(), {}, engine::Color(0.1f, 0.06f, 0.16f, 0.85f));
+  ui::MakeImage(root, "AdClipBackdrop", Place::Fill(), {}, engine::Color(0.1f, 0.06f, 0.16f, 0.92f));
   engine::Transform& card =
       ui::MakeImage(root, "AdClipCard", Place::At(0.5f, 0.5f, 820, 1100), "UI/AdClipCard").transform();
   auto& player = canvasObject.AddComponent<AdClipPlayer>();
   player.service = service;
-  engine::Image& glow = ui::MakeImage(card, "AdClipGlow", Place::At(0.5f, 0.5f, 620, 620, 0, 60),
+  engine::Image& glow = ui::MakeImage(card, "AdClipGlow", Place::At(0.5f, 0.5f, 600, 600, 0, kPictureY),
                                       "UI/TurningRays", engine::Color::FromBytes(255, 216, 107, 190));
   glow.SetRaycastTarget(false);
   player.glow = &glow;
   engine::Image& picture =
-      ui::MakeImage(card, "AdClipPicture", Place::At(0.5f, 0.5f, 300, 300, 0, 60), "UI/AdClipStar");
+      ui::MakeImage(card, "AdClipPicture", Place::At(0.5f, 0.5f, 280, 280, 0, kPictureY), "UI/AdClipStar");
   picture.SetRaycastTarget(false);
   player.picture = &picture;
-  ui::MakeImage(card, "AdClipTrack", Place::At(0.5f, 0, 640, 40, 0, 150), {},
+  ui::MakeImage(card, "AdClipTrack", Place::At(0.5f, 0, 640, 40, 0, 110), {},
                 engine::Color::FromBytes(233, 220, 247))
       .SetRaycastTarget(false);
-  engine::Image& bar = ui::MakeImage(card, "AdClipProgress", Place::At(0.5f, 0, 640, 40, 0, 150), {},
+  engine::Image& bar = ui::MakeImage(card, "AdClipProgress", Place::At(0.5f, 0, 640, 40, 0, 110), {},
                                      engine::Color::FromBytes(143, 209, 139));
   bar.SetType(engine::Image::Type::kFilled);
   bar.SetFillMethod(engine::Image::FillMethod::kHorizontal);
@@ -56,7 +58,7 @@ void BuildClip(engine::Scene& scene, const std::shared_ptr<LocalAdClip>& service
   bar.SetFillAmount(0);
   bar.SetRaycastTarget(false);
   player.progress = &bar;
-  engine::Text& count = ui::MakeText(card, "AdClipCountdown", Place::At(0.5f, 0, 200, 90, 0, 240), "", 64);
+  engine::Text& count = ui::MakeText(card, "AdClipCountdown", Place::At(0.5f, 0, 200, 90, 0, 200), "", 64);
   count.SetRaycastTarget(false);
   player.countdown = &count;
   engine::Image& close =
@@ -130,7 +132,7 @@ void AdClipPlayer::Update() {
   if (engine::Image* g = glow.Get()) g->transform().SetLocalEulerAngles({0, 0, -elapsed_ * 40});
   if (engine::Image* p = picture.Get()) {
     const float bounce = std::abs(std::sin(elapsed_ * 3.2f));
-    p->transform().SetLocalPosition({0, 60 + 70 * bounce, 0});
+    p->transform().SetLocalPosition({0, kPictureY - 40 + 90 * bounce, 0});
     const float squash = 1 + 0.08f * (1 - bounce);
     p->transform().SetLocalScale({squash, 2 - squash, 1});
   }

@@ -57,16 +57,18 @@ void Face(Painter& p) {
     const SectorLabel& label = kLabels[i];
     if (label.amount[0] == '\0') continue;  // the 54-degree sector's prize is drawn over the face
     cairo_t* cr = p.Cairo();
-    const auto [ix, iy] = At(kSectors[i], 33);
-    const auto [tx, ty] = At(kSectors[i], 24);
+    const auto [ix, iy] = At(kSectors[i], 36);
+    const auto [tx, ty] = At(kSectors[i], 23);
     if (label.star)
       p.Star(ix, iy, 5, kLilac);
     else
       Coin(p, ix, iy, 4.2);
     cairo_save(cr);
     cairo_translate(cr, tx, ty);
-    cairo_rotate(cr, -Rad(kSectors[i]));
-    p.Text(label.amount, 0, 0, std::string(label.amount).size() > 3 ? 5.2 : 6.4, kWhite);
+    // Along the radius, read from the middle outwards on the right half and inwards on the left, so no
+    // amount stands on its head.
+    cairo_rotate(cr, -Rad(kSectors[i]) - M_PI / 2 + (kSectors[i] < 180 ? M_PI : 0));
+    p.Text(label.amount, 0, 0, std::string(label.amount).size() > 3 ? 5.4 : 6.4, kWhite);
     cairo_restore(cr);
   }
   p.Outline(2);
@@ -135,12 +137,15 @@ void Tag(Painter& p, Rgb colour, bool soldOut) {
   p.Line(78, 50, 86, 54, 3, Hex("#4a3f4f"));
 }
 
+// The clip's card: a sky over a hill, the picture's stage, in a rounded frame.
 void ClipCard(Painter& p) {
   p.Outline(5);
-  p.RoundRect(3, 3, 94, 94, 8, Hex("#cfeeff"));
+  p.RoundRect(3, 3, 94, 94, 8, Hex("#fff3b0"));
   p.Outline(0);
-  p.VerticalGradient(6, 94, Hex("#fff3b0"), Hex("#ffd0de"));
-  for (int i = 0; i < 14; ++i) p.Circle(8 + 6.5 * i, 96 - (i % 3) * 2.5, 4 + (i % 2), Hex("#8fd18b"));
+  p.RoundRect(7, 7, 86, 62, 6, Hex("#cfeeff"));
+  p.Ellipse(50, 72, 48, 14, Hex("#bfe3a8"));
+  p.RoundRect(7, 72, 86, 21, 6, Hex("#fff6fa"));
+  for (double x : {18.0, 34.0, 66.0, 82.0}) p.Circle(x, 16 + (x > 50 ? 3 : 0), 2.2, kWhite);
   p.Outline(3);
 }
 

@@ -39,7 +39,9 @@ class LimitedItems : public ShopFixture {
     std::filesystem::remove_all(serverData_);
     server::ServerOptions options;
     options.dataDir = serverData_;
-    options.clock = [] { return duration_cast<seconds>(engine::LocalClock::UtcNow().time_since_epoch()).count(); };
+    options.clock = [] {
+      return duration_cast<seconds>(engine::LocalClock::UtcNow().time_since_epoch()).count();
+    };
     server_ = std::make_unique<server::PetHouseServer>(options);
     const int port = server_->Bind();
     serving_ = std::thread([this] { server_->Run(); });
@@ -78,7 +80,9 @@ class LimitedItems : public ShopFixture {
     PassTime(1.05);
     runtime->RunFrames(2);
   }
-  void FrameSeconds(double seconds) { dynamic_cast<engine::ManualClock&>(runtime->clock()).SetDelta(seconds); }
+  void FrameSeconds(double seconds) {
+    dynamic_cast<engine::ManualClock&>(runtime->clock()).SetDelta(seconds);
+  }
 
   std::unique_ptr<server::PetHouseServer> server_;
   std::thread serving_;
@@ -166,7 +170,8 @@ TEST_F(LimitedItems, TheSharedCountdownStartsAtLaunchAndRunsOnAcrossFloors) {
   OpenFloor("Toys");
   OpenFloor("Furniture");
   const std::string again = TextOf("TiempoRestante")->text();
-  EXPECT_TRUE(again == "23:58:59" || again == "23:58:58") << again << ": the clock runs on, not from the start";
+  EXPECT_TRUE(again == "23:58:59" || again == "23:58:58")
+      << again << ": the clock runs on, not from the start";
 }
 
 TEST_F(LimitedItems, TheCountdownClockAndTheDayTagRead) {
