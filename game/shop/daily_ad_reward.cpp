@@ -58,6 +58,8 @@ void DailyAdReward::Start() {
 }
 
 void DailyAdReward::LlamaCorrutinaChecaAdReward() {
+  // Without a player there is no account to ask about, as for every other timed check.
+  if (GameManager::Current().username.empty()) return;
   StartCoroutine(GetAdRewardStatus(GameManager::Current().username));
 }
 

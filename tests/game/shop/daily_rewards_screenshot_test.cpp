@@ -99,6 +99,7 @@ TEST_F(DailyRewardsScreenshot, TheWheelLockedReadyTurnedAndItsWeeklyPrize) {
 
 TEST_F(DailyRewardsScreenshot, TheWatchAdPanelAndTheLocalClip) {
   StoreSave(Player(1200, 15));
+  GameManager::Current().username = "ann";
   Open("Room1");
   PassTime(3.1);
   ASSERT_TRUE(runtime->RunUntil(

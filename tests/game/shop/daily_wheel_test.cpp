@@ -17,6 +17,7 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/network_time.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/inventory/inventario.h"
 #include "game/shop/fortune_wheel.h"
@@ -168,10 +169,15 @@ TEST_F(DailyWheel, AHangingTimePageLeavesTheWheelLockedWithinTheBound) {
   hanging.SetSilence(milliseconds(6000));
   UseTimePage(hanging.url());
   StoreWheel(DaysAgo(3), 0);
+  Open("Room1");
+  WaitForFade();
+  // The panel's first showing waits for the page at most the bound, then goes on locked.
   const auto began = steady_clock::now();
-  FortuneWheelManagerX& wheel = OpenWheel();
-  EXPECT_LT(steady_clock::now() - began, 7s);
-  EXPECT_FALSE(Ready(wheel));
+  Tap("Lottery");
+  EXPECT_LT(steady_clock::now() - began, kNetworkTimeWait + 2s);
+  auto* wheel = runtime->FindObjectOfType<FortuneWheelManagerX>();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_FALSE(Ready(*wheel));
 }
 
 TEST_F(DailyWheel, AnUnreadableLastSpinCountsAsTheDefaultDate) {
@@ -276,6 +282,18 @@ TEST_F(DailyWheel, SevenOnTheFiftyFourSectorGivesTheWeeklyAndTheExtraPrize) {
   EXPECT_EQ(saved.PremiumCoins, stars + 6);
   EXPECT_EQ(std::count(saved.misItems.begin(), saved.misItems.end(), kExtraPrize), 1);
   EXPECT_EQ(std::count(saved.misItems.begin(), saved.misItems.end(), kWeeklyPrize), 1);
+}
+
+TEST_F(DailyWheel, AWeeklyPrizeOfTheLavaCaveDoorOpensTheLavaRoom) {
+  constexpr int kLavaCaveDoor = 30314;  // the scene constants' volcanoRoom
+  GameManager::Current().dwPz = kLavaCaveDoor;
+  StoreWheel(DaysAgo(2), 7);
+  FortuneWheelManagerX& wheel = OpenWheel();
+  ASSERT_FALSE(GameManager::Current().isLavaRoomUnlocked);
+  Spin(wheel, 0);
+  EXPECT_TRUE(GameManager::Current().isLavaRoomUnlocked);
+  EXPECT_EQ(Count(Inventario::nuevaListaItems(), kLavaCaveDoor), 1);
+  EXPECT_TRUE(StoredRecord().lscu);
 }
 
 TEST_F(DailyWheel, AStoredEightResetsAndAPrizeTheCatalogueLacksIsNotDelivered) {
