@@ -148,13 +148,15 @@ void AdClipPlayer::Close() {
 
 void AdClipPlayer::OnDestroy() {
   // A scene change mid-clip: the clip was not watched to its end.
-  End(engine::AdOutcome::kSkipped);
+  if (ended_) return;
+  ended_ = true;
+  if (std::shared_ptr<LocalAdClip> clip = service.lock()) clip->Ended(engine::AdOutcome::kSkipped);
 }
 
 void AdClipPlayer::End(engine::AdOutcome outcome) {
   if (ended_) return;
   ended_ = true;
-  if (engine::Runtime* world = runtime(); world && gameObject().IsAlive()) world->Destroy(gameObject());
+  if (engine::Runtime* world = runtime()) world->Destroy(gameObject());
   if (std::shared_ptr<LocalAdClip> clip = service.lock()) clip->Ended(outcome);
 }
 

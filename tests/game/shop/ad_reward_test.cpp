@@ -216,6 +216,15 @@ TEST_F(AdReward, ASkippedOrFailedClipPaysNothingAndReportsNothing) {
   EXPECT_EQ(Data().premiumCoins, stars);
   EXPECT_TRUE(Reported().empty());
   EXPECT_TRUE(DailyButton().activeSelf());
+  // A room change mid-clip ends it unpaid, and the service is free for the next clip.
+  Clip().SetScript(LocalAdClip::Script::kPlay);
+  WatchTheClip();
+  ASSERT_TRUE(Clip().Playing());
+  Open("Room10");
+  EXPECT_FALSE(Clip().Playing());
+  EXPECT_EQ(DataInicialization::coins(), coins);
+  EXPECT_EQ(StoredRecord().PremiumCoins, stars);
+  EXPECT_TRUE(Reported().empty());
 }
 
 TEST_F(AdReward, TheWatchControlWaitsForAReadyClipAndStartsTheServiceWithTheGamesIdentifier) {

@@ -11,6 +11,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/platform/local_clock.h"
+#include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -108,11 +109,15 @@ class DailyWheel : public ShopFixture {
   void Spin(FortuneWheelManagerX& wheel, int sector) {
     wheel.nextSector = sector;
     Tap("TurnButton");
-    RunTurn(static_cast<int>((kWheelTurnSeconds + 1.2f) * 60));
+    RunTurn(kWheelTurnSeconds + 1.2);
   }
-  void RunTurn(int frames) {
-    engine::LocalClock::Advance(seconds(frames / 60));
-    runtime->RunFrames(frames);
+  // Frames of a tenth of a second each (the longest frame the engine steps) for this long.
+  void RunTurn(double turnSeconds) {
+    engine::LocalClock::Advance(seconds(static_cast<int>(turnSeconds)));
+    auto& clock = dynamic_cast<engine::ManualClock&>(runtime->clock());
+    clock.SetDelta(0.1);
+    runtime->RunFrames(static_cast<int>(std::lround(turnSeconds * 10)));
+    clock.SetDelta(1.0 / 60);
   }
   std::string NextSpinText() const { return TextOf("NextSpin")->text(); }
   DataInicialization& Data() const { return *runtime->FindObjectOfType<DataInicialization>(); }
@@ -212,9 +217,9 @@ TEST_F(DailyWheel, EachSectorRestsAtItsAngleAndPaysAndSaves) {
     wheel.nextSector = static_cast<int>(i);
     Tap("TurnButton");
     EXPECT_EQ(NextSpinText(), "Next Spin: Calculating...");
-    RunTurn(120);
+    RunTurn(2);
     EXPECT_TRUE(wheel.isStarted) << "the turn takes four seconds";
-    RunTurn(200);
+    RunTurn(3.4);
     EXPECT_FALSE(wheel.isStarted);
     EXPECT_EQ(static_cast<int>(wheel.startAngle), -static_cast<int>(kWheelSectors[i]));
     EXPECT_NEAR(wheel.Circle->transform().localEulerAngles().z,

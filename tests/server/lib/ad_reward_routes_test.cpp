@@ -29,7 +29,8 @@ TEST_F(AdRewardRoutesTest, TheRewardOfTheDayIsOpenUntilReportedAndOpensAgainTheN
   EXPECT_EQ(Valor("pia"), "Valor:0");
   EXPECT_EQ(PostAs("pia", "/pets/upddarew", {{"usernamePost", "pia"}}), "OK");
   EXPECT_EQ(Valor("pia"), "Valor:1");
-  EXPECT_EQ(PostAs("pia", "/pets/upddarew", {{"usernamePost", "Pia"}}), "OK") << "a second report is harmless";
+  EXPECT_EQ(PostAs("pia", "/pets/upddarew", {{"usernamePost", "Pia"}}), "OK")
+      << "a second report is harmless";
   Advance(24 * 3600);
   EXPECT_EQ(Valor("pia"), "Valor:0");
   ASSERT_EQ(PostAs("pia", "/pets/upddarew", {{"usernamePost", "pia"}}), "OK");
