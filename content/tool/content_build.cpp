@@ -24,6 +24,7 @@
 #include "content/tool/art/shop_art.h"
 #include "content/tool/art/shopkeeper_art.h"
 #include "content/tool/art/stylist_art.h"
+#include "content/tool/art/wheel_art.h"
 #include "content/tool/catalogue_source.h"
 #include "content/tool/frog_content.h"
 #include "content/tool/item_templates.h"
@@ -374,7 +375,7 @@ void BuildContent(const BuildOptions& options) {
        {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
         art::SkyPictures(), art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(),
         art::CarePictures(), art::EditorToolPictures(), art::GardenPictures(), art::ShopPictures(),
-        art::ShopkeeperPictures(), art::FriendPictures(), art::MinigamePictures()})
+        art::ShopkeeperPictures(), art::FriendPictures(), art::MinigamePictures(), art::WheelPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::StylistPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::PortraitPictures()) resourcePictures.push_back(std::move(job));

@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/physics/physics_material_2d.h"
 #include "engine/platform/local_clock.h"
+#include "engine/platform/rewarded_video.h"
 #include "engine/platform/system_locale.h"
 #include "engine/render/picture_library.h"
 
@@ -15,6 +16,7 @@ void ResetProcessState() {
   Pictures::ClearCache();
   PhysicsMaterial2D::ClearRegistry();
   LocalClock::Reset();
+  SetRewardedVideos(nullptr);
   OverrideSystemLanguage(std::nullopt);
   OverrideCultureName(std::nullopt);
 }

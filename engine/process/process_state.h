@@ -3,8 +3,8 @@
 
 namespace engine {
 
-// The resource search folder, the picture cache, the physics materials, the fixed device clock and the
-// system language and culture overrides back to a fresh process's.
+// The resource search folder, the picture cache, the physics materials, the fixed device clock, the
+// system language and culture overrides and the rewarded-video service back to a fresh process's.
 void ResetProcessState();
 
 }  // namespace engine

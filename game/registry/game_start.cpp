@@ -24,6 +24,7 @@
 #include "game/core/state/run_random.h"
 #include "game/core/state/run_state.h"
 #include "game/registry/module_list.h"
+#include "game/shop/local_ad_clip.h"
 
 namespace game {
 
@@ -84,6 +85,8 @@ engine::InputSystem& InstallGame(engine::Runtime& runtime, std::unique_ptr<engin
   if (!runtime.GetSystem<ServicePolling>()) runtime.AddSystem<ServicePolling>();
   if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
   runtime.AddSystem<engine::RenderSystem>(std::move(backend));
+  // No ad network here: the rewarded videos are the game's own local clip.
+  InstallLocalAdClip();
   RegisterModules(runtime);
   return input;
 }

@@ -161,8 +161,8 @@ bool CookiePurchaseController::AbrePanelCompra(int item, bool anItem, bool machi
   return true;
 }
 
-void CookiePurchaseController::CompraObjetoCookie(int objeto) {
-  AbrePanelCompra(objeto, false, false);
+bool CookiePurchaseController::CompraObjetoCookie(int objeto) {
+  return AbrePanelCompra(objeto, false, false);
 }
 
 void CookiePurchaseController::CompraItemDiario() {

@@ -50,7 +50,7 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
   // The service's opener: the plush mode (isAnItem) or the machine mode, the panel shown.
   bool AbrePanelCompra(int item, bool anItem, bool machineItem) override;
   // The cookie mode for a fixed item (the daily wheel's prize, the daily offers).
-  void CompraObjetoCookie(int objeto);
+  bool CompraObjetoCookie(int objeto) override;
   // The daily mode.
   void CompraItemDiario();
 

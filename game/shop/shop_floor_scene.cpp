@@ -28,6 +28,7 @@
 #include "game/core/world/move_camera.h"
 #include "game/online/social/shop_gifting.h"
 #include "game/shop/buy_controller.h"
+#include "game/shop/limited_items.h"
 #include "game/shop/load_shop.h"
 #include "game/shop/load_shop_floors.h"
 #include "game/shop/purchase_pictures.h"
@@ -479,6 +480,7 @@ void BuildShopFloor(engine::Scene& scene, const ShopFloor& floor) {
   scene.CreateObject("RoomItemContainer").SetTag(std::string(kRoomItemContainerTag));
   Transform& prices = BuildPriceCanvas(scene, shop);
   BuildKeeper(scene, floor, prices);
+  BuildLimitedOffers(floor.scene, prices);
 
   Transform& canvas = ui::MakeCanvas(scene).transform();
   BuildCameraButtons(canvas, camera);

@@ -4,8 +4,12 @@
 #include "game/core/game_module.h"
 #include "game/shop/buy_controller.h"
 #include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/daily_ad_reward.h"
+#include "game/shop/fortune_wheel.h"
+#include "game/shop/limited_items.h"
 #include "game/shop/load_shop.h"
 #include "game/shop/load_shop_floors.h"
+#include "game/shop/local_ad_clip.h"
 #include "game/shop/prize_objects.h"
 #include "game/shop/purchase_pictures.h"
 #include "game/shop/rewards.h"
@@ -36,6 +40,13 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<CoinLerp>("CoinLerp");
   registry.Register<CustomMachine>("CustomMachine");
   RegisterPrizeKinds();
+  registry.Register<FortuneWheelManagerX>("FortuneWheelManagerX");
+  registry.Register<DailyAdReward>("DailyAdReward");
+  registry.Register<AdRewardButton>("AdRewardButton");
+  registry.Register<AdClipPlayer>("AdClipPlayer");
+  registry.Register<LimitedItemsShop>("LimitedItemsShop");
+  registry.Register<LimitedItemsCountdown>("LimitedItemsCountdown");
+  registry.Register<LimitedItemsTag>("LimitedItemsTag");
   RegisterShopkeepers(registry);
 }
 
@@ -43,6 +54,7 @@ void RegisterManagers() {
   Selling::Register();
   CookiePurchaseController::Register();
   Rewards::Register();
+  DailyAdReward::Register();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "server/lib/account_routes.h"
+#include "server/lib/ad_reward_routes.h"
 #include "server/lib/friend_routes.h"
 #include "server/lib/guarded_http_server.h"
 #include "server/lib/log_text.h"
@@ -76,6 +77,7 @@ struct PetHouseServer::Impl {
     AddPetRoutes(http, context);
     AddFriendRoutes(http, context);
     AddVisitRoutes(http, context);
+    AddAdRewardRoutes(http, context);
     SeedMascotSave(context, options.mascotSave);
     AddStorageRoutes(http, context, options.storagePrefix, options.timePath);
   }

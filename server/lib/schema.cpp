@@ -147,8 +147,18 @@ CREATE TABLE account_devices (
 );
 )sql";
 
-constexpr std::string_view kSteps[] = {kFirstTables, kPetCreationTables, kSessionTables, kFollowTables,
-                                       kSaveHistoryTables};
+// The daily ad rewards taken, one row per account and server day.
+constexpr std::string_view kAdRewardTables = R"sql(
+CREATE TABLE ad_rewards (
+  account TEXT NOT NULL REFERENCES accounts(name),
+  day TEXT NOT NULL,
+  taken_at INTEGER NOT NULL,
+  PRIMARY KEY (account, day)
+);
+)sql";
+
+constexpr std::string_view kSteps[] = {kFirstTables,  kPetCreationTables, kSessionTables,
+                                       kFollowTables, kSaveHistoryTables, kAdRewardTables};
 
 }  // namespace
 

@@ -26,6 +26,7 @@ class TimePage {
         return;
       }
       const auto now = engine::LocalClock::UtcNow() + std::chrono::seconds(offset_.load());
+      response.status = status_;
       response.set_header("Date", engine::text::FormatHttpDate(now));
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
@@ -41,6 +42,8 @@ class TimePage {
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/time"; }
   void SetOffset(std::chrono::seconds offset) { offset_ = offset.count(); }
   void SetFailing(bool failing) { failing_ = failing; }
+  // The status of an answer that still carries its Date (200 unless set).
+  void SetStatus(int status) { status_ = status; }
   // Each answer comes only after this long (a page that hangs).
   void SetSilence(std::chrono::milliseconds silence) { silence_ = silence.count(); }
   int Reads() const { return reads_; }
@@ -53,6 +56,7 @@ class TimePage {
   std::atomic<bool> failing_{false};
   std::atomic<int> reads_{0};
   std::atomic<long long> silence_{0};
+  std::atomic<int> status_{200};
 };
 
 }  // namespace test_support

@@ -86,6 +86,9 @@ class PurchasePanel {
   virtual ~PurchasePanel() = default;
   // Its offer fields set (isDailyItem and isCookieItem false) and the panel opened; false when it cannot.
   virtual bool AbrePanelCompra(int purchasingItem, bool isAnItem, bool isMachineItem) = 0;
+  // CompraObjetoCookie: the panel opened for the item in its cookie mode (only isCookieItem set), at its
+  // catalogue price in cookie coins; false when it cannot (a panel without that mode cannot).
+  virtual bool CompraObjetoCookie(int /*objeto*/) { return false; }
 };
 
 }  // namespace game

@@ -65,6 +65,8 @@
 #include "game/progress/level_controller.h"
 #include "game/progress/progress_panels.h"
 #include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/daily_ad_reward.h"
+#include "game/shop/fortune_wheel.h"
 #include "game/shop/prize_objects.h"
 #include "game/shop/rewards.h"
 #include "game/shop/selling.h"
@@ -381,7 +383,9 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
     BuildGardenParts(scene, canvas.transform(),
                      {house.room, house.own, {area->plots.first, area->plots.size()}});
   HideCloudsAtNight(scene);
-  BuildRewardPopup(canvas.transform(), managers);  // over every other panel
+  if (house.own) BuildWheelPanel(canvas.transform());
+  Rewards& popup = BuildRewardPopup(canvas.transform(), managers);  // over every other panel
+  if (house.own) BuildAdReward(canvas.transform(), managers, popup);
 }
 
 }  // namespace game

@@ -61,6 +61,7 @@
 #include "game/progress/level_controller.h"
 #include "game/progress/pet_achievements.h"
 #include "game/shop/cookie_purchase_controller.h"
+#include "game/shop/daily_ad_reward.h"
 #include "game/shop/rewards.h"
 #include "game/shop/selling.h"
 #include "tests/game/house/house_fixture.h"
@@ -223,6 +224,7 @@ TEST_F(HouseStartUpTest, TheRegistryHoldsEveryManagerTheHouseBuilds) {
   same("rewards", registry.rewards.Get(), runtime->FindObjectOfType<Rewards>());
   same("friends", registry.friends.Get(), runtime->FindObjectOfType<Friends>());
   same("petInfoBoard", registry.petInfoBoard.Get(), runtime->FindObjectOfType<PetInfoBoard>());
+  same("dailyAdReward", registry.dailyAdReward.Get(), runtime->FindObjectOfType<DailyAdReward>());
   // The catalogue and the sounds live on the set-up scene's kept object, which this run lacks.
   EXPECT_EQ(registry.itemDatabase.Get(), runtime->FindObjectOfType<ItemDB>());
   EXPECT_EQ(registry.sonidos.Get(), runtime->FindObjectOfType<Sonidos>());
@@ -231,8 +233,7 @@ TEST_F(HouseStartUpTest, TheRegistryHoldsEveryManagerTheHouseBuilds) {
   EXPECT_NE(registry.pony.Get(), nullptr);
   EXPECT_NE(registry.bunny.Get(), nullptr);
   // Not built in a house scene yet.
-  EXPECT_FALSE(registry.visiting || registry.coinPurchase || registry.dailyWheel || registry.dailyAdReward ||
-               registry.giftCard);
+  EXPECT_FALSE(registry.visiting || registry.coinPurchase || registry.dailyWheel || registry.giftCard);
 }
 
 // Outside a house scene the house's subsystems find none of its services: they do nothing, and the log
