@@ -26,6 +26,7 @@ const GameModule& SocialModule();
 const GameModule& GardenModule();
 const GameModule& MinigamesModule();
 const GameModule& FrogModule();
+const GameModule& JumperModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
@@ -33,7 +34,7 @@ std::span<const GameModule* const> GameModules() {
       &LookModule(),      &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
       &RoomsModule(),     &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
       &ProgressModule(),  &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
-      &MinigamesModule(), &FrogModule(),
+      &MinigamesModule(), &FrogModule(),      &JumperModule(),
   };
   return modules;
 }

@@ -69,8 +69,8 @@ inline constexpr std::string_view kMainGameFrog = "MainGameFrog";  // the frog t
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
 // clang-format off
-inline constexpr std::array<std::string_view, 4> kCityPlacesToCome = {
-    "RocketSpaceGame", "CS_StartMenu", "TreasureMap", "Fishing"};
+inline constexpr std::array<std::string_view, 3> kCityPlacesToCome = {
+    "RocketSpaceGame", "TreasureMap", "Fishing"};
 // clang-format on
 
 }  // namespace game::scenes

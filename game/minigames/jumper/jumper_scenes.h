@@ -1,0 +1,20 @@
+// The endless jumper's two scenes, built from the content's scene values: the menu "CS_StartMenu"
+// (character selection, statistics, sound switch, the way to the city) and the game scene.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Scene;
+}
+
+namespace game::Zintaloop {
+
+inline constexpr std::string_view kStartMenu = "CS_StartMenu";
+// The game scene: its name prefixes its best-score key.
+inline constexpr std::string_view kGameScene = "ZintaloopGame";
+
+void BuildStartMenu(engine::Scene& scene);
+void BuildGameScene(engine::Scene& scene);
+
+}  // namespace game::Zintaloop
