@@ -7,11 +7,14 @@ Json Place(double x, double y, double sx = 1, double sy = 1) {
   return Json{{"position", {x, y, 0}}, {"rotation", {0, 0, 0, 1}}, {"scale", {sx, sy, 1}}};
 }
 
-Json Node(const std::string& name, Json components, Json children = Json::array(), Json transform = Place(0, 0),
-          const std::string& tag = "Untagged") {
-  return Json{{"name", name},         {"tag", tag},
-              {"layer", 0},           {"active", true},
-              {"transform", transform}, {"components", std::move(components)},
+Json Node(const std::string& name, Json components, Json children = Json::array(),
+          Json transform = Place(0, 0), const std::string& tag = "Untagged") {
+  return Json{{"name", name},
+              {"tag", tag},
+              {"layer", 0},
+              {"active", true},
+              {"transform", transform},
+              {"components", std::move(components)},
               {"children", std::move(children)}};
 }
 
@@ -47,8 +50,8 @@ Json Burst(const std::string& name, Json colour, int count) {
 // landing: all on the body, so the physics keep the root.
 Json CharacterClips() {
   auto scale = [](Json keysY, Json keysX) {
-    return Json::array({Curve("Body", "localScale.y", std::move(keysY)),
-                        Curve("Body", "localScale.x", std::move(keysX))});
+    return Json::array(
+        {Curve("Body", "localScale.y", std::move(keysY)), Curve("Body", "localScale.x", std::move(keysX))});
   };
   return Json{{"type", "Animation"},
               {"playAutomatically", false},
@@ -64,6 +67,8 @@ Json CharacterClips() {
                       Curve("Body", "localScale.x", {{0, 1.15}, {0.25, 1}})})}}};
 }
 
+Json Grip();
+
 Json Character(const JumperCharacter& c) {
   Json player{{"type", "ZLPPlayer"},
               {"animationJumpStart", "JumpStart"},
@@ -76,8 +81,13 @@ Json Character(const JumperCharacter& c) {
               {"soundLand", "Sounds/jumperLand"},
               {"soundCrash", "Sounds/jumperCrash"},
               {"soundPerfect", "Sounds/jumperPerfect"}};
-  Json body{{"type", "Rigidbody2D"}, {"bodyType", "Dynamic"}, {"gravityScale", 2.0}, {"freezeRotation", true}};
-  Json box{{"type", "BoxCollider2D"}, {"size", {0.8, 0.9}}, {"offset", {0, 0.45}}, {"isTrigger", false}};
+  Json body{
+      {"type", "Rigidbody2D"}, {"bodyType", "Dynamic"}, {"gravityScale", 2.0}, {"freezeRotation", true}};
+  Json box{{"type", "BoxCollider2D"},
+           {"size", {0.8, 0.9}},
+           {"offset", {0, 0.45}},
+           {"isTrigger", false},
+           {"material", Grip()}};
   Json feet = Node("Body", {Picture("Jumper/Character/" + c.name, 30)}, Json::array(), Place(0, 0.5));
   return Node(c.name, {body, box, player, CharacterClips()},
               {feet, Burst("JumpEffect", {1, 1, 1, 1}, 8), Burst("LandEffect", {0.95, 0.9, 0.8, 1}, 10),
@@ -87,10 +97,18 @@ Json Character(const JumperCharacter& c) {
 
 constexpr double kColumnHeight = 6;
 
+// Enough friction that a landing at speed stops on a column's top instead of sliding off it.
+Json Grip() {
+  return Json{{"friction", 1.0}, {"bounciness", 0.0}};
+}
+
 // The origin is the column's foot: its top stands kColumnHeight above it.
 Json Column(const std::string& name, const std::string& picture, bool moving) {
-  Json box{{"type", "BoxCollider2D"}, {"size", {1.6, kColumnHeight}}, {"offset", {0, kColumnHeight / 2}},
-           {"isTrigger", false}};
+  Json box{{"type", "BoxCollider2D"},
+           {"size", {1.6, kColumnHeight}},
+           {"offset", {0, kColumnHeight / 2}},
+           {"isTrigger", false},
+           {"material", Grip()}};
   Json components{box, {{"type", "ZLPColumn"}, {"movingColumn", moving}, {"moveSpeed", 1}}};
   if (moving) {
     components.push_back({{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}, {"gravityScale", 0.0}});
@@ -110,9 +128,11 @@ Json Item(const std::string& name, Json touch, const std::string& counter, doubl
             {"hitEffect", "Jumper/Templates/Sparkle"},
             {"soundHit", "Sounds/jumperPickUp"}};
   Json trigger{{"type", "CircleCollider2D"}, {"radius", 0.45}, {"offset", {0, above}}, {"isTrigger", true}};
-  Json bob = Json{{"type", "Animation"},
-                  {"clips",
-                   {Clip("Bob", 1.2, true, {Curve("Picture", "localPosition.y", {{0, above}, {0.6, above + 0.2}, {1.2, above}})})}}};
+  Json bob =
+      Json{{"type", "Animation"},
+           {"clips",
+            {Clip("Bob", 1.2, true,
+                  {Curve("Picture", "localPosition.y", {{0, above}, {0.6, above + 0.2}, {1.2, above}})})}}};
   return Node(name, {item, trigger},
               {Node("Picture", {Picture("Jumper/Item/" + name, 25), bob}, Json::array(), Place(0, above))});
 }
@@ -125,14 +145,16 @@ Json Backdrop(const std::string& name, double y, int order) {
   Json slide = Clip(name + "Slide", kBackdropWidth, true,
                     {Curve("", "localPosition.x", {{0, 0}, {kBackdropWidth, -kBackdropWidth}})});
   Json clips{{"type", "Animation"}, {"playAutomatically", false}, {"clips", {slide}}};
-  return Node(name, {clips},
-              {Node("A", {Picture("Jumper/Backdrop/" + name, order)}, Json::array(), Place(0, 0)),
-               Node("B", {Picture("Jumper/Backdrop/" + name, order)}, Json::array(), Place(kBackdropWidth, 0))},
-              Place(0, y));
+  return Node(
+      name, {clips},
+      {Node("A", {Picture("Jumper/Backdrop/" + name, order)}, Json::array(), Place(0, 0)),
+       Node("B", {Picture("Jumper/Backdrop/" + name, order)}, Json::array(), Place(kBackdropWidth, 0))},
+      Place(0, y));
 }
 
 Json Touch(const std::string& function, double parameter) {
-  return Json::array({{{"functionName", function}, {"targetTag", "GameController"}, {"functionParameter", parameter}}});
+  return Json::array(
+      {{{"functionName", function}, {"targetTag", "GameController"}, {"functionParameter", parameter}}});
 }
 
 }  // namespace
@@ -153,7 +175,8 @@ std::vector<std::pair<std::string, Json>> JumperTemplates() {
     templates.emplace_back("Jumper/Characters/" + c.name, Character(c));
   templates.emplace_back("Jumper/Templates/Column", Column("Column", "Jumper/Column", false));
   templates.emplace_back("Jumper/Templates/ColumnStone", Column("ColumnStone", "Jumper/ColumnStone", false));
-  templates.emplace_back("Jumper/Templates/MovingColumn", Column("MovingColumn", "Jumper/MovingColumn", true));
+  templates.emplace_back("Jumper/Templates/MovingColumn",
+                         Column("MovingColumn", "Jumper/MovingColumn", true));
   templates.emplace_back("Jumper/Templates/Token", Item("Token", Json::array(), "Tokens", 1));
   templates.emplace_back("Jumper/Templates/Powerup", Item("Powerup", Touch("ActivatePowerup", 0), "", 0));
   templates.emplace_back("Jumper/Templates/ExtraLife", Item("ExtraLife", Touch("ChangeContinues", 1), "", 0));
@@ -181,23 +204,26 @@ Json JumperLevel() {
     characters.push_back({{"template", "Jumper/Characters/" + c.name},
                           {"icon", "Jumper/Character/" + c.name},
                           {"tokensToUnlock", c.tokensToUnlock}});
-  Json controller{
-      {"rewardCoin", 5},
-      {"movingColumnChance", 0.1},
-      {"columnGapRange", {3, 5.5}},
-      {"columnHeightRange", {-4, 0}},
-      {"precreateColumns", 8},
-      // Row 0 is the perfect landing: within a fifth of a unit of the column's middle.
-      {"landingBonuses",
-       {{{"landDistance", 0.2}, {"bonusValue", 100}},
-        {{"landDistance", 0.5}, {"bonusValue", 50}},
-        {{"landDistance", 0.9}, {"bonusValue", 20}}}},
-      {"powerups", {{{"startFunction", "SetScoreMultiplier"}, {"startParamater", 2}, {"duration", 10},
-                     {"endFunction", "SetScoreMultiplier"}, {"endParamater", 1}}}},
-      {"mainMenuLevelName", "CS_StartMenu"},
-      {"soundLevelUp", "Sounds/jumperLevelUp"},
-      {"soundGameOver", "Sounds/jumperGameOver"},
-      {"removeBehindDistance", 20}};
+  Json controller{{"rewardCoin", 5},
+                  {"movingColumnChance", 0.1},
+                  {"columnGapRange", {3, 5.5}},
+                  {"columnHeightRange", {-4, 0}},
+                  {"precreateColumns", 8},
+                  // Row 0 is the perfect landing: within a fifth of a unit of the column's middle.
+                  {"landingBonuses",
+                   {{{"landDistance", 0.2}, {"bonusValue", 100}},
+                    {{"landDistance", 0.5}, {"bonusValue", 50}},
+                    {{"landDistance", 0.9}, {"bonusValue", 20}}}},
+                  {"powerups",
+                   {{{"startFunction", "SetScoreMultiplier"},
+                     {"startParamater", 2},
+                     {"duration", 10},
+                     {"endFunction", "SetScoreMultiplier"},
+                     {"endParamater", 1}}}},
+                  {"mainMenuLevelName", "CS_StartMenu"},
+                  {"soundLevelUp", "Sounds/jumperLevelUp"},
+                  {"soundGameOver", "Sounds/jumperGameOver"},
+                  {"removeBehindDistance", 20}};
   return Json{{"controller", controller},
               {"orthographicSize", 10},
               {"cameraHeight", 3},

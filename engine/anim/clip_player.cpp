@@ -27,7 +27,8 @@ const AnimationClip* ClipPlayer::FindClip(std::string_view name) const {
 bool ClipPlayer::Play(std::string_view name) {
   const AnimationClip* clip = FindClip(name);
   if (!clip) {
-    if (!name.empty()) Log::Warning("no clip \"" + std::string(name) + "\" on \"" + gameObject().name() + "\"");
+    if (!name.empty())
+      Log::Warning("no clip \"" + std::string(name) + "\" on \"" + gameObject().name() + "\"");
     return false;
   }
   current_ = last_ = clip;

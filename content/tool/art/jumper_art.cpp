@@ -129,7 +129,8 @@ std::vector<PictureJob> JumperPictures() {
   jobs.push_back(Sized("Jumper/MovingColumn", 160, 600, 100,
                        [](Painter& p) { Column(p, Hex("#f6c7da"), Hex("#f6cf5c"), false); }));
   for (const char* kind : {"Token", "Powerup", "ExtraLife", "Shrink"})
-    jobs.push_back(Sized(std::string("Jumper/Item/") + kind, 96, 96, 100, [kind](Painter& p) { Item(p, kind); }));
+    jobs.push_back(
+        Sized(std::string("Jumper/Item/") + kind, 96, 96, 100, [kind](Painter& p) { Item(p, kind); }));
   jobs.push_back(Sized("Jumper/Sparkle", 32, 32, 100, [](Painter& p) {
     p.Outline(0);
     p.Star(50, 50, 46, kWhite);

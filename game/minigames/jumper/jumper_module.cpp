@@ -41,8 +41,9 @@ void RegisterScenes(engine::Runtime& runtime) {
 }  // namespace
 
 const GameModule& JumperModule() {
-  static constexpr GameModule module{
-      .folder = "minigames/jumper", .registerComponents = RegisterComponents, .registerScenes = RegisterScenes};
+  static constexpr GameModule module{.folder = "minigames/jumper",
+                                     .registerComponents = RegisterComponents,
+                                     .registerScenes = RegisterScenes};
   return module;
 }
 

@@ -76,8 +76,8 @@ engine::Image& IconButton(engine::Transform& parent, std::string name, const Pla
 
 engine::Text& Label(engine::Transform& parent, std::string name, const Place& place, std::string text,
                     int size) {
-  engine::Text& label =
-      ui::MakeText(parent, std::move(name), place, std::move(text), size, engine::TextAnchor::kMiddleCenter, kInk);
+  engine::Text& label = ui::MakeText(parent, std::move(name), place, std::move(text), size,
+                                     engine::TextAnchor::kMiddleCenter, kInk);
   label.SetRaycastTarget(false);
   return label;
 }
@@ -104,7 +104,8 @@ engine::GameObject& SoundSwitch(engine::Transform& parent, const Place& place) {
 // --- The menu ----------------------------------------------------------------------------------------
 
 void BuildSelection(engine::Transform& root, const Json& level) {
-  engine::GameObject& holder = ui::MakeElement(root, "PlayerSelection", Place::At(0.5f, 0.5f, 1000, 600, 0, 150));
+  engine::GameObject& holder =
+      ui::MakeElement(root, "PlayerSelection", Place::At(0.5f, 0.5f, 1000, 600, 0, 150));
   auto& selection = holder.AddComponent<ZLPPlayerSelection>();
   for (const Json& row : level.value("characters", Json::array())) {
     const std::string icon = row.value("icon", "");
@@ -113,8 +114,8 @@ void BuildSelection(engine::Transform& root, const Json& level) {
     picture.SetRaycastTarget(false);
     selection.playerList.push_back({&picture.gameObject(), row.value("tokensToUnlock", 5)});
   }
-  engine::Image& lock = ui::MakeImage(holder.transform(), "TokenIcon", Place::At(0.5f, 0.5f, 200, 200, 190, -170),
-                                      "Jumper/UI/Lock");
+  engine::Image& lock = ui::MakeImage(holder.transform(), "TokenIcon",
+                                      Place::At(0.5f, 0.5f, 200, 200, 190, -170), "Jumper/UI/Lock");
   lock.SetRaycastTarget(false);
   Label(lock.transform(), "Text", Place::At(0.5f, 0.5f, 160, 90, 0, -20), "", 54);
   ui::MakeImage(lock.transform(), "TokenMark", Place::At(0.5f, 0.5f, 80, 80, -110, -20), "Jumper/Item/Token")
@@ -127,7 +128,8 @@ void BuildSelection(engine::Transform& root, const Json& level) {
 }
 
 engine::GameObject& BuildStatistics(engine::Transform& root) {
-  engine::GameObject& panel = ui::MakePanel(root, "StatisticsPanel", Place::At(0.5f, 0.5f, 960, 1200), "UI/Panel");
+  engine::GameObject& panel =
+      ui::MakePanel(root, "StatisticsPanel", Place::At(0.5f, 0.5f, 960, 1200), "UI/Panel");
   panel.AddComponent<ZLPStatistics>();
   float y = -170;
   for (const char* name :
@@ -135,8 +137,8 @@ engine::GameObject& BuildStatistics(engine::Transform& root) {
     Label(panel.transform(), name, Place::At(0.5f, 1, 860, 110, 0, y), "", 50);
     y -= 150;
   }
-  IconButton(panel.transform(), "ButtonStatisticsClose", Place::At(0.5f, 0, 170, 170, 0, 130), "Jumper/UI/Play",
-             [ref = engine::Ref<engine::GameObject>(&panel)] {
+  IconButton(panel.transform(), "ButtonStatisticsClose", Place::At(0.5f, 0, 170, 170, 0, 130),
+             "Jumper/UI/Play", [ref = engine::Ref<engine::GameObject>(&panel)] {
                if (engine::GameObject* p = ref.Get()) p->SetActive(false);
              });
   return panel;
@@ -152,16 +154,20 @@ void BuildStartMenu(engine::Scene& scene) {
   engine::Transform& root = canvas.transform();
   engine::GameObject& loader = scene.CreateObject("LevelLoader");
   auto& load = loader.AddComponent<ZLPLoadLevel>();
-  ui::MakeImage(root, "Title", Place::At(0.5f, 1, 760, 285, 0, -260), "Jumper/UI/Title").SetRaycastTarget(false);
+  ui::MakeImage(root, "Title", Place::At(0.5f, 1, 760, 285, 0, -260), "Jumper/UI/Title")
+      .SetRaycastTarget(false);
   ui::MakeImage(root, "TitleCharacter", Place::At(0.5f, 1, 220, 220, 0, -250), "Jumper/Character/Bunny")
       .SetRaycastTarget(false);
   BuildSelection(root, level);
-  Label(root, "TextStart", Place::At(0.5f, 0, 900, 100, 0, 560), "", 64).gameObject().AddComponent<ZLPTextByPlatform>();
+  Label(root, "TextStart", Place::At(0.5f, 0, 900, 100, 0, 560), "", 64)
+      .gameObject()
+      .AddComponent<ZLPTextByPlatform>();
   IconButton(root, "ButtonPlay", Place::At(0.5f, 0, 260, 260, 0, 340), "Jumper/UI/Play",
              Call<ZLPLoadLevel>(load, [](ZLPLoadLevel& l) { l.LoadLevel(std::string(kGameScene)); }));
   engine::GameObject& sound = SoundSwitch(root, Place::At(0.5f, 0, 170, 170, -300, 150));
-  IconButton(root, "ButtonCity", Place::At(0.5f, 0, 170, 170, 300, 150), "Jumper/UI/City",
-             Call<ZLPToggleSound>(*sound.GetComponent<ZLPToggleSound>(), [](ZLPToggleSound& t) { t.GoToCity(); }));
+  IconButton(
+      root, "ButtonCity", Place::At(0.5f, 0, 170, 170, 300, 150), "Jumper/UI/City",
+      Call<ZLPToggleSound>(*sound.GetComponent<ZLPToggleSound>(), [](ZLPToggleSound& t) { t.GoToCity(); }));
   engine::GameObject& statistics = BuildStatistics(root);
   IconButton(root, "ButtonStatistics", Place::At(0.5f, 0, 170, 170, 0, 150), "Jumper/UI/Stats",
              [ref = engine::Ref<engine::GameObject>(&statistics)] {
@@ -184,24 +190,28 @@ void BuildInGame(const GameParts& g) {
   engine::GameObject& layer = ui::MakeElement(g.root, "GameLayer", Place::Fill());
   g.controller.gameCanvas = &layer;
   // Press and hold anywhere charges the jump; the buttons above it take their own taps.
-  engine::Image& area = ui::MakeImage(layer.transform(), "JumpArea", Place::Fill(), "",
-                                      engine::Color(1, 1, 1, 0));
+  engine::Image& area =
+      ui::MakeImage(layer.transform(), "JumpArea", Place::Fill(), "", engine::Color(1, 1, 1, 0));
   area.gameObject().AddComponent<ZLPButtonFunction>();
-  g.controller.scoreText = &Label(layer.transform(), "TextRunScore", Place::At(0.5f, 1, 500, 150, 0, -150), "0", 110);
-  ui::MakeImage(layer.transform(), "CoinIcon", Place::At(0, 1, 90, 90, 70, -150), "UI/Coin").SetRaycastTarget(false);
-  g.controller.coinText = &Label(layer.transform(), "TextCoins", Place::At(0, 1, 260, 90, 250, -150), "0", 60);
+  g.controller.scoreText =
+      &Label(layer.transform(), "TextRunScore", Place::At(0.5f, 1, 500, 150, 0, -150), "0", 110);
+  ui::MakeImage(layer.transform(), "CoinIcon", Place::At(0, 1, 90, 90, 70, -150), "UI/Coin")
+      .SetRaycastTarget(false);
+  g.controller.coinText =
+      &Label(layer.transform(), "TextCoins", Place::At(0, 1, 260, 90, 250, -150), "0", 60);
   IconButton(layer.transform(), "ButtonPause", Place::At(1, 1, 150, 150, -100, -150), "Jumper/UI/Pause",
              Call<ZLPGameController>(g.controller, [](ZLPGameController& c) { c.Pause(); }));
   engine::Image& icon = ui::MakeImage(layer.transform(), "PowerupIcon", Place::At(1, 1, 120, 120, -100, -320),
                                       "Jumper/Item/Powerup");
   icon.SetRaycastTarget(false);
-  engine::Image& fill = ui::MakeImage(icon.transform(), "FillAmount", Place::At(0.5f, 0, 120, 20, 0, -10),
-                                      "Jumper/UI/BarFill");
+  engine::Image& fill =
+      ui::MakeImage(icon.transform(), "FillAmount", Place::At(0.5f, 0, 120, 20, 0, -10), "Jumper/UI/BarFill");
   fill.SetType(engine::Image::Type::kFilled);
   fill.SetFillMethod(engine::Image::FillMethod::kHorizontal);
   for (Types::Powerup& powerup : g.controller.powerups) powerup.icon = &icon.gameObject();
 
-  engine::Image& bonus = ui::MakeImage(g.root, "BonusText", Place::At(0.5f, 0.5f, 320, 120), "Jumper/UI/Bonus");
+  engine::Image& bonus =
+      ui::MakeImage(g.root, "BonusText", Place::At(0.5f, 0.5f, 320, 120), "Jumper/UI/Bonus");
   bonus.SetRaycastTarget(false);
   Label(bonus.transform(), "Text", Place::Fill(), "", 56);
   auto& pop = bonus.gameObject().AddComponent<engine::ClipPlayer>();
@@ -212,8 +222,8 @@ void BuildInGame(const GameParts& g) {
 
 engine::GameObject& BuildPowerBar(engine::Transform& root) {
   engine::GameObject& bar = ui::MakeElement(root, "PowerBar", Place::At(0.5f, 0.5f, 200, 40));
-  engine::Image& base = ui::MakeImage(bar.transform(), "Base", Place::At(0.5f, 0.5f, 200, 40, 0, -60),
-                                      "Jumper/UI/BarBase");
+  engine::Image& base =
+      ui::MakeImage(bar.transform(), "Base", Place::At(0.5f, 0.5f, 200, 40, 0, -60), "Jumper/UI/BarBase");
   base.SetRaycastTarget(false);
   engine::Image& fill = ui::MakeImage(base.transform(), "FillAmount", Place::Fill(), "Jumper/UI/BarFill");
   fill.SetRaycastTarget(false);
@@ -224,7 +234,8 @@ engine::GameObject& BuildPowerBar(engine::Transform& root) {
 }
 
 void BuildPause(const GameParts& g) {
-  engine::GameObject& layer = ui::MakePanel(g.root, "PauseLayer", Place::At(0.5f, 0.5f, 900, 1000), "UI/Panel");
+  engine::GameObject& layer =
+      ui::MakePanel(g.root, "PauseLayer", Place::At(0.5f, 0.5f, 900, 1000), "UI/Panel");
   g.controller.pauseCanvas = &layer;
   Label(layer.transform(), "TextStart", Place::At(0.5f, 1, 800, 120, 0, -150), "", 64)
       .gameObject()
@@ -233,17 +244,19 @@ void BuildPause(const GameParts& g) {
              Call<ZLPGameController>(g.controller, [](ZLPGameController& c) { c.Unpause(); }));
   IconButton(layer.transform(), "ButtonPauseMenu", Place::At(0.5f, 0, 180, 180, -250, 160), "Jumper/UI/Menu",
              Call<ZLPLoadLevel>(g.load, [](ZLPLoadLevel& l) { l.LoadLevel(std::string(kStartMenu)); }));
-  IconButton(layer.transform(), "ButtonPauseRestart", Place::At(0.5f, 0, 180, 180, 0, 160), "Jumper/UI/Restart",
-             Call<ZLPLoadLevel>(g.load, [](ZLPLoadLevel& l) { l.RestartLevel(); }));
+  IconButton(layer.transform(), "ButtonPauseRestart", Place::At(0.5f, 0, 180, 180, 0, 160),
+             "Jumper/UI/Restart", Call<ZLPLoadLevel>(g.load, [](ZLPLoadLevel& l) { l.RestartLevel(); }));
   SoundSwitch(layer.transform(), Place::At(0.5f, 0, 180, 180, 250, 160));
 }
 
 void BuildGameOver(const GameParts& g) {
-  engine::GameObject& layer = ui::MakePanel(g.root, "GameOverLayer", Place::At(0.5f, 0.5f, 900, 1100), "UI/Panel");
+  engine::GameObject& layer =
+      ui::MakePanel(g.root, "GameOverLayer", Place::At(0.5f, 0.5f, 900, 1100), "UI/Panel");
   g.controller.gameOverCanvas = &layer;
   Label(layer.transform(), "TextScore", Place::At(0.5f, 1, 800, 150, 0, -200), "", 90);
   Label(layer.transform(), "TextHighScore", Place::At(0.5f, 1, 800, 100, 0, -340), "", 60);
-  IconButton(layer.transform(), "ButtonContinue", Place::At(0.5f, 0.5f, 240, 240, 0, -20), "Jumper/UI/Continue",
+  IconButton(layer.transform(), "ButtonContinue", Place::At(0.5f, 0.5f, 240, 240, 0, -20),
+             "Jumper/UI/Continue",
              Call<ZLPGameController>(g.controller, [](ZLPGameController& c) { c.Continue(); }));
   IconButton(layer.transform(), "ButtonRestart", Place::At(0.5f, 0, 200, 200, -150, 160), "Jumper/UI/Restart",
              Call<ZLPLoadLevel>(g.load, [](ZLPLoadLevel& l) { l.RestartLevel(); }));
@@ -251,7 +264,8 @@ void BuildGameOver(const GameParts& g) {
              Call<ZLPLoadLevel>(g.load, [](ZLPLoadLevel& l) { l.LoadLevel(std::string(kStartMenu)); }));
 }
 
-void BuildWorld(engine::Scene& scene, const Json& level, ZLPGameController& controller, engine::GameObject& bar) {
+void BuildWorld(engine::Scene& scene, const Json& level, ZLPGameController& controller,
+                engine::GameObject& bar) {
   engine::Camera& camera = ui::MakeCamera(scene, kSky);
   camera.SetOrthographicSize(level.value("orthographicSize", 10.0f));
   camera.transform().SetPosition({0, level.value("cameraHeight", 3.0f), -10});
@@ -269,8 +283,8 @@ void BuildWorld(engine::Scene& scene, const Json& level, ZLPGameController& cont
   for (const Json& row : level.value("characters", Json::array())) {
     const Template character = LoadMinigameTemplate(row.value("template", ""));
     if (!character) continue;
-    engine::GameObject& copy =
-        scene.runtime().Instantiate(character->root(), {controller.nextColumnPosition.x, 4.5f, 0}, engine::Quaternion{});
+    engine::GameObject& copy = scene.runtime().Instantiate(
+        character->root(), {controller.nextColumnPosition.x, 4.5f, 0}, engine::Quaternion{});
     copy.SetName(character->root().name());
     if (auto* player = copy.GetComponent<ZLPPlayer>()) player->powerBar = &bar;
     controller.playerObjects.emplace_back(&copy);

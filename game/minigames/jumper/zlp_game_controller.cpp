@@ -20,8 +20,8 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/run_random.h"
-#include "game/minigames/jumper/zlp_player.h"
 #include "game/minigames/jumper/zlp_menus.h"
+#include "game/minigames/jumper/zlp_player.h"
 #include "game/minigames/jumper/zlp_sound.h"
 
 namespace game::Zintaloop {
@@ -182,9 +182,8 @@ void ZLPGameController::createColumn(int columnCount, bool giveBonus) {
     const float r = RunRandom().Unit();
     const Template* drawn = Draw(r < movingColumnChance && !movingColumns.empty() ? movingColumns : columns);
     if (!drawn || !*drawn) return;
-    engine::GameObject& column = runtime()->Instantiate((*drawn)->root(),
-                                                        {nextColumnPosition.x, nextColumnPosition.y, 0},
-                                                        engine::Quaternion{});
+    engine::GameObject& column = runtime()->Instantiate(
+        (*drawn)->root(), {nextColumnPosition.x, nextColumnPosition.y, 0}, engine::Quaternion{});
     made_.emplace_back(&column);
     if (!giveBonus) lastLandedObject = &column;
     nextColumnPosition.x += RunRandom().Float(columnGapRange.x, columnGapRange.y);

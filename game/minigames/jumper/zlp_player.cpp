@@ -78,10 +78,11 @@ void ZLPPlayer::Start() {
     engine::Ref<engine::ParticleSystem>& field;
     const char* child;
   };
-  for (const Effect& effect :
-       {Effect{jumpEffect, "JumpEffect"}, Effect{landEffect, "LandEffect"}, Effect{perfectEffect, "PerfectEffect"}}) {
+  for (const Effect& effect : {Effect{jumpEffect, "JumpEffect"}, Effect{landEffect, "LandEffect"},
+                               Effect{perfectEffect, "PerfectEffect"}}) {
     if (!effect.field) effect.field = ChildEffect(gameObject(), effect.child);
-    if (engine::ParticleSystem* particles = effect.field.Get()) particles->SetSortingLayerName("RenderInFront");
+    if (engine::ParticleSystem* particles = effect.field.Get())
+      particles->SetSortingLayerName("RenderInFront");
   }
   if (engine::GameObject* source = Tagged(*this, soundSourceTag)) soundSource = source;
 }
@@ -155,7 +156,8 @@ void ZLPPlayer::EndJump() {
   isJumping = true;
   isLanded = false;
   isFalling = false;
-  if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) body->SetVelocity({moveSpeed, jumpPower});
+  if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>())
+    body->SetVelocity({moveSpeed, jumpPower});
   PlayClip(animationJumpEnd);
   if (engine::GameObject* bar = powerBar.Get()) bar->SetActive(false);
   PlayEffect(jumpEffect);
@@ -186,7 +188,8 @@ void ZLPPlayer::PerfectLanding(int /*streak*/) {
 
 void ZLPPlayer::Die() {
   if (isDead) return;
-  if (engine::GameObject* controller = gameController.Get()) engine::SendOperation(*controller, "GameOver", 0.5);
+  if (engine::GameObject* controller = gameController.Get())
+    engine::SendOperation(*controller, "GameOver", 0.5);
   SetPitch(1);
   PlayOnce(soundSource.Get(), soundCrash);
   isDead = true;
