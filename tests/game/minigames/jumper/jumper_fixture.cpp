@@ -92,7 +92,8 @@ bool JumperFixture::JumpToNextColumn() {
   const float g = -engine::Physics2D::gravity().y * 2, t = (to.x - from.x) / Player().moveSpeed;
   const float charge = ((to.y + 6.05f) - from.y + g * t * t / 2) / t;
   HoldAndRelease(charge);
-  return Until([&] { return Player().isLanded && Player().transform().parent() == &target->transform(); }, 300);
+  return Until([&] { return Player().isLanded && Player().transform().parent() == &target->transform(); },
+               300);
 }
 
 bool JumperFixture::Until(const std::function<bool()>& condition, int frames) {

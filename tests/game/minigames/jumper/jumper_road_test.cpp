@@ -50,7 +50,8 @@ class JumperRoad : public JumperFixture {
     return 0;
   }
 
-  bool ComesDownOnATop(engine::Vector3 from, float charge, float g, const std::vector<ZLPColumn*>& columns) const {
+  bool ComesDownOnATop(engine::Vector3 from, float charge, float g,
+                       const std::vector<ZLPColumn*>& columns) const {
     float before = from.y;
     for (float t = 0.02f; t < 4; t += 0.01f) {
       const float x = from.x + Player().moveSpeed * t, y = from.y + charge * t - g * t * t / 2;
