@@ -168,8 +168,15 @@ std::vector<PictureJob> JumperPictures() {
   jobs.push_back(StretchedJob("Jumper/UI/City", 128, 128, [](Painter& p) {
     Button(p, Hex("#8cc8f0"));
     p.Outline(3);
-    p.RoundRect(24, 44, 20, 32, 3, kWhite), p.RoundRect(46, 30, 18, 46, 3, kWhite);
-    p.RoundRect(66, 50, 12, 26, 3, kWhite);
+    p.Polygon({{22, 50}, {36, 36}, {50, 50}, {50, 74}, {22, 74}}, kWhite);
+    p.Polygon({{48, 42}, {64, 26}, {80, 42}, {80, 74}, {48, 74}}, kWhite);
+    p.Outline(0);
+    p.RoundRect(31, 56, 10, 18, 2, Hex("#8cc8f0")), p.RoundRect(58, 48, 12, 10, 2, Hex("#8cc8f0"));
+  }));
+  jobs.push_back(StretchedJob("Jumper/UI/Close", 128, 128, [](Painter& p) {
+    Button(p, Hex("#f28a8a"));
+    p.Line(34, 34, 66, 66, 9, kWhite);
+    p.Line(66, 34, 34, 66, 9, kWhite);
   }));
   jobs.push_back(StretchedJob("Jumper/UI/Sound", 128, 128, [](Painter& p) {
     Button(p, Hex("#8fd18b"));

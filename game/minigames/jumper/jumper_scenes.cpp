@@ -24,6 +24,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/minigames/jumper/zlp_game_controller.h"
 #include "game/minigames/jumper/zlp_menus.h"
@@ -118,8 +120,6 @@ void BuildSelection(engine::Transform& root, const Json& level) {
                                       Place::At(0.5f, 0.5f, 200, 200, 190, -170), "Jumper/UI/Lock");
   lock.SetRaycastTarget(false);
   Label(lock.transform(), "Text", Place::At(0.5f, 0.5f, 160, 90, 0, -20), "", 54);
-  ui::MakeImage(lock.transform(), "TokenMark", Place::At(0.5f, 0.5f, 80, 80, -110, -20), "Jumper/Item/Token")
-      .SetRaycastTarget(false);
   selection.tokenIcon = &lock.gameObject();
   IconButton(holder.transform(), "ButtonPrevious", Place::At(0.5f, 0.5f, 170, 170, -400, 0), "Jumper/UI/Left",
              Call<ZLPPlayerSelection>(selection, [](ZLPPlayerSelection& s) { s.ChangePlayer(-1); }));
@@ -129,7 +129,7 @@ void BuildSelection(engine::Transform& root, const Json& level) {
 
 engine::GameObject& BuildStatistics(engine::Transform& root) {
   engine::GameObject& panel =
-      ui::MakePanel(root, "StatisticsPanel", Place::At(0.5f, 0.5f, 960, 1200), "UI/Panel");
+      ui::MakePanel(root, "StatisticsPanel", Place::At(0.5f, 0.5f, 960, 1150, 0, 120), "UI/Panel");
   panel.AddComponent<ZLPStatistics>();
   float y = -170;
   for (const char* name :
@@ -138,7 +138,7 @@ engine::GameObject& BuildStatistics(engine::Transform& root) {
     y -= 150;
   }
   IconButton(panel.transform(), "ButtonStatisticsClose", Place::At(0.5f, 0, 170, 170, 0, 130),
-             "Jumper/UI/Play", [ref = engine::Ref<engine::GameObject>(&panel)] {
+             "Jumper/UI/Close", [ref = engine::Ref<engine::GameObject>(&panel)] {
                if (engine::GameObject* p = ref.Get()) p->SetActive(false);
              });
   return panel;
@@ -154,10 +154,12 @@ void BuildStartMenu(engine::Scene& scene) {
   engine::Transform& root = canvas.transform();
   engine::GameObject& loader = scene.CreateObject("LevelLoader");
   auto& load = loader.AddComponent<ZLPLoadLevel>();
-  ui::MakeImage(root, "Title", Place::At(0.5f, 1, 760, 285, 0, -260), "Jumper/UI/Title")
-      .SetRaycastTarget(false);
-  ui::MakeImage(root, "TitleCharacter", Place::At(0.5f, 1, 220, 220, 0, -250), "Jumper/Character/Bunny")
-      .SetRaycastTarget(false);
+  engine::Image& band =
+      ui::MakeImage(root, "Title", Place::At(0.5f, 1, 820, 285, 0, -260), "Jumper/UI/Title");
+  band.SetRaycastTarget(false);
+  Label(band.transform(), "TitleText", Place::Fill(),
+        CurrentLanguage::Table().getString("label_jumper_title"), 84)
+      .SetColor(engine::Color::White());
   BuildSelection(root, level);
   Label(root, "TextStart", Place::At(0.5f, 0, 900, 100, 0, 560), "", 64)
       .gameObject()
@@ -210,14 +212,15 @@ void BuildInGame(const GameParts& g) {
   fill.SetFillMethod(engine::Image::FillMethod::kHorizontal);
   for (Types::Powerup& powerup : g.controller.powerups) powerup.icon = &icon.gameObject();
 
-  engine::Image& bonus =
-      ui::MakeImage(g.root, "BonusText", Place::At(0.5f, 0.5f, 320, 120), "Jumper/UI/Bonus");
-  bonus.SetRaycastTarget(false);
-  Label(bonus.transform(), "Text", Place::Fill(), "", 56);
-  auto& pop = bonus.gameObject().AddComponent<engine::ClipPlayer>();
+  // Set at the character's feet, the label shows above its head.
+  engine::GameObject& bonus = ui::MakeElement(g.root, "BonusText", Place::At(0.5f, 0.5f, 320, 120));
+  ui::MakeImage(bonus.transform(), "Back", Place::At(0.5f, 0.5f, 320, 120, 0, 190), "Jumper/UI/Bonus")
+      .SetRaycastTarget(false);
+  Label(bonus.transform(), "Text", Place::At(0.5f, 0.5f, 320, 120, 0, 190), "", 56);
+  auto& pop = bonus.AddComponent<engine::ClipPlayer>();
   pop.AddClip(engine::AnimationClip::Load("Jumper/BonusPop"));
-  bonus.gameObject().SetActive(false);
-  g.controller.bonusText = &bonus.gameObject();
+  bonus.SetActive(false);
+  g.controller.bonusText = &bonus;
 }
 
 engine::GameObject& BuildPowerBar(engine::Transform& root) {

@@ -39,11 +39,14 @@ void JumperFixture::TearDown() {
   HouseFixture::TearDown();
 }
 
+void JumperFixture::OpenMenu() {
+  if (!runtime) Start();
+  runtime->LoadScene(kStartMenu);
+  runtime->RunFrames(3);
+}
+
 void JumperFixture::OpenGame(bool unpause) {
-  if (!runtime) {
-    Start();
-    AddSoundManager(runtime->ActiveScene(), *runtime->Find("Database")).InicializaBocinas();
-  }
+  if (!runtime) Start();
   runtime->LoadScene(kGameScene);
   runtime->RunFrames(3);
   if (!unpause) return;

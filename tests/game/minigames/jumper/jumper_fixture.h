@@ -18,6 +18,8 @@ class JumperFixture : public HouseFixture {
   void SetUp() override;
   void TearDown() override;
 
+  // Opens the menu directly and lets it start.
+  void OpenMenu();
   // Opens the game scene directly, unpaused when asked, and lets the character land on the first column.
   void OpenGame(bool unpause = true);
   Zintaloop::ZLPGameController& Controller() const;

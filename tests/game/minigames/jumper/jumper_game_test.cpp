@@ -47,7 +47,9 @@ class JumperGame : public JumperFixture {
     body.SetPosition(stood);
   }
 
-  std::string BonusLabel() const { return FindAny("BonusText")->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->text(); }
+  std::string BonusLabel() const {
+    return FindAny("BonusText")->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->text();
+  }
 
   void Die() {
     engine::SendOperation(Player().gameObject(), "Die");
@@ -259,7 +261,8 @@ TEST_F(JumperGame, ItemsCountOnlyThePlayersTouchAndTheirSetCounter) {
     bool collected;
     float tokens;
   };
-  const Case cases[] = {{"another tag", "Untagged", 1, false, 0}, {"value 0", "Player", 0, true, 0},
+  const Case cases[] = {{"another tag", "Untagged", 1, false, 0},
+                        {"value 0", "Player", 0, true, 0},
                         {"a token", "Player", 1, true, 1}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -330,7 +333,8 @@ TEST_F(JumperGame, ABadStoredCharacterAndBadMessagesAreLoggedAndTheGameGoesOn) {
   EXPECT_EQ(Controller().currentPlayer, 0);
   EXPECT_TRUE(Controller().playerObjects[0]->activeSelf());
   EXPECT_EQ(engine::SendOperation(Controller().gameObject(), "Fly"), engine::Delivery::kNoOperation);
-  EXPECT_EQ(engine::SendOperation(Controller().gameObject(), "ChangeScore", 3.0), engine::Delivery::kWrongArgument);
+  EXPECT_EQ(engine::SendOperation(Controller().gameObject(), "ChangeScore", 3.0),
+            engine::Delivery::kWrongArgument);
   EXPECT_TRUE(log.Contains("\"Fly\""));
   EXPECT_TRUE(log.Contains("not delivered"));
   EXPECT_TRUE(JumpToNextColumn());
