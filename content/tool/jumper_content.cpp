@@ -114,8 +114,13 @@ Json Column(const std::string& name, const std::string& picture, bool moving) {
     components.push_back({{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}, {"gravityScale", 0.0}});
     components.push_back({{"type", "ColumnSway"}});
   }
-  return Node(name, components,
-              {Node("Pillar", {Picture(picture, 10)}, Json::array(), Place(0, kColumnHeight / 2))});
+  // Plain columns come in slightly different tints, drawn when each starts.
+  Json pillar = Json::array({Picture(picture, 10)});
+  if (!moving)
+    pillar.push_back(
+        {{"type", "ZLPRandomSpriteColor"},
+         {"colors", {{1, 1, 1, 1}, {1, 0.92, 0.94, 1}, {0.92, 1, 0.95, 1}, {0.94, 0.95, 1, 1}}}});
+  return Node(name, components, {Node("Pillar", pillar, Json::array(), Place(0, kColumnHeight / 2))});
 }
 
 // An item floats above the top of the column it comes with.
@@ -134,7 +139,11 @@ Json Item(const std::string& name, Json touch, const std::string& counter, doubl
             {Clip("Bob", 1.2, true,
                   {Curve("Picture", "localPosition.y", {{0, above}, {0.6, above + 0.2}, {1.2, above}})})}}};
   return Node(name, {item, trigger},
-              {Node("Picture", {Picture("Jumper/Item/" + name, 25), bob}, Json::array(), Place(0, above))});
+              {Node("Picture",
+                    {Picture("Jumper/Item/" + name, 25),
+                     bob,
+                     {{"type", "ZLPRandomizeAnimation"}, {"randomSpeed", {0.7, 1.3}}}},
+                    Json::array(), Place(0, above))});
 }
 
 // A looping layer: two copies of a picture side by side, slid left by one width a loop; the scene

@@ -149,7 +149,10 @@ engine::GameObject& BuildStatistics(engine::Transform& root) {
 void BuildStartMenu(engine::Scene& scene) {
   const Json level = ReadLevel();
   ui::MakeCamera(scene, kSky);
-  Speaker(scene, "Sounds/jumperMusic");
+  Speaker(scene, "Sounds/jumperMusic").AddComponent<ZLPGlobalMusic>();
+  // A jingle as the menu opens.
+  scene.CreateObject("MenuJingle").AddComponent<ZLPPlaySound>().audioList = {
+      engine::AudioClip::Load("Sounds/jumperPerfect")};
   engine::GameObject& canvas = ui::MakeCanvas(scene);
   engine::Transform& root = canvas.transform();
   engine::GameObject& loader = scene.CreateObject("LevelLoader");

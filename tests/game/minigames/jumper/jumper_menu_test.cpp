@@ -29,7 +29,9 @@ class JumperMenu : public JumperFixture {
       if (FindAny(name)->activeSelf()) return name;
     return "";
   }
-  float Opacity(std::string_view icon) const { return FindAny(icon)->GetComponent<engine::Image>()->color().a; }
+  float Opacity(std::string_view icon) const {
+    return FindAny(icon)->GetComponent<engine::Image>()->color().a;
+  }
 };
 
 TEST_F(JumperMenu, TheSelectionWrapsAndShowsLockedCharactersFadedWithTheTokensMissing) {
@@ -56,8 +58,9 @@ TEST_F(JumperMenu, TheSelectionWrapsAndShowsLockedCharactersFadedWithTheTokensMi
     EXPECT_FLOAT_EQ(Opacity(step.shown), step.locked ? 0.3f : 1.0f);
     EXPECT_EQ(FindAny("TokenIcon")->activeSelf(), step.locked);
     if (step.locked) {
-      EXPECT_EQ(FindAny("TokenIcon")->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->text(),
-                step.missing);
+      EXPECT_EQ(
+          FindAny("TokenIcon")->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->text(),
+          step.missing);
     }
     EXPECT_EQ(Prefs().GetInt("CurrentPlayer"), step.stored);
     EXPECT_EQ(Prefs().GetInt("CharactersUnlocked"), 2);
@@ -110,8 +113,8 @@ TEST_F(JumperMenu, TheStatisticsScreenShowsTheStoredRecords) {
   OpenMenu();
   Tap("ButtonStatistics");
   const std::pair<const char*, const char*> rows[] = {
-      {"TextDistance", "LONGEST DISTANCE: 12"}, {"TextStreak", "LONGEST STREAK: 4"},
-      {"TextTokens", "TOTAL TOKENS: 2.5"},      {"TextPowerups", "TOTAL POWERUPS: 7"},
+      {"TextDistance", "LONGEST DISTANCE: 12"},    {"TextStreak", "LONGEST STREAK: 4"},
+      {"TextTokens", "TOTAL TOKENS: 2.5"},         {"TextPowerups", "TOTAL POWERUPS: 7"},
       {"TextPowerupStreak", "LONGEST POWERUP: 2"}, {"TextCharacters", "CHARACTERS UNLOCKED: 1"}};
   for (const auto& [label, text] : rows) EXPECT_EQ(TextOf(label)->text(), text);
 }
