@@ -21,13 +21,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_2d.h"
-#include "engine/time/time_state.h"
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/time/time_state.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/scenes/next_scene.h"
 #include "game/core/scenes/scene_names.h"
@@ -147,7 +147,8 @@ void BM_JumperFrame(benchmark::State& state) {
   if (!jumper.controller) return state.SkipWithError("the jumper scene did not start");
   if (run) jumper.controller->Unpause();
   for (int i = 0; i < 120; ++i) run ? jumper.PlayFrame() : jumper.runtime->Step();
-  state.SetLabel(run ? "a run: columns, items, backgrounds and the character" : "the paused scene (baseline)");
+  state.SetLabel(run ? "a run: columns, items, backgrounds and the character"
+                     : "the paused scene (baseline)");
   for (auto _ : state) run ? jumper.PlayFrame() : jumper.runtime->Step();
 }
 BENCHMARK(BM_JumperFrame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);

@@ -4,15 +4,17 @@
 
 #include <string_view>
 
+#include "game/core/scenes/scene_names.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace game::Zintaloop {
 
-inline constexpr std::string_view kStartMenu = "CS_StartMenu";
+inline constexpr std::string_view kStartMenu = scenes::kCSStartMenu;
 // The game scene: its name prefixes its best-score key.
-inline constexpr std::string_view kGameScene = "ZintaloopGame";
+inline constexpr std::string_view kGameScene = scenes::kZintaloopGame;
 
 void BuildStartMenu(engine::Scene& scene);
 void BuildGameScene(engine::Scene& scene);

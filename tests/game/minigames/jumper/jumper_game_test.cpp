@@ -126,7 +126,12 @@ TEST_F(JumperGame, ARenewedPowerUpRunsOnceAndCountsTwice) {
   engine::SendOperation(c.gameObject(), "ActivatePowerup", 0.0);
   EXPECT_EQ(c.scoreMultiplier, 2);
   EXPECT_TRUE(FindAny("PowerupIcon")->activeSelf());
-  runtime->SkipTime(0);  // nothing
+  // Paused, the power-up holds its time.
+  Tap("ButtonPause");
+  const float left = c.powerups[0].duration;
+  runtime->RunFrames(3 * 60);
+  EXPECT_FLOAT_EQ(c.powerups[0].duration, left);
+  Tap("ButtonResume");
   runtime->RunFrames(5 * 60);
   engine::SendOperation(c.gameObject(), "ActivatePowerup", 0.0);  // renewed to its full ten seconds
   EXPECT_EQ(c.totalPowerups, 1);
@@ -278,6 +283,17 @@ TEST_F(JumperGame, ItemsCountOnlyThePlayersTouchAndTheirSetCounter) {
   }
 }
 
+TEST_F(JumperGame, APowerUpItemStartsItsPowerUpWhenTheCharacterTouchesIt) {
+  OpenGame();
+  auto powerup = LoadMinigameTemplate("Jumper/Templates/Powerup");
+  ASSERT_NE(powerup, nullptr);
+  const engine::Vector3 overPlayer = Player().transform().position() + engine::Vector3{0, -7.6f + 0.45f, 0};
+  runtime->Instantiate(powerup->root(), overPlayer, engine::Quaternion{});
+  ASSERT_TRUE(Until([&] { return Controller().scoreMultiplier == 2; }, 10));
+  EXPECT_TRUE(FindAny("PowerupIcon")->activeSelf());
+  EXPECT_EQ(Prefs().GetFloat("Tokens", 0), 0);
+}
+
 TEST_F(JumperGame, ARescaleToTheCurrentScaleKeepsItAndEndsAfterASecond) {
   OpenGame();
   ZLPPlayer& p = Player();
@@ -324,6 +340,18 @@ TEST_F(JumperGame, EveryWayOutKeepsTheRunsCoins) {
     EXPECT_EQ(StoredRecord().Coins, live);
     EXPECT_EQ(engine::Time::timeScale(), way.scene == kGameScene ? 0 : 1);
   }
+}
+
+// A stored save that does not read keeps its text (the step logs it), and the way out still leads on.
+TEST_F(JumperGame, AnUnreadableSaveStaysAsItWasAndTheSceneStillChanges) {
+  OpenGame();
+  Prefs().SetString("SaveData", "not a save");
+  engine::LogCapture log;
+  Tap("ButtonPause");
+  Tap("ButtonPauseMenu");
+  ASSERT_TRUE(ReachScene(kStartMenu, 60));
+  EXPECT_EQ(Prefs().GetString("SaveData"), "not a save");
+  EXPECT_TRUE(log.Contains("cannot read the stored save"));
 }
 
 TEST_F(JumperGame, ABadStoredCharacterAndBadMessagesAreLoggedAndTheGameGoesOn) {

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
@@ -32,13 +33,27 @@ class JumperRoad : public JumperFixture {
   // A jump whose path, worked out over the columns' boxes, comes down on no column's top: it ends in a
   // gap, perhaps after brushing a column's side well below its top.
   void FallIntoTheGap() {
-    float charge = 0;
-    // Past a column that gives no such way down (a moving one ahead), on to the next.
-    for (int tries = 0; tries < 4 && (charge = ChargeThatMissesEveryTop()) == 0; ++tries)
-      ASSERT_TRUE(JumpToNextColumn());
-    ASSERT_GT(charge, 0);
-    HoldAndRelease(charge);
-    ASSERT_TRUE(Until([&] { return FindAny("GameOverLayer")->activeSelf(); }, 600));
+    // A jump that still comes down on a top (a moving column rose into it) is tried again from there.
+    for (int tries = 0; tries < 4; ++tries) {
+      float charge = 0;
+      // Past a column that gives no such way down (a moving one ahead), on to the next.
+      for (int skips = 0; skips < 4 && (charge = ChargeThatMissesEveryTop()) == 0; ++skips)
+        ASSERT_TRUE(JumpToNextColumn());
+      ASSERT_GT(charge, 0);
+      HoldAndRelease(charge);
+      if (Until(
+              [&] { return FindAny("GameOverLayer")->activeSelf() || (Player().isLanded && StandsStill()); },
+              600) &&
+          FindAny("GameOverLayer")->activeSelf())
+        return;
+    }
+    FAIL() << "no fall into a gap";
+  }
+
+  bool StandsStill() const {
+    const auto* body = Player().gameObject().GetComponent<engine::Rigidbody2D>();
+    return Player().transform().parent() && std::fabs(body->velocity().y) < 0.01f &&
+           std::fabs(body->velocity().x) < 0.01f;
   }
 
   float ChargeThatMissesEveryTop() const {
@@ -146,22 +161,32 @@ TEST_F(JumperRoad, ATokenPickedUpShowsOnTheStatisticsScreen) {
   EXPECT_EQ(TextOf("TextCharacters")->text(), "CHARACTERS UNLOCKED: 1");
 }
 
-// Columns and items far behind are removed: a long run keeps the scene's size flat.
+// Columns and items far behind are removed: a long run keeps the scene's size flat (each column made
+// adds two objects, so forty landings would add some eighty).
 TEST_F(JumperRoad, AnEndlessRunKeepsItsSceneSmall) {
   OpenGame();
+  Controller().continues = 100;
   auto count = [&] {
     int objects = 0;
     for (engine::GameObject* top : runtime->ActiveScene().rootObjects())
       top->VisitTree(true, [&](const engine::GameObject&) { return ++objects, true; });
     return objects;
   };
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(JumpToNextColumn());
+  // A missed landing is continued on the last column, as the player would.
+  auto jump = [&] {
+    if (JumpToNextColumn()) return;
+    ASSERT_TRUE(Until([&] { return FindAny("GameOverLayer")->activeSelf(); }, 600));
+    Tap("ButtonContinue");
+    ASSERT_TRUE(Until([&] { return Player().isLanded && StandsStill(); }, 240));
+  };
+  for (int i = 0; i < 3; ++i) jump();
   const int early = count();
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 40; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_TRUE(JumpToNextColumn());
+    jump();
   }
-  EXPECT_LE(count(), early + 4);
+  EXPECT_GT(Controller().currentDistance, 30);
+  EXPECT_LT(count(), early + 12);
 }
 
 }  // namespace
