@@ -64,9 +64,11 @@ inline constexpr std::string_view kLevel13ST = "Level13ST";
 inline constexpr std::string_view kLevel14ST = "Level14ST";
 inline constexpr std::string_view kLevel15ST = "Level15ST";
 
-inline constexpr std::string_view kMainGameFrog = "MainGameFrog";    // the frog tongue game
-inline constexpr std::string_view kCSStartMenu = "CS_StartMenu";     // the endless jumper's menu
-inline constexpr std::string_view kZintaloopGame = "ZintaloopGame";  // the endless jumper's game
+inline constexpr std::string_view kMainGameFrog = "MainGameFrog";  // the frog tongue game
+
+// The endless jumper: its menu and its game.
+inline constexpr std::string_view kCSStartMenu = "CS_StartMenu";
+inline constexpr std::string_view kZintaloopGame = "ZintaloopGame";
 
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
