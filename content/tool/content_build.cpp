@@ -14,6 +14,7 @@
 #include "content/tool/art/garden_art.h"
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
+#include "content/tool/art/jumper_art.h"
 #include "content/tool/art/minigame_art.h"
 #include "content/tool/art/pet_art.h"
 #include "content/tool/art/pet_face_art.h"
@@ -28,6 +29,7 @@
 #include "content/tool/catalogue_source.h"
 #include "content/tool/frog_content.h"
 #include "content/tool/item_templates.h"
+#include "content/tool/jumper_content.h"
 #include "content/tool/mascot_save.h"
 #include "content/tool/minigame_templates.h"
 #include "content/tool/pet_animator.h"
@@ -381,6 +383,7 @@ void BuildContent(const BuildOptions& options) {
   for (PictureJob& job : art::PortraitPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::FrogPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::RocketPictures()) resourcePictures.push_back(std::move(job));
+  for (PictureJob& job : art::JumperPictures()) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
 
@@ -408,6 +411,12 @@ void BuildContent(const BuildOptions& options) {
     AddTemplate(resources, name, tree, name + ".prefab.json");
   resources.Add(AssetInfo{"Rocket/Level", AssetKind::kText, "Rocket/Level.json", std::nullopt},
                 RocketLevel().dump(1));
+  for (const auto& [name, tree] : JumperTemplates())
+    AddTemplate(resources, name, tree, name + ".prefab.json");
+  resources.Add(AssetInfo{"Jumper/Level", AssetKind::kText, "Jumper/Level.json", std::nullopt},
+                JumperLevel().dump(1));
+  for (const auto& [name, clip] : JumperClips())
+    resources.Add(AssetInfo{name, AssetKind::kText, name + ".json", std::nullopt}, clip.dump(1));
   for (const SoundClip& clip : SoundClips())
     resources.Add(
         AssetInfo{"Sounds/" + clip.name, AssetKind::kAudio, "Sounds/" + clip.name + ".wav", std::nullopt},

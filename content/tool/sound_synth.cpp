@@ -314,6 +314,13 @@ std::vector<Tune> Tunes() {
        {0, 3, 5, 4},
        {4, -1, 2, -1, 3, -1, 1, -1, 2, -1, 0, -1, -1, -1, -1, -1},
        Timbre::kSoft,
+      {"jumperMusic",
+       132,
+       64,
+       kPentatonic,
+       {0, 4, 3, 4},
+       {0, -1, 2, 4, 5, -1, 4, 2, 3, -1, 2, -1, 1, 2, 4, -1},
+       Timbre::kPluck,
        0.35,
        false},
   };
@@ -497,6 +504,39 @@ std::vector<Effect> Effects() {
        [](Track& t) {
          t.Burst(0, 0.35, 1, 25, 0.25, 102);
          t.Sweep(0.02, 0.3, 300, 60, 0.6, 4);
+      // The endless jumper.
+      {"jumperJumpStart", 0.7, false, [](Track& t) { t.Sweep(0, 0.68, 220, 660, 0.6, 3); }},
+      {"jumperJumpEnd", 0.22, false, [](Track& t) { t.Sweep(0, 0.2, 400, 1400, 0.9, 5); }},
+      {"jumperLand", 0.16, false,
+       [](Track& t) {
+         t.Burst(0, 0.05, 0.8, 70, 0.3, 94);
+         t.Note(0.02, 0.1, 55, 0.7, Timbre::kSoft);
+       }},
+      {"jumperCrash", 0.6, false,
+       [](Track& t) {
+         t.Sweep(0, 0.45, 700, 110, 0.8, 4);
+         t.Burst(0.4, 0.15, 0.9, 50, 0.2, 95);
+       }},
+      {"jumperPerfect", 0.4, false,
+       [](Track& t) {
+         t.Note(0, 0.08, 79, 0.9, Timbre::kBell);
+         t.Note(0.08, 0.08, 83, 0.9, Timbre::kBell);
+         t.Note(0.16, 0.2, 86, 0.9, Timbre::kBell);
+       }},
+      {"jumperPickUp", 0.25, false,
+       [](Track& t) {
+         t.Note(0, 0.07, 84, 0.8, Timbre::kPluck);
+         t.Note(0.07, 0.14, 91, 0.8, Timbre::kPluck);
+       }},
+      {"jumperLevelUp", 0.6, false,
+       [](Track& t) {
+         for (int i = 0; i < 4; ++i) t.Note(0.1 * i, 0.14, 72 + 4 * i, 0.8, Timbre::kBell);
+       }},
+      {"jumperGameOver", 0.9, false,
+       [](Track& t) {
+         t.Note(0, 0.2, 67, 0.9, Timbre::kSoft);
+         t.Note(0.22, 0.2, 63, 0.9, Timbre::kSoft);
+         t.Note(0.44, 0.4, 60, 0.9, Timbre::kSoft);
        }},
   };
 }

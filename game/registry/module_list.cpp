@@ -28,6 +28,7 @@ const GameModule& MinigamesModule();
 const GameModule& FrogModule();
 const GameModule& RocketModule();
 const GameModule& PlushModule();
+const GameModule& JumperModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
@@ -35,7 +36,7 @@ std::span<const GameModule* const> GameModules() {
       &LookModule(),      &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
       &RoomsModule(),     &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
       &ProgressModule(),  &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
-      &MinigamesModule(), &FrogModule(),      &RocketModule(),    &PlushModule(),
+      &MinigamesModule(), &FrogModule(),      &RocketModule(),    &PlushModule(),     &JumperModule(),
   };
   return modules;
 }

@@ -67,12 +67,15 @@ inline constexpr std::string_view kLevel15ST = "Level15ST";
 inline constexpr std::string_view kMainGameFrog = "MainGameFrog";  // the frog tongue game
 
 inline constexpr std::string_view kRocketSpaceGame = "RocketSpaceGame";  // the rocket runner
+// The endless jumper: its menu and its game.
+inline constexpr std::string_view kCSStartMenu = "CS_StartMenu";
+inline constexpr std::string_view kZintaloopGame = "ZintaloopGame";
 
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
 // clang-format off
-inline constexpr std::array<std::string_view, 3> kCityPlacesToCome = {
-    "CS_StartMenu", "TreasureMap", "Fishing"};
+inline constexpr std::array<std::string_view, 2> kCityPlacesToCome = {
+    "TreasureMap", "Fishing"};
 // clang-format on
 
 }  // namespace game::scenes

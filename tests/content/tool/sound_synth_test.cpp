@@ -22,7 +22,7 @@ std::uint32_t Word(const std::string& bytes, std::size_t at, int size) {
 
 TEST(SoundSynthTest, ClipsAreSmallCleanWavFiles) {
   const std::vector<SoundClip> clips = SoundClips();
-  ASSERT_EQ(clips.size(), 57u);
+  ASSERT_EQ(clips.size(), 66u);
   std::size_t total = 0;
   std::set<std::string> names;
   for (const SoundClip& clip : clips) {
