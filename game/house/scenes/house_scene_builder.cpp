@@ -49,6 +49,7 @@
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/inventory_panels.h"
 #include "game/online/account/account_panels.h"
+#include "game/online/account/photo_panel.h"
 #include "game/online/social/friend_panel.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
@@ -338,6 +339,10 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
     BuildGardenParts(scene, canvas.transform(),
                      {house.room, house.own, {area->plots.first, area->plots.size()}});
   HideCloudsAtNight(scene);
+  engine::GameObject* items = nullptr;
+  for (engine::GameObject* object : scene.rootObjects())
+    if (object->name() == "ItemsInRoom") items = object;
+  if (items) BuildPhotoPanel(scene, canvas.transform(), managers, {*items, luz});
   BuildRewardPopup(canvas.transform(), managers);  // over every other panel
 }
 
