@@ -85,14 +85,12 @@ void Backdrop(Painter& p) {
       p.Heart(8 + col * 12.5 + (row % 2) * 6, 10 + row * 20, 3.2, Hex("#f9cfe0"));
 }
 
-// Washi tape strips around the room's picture.
+// Washi tape strips above and below the room's picture.
 void TapeWall(Painter& p) {
   p.Outline(0);
   const Rgb tape = Hex("#ffd6a5");
   p.RoundRect(0, 0, 100, 6, 1, tape);
   p.RoundRect(0, 94, 100, 6, 1, tape);
-  p.RoundRect(0, 0, 3, 100, 1, Hex("#bde0fe"));
-  p.RoundRect(97, 0, 3, 100, 1, Hex("#bde0fe"));
   for (int i = 0; i < 10; ++i) {
     p.Circle(5 + i * 10, 3, 1.2, kWhite);
     p.Circle(5 + i * 10, 97, 1.2, kWhite);

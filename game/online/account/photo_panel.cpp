@@ -29,8 +29,9 @@ constexpr std::string_view kHiddenList[] = {
     "CoinsPanel",    "PetName",         "SettingsButton", "HelpButton",       "DockPanel",
     "LeftButtonCam", "RightButtonCam",  "CityMapButton",  "CancelInvButton",  "BotonClima",
     "AbrirLibroLogros", "StatusNeeds",  "PanelAccionesVisita"};
-// Those a scene has (the visited home's book, a garden's buttons and clock).
-constexpr std::string_view kHiddenAfter[] = {"PhotoButton",   "LeaderBoardRanking", "BiografiaPetIcon",
+// Those a scene has (the visited home's book, a garden's buttons and clock); the panel itself is hidden for
+// the photo and closed after it.
+constexpr std::string_view kHiddenAfter[] = {"PanelFotografia", "PhotoButton",   "LeaderBoardRanking", "BiografiaPetIcon",
                                              "TreeInfoButton", "PlotPanelButton",    "GardenClock"};
 
 // The backdrop reaches past the widest framing of any room.
@@ -123,8 +124,8 @@ NativeShare& BuildPhotoPanel(engine::Scene& scene, engine::Transform& canvas, en
                        .gameObject();
   share.HLogo =
       &Hidden(ui::MakeImage(canvas, "HLogo", Place::At(0.5f, 1, 260, 180, 0, -110), "Photo/Logo")).gameObject();
-  FillHiddenList(share, canvas);
   BuildPanel(canvas, share);
+  FillHiddenList(share, canvas);
   const engine::Ref<NativeShare> owner(&share);
   OnClick(*opener.button, [owner] {
     if (NativeShare* s = owner.Get()) s->start(), s->MuestraPanelFoto();
