@@ -105,7 +105,8 @@ void NativeShare::SetOverlayAlpha(float alpha) {
 void NativeShare::RememberLight() {
   engine::GameObject* light = LuzRoom.Get();
   if (!light || lightBefore_) return;
-  lightBefore_ = LightState{light->activeSelf(), light->transform().localScale(), light->transform().localPosition()};
+  lightBefore_ =
+      LightState{light->activeSelf(), light->transform().localScale(), light->transform().localPosition()};
 }
 
 void NativeShare::PutLightBack() {
@@ -158,7 +159,8 @@ void NativeShare::FotoRetratoBlanco() {
   start();
   PauseCameraFollow(true);
   PortraitCamera();
-  if (engine::SpriteRenderer* backdrop = FotoRetratoImg.Get()) backdrop->SetSortingOrder(kPortraitBackdropOrder);
+  if (engine::SpriteRenderer* backdrop = FotoRetratoImg.Get())
+    backdrop->SetSortingOrder(kPortraitBackdropOrder);
   ShowPicture(FotoRetratoImg, true);
   RememberLight();
   Show(ItemsInRoom, false);
@@ -189,7 +191,8 @@ void NativeShare::FrameScreenPhoto() {
   if (!room) return;
   const int number = room->ActualRoom();
   if (const std::optional<BackdropOrders> orders = BackdropOrdersFor(number)) {
-    if (engine::SpriteRenderer* backdrop = FotoRetratoImg.Get()) backdrop->SetSortingOrder(orders->fotoRetratoImg);
+    if (engine::SpriteRenderer* backdrop = FotoRetratoImg.Get())
+      backdrop->SetSortingOrder(orders->fotoRetratoImg);
     if (engine::SpriteRenderer* tape = TapeWall.Get()) tape->SetSortingOrder(orders->tapeWall);
   }
   const std::optional<PhotoFraming> framing =

@@ -26,13 +26,14 @@ using ui::Place;
 // Entries 0 to 12 by name (a name the scene lacks keeps its place empty), then the ones after.
 // The restore shows every other entry again, so the list holds only what every house scene shows.
 constexpr std::string_view kHiddenList[] = {
-    "CoinsPanel",    "PetName",         "SettingsButton", "HelpButton",       "DockPanel",
-    "LeftButtonCam", "RightButtonCam",  "CityMapButton",  "CancelInvButton",  "BotonClima",
-    "AbrirLibroLogros", "StatusNeeds",  "PanelAccionesVisita"};
+    "CoinsPanel",       "PetName",        "SettingsButton",     "HelpButton",      "DockPanel",
+    "LeftButtonCam",    "RightButtonCam", "CityMapButton",      "CancelInvButton", "BotonClima",
+    "AbrirLibroLogros", "StatusNeeds",    "PanelAccionesVisita"};
 // Those a scene has (the visited home's book, a garden's buttons and clock); the panel itself is hidden for
 // the photo and closed after it.
-constexpr std::string_view kHiddenAfter[] = {"PanelFotografia", "PhotoButton",   "LeaderBoardRanking", "BiografiaPetIcon",
-                                             "TreeInfoButton", "PlotPanelButton",    "GardenClock"};
+constexpr std::string_view kHiddenAfter[] = {"PanelFotografia",  "PhotoButton",    "LeaderBoardRanking",
+                                             "BiografiaPetIcon", "TreeInfoButton", "PlotPanelButton",
+                                             "GardenClock"};
 
 // The backdrop reaches past the widest framing of any room.
 constexpr float kBackdropScale = 30, kTapeScale = 10;
@@ -59,7 +60,8 @@ void FillHiddenList(NativeShare& share, engine::Transform& canvas) {
     share.canvasRoomObjetosAOcultar.emplace_back(found ? &found->gameObject() : nullptr);
   }
   for (std::string_view name : kHiddenAfter)
-    if (engine::Transform* found = canvas.Find(name)) share.canvasRoomObjetosAOcultar.emplace_back(&found->gameObject());
+    if (engine::Transform* found = canvas.Find(name))
+      share.canvasRoomObjetosAOcultar.emplace_back(&found->gameObject());
 }
 
 template <class Call>
@@ -94,8 +96,8 @@ void BuildPanel(engine::Transform& canvas, NativeShare& share) {
   title::LabelledButton withPet =
       title::PictureButton(root, "ConPetButton", Place::At(0.5f, 0, 150, 150, 0, 150), "UI/PhotoWithPetOn");
   share.PCPS = withPet.button->gameObject().GetComponent<engine::Image>();
-  engine::Image& check =
-      ui::MakeImage(withPet.button->transform(), "ConPetCheck", Place::At(1, 0, 70, 70, -10, 10), "UI/PhotoCheck");
+  engine::Image& check = ui::MakeImage(withPet.button->transform(), "ConPetCheck",
+                                       Place::At(1, 0, 70, 70, -10, 10), "UI/PhotoCheck");
   check.SetRaycastTarget(false);
   share.PCP = &check.gameObject();  // the screen photo shows the pet until the option is turned off
   OnClick(*withPet.button, [owner] {
@@ -122,8 +124,8 @@ NativeShare& BuildPhotoPanel(engine::Scene& scene, engine::Transform& canvas, en
       title::PictureButton(canvas, "PhotoButton", Place::At(0, 1, 110, 110, 80, -830), "UI/Camera");
   share.tagFoto = &Hidden(ui::MakeImage(canvas, "FotoTag", Place::At(1, 0, 200, 130, -120, 90), "Photo/Tag"))
                        .gameObject();
-  share.HLogo =
-      &Hidden(ui::MakeImage(canvas, "HLogo", Place::At(0.5f, 1, 260, 180, 0, -110), "Photo/Logo")).gameObject();
+  share.HLogo = &Hidden(ui::MakeImage(canvas, "HLogo", Place::At(0.5f, 1, 260, 180, 0, -110), "Photo/Logo"))
+                     .gameObject();
   BuildPanel(canvas, share);
   FillHiddenList(share, canvas);
   const engine::Ref<NativeShare> owner(&share);

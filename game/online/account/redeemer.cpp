@@ -32,8 +32,9 @@ void Redeemer::InicializaCanjeo() {
 
 engine::Task Redeemer::Canjear(std::string username, std::string code) {
   co_await engine::WaitForSeconds(kSendDelaySeconds);
-  const engine::FormFields fields = {
-      {"fname", std::move(username)}, {"code", std::move(code)}, {"bundleV", GameManager::Current().bundleVersion}};
+  const engine::FormFields fields = {{"fname", std::move(username)},
+                                     {"code", std::move(code)},
+                                     {"bundleV", GameManager::Current().bundleVersion}};
   const engine::HttpReply reply = co_await GameServices::Http().PostAsync(redeemURL, fields);
   engine::Log::Info(reply.Ok() ? "code sent" : "code not sent: the server could not be reached");
 }

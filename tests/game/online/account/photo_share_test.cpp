@@ -44,9 +44,9 @@ struct SceneState {
 std::ostream& operator<<(std::ostream& out, const SceneState& s) {
   out << "interface";
   for (bool shown : s.interface) out << (shown ? " 1" : " 0");
-  return out << "; camera " << s.camera.x << "," << s.camera.y << "," << s.camera.z << " size " << s.cameraSize
-             << "; light " << s.light << " " << s.lightScale.x << "; pet " << s.pet << s.controller << s.driver
-             << s.machine << "; photo " << s.takingPhoto << " panel " << s.panel;
+  return out << "; camera " << s.camera.x << "," << s.camera.y << "," << s.camera.z << " size "
+             << s.cameraSize << "; light " << s.light << " " << s.lightScale.x << "; pet " << s.pet
+             << s.controller << s.driver << s.machine << "; photo " << s.takingPhoto << " panel " << s.panel;
 }
 
 class PhotoShare : public HouseFixture {
@@ -117,7 +117,7 @@ struct ModeCase {
 };
 
 TEST_F(PhotoShare, EachModeWritesThePhotoSharesItAndPutsTheRoomBack) {
-  const ModeCase cases[] = {{"RetratoButton", false},      {"RetratoButton", true},
+  const ModeCase cases[] = {{"RetratoButton", false},       {"RetratoButton", true},
                             {"RetratoBlancoButton", false}, {"RetratoBlancoButton", true},
                             {"HabitacionButton", false},    {"HabitacionButton", true},
                             {"PantallaButton", false},      {"PantallaButton", true}};
@@ -233,11 +233,11 @@ struct FramingCase {
 
 TEST_F(PhotoShare, TheScreenPhotoFramesTheRoomByTheScreenSize) {
   const FramingCase cases[] = {
-      {"Room20", 2960, 1440, 18.2f, 21.6f},   {"Room12", 2960, 1440, 10.07154f, 9.49f},
-      {"Igloo", 1024, 600, 13.2f, 11.61f},    {"TreeHouse", 1280, 800, 10.5f, 11.3f},
-      {"TreeHouse", 1920, 1080, 7.83f, 9.67f}, {"Room1", 1000, 500, 10.07154f, 11.19f},
+      {"Room20", 2960, 1440, 18.2f, 21.6f},     {"Room12", 2960, 1440, 10.07154f, 9.49f},
+      {"Igloo", 1024, 600, 13.2f, 11.61f},      {"TreeHouse", 1280, 800, 10.5f, 11.3f},
+      {"TreeHouse", 1920, 1080, 7.83f, 9.67f},  {"Room1", 1000, 500, 10.07154f, 11.19f},
       {"Room20", 1000, 500, 10.07154f, 11.19f}, {"Room1", 1024, 768, 10.07154f, 15.02f},
-      {"Room20", 1024, 768, 18.2f, 30.5f},    {"Igloo", 1024, 768, 13.2f, 15.44f},
+      {"Room20", 1024, 768, 18.2f, 30.5f},      {"Igloo", 1024, 768, 13.2f, 15.44f},
   };
   for (const FramingCase& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -270,9 +270,9 @@ struct BackdropCase {
 };
 
 TEST_F(PhotoShare, TheBackdropPiecesTakeTheRoomsDrawingOrders) {
-  const BackdropCase cases[] = {{"Room1", -60, -49}, {"Room10", -82, -80}, {"Room22", -104, -102},
-                                {"Lava", -61, -59},  {"RainbowHeaven", -151, -180},
-                                {"RainbowGarden", -151, -149}};
+  const BackdropCase cases[] = {{"Room1", -60, -49},           {"Room10", -82, -80},
+                                {"Room22", -104, -102},        {"Lava", -61, -59},
+                                {"RainbowHeaven", -151, -180}, {"RainbowGarden", -151, -149}};
   for (const BackdropCase& c : cases) {
     SCOPED_TRACE(c.scene);
     OpenAt(c.scene, 540, 960, false);
