@@ -57,8 +57,9 @@ void ReportUser(ServerContext& context, const Caller& caller, const FormFields& 
 
 void RedeemCode(ServerContext& context, const FormFields& fields, httplib::Response& response) {
   const std::string code(Trimmed(fields.Get("code")).substr(0, kCodeCap));
-  context.db.Execute("INSERT INTO code_redemptions(account, code, bundle_version, tried_at) VALUES(?, ?, ?, ?)",
-                     {LowerAscii(fields.Get("fname")), code, fields.Get("bundleV"), context.Now()});
+  context.db.Execute(
+      "INSERT INTO code_redemptions(account, code, bundle_version, tried_at) VALUES(?, ?, ?, ?)",
+      {LowerAscii(fields.Get("fname")), code, fields.Get("bundleV"), context.Now()});
   SendWord(response, "OK");
 }
 

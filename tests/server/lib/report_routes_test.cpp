@@ -20,14 +20,14 @@ class ReportRoutesTest : public ServerFixture {
     return Decrypt(as.empty() ? Post("/pets/reportuser", fields) : PostAs(as, "/pets/reportuser", fields));
   }
   std::int64_t Count(const char* table) {
-    return std::get<std::int64_t>(
-        Context().db.QueryOne(std::string("SELECT COUNT(*) FROM ") + table)->at(0));
+    return std::get<std::int64_t>(Context().db.QueryOne(std::string("SELECT COUNT(*) FROM ") + table)->at(0));
   }
 };
 
 TEST_F(ReportRoutesTest, AReportIsRecordedOnceADayPerPair) {
   EXPECT_EQ(Report("ann", "ann", "Bob"), "Resultado:exitoso|Usuario:Bob");
-  const auto row = Context().db.QueryOne("SELECT reporter, reported, device, reported_at FROM player_reports");
+  const auto row =
+      Context().db.QueryOne("SELECT reporter, reported, device, reported_at FROM player_reports");
   ASSERT_TRUE(row);
   EXPECT_EQ(std::get<std::string>(row->at(0)), "ann");
   EXPECT_EQ(std::get<std::string>(row->at(1)), "bob");
@@ -55,7 +55,8 @@ TEST_F(ReportRoutesTest, RefusedReportsStoreNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.cookieOf) + " as " + c.reporter + " reports " + c.reported);
-    EXPECT_EQ(Report(c.cookieOf, c.reporter, c.reported), std::string("Resultado:error|Usuario:") + c.reported);
+    EXPECT_EQ(Report(c.cookieOf, c.reporter, c.reported),
+              std::string("Resultado:error|Usuario:") + c.reported);
   }
   EXPECT_EQ(Count("player_reports"), 0);
 }
@@ -63,7 +64,8 @@ TEST_F(ReportRoutesTest, RefusedReportsStoreNothing) {
 TEST_F(ReportRoutesTest, EveryCodeAttemptIsRecordedTrimmed) {
   EXPECT_EQ(Post("/pets/redeemCode", {{"fname", "Ann"}, {"code", "  SPRING-24 \n"}, {"bundleV", "7"}}), "OK");
   EXPECT_EQ(Post("/pets/redeemCode", {{"fname", "ann"}, {"code", ""}, {"bundleV", "7"}}), "OK");
-  const auto rows = Context().db.Query("SELECT account, code, bundle_version, tried_at FROM code_redemptions");
+  const auto rows =
+      Context().db.Query("SELECT account, code, bundle_version, tried_at FROM code_redemptions");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(std::get<std::string>(rows[0][0]), "ann");
   EXPECT_EQ(std::get<std::string>(rows[0][1]), "SPRING-24");

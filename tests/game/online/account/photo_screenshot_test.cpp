@@ -1,5 +1,6 @@
 // The photo screens as the player sees them, against reference pictures: the photo panel, a portrait, and
-// the framed screen photo with and without the pet (each the very frame the capture writes).
+// the framed screen photo with and without the pet (each the very frame the capture writes); and the code
+// window of the settings.
 #include <gtest/gtest.h>
 
 #include "engine/render/screen.h"
@@ -57,6 +58,14 @@ TEST_F(PhotoScreenshot, TheFramedScreenPhotoWithAndWithoutThePet) {
   Tap("ConPetButton");
   Tap("PantallaButton");
   EXPECT_TRUE(engine::testing::MatchesReference(sdl, "photo_screen_without_pet"));
+}
+
+TEST_F(PhotoScreenshot, TheCodeWindow) {
+  engine::SdlRenderBackend& sdl = OpenRoom();
+  Tap("SettingsButton");
+  Tap("RedeemButton");
+  runtime->RunFrames(2);
+  EXPECT_TRUE(engine::testing::MatchesReference(sdl, "redeem_code_window"));
 }
 
 }  // namespace
