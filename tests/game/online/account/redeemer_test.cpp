@@ -37,7 +37,12 @@ TEST_F(RedeemerTest, TheLabelsFollowTheLanguageOnEachShow) {
   OpenRoom();
   WaitForFade();
   OpenCodeWindow();
-  EXPECT_EQ(FindAny("VentanaCanjeo")->transform().Find("Header/Title")->gameObject().GetComponent<engine::Text>()->text(),
+  EXPECT_EQ(FindAny("VentanaCanjeo")
+                ->transform()
+                .Find("Header/Title")
+                ->gameObject()
+                .GetComponent<engine::Text>()
+                ->text(),
             "Redeem a code");
   EXPECT_EQ(Shown("TextoInferior"), "Type your code and press Redeem.");
   EXPECT_EQ(Shown("TextoReward"), "Code redeemed!");
@@ -47,8 +52,9 @@ TEST_F(RedeemerTest, TheLabelsFollowTheLanguageOnEachShow) {
   OpenCodeWindow();
   EXPECT_EQ(Shown("TextoInferior"), CurrentLanguage::Table().getString("tip_redeemer_label"));
   EXPECT_NE(Shown("TextoInferior"), "Type your code and press Redeem.");
-  EXPECT_EQ(FindAny("CanjearButton")->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->text(),
-            CurrentLanguage::Table().getString("label_canjear"));
+  EXPECT_EQ(
+      FindAny("CanjearButton")->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->text(),
+      CurrentLanguage::Table().getString("label_canjear"));
 }
 
 TEST_F(RedeemerTest, TheCodeOfThePressLeavesTwoSecondsLater) {
