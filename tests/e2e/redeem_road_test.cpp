@@ -21,7 +21,8 @@ class RedeemRoad : public ::testing::Test {
     driver_.game().RunFor(1);
   }
   std::vector<server::Database::Row> Attempts() {
-    return driver_.context().db.Query("SELECT account, code, bundle_version FROM code_redemptions ORDER BY id");
+    return driver_.context().db.Query(
+        "SELECT account, code, bundle_version FROM code_redemptions ORDER BY id");
   }
 
   TitleDriver driver_{"redeem"};

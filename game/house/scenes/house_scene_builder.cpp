@@ -50,6 +50,7 @@
 #include "game/items/inventory/inventory_panels.h"
 #include "game/online/account/account_panels.h"
 #include "game/online/account/photo_panel.h"
+#include "game/online/account/report_window.h"
 #include "game/online/social/friend_panel.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
@@ -334,6 +335,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
                                                       if (RoomSaving* r = rooms.Get())
                                                         r->GuardaInventariosMascota();
                                                     }});
+  if (house.room >= 51 && house.room <= 85) BuildReportWindows(canvas.transform(), managers);
   // The garden's panels over everything else; its own buttons and clock go under every panel.
   if (const RoomArea* area = LayoutAreaOf(house.room); area && area->garden)
     BuildGardenParts(scene, canvas.transform(),

@@ -31,9 +31,9 @@ constexpr std::string_view kHiddenList[] = {
     "AbrirLibroLogros", "StatusNeeds",    "PanelAccionesVisita"};
 // Those a scene has (the visited home's book, a garden's buttons and clock); the panel itself is hidden for
 // the photo and closed after it.
-constexpr std::string_view kHiddenAfter[] = {"PanelFotografia",  "PhotoButton",    "LeaderBoardRanking",
-                                             "BiografiaPetIcon", "TreeInfoButton", "PlotPanelButton",
-                                             "GardenClock"};
+constexpr std::string_view kHiddenAfter[] = {"PanelFotografia",  "PhotoButton",  "LeaderBoardRanking",
+                                             "BiografiaPetIcon", "ReportButton", "TreeInfoButton",
+                                             "PlotPanelButton",  "GardenClock"};
 
 // The backdrop reaches past the widest framing of any room.
 constexpr float kBackdropScale = 30, kTapeScale = 10;
