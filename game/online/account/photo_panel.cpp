@@ -112,6 +112,10 @@ void BuildPanel(engine::Transform& canvas, NativeShare& share) {
 
 }  // namespace
 
+void StandBeside(engine::Transform& button, engine::Transform& canvas, std::string_view neighbour) {
+  if (engine::Transform* beside = canvas.Find(neighbour)) button.SetSiblingIndex(beside->GetSiblingIndex() + 1);
+}
+
 NativeShare& BuildPhotoPanel(engine::Scene& scene, engine::Transform& canvas, engine::GameObject& managers,
                              const PhotoPanelLinks& links) {
   auto& share = managers.AddComponent<NativeShare>();
@@ -122,6 +126,7 @@ NativeShare& BuildPhotoPanel(engine::Scene& scene, engine::Transform& canvas, en
   share.TapeWall = &WorldPicture(scene, "TapeWall", "Photo/TapeWall", kTapeScale);
   title::LabelledButton opener =
       title::PictureButton(canvas, "PhotoButton", Place::At(0, 1, 110, 110, 80, -830), "UI/Camera");
+  StandBeside(opener.button->transform(), canvas, "BotonClima");
   share.tagFoto = &Hidden(ui::MakeImage(canvas, "FotoTag", Place::At(1, 0, 200, 130, -120, 90), "Photo/Tag"))
                        .gameObject();
   share.HLogo = &Hidden(ui::MakeImage(canvas, "HLogo", Place::At(0.5f, 1, 260, 180, 0, -110), "Photo/Logo"))

@@ -2,6 +2,8 @@
 // option, the photo tag, the logo, the two backdrop pieces, and the NativeShare component that runs them.
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -11,6 +13,9 @@ class Transform;
 namespace game {
 
 class NativeShare;
+
+// Puts a corner button built late just after the named button of the canvas, under the panels built since.
+void StandBeside(engine::Transform& button, engine::Transform& canvas, std::string_view neighbour);
 
 struct PhotoPanelLinks {
   engine::GameObject& itemsInRoom;

@@ -73,7 +73,7 @@ engine::GameObject& BuildRedeemWindow(engine::Transform& canvas, engine::GameObj
     if (engine::GameObject* w = shown.Get()) w->SetActive(false);
   });
   title::LabelledButton opener = title::PictureButton(settingsWindow.transform(), "RedeemButton",
-                                                      Place::At(0, 0, 110, 110, 90, 75), "UI/RedeemCode");
+                                                      Place::At(0, 0, 100, 100, 125, 80), "UI/RedeemCode");
   const engine::Ref<UserSettings> owned(&settings);
   OnClick(*opener.button, [owned, shown] {
     if (UserSettings* s = owned.Get()) s->ReproduceSonidoBoton(), s->EstadoVentanaAjustes(false);

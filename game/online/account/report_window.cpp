@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/online/account/photo_panel.h"
 #include "game/online/account/report_user.h"
 #include "game/online/account/title_widgets.h"
 
@@ -34,6 +35,7 @@ ReportUser& BuildReportWindows(engine::Transform& canvas, engine::GameObject& ma
   const engine::Ref<ReportUser> owner(&report);
   title::LabelledButton opener =
       title::PictureButton(canvas, "ReportButton", Place::At(1, 1, 110, 110, -80, -1130), "UI/ReportFlag");
+  StandBeside(opener.button->transform(), canvas, "CityMapButton");
   OnClick(*opener.button, [owner] {
     if (ReportUser* r = owner.Get()) r->EstadoVentanaReporte(true);
   });
