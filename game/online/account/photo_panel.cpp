@@ -113,7 +113,8 @@ void BuildPanel(engine::Transform& canvas, NativeShare& share) {
 }  // namespace
 
 void StandBeside(engine::Transform& button, engine::Transform& canvas, std::string_view neighbour) {
-  if (engine::Transform* beside = canvas.Find(neighbour)) button.SetSiblingIndex(beside->GetSiblingIndex() + 1);
+  if (engine::Transform* beside = canvas.Find(neighbour))
+    button.SetSiblingIndex(beside->GetSiblingIndex() + 1);
 }
 
 NativeShare& BuildPhotoPanel(engine::Scene& scene, engine::Transform& canvas, engine::GameObject& managers,

@@ -85,8 +85,9 @@ void ReportUser::FailWithErrorPanel() {
 
 engine::Task ReportUser::EnviaReporte(std::string username, std::string reportedUser, std::string devID) {
   SetButton(false);
-  const engine::FormFields fields = {
-      {"username", std::move(username)}, {"reportedUser", std::move(reportedUser)}, {"devID", std::move(devID)}};
+  const engine::FormFields fields = {{"username", std::move(username)},
+                                     {"reportedUser", std::move(reportedUser)},
+                                     {"devID", std::move(devID)}};
   const engine::HttpReply reply = co_await GameServices::Http().PostAsync(URLReportUser, fields);
   if (!reply.Ok()) co_return FailWithErrorPanel();
   const std::optional<std::string> plain = MorvelCrypto::TryDecryptReply(reply.body, password);

@@ -45,8 +45,8 @@ ReportUser& BuildReportWindows(engine::Transform& canvas, engine::GameObject& ma
   report.panelReporte = &window;
   report.tituloPanelReporte = header;
   report.descripcionReportar = &Description(window.transform(), "DescripcionReportar");
-  title::LabelledButton send = title::PictureButton(window.transform(), "BotonReportar",
-                                                    Place::At(0.5f, 0, 480, 120, 0, 110), "UI/ButtonBlue", 44);
+  title::LabelledButton send = title::PictureButton(
+      window.transform(), "BotonReportar", Place::At(0.5f, 0, 480, 120, 0, 110), "UI/ButtonBlue", 44);
   report.BotonReporte = send.button;
   report.textBotonReportar = send.label;
   OnClick(*send.button, [owner] {

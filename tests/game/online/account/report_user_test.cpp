@@ -34,8 +34,8 @@ class ReportUserTest : public AccountHouseTest {
     WaitForFade();
   }
   std::string Encrypted(const std::string& plain) {
-    const std::string phrase = nlohmann::json::parse(
-        engine::testing::ReadSourceFile("config/settings.json"))["replyPassPhrase"];
+    const std::string phrase =
+        nlohmann::json::parse(engine::testing::ReadSourceFile("config/settings.json"))["replyPassPhrase"];
     return engine::crypto::EncryptReply(phrase, plain);
   }
   void PressReport() {
