@@ -50,8 +50,10 @@ class ReportRoad : public ::testing::Test {
   }
   std::int64_t Reports() {
     return std::get<std::int64_t>(
-        driver_.context().db.QueryOne("SELECT COUNT(*) FROM player_reports WHERE reporter = 'ann' AND "
-                                      "reported = 'bob'")
+        driver_.context()
+            .db
+            .QueryOne("SELECT COUNT(*) FROM player_reports WHERE reporter = 'ann' AND "
+                      "reported = 'bob'")
             ->at(0));
   }
 

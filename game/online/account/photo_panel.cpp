@@ -14,8 +14,10 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/core/state/script_manager.h"
 #include "game/online/account/native_share.h"
 #include "game/online/account/title_widgets.h"
+#include "game/online/account/user_settings.h"
 
 namespace game {
 namespace {
@@ -70,7 +72,11 @@ engine::Text* ModeButton(engine::Transform& panel, std::string name, float y, en
   title::LabelledButton button =
       title::PictureButton(panel, std::move(name), Place::At(0.5f, 1, 600, 120, 0, y), "UI/ButtonBlue", 44);
   OnClick(*button.button, [owner, call] {
-    if (NativeShare* share = owner.Get()) (share->*call)();
+    NativeShare* share = owner.Get();
+    if (!share) return;
+    if (UserSettings* settings = SceneManager(*share, &ScriptManager::userSettings))
+      settings->ReproduceSonidoFoto();
+    (share->*call)();
   });
   return button.label;
 }
