@@ -58,7 +58,7 @@ std::filesystem::path NativeShare::PhotoPath() const {
   return GameServices::Data().Root() / ScreenshotName;
 }
 
-void NativeShare::start() {
+void NativeShare::start() {  // NOLINT(bugprone-virtual-near-miss)
   if (engine::Runtime* world = runtime()) Pet = world->FindWithTag(kPetTag);
   if (!petS)
     if (InteractuablePetController* controller = PetController()) petS = controller->petShadow;

@@ -56,7 +56,8 @@ class NativeShare : public engine::Behaviour {
   void FotoPantallaConPet();
   void Share();
   void Salir();
-  void start();
+  // Looks the pet up again; a scene control, not the start-up of the object.
+  void start();  // NOLINT(bugprone-virtual-near-miss)
 
   // Where the photo is written: the app's data folder and ScreenshotName.
   std::filesystem::path PhotoPath() const;

@@ -132,7 +132,7 @@ NativeShare& BuildPhotoPanel(engine::Scene& scene, engine::Transform& canvas, en
   share.FotoRetratoImg = &WorldPicture(scene, "FotoRetratoImg", "Photo/Backdrop", kBackdropScale);
   share.TapeWall = &WorldPicture(scene, "TapeWall", "Photo/TapeWall", kTapeScale);
   title::LabelledButton opener =
-      title::PictureButton(canvas, "PhotoButton", Place::At(0, 1, 110, 110, 80, -830), "UI/Camera");
+      title::PictureButton(canvas, "PhotoButton", Place::At(0, 1, 110, 110, 80, -895), "UI/Camera");
   StandBeside(opener.button->transform(), canvas, "BotonClima");
   share.tagFoto = &Hidden(ui::MakeImage(canvas, "FotoTag", Place::At(1, 0, 200, 130, -120, 90), "Photo/Tag"))
                        .gameObject();

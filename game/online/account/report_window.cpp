@@ -34,8 +34,8 @@ ReportUser& BuildReportWindows(engine::Transform& canvas, engine::GameObject& ma
   auto& report = managers.AddComponent<ReportUser>();
   const engine::Ref<ReportUser> owner(&report);
   title::LabelledButton opener =
-      title::PictureButton(canvas, "ReportButton", Place::At(1, 1, 110, 110, -80, -1130), "UI/ReportFlag");
-  StandBeside(opener.button->transform(), canvas, "CityMapButton");
+      title::PictureButton(canvas, "ReportButton", Place::At(1, 1, 110, 110, -80, -630), "UI/ReportFlag");
+  StandBeside(opener.button->transform(), canvas, "SettingsButton");
   OnClick(*opener.button, [owner] {
     if (ReportUser* r = owner.Get()) r->EstadoVentanaReporte(true);
   });
