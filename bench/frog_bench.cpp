@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/game_files.h"
 #include "bench/goal_lines.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -43,30 +44,13 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class FrogRun {
  public:
   explicit FrogRun(std::unique_ptr<engine::RenderBackend> backend)
       : folder_(std::filesystem::temp_directory_path() /
                 ("pethouse-frog-bench-" + std::to_string(::getpid()))) {
-    auto settings =
-        nlohmann::json::parse(ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json"));
-    settings["webServer"] = "http://127.0.0.1:9";
-    game::GameSettings::Set(engine::Settings::FromJson(settings.dump()));
-    game::GameServices::Start(folder_);
-    game::ResetRunState();
+    bench::StartOfflineGame(folder_, kWidth, kHeight);
     game::ResetRunRandom(7);
-    game::CurrentLanguage::ArchivoTarget() =
-        ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
-    game::CurrentLanguage::Change("English");
-    engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
-    engine::Screen::SetSize(kWidth, kHeight);
     runtime = std::make_unique<engine::Runtime>();
     game::InstallGame(*runtime, std::move(backend));
     engine::GameObject& kept = runtime->CreateObject("Database");

@@ -24,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/game_files.h"
 #include "bench/goal_lines.h"
 #include "engine/assets/package_archive.h"
 #include "engine/assets/package_cache.h"
@@ -59,38 +60,19 @@ constexpr int kItems = 200;
 // Decorations whose templates the app's resources hold: the trophies of the seven trophy lines.
 constexpr std::array<int, 6> kDecorations = {29, 30, 31, 35, 36, 37};
 
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A game run with the house scenes, English texts and the built resources.
 class HouseRun {
  public:
   explicit HouseRun(std::unique_ptr<engine::RenderBackend> backend)
       : folder_(std::filesystem::temp_directory_path() /
                 ("pethouse-house-bench-" + std::to_string(::getpid()))) {
-    // The development settings (the save needs its data key), with no server to reach.
-    auto settings =
-        nlohmann::json::parse(ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json"));
-    settings["webServer"] = "http://127.0.0.1:9";
-    game::GameSettings::Set(engine::Settings::FromJson(settings.dump()));
-    game::GameServices::Start(folder_);
-    game::ResetRunState();
-    game::CurrentLanguage::ArchivoTarget() =
-        ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
-    game::CurrentLanguage::Change("English");
-    engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
-    engine::Screen::SetSize(kWidth, kHeight);
+    bench::StartOfflineGame(folder_, kWidth, kHeight);
     runtime = std::make_unique<engine::Runtime>();
     game::InstallGame(*runtime, std::move(backend));
     engine::GameObject& kept = runtime->CreateObject("Database");
     kept.AddComponent<game::NextScene>();
     runtime->DontDestroyOnLoad(kept);
-    game::ItemDB::Catalogue().Load(
-        ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/items/catalogue.json"));
+    game::ItemDB::Catalogue().Load(bench::SourceText("content/items/catalogue.json"));
   }
   ~HouseRun() {
     runtime.reset();
@@ -437,9 +419,7 @@ void BM_GardenStart(benchmark::State& state) {
   TimeServer time;
   HouseRun run(std::move(backend));
   const ItemPackages packages;
-  auto settings =
-      nlohmann::json::parse(ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json"));
-  settings["webServer"] = "http://127.0.0.1:9";
+  auto settings = bench::OfflineSettings();
   settings["networkTimePage"] = time.page();
   game::GameSettings::Set(engine::Settings::FromJson(settings.dump()));
   StoreGardens(kGardenItems);

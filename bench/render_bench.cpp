@@ -14,6 +14,7 @@
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
+#include "bench/game_files.h"
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/settings.h"
@@ -135,13 +136,6 @@ void BM_AcceleratedDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_AcceleratedDraw)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The title screen in English at 540 x 960, after it has settled.
 void RunTitleFrames(benchmark::State& state, std::unique_ptr<engine::RenderBackend> backend) {
   const auto folder =
@@ -149,9 +143,8 @@ void RunTitleFrames(benchmark::State& state, std::unique_ptr<engine::RenderBacke
   game::GameSettings::Set(engine::Settings::FromJson(R"({"webServer":"http://127.0.0.1:9"})"));
   game::GameServices::Start(folder);
   game::ResetRunState();
-  game::CurrentLanguage::ArchivoTarget() =
-      ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "content/lang/lang.xml");
-  engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
+  game::CurrentLanguage::ArchivoTarget() = bench::SourceText("content/lang/lang.xml");
+  engine::assets::Resources::SetSearchFolder(bench::ResourcesFolder());
   engine::Screen::SetSize(kWidth, kHeight);
   {
     engine::Runtime runtime;

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/game_files.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/runtime.h"
@@ -27,21 +28,9 @@
 
 namespace bench {
 
-inline std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-inline std::filesystem::path ResourcesFolder() {
-  return std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources";
-}
-
 // The development settings pointed at the reference server at `url`.
 inline engine::Settings SettingsFor(const std::string& url) {
-  auto settings = engine::text::Json::parse(
-      ReadText(std::filesystem::path(PETHOUSE_SOURCE_DIR) / "config/settings.json"));
+  auto settings = engine::text::Json::parse(SourceText("config/settings.json"));
   settings["webServer"] = url;
   settings["storageEndpoint"] = url + "/storage";
   settings["networkTimePage"] = url + "/time";

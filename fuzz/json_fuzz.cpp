@@ -1,6 +1,6 @@
-// JSON from saves, packages and replies: a value that parses writes back to text that parses to the same,
-// every reader agrees whether a text reads (a text nested past the depth limit reads in none), and no tree
-// is ever deeper than the limit.
+// JSON from saves, packages and replies: the game's reader makes the calls nlohmann's makes, a value that
+// parses writes back to text that parses to the same, every reader agrees whether a text reads (a text nested
+// past the depth limit reads in none), and no tree is ever deeper than the limit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/text/json.h"
+#include "tests/support/json_event_log.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ std::size_t DepthOf(const nlohmann::json& root) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (testing_support::GameReaderEvents(text) != testing_support::NlohmannEvents(text)) std::abort();
   engine::text::IsValidJson(text);
   const bool accepted = engine::text::AcceptsJson(text);
   const auto keyed = engine::text::ParseKeyedJson(text);

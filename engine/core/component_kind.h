@@ -38,6 +38,7 @@ class ComponentKind {
 
   template <class T>
   bool Is(const Component& member) const {
+    if constexpr (std::is_base_of_v<T, Component>) return true;  // every component is one
     const std::size_t slot = TypeSlot<std::remove_cv_t<T>>();
     if (slot < answers_.size() && answers_[slot] != kUnknown) return answers_[slot] == kYes;
     return Learn(slot, dynamic_cast<const T*>(&member) != nullptr);

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "engine/text/json_events.h"
 #include "engine/text/number_parse.h"
 
 namespace engine::text {
@@ -64,7 +65,7 @@ template <class Tree>
 std::optional<Tree> ParseLimited(std::string_view text) {
   Tree root;
   DepthLimitedTree<Tree> builder(root);
-  if (!Tree::sax_parse(text.begin(), text.end(), &builder) || root.is_discarded()) return std::nullopt;
+  if (!ReadJsonEvents(text, builder) || root.is_discarded()) return std::nullopt;
   return root;
 }
 
@@ -110,7 +111,7 @@ nlohmann::json ParseKeyedJsonOrThrow(std::string_view text) {
 
 bool AcceptsJson(std::string_view text) {
   DepthOnly reader;
-  return nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
+  return ReadJsonEvents(text, reader);
 }
 
 bool IsValidJson(std::string_view text) {

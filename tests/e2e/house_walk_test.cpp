@@ -42,19 +42,9 @@ class HouseWalk : public ::testing::Test {
     save.Room(2)->Items = {kGoldTrophy};
     save.Room(2)->Positions = {{0.5f, 2.0f}};
     save.tutorialHecho = true;  // a returning player: the help does not open by itself
-    server::StoredSave stored;
-    stored.text = game::EncryptToHexText(game::WriteSaveJson(save), driver_.context().secrets.dataKey);
-    stored.gameVersion = "102.0";
-    stored.uploadedAt = driver_.context().Now();
-    stored.road = "test";
-    driver_.context().saves.Store(owner, stored);
+    driver_.StoreSave(owner, save);
   }
-  void LogIn(const std::string& name, const std::string& password) {
-    driver_.Press("ContinueButton");
-    driver_.Type(*driver_.title().LoginPanel, "UsernameField", name);
-    driver_.Type(*driver_.title().LoginPanel, "PasswordField", password);
-    driver_.Press("LoginButton", driver_.title().LoginPanel.Get());
-  }
+  void LogIn(const std::string& name, const std::string& password) { driver_.LogInAtTitle(name, password); }
   std::vector<PlacedItem> RoomItems() {
     std::vector<PlacedItem> items;
     engine::GameObject* container = driver_.game().runtime().FindWithTag("RoomItemContainer");

@@ -41,19 +41,9 @@ class PetInfoWindow : public ::testing::Test {
     save.Color = 16, save.Cabeza = 5, save.Orejas = 3, save.Ojos = 60, save.Cejas = 28;
     save.colorCeja = -6737152, save.Nariz = 10, save.Boca = 17, save.Patron = 4;
     save.tutorialHecho = true;
-    server::StoredSave stored;
-    stored.text = game::EncryptToHexText(game::WriteSaveJson(save), driver_.context().secrets.dataKey);
-    stored.gameVersion = "102.0";
-    stored.uploadedAt = driver_.context().Now();
-    stored.road = "test";
-    driver_.context().saves.Store(owner, stored);
+    driver_.StoreSave(owner, save);
   }
-  void LogIn(const std::string& name, const std::string& password) {
-    driver_.Press("ContinueButton");
-    driver_.Type(*driver_.title().LoginPanel, "UsernameField", name);
-    driver_.Type(*driver_.title().LoginPanel, "PasswordField", password);
-    driver_.Press("LoginButton", driver_.title().LoginPanel.Get());
-  }
+  void LogIn(const std::string& name, const std::string& password) { driver_.LogInAtTitle(name, password); }
   engine::GameObject* Find(std::string_view name) {
     engine::GameObject* canvas = driver_.game().runtime().Find("Canvas");
     return canvas ? FindChild(*canvas, name) : nullptr;

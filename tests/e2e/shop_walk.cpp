@@ -25,25 +25,14 @@ void ShopWalk::StoreSave(const std::string& owner, int coins, int starCoins) {
   save.Coins = coins;
   save.PremiumCoins = starCoins;
   save.tutorialHecho = true;
-  server::StoredSave stored;
-  stored.text = game::EncryptToHexText(game::WriteSaveJson(save), driver_.context().secrets.dataKey);
-  stored.gameVersion = "102.0";
-  stored.uploadedAt = driver_.context().Now();
-  stored.road = "test";
-  driver_.context().saves.Store(owner, stored);
+  driver_.StoreSave(owner, save);
 }
 
 void ShopWalk::LogInToTheHouse(const std::string& owner, int coins, int starCoins) {
   ASSERT_TRUE(driver_.Launch());
   driver_.AddAccount(owner, "secret");
   StoreSave(owner, coins, starCoins);
-  driver_.Press("ContinueButton");
-  driver_.Type(*driver_.title().LoginPanel, "UsernameField", owner);
-  driver_.Type(*driver_.title().LoginPanel, "PasswordField", "secret");
-  driver_.Press("LoginButton", driver_.title().LoginPanel.Get());
-  ASSERT_TRUE(driver_.WaitForScene("Room1"));
-  driver_.game().RunFor(5.5f);  // past the greeting and the saving tip
-  driver_.Tap("CerrarTip");
+  driver_.LogInToTheHouse(owner, "secret");
 }
 
 void ShopWalk::WalkToFloor(std::string_view building, const std::string& floor) {

@@ -41,19 +41,8 @@ class StylistRoad : public ::testing::Test {
     save.tutorialHecho = true;
     save.Mascara = save.Top = save.Pants = save.Lentes = save.Sombrero = save.Tail = save.Alas =
         save.Zapatos = save.Peluca = save.AccesorioMano = -1;
-    server::StoredSave stored;
-    stored.text = game::EncryptToHexText(game::WriteSaveJson(save), driver_.context().secrets.dataKey);
-    stored.gameVersion = "102.0";
-    stored.uploadedAt = driver_.context().Now();
-    stored.road = "test";
-    driver_.context().saves.Store("lumi", stored);
-    driver_.Press("ContinueButton");
-    driver_.Type(*driver_.title().LoginPanel, "UsernameField", "lumi");
-    driver_.Type(*driver_.title().LoginPanel, "PasswordField", "purr");
-    driver_.Press("LoginButton", driver_.title().LoginPanel.Get());
-    ASSERT_TRUE(driver_.WaitForScene("Room1"));
-    driver_.game().RunFor(5.5f);  // past the greeting and the saving tip
-    driver_.Tap("CerrarTip");
+    driver_.StoreSave("lumi", save);
+    driver_.LogInToTheHouse("lumi", "purr");
   }
 
   engine::Runtime& runtime() { return driver_.game().runtime(); }

@@ -171,6 +171,30 @@ std::string TitleDriver::SaveText(const std::string& owner, const std::string& p
   return game::EncryptToHexText(game::WriteSaveJson(record), server_.server().Context().secrets.dataKey);
 }
 
+void TitleDriver::StoreSave(const std::string& owner, const game::SAVEDATA& save,
+                            const std::string& gameVersion) {
+  server::StoredSave stored;
+  stored.text = game::EncryptToHexText(game::WriteSaveJson(save), context().secrets.dataKey);
+  stored.gameVersion = gameVersion;
+  stored.uploadedAt = context().Now();
+  stored.road = "test";
+  context().saves.Store(owner, stored);
+}
+
+void TitleDriver::LogInAtTitle(const std::string& name, const std::string& password) {
+  Press("ContinueButton");
+  Type(*title().LoginPanel, "UsernameField", name);
+  Type(*title().LoginPanel, "PasswordField", password);
+  Press("LoginButton", title().LoginPanel.Get());
+}
+
+void TitleDriver::LogInToTheHouse(const std::string& name, const std::string& password) {
+  LogInAtTitle(name, password);
+  ASSERT_TRUE(WaitForScene("Room1"));
+  game().RunFor(5.5f);  // past the greeting and the saving tip
+  Tap("CerrarTip");
+}
+
 void TitleDriver::LogInOnDevice(const std::string& name, const std::string& password) {
   bool answered = false;
   game::GameServices::Http().Send(

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "game/core/scenes/main_title_script.h"
 #include "game/core/scenes/next_scene.h"
+#include "game/core/state/save_data.h"
 #include "game/online/account/login.h"
 #include "game/online/account/sign_up.h"
 #include "tests/e2e/support/online_game.h"
@@ -57,6 +58,13 @@ class TitleDriver {
                   std::optional<std::string> petName = std::nullopt,
                   const std::string& gameVersion = "102.0");
   std::string SaveText(const std::string& owner, const std::string& petName);
+  // The record stored on the server as the account's save, encrypted as the game uploads it.
+  void StoreSave(const std::string& owner, const game::SAVEDATA& save,
+                 const std::string& gameVersion = "102.0");
+  // From the title: the continue button, the log-in panel filled in and sent.
+  void LogInAtTitle(const std::string& name, const std::string& password);
+  // The same, then standing in the first room past the greeting, with the saving tip closed.
+  void LogInToTheHouse(const std::string& name, const std::string& password);
 
   // Runs until the scene is the active one (false after `seconds`).
   bool WaitForScene(const std::string& scene, float seconds = 20);

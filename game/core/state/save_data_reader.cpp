@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/text/json_events.h"
 #include "game/core/state/save_data_fields.h"
 #include "game/core/state/save_data_json.h"
 
@@ -516,7 +517,7 @@ void LogDefaultedKeys(const SaveSaxReader& reader) {
 SAVEDATA ReadSaveJson(std::string_view json) {
   SAVEDATA record;
   SaveSaxReader reader(record);
-  if (!nlohmann::json::sax_parse(json.begin(), json.end(), &reader)) Refuse(reader);
+  if (!engine::text::ReadJsonEvents(json, reader)) Refuse(reader);
   LogDefaultedKeys(reader);
   return record;
 }
@@ -533,7 +534,7 @@ SaveReading ReadSaveWithTree(std::string_view json) {
   SaveReading read;
   SaveSaxReader reader(read.record);
   SaveAndTreeReader both(reader, read.tree);
-  if (!nlohmann::json::sax_parse(json.begin(), json.end(), &both)) Refuse(reader);
+  if (!engine::text::ReadJsonEvents(json, both)) Refuse(reader);
   LogDefaultedKeys(reader);
   return read;
 }

@@ -104,7 +104,7 @@ engine::Button& OnTap(engine::Button& button, BalloonGame& game, Call call) {
 
 void BuildCounters(engine::Transform& canvas, BalloonGame& game) {
   engine::Image& band =
-      Picture(canvas, "BalloonCounters", Place::At(0.5f, 1, 640, 120, 0, -330), "UI/ButtonYellow");
+      Picture(canvas, "BalloonCounters", Place::At(0.5f, 1, 640, 120, 0, -560), "UI/ButtonYellow");
   Picture(band.transform(), "ClockIcon", Place::At(0, 0.5f, 80, 80, 60, 0), "Minigames/Clock");
   game.tiempoText = &Caption(band.transform(), "TiempoGlobos", Place::At(0, 0.5f, 140, 100, 170, 0), 56);
   Picture(band.transform(), "PoppedIcon", Place::At(0.5f, 0.5f, 70, 86, 40, 0),
@@ -114,7 +114,7 @@ void BuildCounters(engine::Transform& canvas, BalloonGame& game) {
   engine::Ref<engine::GameObject>* lives[] = {&game.vida1, &game.vida2, &game.vida3};
   for (int i = 0; i < 3; ++i)
     *lives[i] = &Picture(canvas, "Vida" + std::to_string(i + 1),
-                         Place::At(0.5f, 1, 90, 90, -110.0f + 110.0f * i, -460), "Minigames/Balloon/Life")
+                         Place::At(0.5f, 1, 90, 90, -110.0f + 110.0f * i, -690), "Minigames/Balloon/Life")
                      .gameObject();
   const char* signs[] = {"Count3", "Count2", "Count1", "CountGo"};
   engine::Ref<engine::GameObject>* fields[] = {&game.cuentaRegresiva3, &game.cuentaRegresiva2,
