@@ -22,6 +22,7 @@
 #include "content/tool/art/progress_art.h"
 #include "content/tool/art/rocket_art.h"
 #include "content/tool/art/scene_art.h"
+#include "content/tool/art/sharing_art.h"
 #include "content/tool/art/shop_art.h"
 #include "content/tool/art/shopkeeper_art.h"
 #include "content/tool/art/stylist_art.h"
@@ -377,7 +378,8 @@ void BuildContent(const BuildOptions& options) {
        {art::PlushPartPictures(), art::BackgroundPictures(), art::InterfacePictures(), art::WeatherPictures(),
         art::SkyPictures(), art::ProgressPictures(), art::HousePictures(), art::CreatorPictures(),
         art::CarePictures(), art::EditorToolPictures(), art::GardenPictures(), art::ShopPictures(),
-        art::ShopkeeperPictures(), art::FriendPictures(), art::MinigamePictures(), art::WheelPictures()})
+        art::ShopkeeperPictures(), art::FriendPictures(), art::MinigamePictures(), art::WheelPictures(),
+        art::SharingPictures()})
     for (PictureJob& job : list) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::StylistPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::PortraitPictures()) resourcePictures.push_back(std::move(job));

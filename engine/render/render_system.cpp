@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/screen_capture.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -86,9 +88,20 @@ RenderSystem::SortKey RenderSystem::KeyOf(Renderer& renderer) {
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
+  // The device's screen capture is this system's last drawn frame.
+  SetScreenCapturer(
+      [this](const std::filesystem::path& file) {
+        if (!drawsPixels()) {
+          Log::Warning("screen capture: this run draws no pixels");
+          return false;
+        }
+        return SaveScreenshot(file);
+      },
+      this);
 }
 
 RenderSystem::~RenderSystem() {
+  ClearScreenCapturer(this);
   for (Renderer* r : renderers_) r->system_ = nullptr;
   for (Camera* c : cameras_) c->system_ = nullptr;
 }

@@ -8,15 +8,16 @@
 // a number without fraction or exponent is unsigned when it has no sign and integer when it has one, and
 // a double when it does not fit either; a double that overflows is refused; texts must be UTF-8 without
 // raw control characters, with their escapes (surrogate pairs included) decoded; nothing but white space
-// may follow the value, and a NUL byte ends the text. Containers are entered without recursion, so the handler alone bounds the depth.
+// may follow the value, and a NUL byte ends the text. Containers are entered without recursion, so the
+// handler alone bounds the depth.
 #pragma once
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>

@@ -36,7 +36,7 @@ std::span<const GameModule* const> GameModules() {
       &LookModule(),      &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
       &RoomsModule(),     &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
       &ProgressModule(),  &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
-      &MinigamesModule(), &FrogModule(),      &RocketModule(),    &PlushModule(),     &JumperModule(),
+      &MinigamesModule(), &FrogModule(),      &RocketModule(), &PlushModule(),     &JumperModule(),
   };
   return modules;
 }

@@ -15,6 +15,7 @@
 #include "server/lib/guarded_http_server.h"
 #include "server/lib/log_text.h"
 #include "server/lib/pet_routes.h"
+#include "server/lib/report_routes.h"
 #include "server/lib/save_routes.h"
 #include "server/lib/status_routes.h"
 #include "server/lib/storage_routes.h"
@@ -78,6 +79,7 @@ struct PetHouseServer::Impl {
     AddFriendRoutes(http, context);
     AddVisitRoutes(http, context);
     AddAdRewardRoutes(http, context);
+    AddReportRoutes(http, context);
     SeedMascotSave(context, options.mascotSave);
     AddStorageRoutes(http, context, options.storagePrefix, options.timePath);
   }

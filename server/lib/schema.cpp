@@ -157,8 +157,27 @@ CREATE TABLE ad_rewards (
 );
 )sql";
 
-constexpr std::string_view kSteps[] = {kFirstTables,  kPetCreationTables, kSessionTables,
-                                       kFollowTables, kSaveHistoryTables, kAdRewardTables};
+// Reports of visited homes' owners (one a day per pair) and every code sent for redemption.
+constexpr std::string_view kReportTables = R"sql(
+CREATE TABLE player_reports (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  reporter TEXT NOT NULL REFERENCES accounts(name),
+  reported TEXT NOT NULL REFERENCES accounts(name),
+  device TEXT NOT NULL,
+  reported_at INTEGER NOT NULL
+);
+CREATE INDEX player_reports_by_pair ON player_reports(reporter, reported, reported_at);
+CREATE TABLE code_redemptions (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account TEXT NOT NULL,
+  code TEXT NOT NULL,
+  bundle_version TEXT NOT NULL,
+  tried_at INTEGER NOT NULL
+);
+)sql";
+
+constexpr std::string_view kSteps[] = {kFirstTables,       kPetCreationTables, kSessionTables, kFollowTables,
+                                       kSaveHistoryTables, kAdRewardTables,    kReportTables};
 
 }  // namespace
 

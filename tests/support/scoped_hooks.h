@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/platform/link_opener.h"
+#include "engine/platform/share_sheet.h"
 #include "engine/platform/system_locale.h"
 
 namespace engine::testing {
@@ -17,6 +18,22 @@ class ScopedLinkLauncher {
   ~ScopedLinkLauncher() { SetLinkLauncher(nullptr); }
   ScopedLinkLauncher(const ScopedLinkLauncher&) = delete;
   ScopedLinkLauncher& operator=(const ScopedLinkLauncher&) = delete;
+};
+
+// Replaces what takes share requests (a failing share sheet) and forgets the stand-in's last request on
+// both ends.
+class ScopedShareHandler {
+ public:
+  explicit ScopedShareHandler(ShareHandler handler) {
+    ForgetShareRequests();
+    SetShareHandler(std::move(handler));
+  }
+  ~ScopedShareHandler() {
+    SetShareHandler(nullptr);
+    ForgetShareRequests();
+  }
+  ScopedShareHandler(const ScopedShareHandler&) = delete;
+  ScopedShareHandler& operator=(const ScopedShareHandler&) = delete;
 };
 
 // Fixes the device's language (and culture) until the end of the scope; Set changes it meanwhile.

@@ -50,6 +50,8 @@
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/inventory_panels.h"
 #include "game/online/account/account_panels.h"
+#include "game/online/account/photo_panel.h"
+#include "game/online/account/report_window.h"
 #include "game/online/social/friend_panel.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
@@ -378,12 +380,17 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
                                                       if (RoomSaving* r = rooms.Get())
                                                         r->GuardaInventariosMascota();
                                                     }});
+  if (house.room >= 51 && house.room <= 85) BuildReportWindows(canvas.transform(), managers);
   // The garden's panels over everything else; its own buttons and clock go under every panel.
   if (const RoomArea* area = LayoutAreaOf(house.room); area && area->garden)
     BuildGardenParts(scene, canvas.transform(),
                      {house.room, house.own, {area->plots.first, area->plots.size()}});
   HideCloudsAtNight(scene);
   if (house.own) BuildWheelPanel(canvas.transform());
+  engine::GameObject* items = nullptr;
+  for (engine::GameObject* object : scene.rootObjects())
+    if (object->name() == "ItemsInRoom") items = object;
+  if (items) BuildPhotoPanel(scene, canvas.transform(), managers, {*items, luz});
   Rewards& popup = BuildRewardPopup(canvas.transform(), managers);  // over every other panel
   if (house.own) BuildAdReward(canvas.transform(), managers, popup);
 }

@@ -19,6 +19,7 @@
 #include "game/online/account/account_log_out.h"
 #include "game/online/account/auto_back_up_save_data.h"
 #include "game/online/account/backup_controller.h"
+#include "game/online/account/redeem_window.h"
 #include "game/online/account/small_panels.h"
 #include "game/online/account/title_widgets.h"
 #include "game/online/account/user_settings.h"
@@ -323,7 +324,8 @@ void BuildAccountPanels(engine::Transform& canvas, engine::GameObject& managers,
       backup.descPanelBaneoText = d->gameObject().GetComponent<engine::Text>();
   }
 
-  BuildSettingsWindow(canvas, settings, backup);
+  engine::GameObject& window = BuildSettingsWindow(canvas, settings, backup);
+  BuildRedeemWindow(canvas, window, settings);
   BuildLogOutPanel(canvas, settings, steps);
   BuildBackupPanel(canvas, backup);
   BuildErrorPanel(canvas, links.gifts);
