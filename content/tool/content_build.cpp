@@ -8,6 +8,7 @@
 
 #include "content/tool/art/care_art.h"
 #include "content/tool/art/creator_art.h"
+#include "content/tool/art/dig_art.h"
 #include "content/tool/art/editor_tools_art.h"
 #include "content/tool/art/friend_art.h"
 #include "content/tool/art/frog_art.h"
@@ -24,6 +25,7 @@
 #include "content/tool/art/shopkeeper_art.h"
 #include "content/tool/art/stylist_art.h"
 #include "content/tool/catalogue_source.h"
+#include "content/tool/dig_content.h"
 #include "content/tool/frog_content.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/mascot_save.h"
@@ -377,6 +379,7 @@ void BuildContent(const BuildOptions& options) {
   for (PictureJob& job : art::StylistPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::PortraitPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::FrogPictures()) resourcePictures.push_back(std::move(job));
+  for (PictureJob& job : art::DigPictures()) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
 
@@ -398,6 +401,7 @@ void BuildContent(const BuildOptions& options) {
   for (const auto& [name, record] : RopeLevelRecords())
     resources.Add(AssetInfo{name, AssetKind::kText, name + ".json", std::nullopt}, record.dump(1));
   for (const auto& [name, tree] : FrogTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
+  for (const auto& [name, tree] : DigTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
   resources.Add(AssetInfo{"Frog/Level", AssetKind::kText, "Frog/Level.json", std::nullopt},
                 FrogLevel().dump(1));
   for (const SoundClip& clip : SoundClips())

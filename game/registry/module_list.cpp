@@ -26,14 +26,15 @@ const GameModule& SocialModule();
 const GameModule& GardenModule();
 const GameModule& MinigamesModule();
 const GameModule& FrogModule();
+const GameModule& DiggingModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),      &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
-      &LookModule(),      &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
-      &RoomsModule(),     &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
-      &ProgressModule(),  &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
-      &MinigamesModule(), &FrogModule(),
+      &CoreModule(),      &WorldModule(),     &ItemsModule(),   &InventoryModule(), &AccountModule(),
+      &LookModule(),      &WearablesModule(), &LifeModule(),    &LoadersModule(),   &CreatorModule(),
+      &RoomsModule(),     &ShopModule(),      &SocialModule(),  &ScenesModule(),    &EditorModule(),
+      &ProgressModule(),  &WeatherModule(),   &CityModule(),    &GardenModule(),    &PortraitsModule(),
+      &MinigamesModule(), &FrogModule(),      &DiggingModule(),
   };
   return modules;
 }
