@@ -9,8 +9,8 @@ Json Place(double x, double y, double scale = 1) {
   return Json{{"position", {x, y, 0}}, {"rotation", {0, 0, 0, 1}}, {"scale", {scale, scale, 1}}};
 }
 
-Json Node(const std::string& name, Json components, Json children = Json::array(), Json transform = Place(0, 0),
-          const std::string& tag = "Untagged", bool active = true) {
+Json Node(const std::string& name, Json components, Json children = Json::array(),
+          Json transform = Place(0, 0), const std::string& tag = "Untagged", bool active = true) {
   return Json{{"name", name},
               {"tag", tag},
               {"layer", 0},
@@ -21,7 +21,8 @@ Json Node(const std::string& name, Json components, Json children = Json::array(
 }
 
 Json Picture(const std::string& sprite, int order) {
-  return Json{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"color", {1, 1, 1, 1}}, {"sortingOrder", order}};
+  return Json{
+      {"type", "SpriteRenderer"}, {"sprite", sprite}, {"color", {1, 1, 1, 1}}, {"sortingOrder", order}};
 }
 
 Json Curve(const std::string& property, Json keys) {
@@ -60,11 +61,12 @@ Json Plot(const art::DigAreaLook& look) {
 }
 
 Json Clod(const art::DigAreaLook& look) {
-  return Node("TierraExcavacion",
-              {Picture("Minigames/Dig/Clod" + look.area, 12),
-               {{"type", "Rigidbody2D"}, {"bodyType", "Dynamic"}, {"gravityScale", 1.6}, {"freezeRotation", true}},
-               {{"type", "TierraExcavacion"}}},
-              Json::array(), Place(0, 0), "Untagged", false);
+  return Node(
+      "TierraExcavacion",
+      {Picture("Minigames/Dig/Clod" + look.area, 12),
+       {{"type", "Rigidbody2D"}, {"bodyType", "Dynamic"}, {"gravityScale", 1.6}, {"freezeRotation", true}},
+       {{"type", "TierraExcavacion"}}},
+      Json::array(), Place(0, 0), "Untagged", false);
 }
 
 // A notice rises and fades over the pet, and its own clip hides it at the end.
@@ -74,7 +76,8 @@ Json Notice(const std::string& name, const std::string& picture) {
             {"loop", false},
             {"curves",
              {Curve("localPosition.y", {{0, 0}, {1.2, 0.9}}),
-              Curve("SpriteRenderer.color.a", {{0, 1}, {0.8, 1}, {1.2, 0}}), Curve("active", {{0, true}, {1.2, false}})}}};
+              Curve("SpriteRenderer.color.a", {{0, 1}, {0.8, 1}, {1.2, 0}}),
+              Curve("active", {{0, true}, {1.2, false}})}}};
   return Node(name, {Picture(picture, 60), OneStateAnimator("Rise", clip)}, Json::array(), Place(0, 0, 0.8),
               "Untagged", false);
 }

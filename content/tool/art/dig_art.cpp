@@ -22,7 +22,8 @@ void Plot(Painter& p, const DigAreaLook& look, bool dug) {
     return;
   }
   p.Ellipse(50, 48, 30, 14, Lighter(Hex(look.soil), 0.25));
-  for (auto [x, y] : {std::pair{34.0, 60.0}, {62.0, 66.0}, {70.0, 50.0}}) p.Circle(x, y, 3.5, Hex(look.pebble));
+  for (auto [x, y] : {std::pair{34.0, 60.0}, {62.0, 66.0}, {70.0, 50.0}})
+    p.Circle(x, y, 3.5, Hex(look.pebble));
   p.Line(46, 38, 42, 24, 4, Hex(look.sprout)), p.Line(54, 38, 60, 26, 4, Hex(look.sprout));
 }
 
@@ -95,15 +96,16 @@ void TreasureNear(Painter& p) {
 
 // The map's sea and one island, by day or by night.
 void Sea(Painter& p, bool night) {
-  p.VerticalGradient(0, 100, night ? Hex("#25306a") : Hex("#9fd8ff"), night ? Hex("#1a2250") : Hex("#6fb8e8"));
+  p.VerticalGradient(0, 100, night ? Hex("#25306a") : Hex("#9fd8ff"),
+                     night ? Hex("#1a2250") : Hex("#6fb8e8"));
   p.Outline(0);
   for (int i = 0; i < 14; ++i) {
     const double x = std::fmod(i * 37.0, 96.0) + 2, y = std::fmod(i * 53.0, 92.0) + 4;
     p.Arc(x, y, 3, 3.3, 6.1, 1.2, night ? Hex("#4a5a98") : Hex("#e8f7ff"));
   }
   if (night)
-    for (int i = 0; i < 10; ++i) p.Star(std::fmod(i * 29.0, 95.0) + 3, std::fmod(i * 41.0, 90.0) + 5, 1.2,
-                                          Hex("#fff6c8"));
+    for (int i = 0; i < 10; ++i)
+      p.Star(std::fmod(i * 29.0, 95.0) + 3, std::fmod(i * 41.0, 90.0) + 5, 1.2, Hex("#fff6c8"));
 }
 
 void Island(Painter& p, const MapIsland& island, bool night) {
@@ -163,7 +165,7 @@ const std::vector<DigAreaLook>& DigAreaLooks() {
 
 const std::vector<MapIsland>& MapIslands() {
   static const std::vector<MapIsland> islands = {
-      {"Forest", "#a8e68a", "#6fb36a", "tree"},   {"Volcano", "#b07a6a", "#8a5060", "volcano"},
+      {"Forest", "#a8e68a", "#6fb36a", "tree"},    {"Volcano", "#b07a6a", "#8a5060", "volcano"},
       {"Desert", "#ffe1a8", "#f5c84c", "pyramid"}, {"Ocean", "#a8e6cf", "#f6a5c0", "shell"},
       {"Cloud", "#e8e0ff", "#ffffff", "cloud"},    {"Harbour", "#cdeccb", "#fff6fa", "house"},
   };
@@ -177,13 +179,16 @@ std::vector<PictureJob> DigPictures() {
                                 [look](Painter& p) { Plot(p, look, false); }));
     jobs.push_back(StretchedJob("Minigames/Dig/PlotDug" + look.area, 128, 88,
                                 [look](Painter& p) { Plot(p, look, true); }));
-    jobs.push_back(StretchedJob("Minigames/Dig/Clod" + look.area, 32, 32, [look](Painter& p) { Clod(p, look); }));
+    jobs.push_back(
+        StretchedJob("Minigames/Dig/Clod" + look.area, 32, 32, [look](Painter& p) { Clod(p, look); }));
   }
   jobs.push_back(StretchedJob("Minigames/Dig/HintCorrect", 64, 64, HintCorrect));
   jobs.push_back(StretchedJob("Minigames/Dig/HintIncorrect", 64, 64, HintIncorrect));
   // The placeholders by the names the areas test.
-  const std::pair<const char*, const char*> placeholders[] = {{"LFIcon_1", "#8fd18b"},  {"LFIconV_1", "#f28a6a"},
-                                                              {"LFIconE_1", "#f5c84c"}, {"LFIconO_1", "#5fa8d8"},
+  const std::pair<const char*, const char*> placeholders[] = {{"LFIcon_1", "#8fd18b"},
+                                                              {"LFIconV_1", "#f28a6a"},
+                                                              {"LFIconE_1", "#f5c84c"},
+                                                              {"LFIconO_1", "#5fa8d8"},
                                                               {"LFIconC_1", "#c9b3f0"}};
   for (const auto& [name, colour] : placeholders)
     jobs.push_back(StretchedJob(std::string("Minigames/Dig/") + name, 96, 96,
@@ -193,8 +198,10 @@ std::vector<PictureJob> DigPictures() {
   jobs.push_back(StretchedJob("Minigames/Dig/CoinNotice", 96, 96, Coin));
   jobs.push_back(StretchedJob("Minigames/Dig/XPNotice", 96, 96, Experience));
   jobs.push_back(StretchedJob("Minigames/Dig/TreasureNear", 128, 128, TreasureNear));
-  jobs.push_back(StretchedJob("Minigames/Dig/ShovelNormal", 96, 96, [](Painter& p) { Shovel(p, Hex("#c8d0dc")); }));
-  jobs.push_back(StretchedJob("Minigames/Dig/ShovelPremium", 96, 96, [](Painter& p) { Shovel(p, Hex("#ffd86b")); }));
+  jobs.push_back(
+      StretchedJob("Minigames/Dig/ShovelNormal", 96, 96, [](Painter& p) { Shovel(p, Hex("#c8d0dc")); }));
+  jobs.push_back(
+      StretchedJob("Minigames/Dig/ShovelPremium", 96, 96, [](Painter& p) { Shovel(p, Hex("#ffd86b")); }));
   jobs.push_back(StretchedJob("Minigames/Dig/ShovelMarker", 64, 64, [](Painter& p) {
     p.Outline(4);
     p.Circle(50, 50, 38, Hex("#8fd18b"));
@@ -209,7 +216,8 @@ std::vector<PictureJob> DigPictures() {
     jobs.push_back(StretchedJob("Minigames/Dig/Island" + island.name + "Night", 256, 200,
                                 [island](Painter& p) { Island(p, island, true); }));
   }
-  jobs.push_back(StretchedJob("Minigames/Dig/MapPin", 96, 120, [](Painter& p) { MapPin(p, Hex("#f07a7a")); }));
+  jobs.push_back(
+      StretchedJob("Minigames/Dig/MapPin", 96, 120, [](Painter& p) { MapPin(p, Hex("#f07a7a")); }));
   jobs.push_back(StretchedJob("Minigames/Dig/Info", 96, 96, InfoMark));
   return jobs;
 }

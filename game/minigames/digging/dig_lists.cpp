@@ -19,7 +19,7 @@ std::vector<std::int32_t> ParseItemList(std::string_view text, std::string_view 
       numbers.push_back(value);
     else if (!(piece.empty() && end == text.size()))
       engine::Log::Warning("The list " + std::string(listName) + " holds a piece that is not a number: \"" +
-                  std::string(piece) + "\"; it is left out");
+                           std::string(piece) + "\"; it is left out");
     from = end + 1;
   }
   return numbers;

@@ -14,6 +14,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
@@ -46,7 +47,8 @@ engine::Text& Caption(engine::Transform& parent, std::string name, const Place& 
   return text;
 }
 
-engine::Image& Picture(engine::Transform& parent, std::string name, const Place& place, std::string_view sprite) {
+engine::Image& Picture(engine::Transform& parent, std::string name, const Place& place,
+                       std::string_view sprite) {
   engine::Image& image = ui::MakeImage(parent, std::move(name), place, sprite);
   image.SetRaycastTarget(false);
   return image;
@@ -58,6 +60,11 @@ void OnTap(engine::Button& button, Area& area, Call call) {
   button.onClick().AddListener([ref, call] {
     if (Area* a = ref.Get()) call(*a);
   });
+}
+
+engine::GameObject& CanvasChild(engine::Transform& canvas, std::string_view name) {
+  if (engine::Transform* found = canvas.Find(name)) return found->gameObject();
+  return ui::MakeElement(canvas, std::string(name), Place::At(0.5f, 0.5f, 10, 10));
 }
 
 // Five rows of plots below the header, the pet starting in the middle.
@@ -103,9 +110,9 @@ engine::GameObject& Slot(engine::Transform& parent, std::string name, const Plac
 }
 
 void BuildAreaPanel(engine::Transform& canvas, DigArea& area, const AreaLook& look) {
-  engine::GameObject& block =
-      ui::MakeImage(canvas, "ImagenBloqueoExcabacion", Place::Fill(), {}, engine::Color(0.2f, 0.15f, 0.25f, 0.45f))
-          .gameObject();
+  engine::GameObject& block = ui::MakeImage(canvas, "ImagenBloqueoExcabacion", Place::Fill(), {},
+                                            engine::Color(0.2f, 0.15f, 0.25f, 0.45f))
+                                  .gameObject();
   block.SetActive(false);
   area.imagenBloqueoExcabacion = &block;
   engine::GameObject& endBlock =
@@ -114,25 +121,27 @@ void BuildAreaPanel(engine::Transform& canvas, DigArea& area, const AreaLook& lo
   area.imagenBloqueadoraPanelExcavacionFinal = &endBlock;
   engine::GameObject& panel = ui::MakePanel(canvas, "PanelExcavacion", Place::At(0.5f, 0.5f, 920, 1180));
   area.panelExcavacion = &panel;
-  area.textoLostForest = &Caption(panel.transform(), "TextoLostForest", Place::At(0.5f, 1, 820, 120, 0, -100), 60);
+  area.textoLostForest =
+      &Caption(panel.transform(), "TextoLostForest", Place::At(0.5f, 1, 820, 120, 0, -100), 60);
   area.weeklyTreasureText =
       &Caption(panel.transform(), "WeeklyTreasureText", Place::At(0.5f, 1, 820, 80, 0, -200), 42);
   for (int i = 0; i < DigArea::kWeeklySlots; ++i) {
     const int row = i / 4, column = i % 4, inRow = row < 2 ? 4 : 3;
     const float x = 170.0f * (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2);
     // The last slot of the set is the rare one.
-    const std::string picture = i == DigArea::kWeeklySlots - 1 ? "Minigames/Dig/RareSlot_1" : look.placeholder;
+    const std::string picture =
+        i == DigArea::kWeeklySlots - 1 ? "Minigames/Dig/RareSlot_1" : look.placeholder;
     area.tesorosEncontradosPanelExcavacion.emplace_back(
         &Slot(panel.transform(), "TesoroSemanal" + std::to_string(i),
               Place::At(0.5f, 1, 150, 150, x, -330.0f - 170.0f * static_cast<float>(row)), picture, true));
   }
-  ui::ButtonParts dig = ui::MakeButton(panel.transform(), "BotonDig", Place::At(0.5f, 0, 380, 130, -210, 110), "",
-                                       "UI/ButtonGreen", 48);
+  ui::ButtonParts dig = ui::MakeButton(panel.transform(), "BotonDig", Place::At(0.5f, 0, 380, 130, -210, 110),
+                                       "", "UI/ButtonGreen", 48);
   area.botonDig = &dig.button.gameObject();
   area.botonExcavarText = &dig.label;
   OnTap(dig.button, area, [](DigArea& a) { a.EstadoPanelExcabacion(false); });
-  ui::ButtonParts exit = ui::MakeButton(panel.transform(), "BotonSalir", Place::At(0.5f, 0, 380, 130, 210, 110), "",
-                                        "UI/ButtonBlue", 48);
+  ui::ButtonParts exit = ui::MakeButton(panel.transform(), "BotonSalir",
+                                        Place::At(0.5f, 0, 380, 130, 210, 110), "", "UI/ButtonBlue", 48);
   area.botonSalir = &exit.button.gameObject();
   area.botonSalirText = &exit.label;
   OnTap(exit.button, area, [](DigArea& a) { a.SalirAlMapaTesoro(); });
@@ -149,11 +158,17 @@ void BuildSideColumn(engine::Transform& canvas, DigArea& area, const AreaLook& l
     slot.transform().Find("Tesoro")->gameObject().SetActive(false);
     area.tesorosLateralesUI.emplace_back(&slot);
   }
-  engine::Image& near = Picture(canvas, "TreasureNear", Place::At(0.5f, 0.5f, 520, 200, 0, 420), "UI/Panel");
-  Picture(near.transform(), "Icon", Place::At(0, 0.5f, 150, 150, 100, 0), "Minigames/Dig/TreasureNear");
-  Caption(near.transform(), "Text", Place::At(0.5f, 0.5f, 300, 150, 70, 0), 40).SetText("!");
-  near.gameObject().SetActive(false);
-  engine::GameObject& mark = ui::MakeElement(canvas, "CloudLandX", Place::At(0.5f, 0.5f, 10, 10));
+  // The house canvas carries both notices' objects; the area gives them their look.
+  engine::GameObject& near = CanvasChild(canvas, "TreasureNear");
+  if (auto* rect = near.GetComponent<engine::RectTransform>()) {
+    rect->SetSizeDelta({220, 220});
+    rect->SetAnchoredPosition({0, 420});
+  }
+  if (auto* picture = near.GetComponent<engine::Image>())
+    picture->SetSprite(engine::Pictures::LoadSprite("Minigames/Dig/TreasureNear"));
+  near.SetActive(false);
+  engine::GameObject& mark = CanvasChild(canvas, "CloudLandX");
+  if (auto* picture = mark.GetComponent<engine::Image>()) picture->SetEnabled(false);
   mark.SetActive(look.scene == scenes::kCloudLand);
 }
 
@@ -175,18 +190,15 @@ void BuildNotEnoughPanel(engine::Transform& canvas, DigArea& area) {
   ui::ButtonParts leave = ui::MakeButton(broken.transform(), "BotonSalirListas",
                                          Place::At(0.5f, 0, 380, 130, 0, 100), "", "UI/ButtonBlue", 48);
   leave.label.SetText("");
-  ui::MakeImage(leave.button.transform(), "Icon", Place::At(0.5f, 0.5f, 80, 80), "UI/ArrowLeft").SetRaycastTarget(false);
+  ui::MakeImage(leave.button.transform(), "Icon", Place::At(0.5f, 0.5f, 80, 80), "UI/ArrowLeft")
+      .SetRaycastTarget(false);
   OnTap(leave.button, area, [](DigArea& a) { a.SalirAlMapaTesoro(); });
 }
 
 DigArea& BuildArea(engine::Scene& scene, const AreaLook& look, bool shovels) {
   const std::string background = "Backgrounds/" + std::string(look.scene);
-  const HouseScene house{std::string(look.scene),
-                         look.room,
-                         {HouseKind::kPetOnly, background},
-                         "House/WallpaperPet",
-                         "House/FloorPet",
-                         false};
+  const HouseScene house{std::string(look.scene), look.room,        {HouseKind::kPetOnly, background},
+                         "House/WallpaperPet",    "House/FloorPet", false};
   BuildHouseScene(scene, house);
   // The pet walks only where the area sends it.
   if (auto* pet = scene.runtime().FindObjectOfType<InteractuablePetController>()) {
@@ -215,40 +227,46 @@ DigArea& BuildArea(engine::Scene& scene, const AreaLook& look, bool shovels) {
 // chosen shovel, the not-enough-shovels panel, the shop with its ten packs and the information panel.
 void BuildShovelChoice(engine::Transform& canvas, AncientEgypt& area) {
   engine::Transform& panel = area.panelExcavacion->transform();
-  const std::pair<const char*, bool> kinds[] = {{"SelectionNormalButton", false}, {"SelectionPremiumButton", true}};
+  const std::pair<const char*, bool> kinds[] = {{"SelectionNormalButton", false},
+                                                {"SelectionPremiumButton", true}};
   for (const auto& [name, premium] : kinds) {
     const float x = premium ? 210.0f : -210.0f;
     ui::ButtonParts choose =
         ui::MakeButton(panel, name, Place::At(0.5f, 0, 300, 200, x, 300), "", "UI/ButtonYellow", 40);
     Picture(choose.button.transform(), "Icon", Place::At(0.5f, 0.5f, 110, 110, -60, 0),
             premium ? "Minigames/Dig/ShovelPremium" : "Minigames/Dig/ShovelNormal");
-    engine::Text& count = Caption(choose.button.transform(), "Count", Place::At(0.5f, 0.5f, 120, 90, 60, 0), 48);
+    engine::Text& count =
+        Caption(choose.button.transform(), "Count", Place::At(0.5f, 0.5f, 120, 90, 60, 0), 48);
     (premium ? area.cashShs : area.coinShs) = &count;
-    OnTap(choose.button, area, [premium](AncientEgypt& a) { premium ? a.ExcavaPremium() : a.ExcavaGratis(); });
+    OnTap(choose.button, area,
+          [premium](AncientEgypt& a) { premium ? a.ExcavaPremium() : a.ExcavaGratis(); });
     (premium ? area.selectionPremiumButton : area.selectionNormalButton) = &choose.button.gameObject();
-    ui::ButtonParts buy = ui::MakeButton(panel, std::string(name) + "Buy", Place::At(0.5f, 0, 300, 90, x, 240), "",
-                                         "UI/ButtonGreen", 34);
+    ui::ButtonParts buy = ui::MakeButton(panel, std::string(name) + "Buy",
+                                         Place::At(0.5f, 0, 300, 90, x, 240), "", "UI/ButtonGreen", 34);
     (premium ? area.comprarText2 : area.comprarText) = &buy.label;
     OnTap(buy.button, area, [](AncientEgypt& a) { a.EstadoPanelComprarPalas(true); });
   }
   area.botonDig->SetActive(false);
   area.botonDig = nullptr;
-  area.ShovelSelection = &Picture(canvas, "ShovelSelection", Place::At(1, 1, 130, 130, -110, -400), "Minigames/Dig/ShovelNormal");
+  area.ShovelSelection = &Picture(canvas, "ShovelSelection", Place::At(1, 1, 130, 130, -110, -400),
+                                  "Minigames/Dig/ShovelNormal");
   area.ShovelNormalSel = engine::Pictures::LoadSprite("Minigames/Dig/ShovelNormal");
   area.ShovelPremiumSel = engine::Pictures::LoadSprite("Minigames/Dig/ShovelPremium");
-  const std::pair<const char*, bool> markers[] = {{"PalaNormalSelected", false}, {"PalaPremiumSelected", true}};
+  const std::pair<const char*, bool> markers[] = {{"PalaNormalSelected", false},
+                                                  {"PalaPremiumSelected", true}};
   for (const auto& [name, premium] : markers) {
-    engine::Image& mark =
-        Picture(canvas, name, Place::At(1, 1, 60, 60, premium ? -60 : -160, -480), "Minigames/Dig/ShovelMarker");
+    engine::Image& mark = Picture(canvas, name, Place::At(1, 1, 60, 60, premium ? -60 : -160, -480),
+                                  "Minigames/Dig/ShovelMarker");
     mark.gameObject().SetActive(false);
     (premium ? area.palaPremiumSelected : area.palaNormalSelected) = &mark.gameObject();
   }
   for (int kind = 0; kind < 2; ++kind) {
     const bool premium = kind == 1;
-    Picture(canvas, premium ? "IconoPremium" : "IconoNormal", Place::At(1, 1, 70, 70, -180, premium ? -640 : -560),
+    Picture(canvas, premium ? "IconoPremium" : "IconoNormal",
+            Place::At(1, 1, 70, 70, -180, premium ? -640 : -560),
             premium ? "Minigames/Dig/ShovelPremium" : "Minigames/Dig/ShovelNormal");
-    engine::Text& count =
-        Caption(canvas, premium ? "CashSh" : "CoinSh", Place::At(1, 1, 120, 70, -80, premium ? -640 : -560), 44);
+    engine::Text& count = Caption(canvas, premium ? "CashSh" : "CoinSh",
+                                  Place::At(1, 1, 120, 70, -80, premium ? -640 : -560), 44);
     (premium ? area.cashSh : area.coinSh) = &count;
   }
   ui::ButtonParts info = ui::MakeButton(canvas, "BotonInfoPalas", Place::At(1, 1, 110, 110, -110, -740), "",
@@ -258,9 +276,11 @@ void BuildShovelChoice(engine::Transform& canvas, AncientEgypt& area) {
 }
 
 void BuildShovelPanels(engine::Transform& canvas, AncientEgypt& area) {
-  engine::GameObject& insufficient = ui::MakePanel(canvas, "PanelPalasInsuf", Place::At(0.5f, 0.5f, 860, 660));
+  engine::GameObject& insufficient =
+      ui::MakePanel(canvas, "PanelPalasInsuf", Place::At(0.5f, 0.5f, 860, 660));
   area.panelPalasInsuf = &insufficient;
-  Picture(insufficient.transform(), "Icon", Place::At(0.5f, 1, 140, 140, 0, -120), "Minigames/Dig/ShovelNormal");
+  Picture(insufficient.transform(), "Icon", Place::At(0.5f, 1, 140, 140, 0, -120),
+          "Minigames/Dig/ShovelNormal");
   area.descripcionPalasInsuf =
       &Caption(insufficient.transform(), "DescripcionPalasInsuf", Place::At(0.5f, 0.5f, 740, 200, 0, 20), 40);
   ui::ButtonParts buy = ui::MakeButton(insufficient.transform(), "BotonComprarPalas",
@@ -291,8 +311,8 @@ void BuildShovelPanels(engine::Transform& canvas, AncientEgypt& area) {
         .SetText(std::to_string(pack.price));
     OnTap(button.button, area, [id](AncientEgypt& a) { a.CompraShovels(id); });
   }
-  engine::Image& close = ui::MakeImage(shop.transform(), "CerrarTienda", Place::At(1, 1, 110, 110, -40, -40),
-                                       "UI/ButtonClose");
+  engine::Image& close =
+      ui::MakeImage(shop.transform(), "CerrarTienda", Place::At(1, 1, 110, 110, -40, -40), "UI/ButtonClose");
   OnTap(close.gameObject().AddComponent<engine::Button>(), area,
         [](AncientEgypt& a) { a.EstadoPanelComprarPalas(false); });
 
@@ -302,8 +322,8 @@ void BuildShovelPanels(engine::Transform& canvas, AncientEgypt& area) {
   area.infoNormal = &Caption(info.transform(), "InfoNormal", Place::At(0, 1, 560, 160, 480, -170), 36);
   Picture(info.transform(), "Premium", Place::At(0, 1, 120, 120, 120, -380), "Minigames/Dig/ShovelPremium");
   area.infoPremium = &Caption(info.transform(), "InfoPremium", Place::At(0, 1, 560, 160, 480, -380), 36);
-  engine::Image& shut = ui::MakeImage(info.transform(), "CerrarInfo", Place::At(1, 1, 110, 110, -40, -40),
-                                      "UI/ButtonClose");
+  engine::Image& shut =
+      ui::MakeImage(info.transform(), "CerrarInfo", Place::At(1, 1, 110, 110, -40, -40), "UI/ButtonClose");
   OnTap(shut.gameObject().AddComponent<engine::Button>(), area, [](AncientEgypt& a) { a.InfoPanel(false); });
 }
 
@@ -328,7 +348,8 @@ void BuildAmbience(engine::Scene& scene, AncientEgypt& area, const AreaLook& loo
 
 void BuildShovelArea(engine::Scene& scene, const AreaLook& look) {
   auto& area = static_cast<AncientEgypt&>(BuildArea(scene, look, true));
-  area.nombreSpriteLateral = area.nombreSpriteTesoroCentral = look.placeholder.substr(look.placeholder.rfind('/') + 1);
+  area.nombreSpriteLateral = area.nombreSpriteTesoroCentral =
+      look.placeholder.substr(look.placeholder.rfind('/') + 1);
   area.numeroMaxSlotsEnEscena = static_cast<std::int32_t>(area.plotsExcavacion.size());
   BuildAmbience(scene, area, look);
   if (engine::GameObject* canvas = scene.runtime().FindWithTag("Canvas")) {
@@ -342,11 +363,14 @@ void BuildShovelArea(engine::Scene& scene, const AreaLook& look) {
 void RegisterDigScenes(engine::Runtime& runtime) {
   static const AreaLook forest{scenes::kLostForest, kLostForestRoom, "LostForest", "Minigames/Dig/LFIcon_1"};
   static const AreaLook volcano{scenes::kVolcano, kVolcanoRoom, "Volcano", "Minigames/Dig/LFIconV_1"};
-  static const AreaLook egypt{scenes::kAncientEgypt, kAncientEgyptRoom, "AncientEgypt", "Minigames/Dig/LFIconE_1"};
+  static const AreaLook egypt{scenes::kAncientEgypt, kAncientEgyptRoom, "AncientEgypt",
+                              "Minigames/Dig/LFIconE_1"};
   static const AreaLook ocean{scenes::kDeepOcean, kDeepOceanRoom, "DeepOcean", "Minigames/Dig/LFIconO_1"};
   static const AreaLook cloud{scenes::kCloudLand, kCloudLandRoom, "CloudLand", "Minigames/Dig/LFIconC_1"};
-  runtime.RegisterScene(std::string(scenes::kLostForest), [](engine::Scene& s) { BuildArea(s, forest, false); });
-  runtime.RegisterScene(std::string(scenes::kVolcano), [](engine::Scene& s) { BuildArea(s, volcano, false); });
+  runtime.RegisterScene(std::string(scenes::kLostForest),
+                        [](engine::Scene& s) { BuildArea(s, forest, false); });
+  runtime.RegisterScene(std::string(scenes::kVolcano),
+                        [](engine::Scene& s) { BuildArea(s, volcano, false); });
   for (const AreaLook* look : {&egypt, &ocean, &cloud})
     runtime.RegisterScene(std::string(look->scene), [look](engine::Scene& s) { BuildShovelArea(s, *look); });
   runtime.RegisterScene(std::string(scenes::kTreasureMap), BuildTreasureMapScene);

@@ -279,7 +279,8 @@ void DigArea::DeliverTreasure(int itemId) {
   Item* item = ItemDB::Catalogue().InitDatabaseItem(itemId);
   Rewards* rewards = runtime()->FindObjectOfType<Rewards>();
   if (!item) {
-    engine::Log::Warning("The treasure " + std::to_string(itemId) + " is not in the catalogue; it pays nothing");
+    engine::Log::Warning("The treasure " + std::to_string(itemId) +
+                         " is not in the catalogue; it pays nothing");
     return;
   }
   if (rewards && item->ObjetoRoot()) rewards->InicializaPanelRewards(*item->ObjetoRoot());
@@ -316,7 +317,8 @@ void DigArea::ShowNotice(const engine::Ref<engine::GameObject>& notice) {
 
 void DigArea::ShowTreasureNear(bool shown) {
   if (engine::GameObject* canvas = runtime()->FindWithTag("Canvas"))
-    if (engine::Transform* near = canvas->transform().Find("TreasureNear")) near->gameObject().SetActive(shown);
+    if (engine::Transform* near = canvas->transform().Find("TreasureNear"))
+      near->gameObject().SetActive(shown);
 }
 
 bool DigArea::CloudLandXActive() const {
@@ -443,7 +445,8 @@ std::string_view Digging::WeeklyList() const {
 void Digging::Opening() {
   OutdoorPlaceFlags();
   GameManager::Current().enMinijuego = true;
-  OpeningCommon(TreasureList(), WeeklyList(), TitleKey() == "label_volcano_digging" ? "volcano" : "lostForest");
+  OpeningCommon(TreasureList(), WeeklyList(),
+                TitleKey() == "label_volcano_digging" ? "volcano" : "lostForest");
   GameManager::Current().yaSaludo = true;
   scriptManager = SceneRegistry(*this);
   if (closedByLists) return;
@@ -506,7 +509,8 @@ engine::Task Digging::Pay(DiggingPlot& plot) {
     ShowNotice(coin);
   }
   if (plot.esDeXP) {
-    if (Experience* experience = engine::FindService<Experience>(*this)) experience->ActualizaXP(plot.cantidadXP);
+    if (Experience* experience = engine::FindService<Experience>(*this))
+      experience->ActualizaXP(plot.cantidadXP);
     RefreshCounters();
     if (sonidos) sonidos->ReproduceSonidoPoint();
     ShowNotice(xp);

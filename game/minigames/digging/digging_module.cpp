@@ -27,8 +27,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
 }  // namespace
 
 const GameModule& DiggingModule() {
-  static constexpr GameModule module{
-      .folder = "minigames/digging", .registerComponents = RegisterComponents, .registerScenes = RegisterDigScenes};
+  static constexpr GameModule module{.folder = "minigames/digging",
+                                     .registerComponents = RegisterComponents,
+                                     .registerScenes = RegisterDigScenes};
   return module;
 }
 

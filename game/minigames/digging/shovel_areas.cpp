@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_services.h"
-#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
@@ -95,7 +95,8 @@ void AncientEgypt::AmbienceForMusicSwitch() {
 void AncientEgypt::ChooseShovel(bool premium) {
   tipoDePala = premium;
   Show(premium ? palaPremiumSelected : palaNormalSelected, true);
-  if (engine::Image* picture = ShovelSelection.Get()) picture->SetSprite(premium ? ShovelPremiumSel : ShovelNormalSel);
+  if (engine::Image* picture = ShovelSelection.Get())
+    picture->SetSprite(premium ? ShovelPremiumSel : ShovelNormalSel);
   EstadoPanelExcabacion(false);
 }
 
@@ -195,7 +196,8 @@ engine::Task AncientEgypt::Pay(DiggingPlot& plot) {
       break;
     case ShovelPrize::kExperience:
       plot.cantidadXP = tipoDePala ? RunRandom().Int(1, 10) : RunRandom().Int(1, 5);
-      if (Experience* experience = engine::FindService<Experience>(*this)) experience->ActualizaXP(plot.cantidadXP);
+      if (Experience* experience = engine::FindService<Experience>(*this))
+        experience->ActualizaXP(plot.cantidadXP);
       RefreshCounters();
       if (sonidos) sonidos->ReproduceSonidoPoint();
       ShowNotice(xp);

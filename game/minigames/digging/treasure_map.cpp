@@ -4,8 +4,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
-#include "engine/ui/image.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"

@@ -47,16 +47,18 @@ void BuildIslands(engine::Transform& canvas, TreasureMapController& map, Treasur
                                 {"Harbour", 0, -520, "GoToCity", &M::GoToCity, nullptr}};
   for (const IslandPlace& place : places) {
     const std::string name = std::string("Island") + place.island;
-    engine::Image& island =
-        ui::MakeImage(canvas, name, Place::At(0.5f, 0.5f, 480, 375, place.x, place.y), "Minigames/Dig/" + name);
+    engine::Image& island = ui::MakeImage(canvas, name, Place::At(0.5f, 0.5f, 480, 375, place.x, place.y),
+                                          "Minigames/Dig/" + name);
     island.SetRaycastTarget(false);
     time.pictures.push_back({&island, engine::Pictures::LoadSprite("Minigames/Dig/" + name + "Night")});
     const bool city = std::string_view(place.button) == "GoToCity";
-    engine::Image& pin = ui::MakeImage(canvas, place.button,
-                                       Place::At(0.5f, 0.5f, city ? 150 : 120, city ? 150 : 150, place.x, place.y + 90),
-                                       city ? "UI/ButtonRound" : "Minigames/Dig/MapPin");
+    engine::Image& pin =
+        ui::MakeImage(canvas, place.button,
+                      Place::At(0.5f, 0.5f, city ? 150 : 120, city ? 150 : 150, place.x, place.y + 90),
+                      city ? "UI/ButtonRound" : "Minigames/Dig/MapPin");
     if (city)
-      ui::MakeImage(pin.transform(), "Icon", Place::At(0.5f, 0.5f, 100, 100), "UI/City").SetRaycastTarget(false);
+      ui::MakeImage(pin.transform(), "Icon", Place::At(0.5f, 0.5f, 100, 100), "UI/City")
+          .SetRaycastTarget(false);
     auto& button = pin.gameObject().AddComponent<engine::Button>();
     OnTap(button, map, place.go);
     if (place.gate) map.*place.gate = &button;
@@ -64,14 +66,17 @@ void BuildIslands(engine::Transform& canvas, TreasureMapController& map, Treasur
 }
 
 void BuildInfoWindow(engine::Transform& canvas, TreasureMapController& map) {
-  engine::Image& open = ui::MakeImage(canvas, "InfoButton", Place::At(1, 1, 130, 130, -110, -110), "UI/ButtonRound");
-  ui::MakeImage(open.transform(), "Icon", Place::At(0.5f, 0.5f, 100, 100), "Minigames/Dig/Info").SetRaycastTarget(false);
+  engine::Image& open =
+      ui::MakeImage(canvas, "InfoButton", Place::At(1, 1, 130, 130, -110, -110), "UI/ButtonRound");
+  ui::MakeImage(open.transform(), "Icon", Place::At(0.5f, 0.5f, 100, 100), "Minigames/Dig/Info")
+      .SetRaycastTarget(false);
   engine::Ref<TreasureMapController> ref = &map;
   open.gameObject().AddComponent<engine::Button>().onClick().AddListener([ref] {
     if (TreasureMapController* m = ref.Get()) m->EstadoVentanaInfo(true);
   });
   engine::GameObject& window = ui::MakePanel(canvas, "VentanaInfo", Place::At(0.5f, 0.5f, 900, 900));
-  ui::MakeImage(window.transform(), "Shovel", Place::At(0.5f, 1, 150, 150, 0, -130), "Minigames/Dig/ShovelNormal")
+  ui::MakeImage(window.transform(), "Shovel", Place::At(0.5f, 1, 150, 150, 0, -130),
+                "Minigames/Dig/ShovelNormal")
       .SetRaycastTarget(false);
   engine::Text& text =
       ui::MakeText(window.transform(), "TextoInfoDig", Place::At(0.5f, 0.5f, 780, 480, 0, -60), "", 40);

@@ -27,7 +27,8 @@ class PackagedMinigameFixture : public MinigameFixture {
     DropPackages();
   }
   void LoadPackages() {
-    const std::filesystem::path storage = std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33";
+    const std::filesystem::path storage =
+        std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33";
     const auto load = [&](const char* name) {
       auto package = std::make_shared<engine::assets::Package>(
           name, 1, engine::assets::PackageArchive::FromFile(storage / name));
@@ -48,8 +49,8 @@ class PackagedMinigameFixture : public MinigameFixture {
   void DropPackages() {
     for (const auto& package : packages_) engine::assets::Resources::RemoveProvider(package.get());
     packages_.clear();
-    for (auto* kept : {&ItemDB::data(), &ItemDB::itemIcons(), &ItemDB::materials(), &ItemDB::bundleDecoration(),
-                       &ItemDB::bundleFood(), &ItemDB::bundleClothes()})
+    for (auto* kept : {&ItemDB::data(), &ItemDB::itemIcons(), &ItemDB::materials(),
+                       &ItemDB::bundleDecoration(), &ItemDB::bundleFood(), &ItemDB::bundleClothes()})
       kept->reset();
     engine::Pictures::ClearCache();
   }
