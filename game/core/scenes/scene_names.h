@@ -66,14 +66,13 @@ inline constexpr std::string_view kLevel15ST = "Level15ST";
 
 inline constexpr std::string_view kMainGameFrog = "MainGameFrog";  // the frog tongue game
 
-// The treasure map and its five dig areas, and the fishing spot.
+// The treasure map and its five dig areas.
 inline constexpr std::string_view kTreasureMap = "TreasureMap";
 inline constexpr std::string_view kLostForest = "LostForest";
 inline constexpr std::string_view kVolcano = "Volcano";
 inline constexpr std::string_view kAncientEgypt = "AncientEgypt";
 inline constexpr std::string_view kDeepOcean = "DeepOcean";
 inline constexpr std::string_view kCloudLand = "CloudLand";
-inline constexpr std::string_view kFishing = "Fishing";
 
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
