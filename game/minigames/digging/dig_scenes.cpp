@@ -72,14 +72,16 @@ void BuildPlots(engine::Scene& scene, DigArea& area, const AreaLook& look) {
   const auto plot = LoadMinigameTemplate("Minigames/Dig/Plot" + look.look);
   const auto clod = LoadMinigameTemplate("Minigames/Dig/Clod" + look.look);
   if (!plot || !clod) return;
-  const std::array<int, 5> perRow = {5, 5, 5, 4, 4};
+  // Between the header and the bottom bar, clear of the side buttons.
+  const std::array<int, 6> perRow = {3, 4, 4, 4, 4, 4};
   for (std::size_t row = 0; row < perRow.size(); ++row) {
-    const float y = 1.1f - 1.25f * static_cast<float>(row);
+    const float y = 2.1f - 1.0f * static_cast<float>(row);
     for (int i = 0; i < perRow[row]; ++i) {
-      const float x = 1.3f * (static_cast<float>(i) - static_cast<float>(perRow[row] - 1) / 2);
+      const float x = 1.15f * (static_cast<float>(i) - static_cast<float>(perRow[row] - 1) / 2);
       engine::GameObject& copy = scene.runtime().Instantiate(plot->root());
       copy.SetName("DiggingPlot" + std::to_string(area.plotsExcavacion.size()));
       copy.transform().SetPosition({x, y, 0});
+      copy.transform().SetLocalScale({0.8f, 0.8f, 1});
       area.plotsExcavacion.emplace_back(&copy);
     }
   }
@@ -96,15 +98,22 @@ void BuildPlots(engine::Scene& scene, DigArea& area, const AreaLook& look) {
     const auto notice = LoadMinigameTemplate(std::string("Minigames/Dig/") + name);
     if (!notice) continue;
     engine::GameObject& copy = scene.runtime().Instantiate(notice->root());
-    copy.transform().SetPosition({0, 2.4f, 0});
+    copy.transform().SetPosition({0, 1.5f, 0});
     (std::string_view(name) == "CoinNotice" ? area.coin : area.xp) = &copy;
   }
 }
 
+// A slot drawn at its place's size, built at the icon scale the areas give a found treasure (0.24) and
+// enlarged back, so that an icon of 100 x 100 at that scale fills it.
 engine::GameObject& Slot(engine::Transform& parent, std::string name, const Place& place,
                          const std::string& placeholder, bool prize) {
-  engine::Image& frame = Picture(parent, std::move(name), place, "UI/SlotFrame");
-  engine::Image& tesoro = Picture(frame.transform(), "Tesoro", Place::At(0.5f, 0.5f, 100, 100), placeholder);
+  constexpr float kIconScale = 0.24f;
+  Place scaled = place;
+  scaled.size = place.size * kIconScale;
+  engine::Image& frame = Picture(parent, std::move(name), scaled, "UI/SlotFrameDefault");
+  frame.transform().SetLocalScale({1 / kIconScale, 1 / kIconScale, 1});
+  engine::Image& tesoro = Picture(frame.transform(), "Tesoro",
+                                  Place::At(0.5f, 0.5f, 100 * kIconScale, 100 * kIconScale), placeholder);
   if (prize) tesoro.gameObject().AddComponent<DiggingPrizeSlot>();
   return frame.gameObject();
 }
@@ -148,13 +157,15 @@ void BuildAreaPanel(engine::Transform& canvas, DigArea& area, const AreaLook& lo
 }
 
 void BuildSideColumn(engine::Transform& canvas, DigArea& area, const AreaLook& look) {
+  // A band over the bottom bar: the area's title, the heading and the treasures found on this visit.
   area.tituloCanvasLostForest =
-      &Caption(canvas, "TituloCanvasLostForest", Place::At(0.5f, 1, 700, 80, 0, -300), 44);
-  area.treasuresFoundText = &Caption(canvas, "TreasuresFoundText", Place::At(0, 1, 200, 60, 110, -380), 30);
+      &Caption(canvas, "TituloCanvasLostForest", Place::At(0.5f, 1, 440, 70, -270, -1615), 38);
+  area.treasuresFoundText =
+      &Caption(canvas, "TreasuresFoundText", Place::At(0.5f, 1, 440, 60, -270, -1675), 28);
   for (int i = 0; i < DigArea::kTreasuresPerVisit; ++i) {
-    engine::GameObject& slot = Slot(canvas, "TesoroLateral" + std::to_string(i),
-                                    Place::At(0, 1, 120, 120, 110, -470.0f - 135.0f * static_cast<float>(i)),
-                                    look.placeholder, false);
+    engine::GameObject& slot = Slot(
+        canvas, "TesoroLateral" + std::to_string(i),
+        Place::At(0.5f, 1, 110, 110, 60.0f + 120.0f * static_cast<float>(i), -1645), look.placeholder, false);
     slot.transform().Find("Tesoro")->gameObject().SetActive(false);
     area.tesorosLateralesUI.emplace_back(&slot);
   }
@@ -201,8 +212,12 @@ DigArea& BuildArea(engine::Scene& scene, const AreaLook& look, bool shovels) {
                          "House/WallpaperPet",    "House/FloorPet", false};
   BuildHouseScene(scene, house);
   // The pet walks only where the area sends it.
+  // The area's own ground instead of the room's surfaces.
+  for (const char* surface : {"RoomWallpaper", "RoomFloor"})
+    if (engine::GameObject* found = scene.runtime().Find(surface)) found->SetActive(false);
   if (auto* pet = scene.runtime().FindObjectOfType<InteractuablePetController>()) {
     pet->enMinijuego = true;
+    pet->transform().SetLocalScale(pet->transform().localScale() * 0.6f);
     if (auto* body = pet->gameObject().GetComponent<engine::Rigidbody2D>())
       body->SetBodyType(engine::RigidbodyType2D::kKinematic);
   }
@@ -301,13 +316,13 @@ void BuildShovelPanels(engine::Transform& canvas, AncientEgypt& area) {
                                             Place::At(0.5f, 1, 420, 200, column == 0 ? -225.0f : 225.0f,
                                                       -180.0f - 225.0f * static_cast<float>(row)),
                                             "", "UI/ButtonYellow", 40);
-    Picture(button.button.transform(), "Shovel", Place::At(0, 0.5f, 100, 100, 70, 20),
+    Picture(button.button.transform(), "Shovel", Place::At(0, 0.5f, 90, 90, 60, 0),
             pack.starCoins ? "Minigames/Dig/ShovelPremium" : "Minigames/Dig/ShovelNormal");
-    Caption(button.button.transform(), "Amount", Place::At(0, 0.5f, 120, 60, 70, -55), 36)
+    Caption(button.button.transform(), "Amount", Place::At(0, 0.5f, 100, 70, 160, 0), 34)
         .SetText("x" + std::to_string(pack.shovels));
-    Picture(button.button.transform(), "Price", Place::At(1, 0.5f, 70, 70, -190, 0),
+    Picture(button.button.transform(), "Price", Place::At(1, 0.5f, 60, 60, -170, 0),
             pack.starCoins ? "UI/StarCoin" : "UI/Coin");
-    Caption(button.button.transform(), "PriceText", Place::At(1, 0.5f, 140, 70, -85, 0), 40)
+    Caption(button.button.transform(), "PriceText", Place::At(1, 0.5f, 130, 70, -75, 0), 38)
         .SetText(std::to_string(pack.price));
     OnTap(button.button, area, [id](AncientEgypt& a) { a.CompraShovels(id); });
   }

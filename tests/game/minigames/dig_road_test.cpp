@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/platform/local_clock.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/screen.h"
+#include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/date_time_text.h"
 #include "engine/ui/button.h"
@@ -36,11 +40,27 @@
 #include "game/minigames/digging/shovel_areas.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "tests/game/minigames/package_fixture.h"
+#include "tests/support/screenshot_compare.h"
 
 namespace game {
 namespace {
 
 constexpr int kFps = 60;
+
+// Draws through the offscreen back end only on the frames a test asks for, so a long road stays quick.
+class DrawWhenAsked : public engine::RenderBackend {
+ public:
+  explicit DrawWhenAsked(std::unique_ptr<engine::SdlRenderBackend> sdl) : sdl_(std::move(sdl)) {}
+  bool drawsPixels() const override { return true; }
+  void Submit(const engine::Frame& frame) override {
+    if (draw) sdl_->Submit(frame);
+  }
+  engine::SdlRenderBackend& sdl() const { return *sdl_; }
+  bool draw = false;
+
+ private:
+  std::unique_ptr<engine::SdlRenderBackend> sdl_;
+};
 
 class DigRoad : public testing::PackagedMinigameFixture {
  protected:
@@ -503,6 +523,78 @@ TEST_F(DigRoad, ShovelPacksCostExactlyTheirPrice) {
   ASSERT_GT(DigPlot(0), 0);
   EXPECT_EQ(PlotAt(0).transform().localScale(), scale) << "cloud land keeps the dug plot's scale";
   EXPECT_EQ(HouseData()->palas, 0);
+}
+
+// The map by day and by night, the forest's area panel, a dig in progress, the end panel and the desert's
+// shovel shop, as the player sees them.
+TEST_F(DigRoad, TheMapAndTheAreasAsThePlayerSeesThem) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  engine::Screen::SetSize(270, 480);
+  ASSERT_NO_FATAL_FAILURE(ServeVersionRecord());
+  DrawWhenAsked* backend = nullptr;
+  const auto drawn = [&](int hour) {
+    using namespace std::chrono;
+    engine::LocalClock::Fix(sys_days{2026y / 6 / 20} + hours{hour});
+    runtime.reset();
+    auto owned = std::make_unique<DrawWhenAsked>(engine::SdlRenderBackend::Offscreen(270, 480));
+    backend = owned.get();
+    StoreSave(Player(200));
+    Start(std::move(owned));
+    return &backend->sdl();
+  };
+  // The next frame drawn, compared.
+  const auto looks = [&](const char* reference) {
+    backend->draw = true;
+    runtime->RunFrames(1);
+    backend->draw = false;
+    return engine::testing::MatchesReference(backend->sdl(), reference);
+  };
+  ASSERT_NE(drawn(12), nullptr);
+  Open(scenes::kTreasureMap);
+  EXPECT_TRUE(looks("treasure_map_day"));
+  drawn(21);
+  Open(scenes::kTreasureMap);
+  EXPECT_TRUE(looks("treasure_map_night"));
+
+  drawn(12);
+  ResetRunRandom(7);
+  Open(scenes::kTreasureMap);
+  Tap("GoToLostForest");
+  ASSERT_TRUE(ReachScene(scenes::kLostForest, 30));
+  area_ = runtime->FindObjectOfType<DigArea>();
+  runtime->RunFrames(40);
+  EXPECT_TRUE(looks("dig_forest_panel"));
+  Tap("BotonDig");
+  std::vector<std::size_t> treasures;
+  for (std::size_t i = 0; i < area_->plotsExcavacion.size(); ++i)
+    if (PlotAt(i).esTesoro) treasures.push_back(i);
+  ASSERT_FALSE(treasures.empty());
+  TapPlot(treasures[0]);
+  ASSERT_TRUE(runtime->RunUntil([&] { return area_->target == engine::Vector3{0, 0, 0}; }, 10 * kFps));
+  runtime->RunFrames(kFps + 5);
+  EXPECT_TRUE(looks("dig_in_progress"));
+  for (std::size_t i = 0; i < area_->plotsExcavacion.size(); ++i)
+    if (!PlotAt(i).esTesoro) treasures.push_back(i);  // the treasures first: four end the visit soonest
+  for (std::size_t i : treasures) {
+    if (Shown("ImagenBloqueoFinal")) break;
+    WaitForSave();
+    if (!PlotAt(i).enabled) continue;
+    CloseRewardIfShown();
+    TapPlot(i);
+    ASSERT_EQ(runtime->ActiveScene().name(), scenes::kLostForest);
+    runtime->RunUntil([&] { return Dug(i); }, 20 * kFps);
+    WaitForSave();
+  }
+  CloseRewardIfShown();
+  ASSERT_TRUE(runtime->RunUntil([&] { return Shown("ImagenBloqueoFinal"); }, 4 * kFps));
+  EXPECT_TRUE(looks("dig_end_panel"));
+
+  drawn(12);
+  Open(scenes::kAncientEgypt);
+  Tap("SelectionNormalButtonBuy");
+  EXPECT_TRUE(looks("dig_shovel_shop"));
+  runtime.reset();
+  engine::Screen::SetSize(540, 960);
 }
 
 }  // namespace
