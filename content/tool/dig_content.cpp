@@ -82,6 +82,17 @@ Json Notice(const std::string& name, const std::string& picture) {
               "Untagged", false);
 }
 
+// The hook: it bobs on the water, flies on a cast and is reeled back.
+Json Hook() {
+  return Node(
+      "Anzuelo",
+      {Picture("Minigames/Fishing/Hook", 71),
+       {{"type", "Rigidbody2D"}, {"bodyType", "Static"}, {"gravityScale", 1.0}, {"freezeRotation", true}},
+       {{"type", "CircleCollider2D"}, {"radius", 0.12}, {"isTrigger", false}},
+       {{"type", "Flotacion"}, {"amplitud", 0.06}, {"velocidad", 4.33}},
+       {{"type", "LanzarAnzuelo"}, {"magnitude", 3.5}, {"velocidadLerp", 4.0}}});
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Json>> DigTemplates() {
@@ -92,6 +103,7 @@ std::vector<std::pair<std::string, Json>> DigTemplates() {
   }
   templates.emplace_back("Minigames/Dig/CoinNotice", Notice("CoinNotice", "Minigames/Dig/CoinNotice"));
   templates.emplace_back("Minigames/Dig/XPNotice", Notice("XPNotice", "Minigames/Dig/XPNotice"));
+  templates.emplace_back("Minigames/Fishing/Hook", Hook());
   return templates;
 }
 

@@ -1,5 +1,5 @@
-// The dig areas' object templates: each area's plot with its hint marker and clod, and the coin and
-// experience notices.
+// The dig areas' object templates (each area's plot with its hint marker and clod, the coin and
+// experience notices) and the fishing spot's hook.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@
 namespace content {
 
 // (template name, object tree): "Minigames/Dig/Plot<Area>", "Minigames/Dig/Clod<Area>",
-// "Minigames/Dig/CoinNotice", "Minigames/Dig/XPNotice".
+// "Minigames/Dig/CoinNotice", "Minigames/Dig/XPNotice", "Minigames/Fishing/Hook".
 std::vector<std::pair<std::string, Json>> DigTemplates();
 
 }  // namespace content

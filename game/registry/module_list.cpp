@@ -27,6 +27,7 @@ const GameModule& GardenModule();
 const GameModule& MinigamesModule();
 const GameModule& FrogModule();
 const GameModule& DiggingModule();
+const GameModule& FishingModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
@@ -34,7 +35,7 @@ std::span<const GameModule* const> GameModules() {
       &LookModule(),      &WearablesModule(), &LifeModule(),    &LoadersModule(),   &CreatorModule(),
       &RoomsModule(),     &ShopModule(),      &SocialModule(),  &ScenesModule(),    &EditorModule(),
       &ProgressModule(),  &WeatherModule(),   &CityModule(),    &GardenModule(),    &PortraitsModule(),
-      &MinigamesModule(), &FrogModule(),      &DiggingModule(),
+      &MinigamesModule(), &FrogModule(),      &DiggingModule(), &FishingModule(),
   };
   return modules;
 }

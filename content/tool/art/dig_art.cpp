@@ -150,6 +150,48 @@ void InfoMark(Painter& p) {
   p.Text("?", 50, 54, 56, Hex("#2f5f90"));
 }
 
+// The fishing spot: the water with its ripples, the jetty, the rod, the hook and the tap alert.
+void Water(Painter& p) {
+  p.Outline(0);
+  p.VerticalGradient(0, 100, Hex("#9fd8ff"), Hex("#5fa8d8"));
+  p.Outline(4);
+  p.Line(0, 3, 100, 3, 4, Hex("#e8f7ff"));
+  p.Outline(0);
+  for (int i = 0; i < 9; ++i)
+    p.Arc(std::fmod(i * 31.0, 90.0) + 5, std::fmod(i * 23.0, 80.0) + 14, 4, 3.3, 6.1, 1.5, Hex("#e8f7ff"));
+}
+
+void Jetty(Painter& p) {
+  p.Outline(4);
+  for (double x : {20.0, 80.0}) p.RoundRect(x - 5, 40, 10, 58, 3, Hex("#9a6a4a"));
+  p.RoundRect(2, 26, 96, 22, 5, Hex("#c99a6e"));
+  p.Outline(0);
+  for (double x : {25.0, 50.0, 75.0}) p.Line(x, 28, x, 46, 1.5, Hex("#9a6a4a"));
+}
+
+void Rod(Painter& p) {
+  p.Outline(0);
+  p.Line(12, 94, 88, 6, 5, Hex("#9a6a4a"));
+  p.Line(12, 94, 30, 73, 8, Hex("#f07a7a"));
+  p.Outline(3);
+  p.Circle(24, 80, 6, Hex("#c8c8d4"));
+}
+
+void Hook(Painter& p) {
+  p.Outline(4);
+  p.Circle(50, 40, 22, Hex("#f07a7a"));
+  p.Outline(0);
+  p.Ellipse(50, 30, 20, 8, Hex("#ffffff"));
+  p.Arc(50, 72, 12, 0, 3.1, 5, Hex("#8a7a94"));
+}
+
+void TapAlert(Painter& p) {
+  p.Outline(5);
+  p.Circle(50, 50, 42, Hex("#ffd86b"));
+  p.Outline(0);
+  p.Text("!", 50, 54, 62, Hex("#b07a20"));
+}
+
 }  // namespace
 
 const std::vector<DigAreaLook>& DigAreaLooks() {
@@ -219,6 +261,11 @@ std::vector<PictureJob> DigPictures() {
   jobs.push_back(
       StretchedJob("Minigames/Dig/MapPin", 96, 120, [](Painter& p) { MapPin(p, Hex("#f07a7a")); }));
   jobs.push_back(StretchedJob("Minigames/Dig/Info", 96, 96, InfoMark));
+  jobs.push_back(StretchedJob("Minigames/Fishing/Water", 340, 370, Water));
+  jobs.push_back(StretchedJob("Minigames/Fishing/Jetty", 180, 120, Jetty));
+  jobs.push_back(StretchedJob("Minigames/Fishing/Rod", 96, 200, Rod));
+  jobs.push_back(StretchedJob("Minigames/Fishing/Hook", 32, 32, Hook));
+  jobs.push_back(StretchedJob("Minigames/Fishing/TapAlert", 128, 128, TapAlert));
   return jobs;
 }
 

@@ -24,7 +24,7 @@ struct MapIsland {
 };
 const std::vector<MapIsland>& MapIslands();
 
-// "Minigames/Dig/...".
+// "Minigames/Dig/..." and the fishing spot's "Minigames/Fishing/...".
 std::vector<PictureJob> DigPictures();
 
 }  // namespace content::art

@@ -73,12 +73,13 @@ inline constexpr std::string_view kVolcano = "Volcano";
 inline constexpr std::string_view kAncientEgypt = "AncientEgypt";
 inline constexpr std::string_view kDeepOcean = "DeepOcean";
 inline constexpr std::string_view kCloudLand = "CloudLand";
+inline constexpr std::string_view kFishing = "Fishing";  // the fishing spot
 
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
 // clang-format off
-inline constexpr std::array<std::string_view, 3> kCityPlacesToCome = {
-    "RocketSpaceGame", "CS_StartMenu", "Fishing"};
+inline constexpr std::array<std::string_view, 2> kCityPlacesToCome = {
+    "RocketSpaceGame", "CS_StartMenu"};
 // clang-format on
 
 }  // namespace game::scenes

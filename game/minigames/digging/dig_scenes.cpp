@@ -22,6 +22,7 @@
 #include "game/minigames/digging/dig_parts.h"
 #include "game/minigames/digging/digging.h"
 #include "game/minigames/digging/shovel_areas.h"
+#include "game/minigames/popup_order.h"
 #include "game/minigames/template_loading.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 
@@ -231,9 +232,11 @@ DigArea& BuildArea(engine::Scene& scene, const AreaLook& look, bool shovels) {
     area = &managers.AddComponent<Digging>();
   BuildPlots(scene, *area, look);
   if (engine::GameObject* canvas = scene.runtime().FindWithTag("Canvas")) {
+    const int firstOwn = canvas->transform().childCount();
     BuildSideColumn(canvas->transform(), *area, look);
     BuildAreaPanel(canvas->transform(), *area, look);
     BuildNotEnoughPanel(canvas->transform(), *area);
+    KeepUnderRewardPopup(canvas->transform(), firstOwn);
   }
   return *area;
 }
@@ -368,8 +371,10 @@ void BuildShovelArea(engine::Scene& scene, const AreaLook& look) {
   area.numeroMaxSlotsEnEscena = static_cast<std::int32_t>(area.plotsExcavacion.size());
   BuildAmbience(scene, area, look);
   if (engine::GameObject* canvas = scene.runtime().FindWithTag("Canvas")) {
+    const int firstOwn = canvas->transform().childCount();
     BuildShovelChoice(canvas->transform(), area);
     BuildShovelPanels(canvas->transform(), area);
+    KeepUnderRewardPopup(canvas->transform(), firstOwn);
   }
 }
 
