@@ -176,7 +176,8 @@ engine::Task Fishing::ActivaFishing() {
   if (engine::Button* cancel = botonCancelar.Get()) cancel->SetInteractable(true);
   GameManager::Current().enMinijuego = true;
   BobbingOn(false);
-  if (engine::GameObject* hook = anzuelo.Get()) hook->transform().SetLocalPosition({-0.6684214f, 0.09504688f, 0});
+  if (engine::GameObject* hook = anzuelo.Get())
+    hook->transform().SetLocalPosition({-0.6684214f, 0.09504688f, 0});
   RedrawWornWig();
 }
 
@@ -197,7 +198,8 @@ void Fishing::RedrawWornWig() {
     picture->SetSortingOrder(90);
   }
   if (second)
-    if (auto* picture = second->gameObject().GetComponent<engine::SpriteRenderer>()) picture->SetSortingOrder(68);
+    if (auto* picture = second->gameObject().GetComponent<engine::SpriteRenderer>())
+      picture->SetSortingOrder(68);
 }
 
 void Fishing::Update() {
@@ -209,7 +211,8 @@ void Fishing::Update() {
 bool Fishing::TapAllowed() const {
   if (GetGifts* gifts = runtime()->FindObjectOfType<GetGifts>(); gifts && Shown(gifts->imagenBloqueadora))
     return false;
-  if (const engine::EventSystem* events = engine::EventSystem::current(); events && events->currentSelectedGameObject())
+  if (const engine::EventSystem* events = engine::EventSystem::current();
+      events && events->currentSelectedGameObject())
     return false;
   if (!engine::Input::GetMouseButtonDown(0) || !puedeLanzarAnzuelo) return false;
   if (const LanzarAnzuelo* hook = lanzarAnzuelo.Get(); hook && hook->sacandoAnzuelo) return false;
@@ -252,7 +255,8 @@ engine::Task Fishing::EscogePez() {
   permitidoSacarPez = false;
   co_await engine::WaitForSeconds(static_cast<float>(RunRandom().Int(5, 15)));
   // Entry 0 is never drawn; the list was checked to hold two entries when the spot opened.
-  if (peces.size() >= 2) pezElegido = peces[static_cast<std::size_t>(RunRandom().Int(1, static_cast<int>(peces.size())))];
+  if (peces.size() >= 2)
+    pezElegido = peces[static_cast<std::size_t>(RunRandom().Int(1, static_cast<int>(peces.size())))];
   BobbingSpeed(kBiteBobbing);
   Trigger("Fishing", false);
   Trigger("GetBiteFish");
@@ -292,7 +296,8 @@ void Fishing::MuestraRewardPez() {
   Trigger("GetBiteFish", false);
   Trigger("Fishing");
   if (!item) {
-    engine::Log::Warning("The catch " + std::to_string(pezElegido) + " is not in the catalogue; it is not delivered");
+    engine::Log::Warning("The catch " + std::to_string(pezElegido) +
+                         " is not in the catalogue; it is not delivered");
     return;
   }
   Rewards* rewards = runtime()->FindObjectOfType<Rewards>();
@@ -360,8 +365,8 @@ void ThrowBaitBehaviour::OnStateUpdate(engine::Animator& animator, const engine:
   BackToFishingPose(animator, state, "ThrowBait");
 }
 
-void GetBaitFishingBehaviour::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                            int /*layerIndex*/) {
+void GetBaitFishingBehaviour::OnStateUpdate(engine::Animator& animator,
+                                            const engine::AnimatorStateInfo& state, int /*layerIndex*/) {
   BackToFishingPose(animator, state, "GetBait");
 }
 

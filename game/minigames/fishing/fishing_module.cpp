@@ -24,8 +24,9 @@ void RegisterScenes(engine::Runtime& runtime) {
 }  // namespace
 
 const GameModule& FishingModule() {
-  static constexpr GameModule module{
-      .folder = "minigames/fishing", .registerComponents = RegisterComponents, .registerScenes = RegisterScenes};
+  static constexpr GameModule module{.folder = "minigames/fishing",
+                                     .registerComponents = RegisterComponents,
+                                     .registerScenes = RegisterScenes};
   return module;
 }
 

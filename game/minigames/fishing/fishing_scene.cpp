@@ -35,8 +35,8 @@ constexpr engine::Vector3 kPetPlace{-1.55f, -0.95f, 0};
 constexpr engine::Vector3 kHookRest{-0.6684214f, 0.09504688f, 0};
 constexpr float kWaterLine = -1.35f;
 
-engine::GameObject& Picture(engine::Scene& scene, std::string name, std::string_view sprite, engine::Vector3 at,
-                            int order) {
+engine::GameObject& Picture(engine::Scene& scene, std::string name, std::string_view sprite,
+                            engine::Vector3 at, int order) {
   engine::GameObject& object = scene.CreateObject(std::move(name));
   auto& picture = object.AddComponent<engine::SpriteRenderer>();
   picture.SetSprite(engine::Pictures::LoadSprite(sprite));
@@ -87,12 +87,12 @@ engine::Text& Caption(engine::Transform& parent, std::string name, const Place& 
 }
 
 void BuildPanels(engine::Transform& canvas, Fishing& spot) {
-  engine::Image& block =
-      ui::MakeImage(canvas, "ImgBloqueadoraFishing", Place::Fill(), {}, engine::Color(0.2f, 0.15f, 0.25f, 0.45f));
+  engine::Image& block = ui::MakeImage(canvas, "ImgBloqueadoraFishing", Place::Fill(), {},
+                                       engine::Color(0.2f, 0.15f, 0.25f, 0.45f));
   block.gameObject().SetActive(false);
   spot.imgBloqueadoraFishing = &block.gameObject();
-  engine::Image& alert =
-      ui::MakeImage(canvas, "TapAlert", Place::At(0.5f, 0.5f, 300, 300, 200, 380), "Minigames/Fishing/TapAlert");
+  engine::Image& alert = ui::MakeImage(canvas, "TapAlert", Place::At(0.5f, 0.5f, 300, 300, 200, 380),
+                                       "Minigames/Fishing/TapAlert");
   alert.SetRaycastTarget(false);
   alert.gameObject().SetActive(false);
   spot.tapAlert = &alert.gameObject();
@@ -100,18 +100,22 @@ void BuildPanels(engine::Transform& canvas, Fishing& spot) {
   engine::GameObject& how = ui::MakePanel(canvas, "PanelInstrucciones", Place::At(0.5f, 0.5f, 860, 760));
   ui::MakeImage(how.transform(), "Icon", Place::At(0.5f, 1, 160, 160, 0, -130), "Minigames/Fishing/Hook")
       .SetRaycastTarget(false);
-  spot.instrucciones1 = &Caption(how.transform(), "Instrucciones1", Place::At(0.5f, 0.5f, 760, 150, 0, 40), 40);
-  spot.instrucciones2 = &Caption(how.transform(), "Instrucciones2", Place::At(0.5f, 0.5f, 760, 150, 0, -120), 40);
-  engine::Image& close = ui::MakeImage(how.transform(), "CerrarInstrucciones", Place::At(1, 1, 110, 110, -40, -40),
-                                       "UI/ButtonClose");
-  OnTap(close.gameObject().AddComponent<engine::Button>(), spot, [](Fishing& f) { f.EstadoPanelInstrucciones(false); });
+  spot.instrucciones1 =
+      &Caption(how.transform(), "Instrucciones1", Place::At(0.5f, 0.5f, 760, 150, 0, 40), 40);
+  spot.instrucciones2 =
+      &Caption(how.transform(), "Instrucciones2", Place::At(0.5f, 0.5f, 760, 150, 0, -120), 40);
+  engine::Image& close = ui::MakeImage(how.transform(), "CerrarInstrucciones",
+                                       Place::At(1, 1, 110, 110, -40, -40), "UI/ButtonClose");
+  OnTap(close.gameObject().AddComponent<engine::Button>(), spot,
+        [](Fishing& f) { f.EstadoPanelInstrucciones(false); });
   spot.panelInstrucciones = &how;
 
   engine::GameObject& gone = ui::MakePanel(canvas, "PanelPezEscapo", Place::At(0.5f, 0.5f, 820, 560));
   spot.seFuePezText = &Caption(gone.transform(), "SeFuePezText", Place::At(0.5f, 0.5f, 720, 200, 0, 40), 44);
-  engine::Image& shut =
-      ui::MakeImage(gone.transform(), "CerrarPezEscapo", Place::At(1, 1, 110, 110, -40, -40), "UI/ButtonClose");
-  OnTap(shut.gameObject().AddComponent<engine::Button>(), spot, [](Fishing& f) { f.EstadoPanelPezEscape(false); });
+  engine::Image& shut = ui::MakeImage(gone.transform(), "CerrarPezEscapo",
+                                      Place::At(1, 1, 110, 110, -40, -40), "UI/ButtonClose");
+  OnTap(shut.gameObject().AddComponent<engine::Button>(), spot,
+        [](Fishing& f) { f.EstadoPanelPezEscape(false); });
   spot.panelPezEscapo = &gone;
 
   engine::GameObject& broken = ui::MakePanel(canvas, "PanelListaRota", Place::At(0.5f, 0.5f, 820, 520));
@@ -123,8 +127,10 @@ void BuildPanels(engine::Transform& canvas, Fishing& spot) {
 void BuildButtons(engine::Transform& canvas, Fishing& spot) {
   engine::Image& info =
       ui::MakeImage(canvas, "BotonInstrucciones", Place::At(1, 1, 130, 130, -110, -1250), "UI/ButtonRound");
-  ui::MakeImage(info.transform(), "Icon", Place::At(0.5f, 0.5f, 90, 90), "Minigames/Dig/Info").SetRaycastTarget(false);
-  OnTap(info.gameObject().AddComponent<engine::Button>(), spot, [](Fishing& f) { f.EstadoPanelInstrucciones(true); });
+  ui::MakeImage(info.transform(), "Icon", Place::At(0.5f, 0.5f, 90, 90), "Minigames/Dig/Info")
+      .SetRaycastTarget(false);
+  OnTap(info.gameObject().AddComponent<engine::Button>(), spot,
+        [](Fishing& f) { f.EstadoPanelInstrucciones(true); });
   engine::Image& cancel =
       ui::MakeImage(canvas, "BotonCancelar", Place::At(1, 1, 130, 130, -110, -1400), "UI/ButtonRound");
   ui::MakeImage(cancel.transform(), "Icon", Place::At(0.5f, 0.5f, 90, 90), "UI/City").SetRaycastTarget(false);
@@ -137,12 +143,9 @@ void BuildButtons(engine::Transform& canvas, Fishing& spot) {
 }  // namespace
 
 void BuildFishingScene(engine::Scene& scene) {
-  static const HouseScene house{std::string(scenes::kFishing),
-                                kFishingRoom,
-                                {HouseKind::kPetOnly, "Backgrounds/Fishing"},
-                                "House/WallpaperPet",
-                                "House/FloorPet",
-                                false};
+  static const HouseScene house{
+      std::string(scenes::kFishing), kFishingRoom,     {HouseKind::kPetOnly, "Backgrounds/Fishing"},
+      "House/WallpaperPet",          "House/FloorPet", false};
   BuildHouseScene(scene, house);
   for (const char* surface : {"RoomWallpaper", "RoomFloor"})
     if (engine::GameObject* found = scene.runtime().Find(surface)) found->SetActive(false);

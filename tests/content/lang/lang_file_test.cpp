@@ -131,8 +131,9 @@ class LangFile : public ::testing::Test {
 };
 
 TEST_F(LangFile, KeyListHoldsEveryDesignKeyOnce) {
-  // The design's keys and the shop floors' refusal of an item they cannot queue.
-  EXPECT_EQ(keys_->size(), 433u) << "content/lang/keys.txt lost or gained keys";
+  // The design's keys, the shop floors' refusal of an item they cannot queue, and the messages of a dig
+  // area and of the fishing spot closed by a broken downloaded list.
+  EXPECT_EQ(keys_->size(), 435u) << "content/lang/keys.txt lost or gained keys";
   const std::set<std::string> distinct(keys_->begin(), keys_->end());
   EXPECT_EQ(distinct.size(), keys_->size()) << "a key is listed twice";
 }

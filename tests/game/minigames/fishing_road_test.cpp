@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -100,9 +100,12 @@ class FishingRoad : public testing::PackagedMinigameFixture {
 TEST_F(FishingRoad, EachKindGoesToItsInventoryWithItsText) {
   using I = CatchDelivery::Inventory;
   const std::tuple<const char*, I, std::string_view> cases[] = {
-      {"decoration", I::kBag, "label_bad_luck_fishing"},  {"decoration2", I::kBag, "label_bad_luck_fishing"},
-      {"clothes", I::kCloset, "label_bad_luck_fishing"},  {"clothes2", I::kCloset, "label_bad_luck_fishing"},
-      {"food", I::kPantry, "label_fish_caught"},          {"food2", I::kPantry, "label_fish_caught"},
+      {"decoration", I::kBag, "label_bad_luck_fishing"},
+      {"decoration2", I::kBag, "label_bad_luck_fishing"},
+      {"clothes", I::kCloset, "label_bad_luck_fishing"},
+      {"clothes2", I::kCloset, "label_bad_luck_fishing"},
+      {"food", I::kPantry, "label_fish_caught"},
+      {"food2", I::kPantry, "label_fish_caught"},
       {"seed", I::kNone, ""}};
   for (const auto& [kind, inventory, text] : cases) {
     EXPECT_EQ(DeliveryOfKind(kind).inventory, inventory) << kind;
