@@ -24,6 +24,7 @@
 #include "game/core/scenes/scene_names.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/game_manager_helpers.h"
 #include "game/core/state/run_random.h"
 #include "game/core/state/script_manager.h"
 #include "game/core/world/sonidos.h"
@@ -425,11 +426,7 @@ bool DigArea::CheckExistentTreasure(int _tesoro) const {
 }
 
 std::string DigArea::GetDataValue(const std::string& data, const std::string& index) {
-  const std::size_t at = data.find(index);
-  if (at == std::string::npos) return {};
-  std::string value = data.substr(at + index.size());
-  if (const std::size_t bar = value.find('|'); bar != std::string::npos) value = value.substr(0, bar);
-  return value;
+  return game::GetDataValue(data, index).value_or("");
 }
 
 // The coin area.

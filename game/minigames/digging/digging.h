@@ -46,6 +46,7 @@ class DigArea : public engine::Behaviour {
   // Both panels' Exit. Does nothing while a dig has not reached its save, so no price or prize is lost.
   void SalirAlMapaTesoro();
   bool CheckExistentTreasure(int _tesoro) const;
+  // The shared record reader; the area reads no record with it.
   static std::string GetDataValue(const std::string& data, const std::string& index);
 
   engine::Task ChecaTesoros();
@@ -152,6 +153,7 @@ class Digging : public DigArea {
   virtual std::string_view TitleKey() const { return "label_lost_forest_digging"; }
   virtual std::string_view TreasureList() const;
   virtual std::string_view WeeklyList() const;
+  virtual std::string_view ListName() const { return "lostForest"; }
 };
 
 // The volcano ("Volcano"): the coin area paid with one star coin, with its own lists and placeholder.
@@ -166,6 +168,7 @@ class Volcano : public Digging {
   std::string_view TitleKey() const override { return "label_volcano_digging"; }
   std::string_view TreasureList() const override;
   std::string_view WeeklyList() const override;
+  std::string_view ListName() const override { return "volcano"; }
 };
 
 }  // namespace game

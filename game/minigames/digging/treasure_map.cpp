@@ -19,8 +19,8 @@
 namespace game {
 
 void TreasureMapController::Start() {
-  if (Sonidos* sonidos = Sonidos::Find())
-    if (engine::AudioSource* music = sonidos->bocinaSonido.Get()) music->SetEnabled(Lenguajes::sonido());
+  if (Sonidos* sound = sonidos.Get() ? sonidos.Get() : Sonidos::Find())
+    if (engine::AudioSource* music = sound->bocinaSonido.Get()) music->SetEnabled(Lenguajes::sonido());
   const GameManager& game = GameManager::Current();
   if (engine::Button* b = desierto.Get()) b->SetInteractable(game.desierto);
   if (engine::Button* b = oceano.Get()) b->SetInteractable(game.oceano);

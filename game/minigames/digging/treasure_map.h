@@ -18,8 +18,12 @@ class Text;
 
 namespace game {
 
+class Sonidos;
+
 class TreasureMapController : public engine::Behaviour {
  public:
+  // The map scene's own sound manager, whose music speaker follows the music switch.
+  engine::Ref<Sonidos> sonidos;
   engine::Ref<engine::GameObject> ventanaInfo;
   engine::Ref<engine::Text> textoInfoDig;
   engine::Ref<engine::Button> desierto, oceano, nubes;

@@ -96,8 +96,9 @@ void BuildTreasureMapScene(engine::Scene& scene) {
   ui::MakeCamera(scene, engine::Color::FromBytes(111, 184, 232));
   engine::GameObject& managers = scene.CreateObject("TreasureMapManagers");
   managers.AddComponent<ScriptManager>();
-  AddSoundManager(scene, managers);
+  Sonidos& sound = AddSoundManager(scene, managers);
   auto& map = managers.AddComponent<TreasureMapController>();
+  map.sonidos = &sound;
   auto& time = managers.AddComponent<TreasureMapTimeController>();
   engine::GameObject& canvas = ui::MakeCanvas(scene);
   BuildIslands(canvas.transform(), map, time);

@@ -22,7 +22,7 @@ std::uint32_t Word(const std::string& bytes, std::size_t at, int size) {
 
 TEST(SoundSynthTest, ClipsAreSmallCleanWavFiles) {
   const std::vector<SoundClip> clips = SoundClips();
-  ASSERT_EQ(clips.size(), 42u);
+  ASSERT_EQ(clips.size(), 45u);  // with the three shovel areas' ambience loops
   std::size_t total = 0;
   std::set<std::string> names;
   for (const SoundClip& clip : clips) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/platform/local_clock.h"
 #include "engine/render/render_backend.h"
@@ -30,6 +31,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/run_random.h"
+#include "game/core/world/sonidos.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/version_record.h"
@@ -38,6 +40,7 @@
 #include "game/minigames/digging/dig_parts.h"
 #include "game/minigames/digging/digging.h"
 #include "game/minigames/digging/shovel_areas.h"
+#include "game/minigames/digging/treasure_map.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "tests/game/minigames/package_fixture.h"
 #include "tests/support/screenshot_compare.h"
@@ -326,8 +329,28 @@ TEST_F(DigRoad, ThePetWalksToTheTappedPlotAndDigsItInTwoPointNineSeconds) {
   const engine::Vector3 expected = PlotAt(below).transform().position() + engine::Vector3{-0.601f, 0.918f, 0};
   EXPECT_LE(engine::Vector3::Distance(pet.transform().position(), expected), 0.8f);
   int frames = 0;
-  ASSERT_TRUE(runtime->RunUntil([&] { return ++frames, Dug(below); }, 5 * kFps));
+  bool clodFlew = false;
+  ASSERT_TRUE(runtime->RunUntil(
+      [&] {
+        ++frames;
+        if (frames == static_cast<int>(0.3 * kFps)) clodFlew = area_->tierrasExcavacion[0]->activeSelf();
+        return Dug(below);
+      },
+      5 * kFps));
   EXPECT_NEAR(frames / static_cast<double>(kFps), 2.9, 0.05);
+  EXPECT_TRUE(clodFlew) << "clods 0 and 2 fly 0.2 s into the dig";
+  ASSERT_TRUE(WaitForSave());
+  EXPECT_FALSE(area_->tierrasExcavacion[0]->activeSelf()) << "a clod hides 0.4 s after it shows";
+  const auto hints = [&] {
+    int shown = 0;
+    for (std::size_t i = 0; i < area_->plotsExcavacion.size(); ++i)
+      shown += PlotAt(i).transform().GetChild(0)->gameObject().activeSelf() ? 1 : 0;
+    return shown;
+  };
+  EXPECT_GE(hints(), 1) << "the dig shows hints over undug plots";
+  EXPECT_FALSE(PlotAt(below).transform().GetChild(0)->gameObject().activeSelf());
+  runtime->RunFrames(static_cast<int>(1.1 * kFps));
+  EXPECT_EQ(hints(), 0) << "each hint hides itself at the end of its animation";
 }
 
 // The weekly set marks what the save holds in the bag, pantry, closet and rooms 1 to 10; room 11 and a
@@ -364,7 +387,10 @@ TEST_F(DigRoad, TheWeeklySetShowsOwnedTreasuresFromTheSavesListsOnly) {
 // The forest and the volcano work in every case. The info window lays its text out for the language.
 TEST_F(DigRoad, TheMapOpensTheAreasTheVersionRecordSwitchesOn) {
   ASSERT_NO_FATAL_FAILURE(ServeVersionRecord("desierto:"));
+  Lenguajes::sonido() = false;
   ASSERT_NO_FATAL_FAILURE(OpenTheMap(Player(0)));
+  EXPECT_FALSE(runtime->FindObjectOfType<TreasureMapController>()->sonidos->bocinaSonido->enabled())
+      << "with the music off the map is silent";
   EXPECT_FALSE(FindAny("GoToEgypt")->GetComponent<engine::Button>()->interactable());
   EXPECT_TRUE(FindAny("GoToOcean")->GetComponent<engine::Button>()->interactable());
   EXPECT_TRUE(FindAny("GoToCloudLand")->GetComponent<engine::Button>()->interactable());
@@ -523,6 +549,26 @@ TEST_F(DigRoad, ShovelPacksCostExactlyTheirPrice) {
   ASSERT_GT(DigPlot(0), 0);
   EXPECT_EQ(PlotAt(0).transform().localScale(), scale) << "cloud land keeps the dug plot's scale";
   EXPECT_EQ(HouseData()->palas, 0);
+}
+
+// A treasure the catalogue lacks pays nothing, with a log line; the dig is saved and the visit goes on.
+TEST_F(DigRoad, ATreasureTheCatalogueLacksPaysNothingAndTheDigGoesOn) {
+  std::string list;
+  for (int i = 0; i < 51; ++i) list += (i ? ";" : "") + std::string("999999999");
+  DataTables::Current().tesoros = list;
+  engine::LogCapture log;
+  ASSERT_NO_FATAL_FAILURE(OpenArea("GoToLostForest", scenes::kLostForest, Player(100)));
+  Tap("BotonDig");
+  const std::size_t plot = FirstPlotWhere([](const DiggingPlot& p) { return p.esTesoro && !p.esDeXP; });
+  ASSERT_TRUE(PlotAt(plot).esTesoro);
+  ASSERT_GT(DigPlot(plot), 0);
+  ASSERT_TRUE(WaitForSave());
+  EXPECT_TRUE(log.Contains("999999999 is not in the catalogue"));
+  EXPECT_FALSE(Shown("RewardPanel"));
+  EXPECT_EQ(area_->tesorosEncontrados, 0);
+  EXPECT_EQ(StoredRecord().Coins, DataInicialization::coins());
+  ASSERT_GT(DigPlot(FirstPlotWhere([](const DiggingPlot& p) { return p.enabled; })), 0)
+      << "the visit goes on";
 }
 
 // The map by day and by night, the forest's area panel, a dig in progress, the end panel and the desert's
