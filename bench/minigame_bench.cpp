@@ -18,9 +18,9 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/goal_lines.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/package_archive.h"
 #include "engine/assets/package_cache.h"
-#include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/settings.h"
@@ -38,6 +38,7 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
+#include "game/core/world/motions.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/minigames/digging/dig_parts.h"
 #include "game/minigames/digging/digging.h"
@@ -75,10 +76,11 @@ class MinigameRun {
     game::CurrentLanguage::Change("English");
     engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
     const auto storage = std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33";
-    data_ = std::make_shared<engine::assets::Package>("data", 1,
-                                                      engine::assets::PackageArchive::FromFile(storage / "data"));
+    data_ = std::make_shared<engine::assets::Package>(
+        "data", 1, engine::assets::PackageArchive::FromFile(storage / "data"));
     game::ItemDB::data() = data_;
-    ok_ = !game::ItemDB::ReadDataFiles(*data_, game::GameSettings::DataKey(), game::GameSettings::SecondDataKey());
+    ok_ = !game::ItemDB::ReadDataFiles(*data_, game::GameSettings::DataKey(),
+                                       game::GameSettings::SecondDataKey());
     engine::Screen::SetSize(kWidth, kHeight);
     std::unique_ptr<engine::RenderBackend> backend;
     if (drawn)
@@ -137,7 +139,8 @@ void AlternateFrames(benchmark::State& state, engine::Runtime& runtime, Switch&&
       for (int i = 0; i < kBlock; ++i) {
         const auto start = std::chrono::steady_clock::now();
         runtime.Step();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         (enabled ? on : off).push_back(seconds);
         if (enabled) onBlock += seconds;
       }

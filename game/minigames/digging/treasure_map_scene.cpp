@@ -52,10 +52,9 @@ void BuildIslands(engine::Transform& canvas, TreasureMapController& map, Treasur
     island.SetRaycastTarget(false);
     time.pictures.push_back({&island, engine::Pictures::LoadSprite("Minigames/Dig/" + name + "Night")});
     const bool city = std::string_view(place.button) == "GoToCity";
-    engine::Image& pin =
-        ui::MakeImage(canvas, place.button,
-                      Place::At(0.5f, 0.5f, city ? 150 : 120, city ? 150 : 150, place.x, place.y + 90),
-                      city ? "UI/ButtonRound" : "Minigames/Dig/MapPin");
+    engine::Image& pin = ui::MakeImage(canvas, place.button,
+                                       Place::At(0.5f, 0.5f, city ? 150 : 120, 150, place.x, place.y + 90),
+                                       city ? "UI/ButtonRound" : "Minigames/Dig/MapPin");
     if (city)
       ui::MakeImage(pin.transform(), "Icon", Place::At(0.5f, 0.5f, 100, 100), "UI/City")
           .SetRaycastTarget(false);
