@@ -8,6 +8,7 @@
 
 #include "content/tool/art/care_art.h"
 #include "content/tool/art/creator_art.h"
+#include "content/tool/art/dig_art.h"
 #include "content/tool/art/editor_tools_art.h"
 #include "content/tool/art/friend_art.h"
 #include "content/tool/art/frog_art.h"
@@ -28,6 +29,7 @@
 #include "content/tool/art/stylist_art.h"
 #include "content/tool/art/wheel_art.h"
 #include "content/tool/catalogue_source.h"
+#include "content/tool/dig_content.h"
 #include "content/tool/frog_content.h"
 #include "content/tool/item_templates.h"
 #include "content/tool/jumper_content.h"
@@ -386,6 +388,7 @@ void BuildContent(const BuildOptions& options) {
   for (PictureJob& job : art::FrogPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::RocketPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::JumperPictures()) resourcePictures.push_back(std::move(job));
+  for (PictureJob& job : art::DigPictures()) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
 
@@ -407,6 +410,7 @@ void BuildContent(const BuildOptions& options) {
   for (const auto& [name, record] : RopeLevelRecords())
     resources.Add(AssetInfo{name, AssetKind::kText, name + ".json", std::nullopt}, record.dump(1));
   for (const auto& [name, tree] : FrogTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
+  for (const auto& [name, tree] : DigTemplates()) AddTemplate(resources, name, tree, name + ".prefab.json");
   resources.Add(AssetInfo{"Frog/Level", AssetKind::kText, "Frog/Level.json", std::nullopt},
                 FrogLevel().dump(1));
   for (const auto& [name, tree] : RocketTemplates())

@@ -188,6 +188,37 @@ Json HappyInChairClip() {
   return Clip("PetHappyInChair", 1, true, p);
 }
 
+// Fishing: the rod held out in the right hand, a throw, the shaking pull of a bite and the reel-in; the
+// throw and the reel-in hand back to the pose by their behaviours near their end.
+Json FishingClip() {
+  Pose p = RestPose();
+  p[kRightArm] = {{0, 120}}, p[kLeftArm] = {{0, -20}};
+  HeadAndFace(p, Wave(0, 3, 2, 1));
+  return Clip("PetFishing", 2, true, p);
+}
+
+Json ThrowBaitClip() {
+  Pose p = RestPose();
+  p[kRightArm] = {{0, 120}, {0.25, 170}, {0.5, 90}, {0.8, 120}}, p[kLeftArm] = {{0, -20}};
+  HeadAndFace(p, {{0, 0}, {0.3, -8}, {0.8, 0}});
+  return Clip("PetThrowBait", 0.8, false, p);
+}
+
+Json BiteClip() {
+  Pose p = RestPose();
+  p[kRightArm] = Wave(110, 12, 0.5, 4), p[kLeftArm] = {{0, -40}};
+  p[kBodyY] = Wave(kBodyRestY, 0.04, 0.5, 4);
+  HeadAndFace(p, Wave(0, 6, 0.5, 4));
+  return Clip("PetBiteFish", 0.5, true, p);
+}
+
+Json ReelInClip() {
+  Pose p = RestPose();
+  p[kRightArm] = {{0, 110}, {0.4, 160}, {0.8, 120}}, p[kLeftArm] = Wave(-60, 30, 0.8, 3);
+  HeadAndFace(p, {{0, 0}, {0.4, 6}, {0.8, 0}});
+  return Clip("PetGetBait", 0.8, false, p);
+}
+
 // Upper layers key only what they own.
 Json PartClip(const std::string& name, double length, Pose pose) {
   return Clip(name, length, true, pose);
@@ -227,6 +258,10 @@ Json BodyLayer() {
       {"Eating", "EatingPet", EatingClip(), Behaviours({"EatingBehaviourAnimation"}), false},
       {"Washing", "WashingPet", WashingClip(), Behaviours({"WashingBehaviour"}), true},
       {"HappyInChair", "HappyPetInChair", HappyInChairClip(), Json::array(), false},
+      {"Fishing", "Fishing", FishingClip(), Json::array(), false},
+      {"ThrowBait", "ThrowBait", ThrowBaitClip(), Behaviours({"ThrowBaitBehaviour"}), false},
+      {"GetBiteFish", "GetBiteFish", BiteClip(), Json::array(), false},
+      {"GetBait", "GetBait", ReelInClip(), Behaviours({"GetBaitFishingBehaviour"}), false},
   };
   Json list = Json::array(), transitions = Json::array();
   for (const Body& s : states) {
@@ -326,7 +361,7 @@ Json Parameters() {
   for (const char* trigger :
        {"MovingBody", "WalkingPet", "WalkingPetLeft", "EatingPet", "TouchedPet", "PetGreeting",
         "HappyPetInChair", "Sleeping", "TakingShower", "FlyingPet", "PetDigging", "PetLoved", "WashingPet",
-        // visits and meetings, and fishing: their states come with those subsystems
+        // visits and meetings: their states come with that subsystem; then fishing
         "HugPet", "HugPetN", "KissPet", "KissPetN", "JumpingPet", "JumpingPetN", "FightPet", "FightPetN",
         "WashPet", "WashPetN", "HappyToVisit", "HappyToVisitBackwards", "Fishing", "ThrowBait", "GetBait",
         "GetBiteFish"})

@@ -29,6 +29,8 @@ const GameModule& FrogModule();
 const GameModule& RocketModule();
 const GameModule& PlushModule();
 const GameModule& JumperModule();
+const GameModule& DiggingModule();
+const GameModule& FishingModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
@@ -37,6 +39,7 @@ std::span<const GameModule* const> GameModules() {
       &RoomsModule(),     &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
       &ProgressModule(),  &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
       &MinigamesModule(), &FrogModule(),      &RocketModule(), &PlushModule(),     &JumperModule(),
+      &DiggingModule(),   &FishingModule(),
   };
   return modules;
 }

@@ -70,12 +70,17 @@ inline constexpr std::string_view kRocketSpaceGame = "RocketSpaceGame";  // the 
 // The endless jumper: its menu and its game.
 inline constexpr std::string_view kCSStartMenu = "CS_StartMenu";
 inline constexpr std::string_view kZintaloopGame = "ZintaloopGame";
+// The treasure map and its five dig areas.
+inline constexpr std::string_view kTreasureMap = "TreasureMap";
+inline constexpr std::string_view kLostForest = "LostForest";
+inline constexpr std::string_view kVolcano = "Volcano";
+inline constexpr std::string_view kAncientEgypt = "AncientEgypt";
+inline constexpr std::string_view kDeepOcean = "DeepOcean";
+inline constexpr std::string_view kCloudLand = "CloudLand";
+inline constexpr std::string_view kFishing = "Fishing";  // the fishing spot
 
 // Places the city map leads to that no module builds yet; asked for one, the map stays and logs it.
 // A module that builds one takes it off this list (a test checks both ways).
-// clang-format off
-inline constexpr std::array<std::string_view, 2> kCityPlacesToCome = {
-    "TreasureMap", "Fishing"};
-// clang-format on
+inline constexpr std::array<std::string_view, 0> kCityPlacesToCome = {};
 
 }  // namespace game::scenes

@@ -22,7 +22,7 @@ std::uint32_t Word(const std::string& bytes, std::size_t at, int size) {
 
 TEST(SoundSynthTest, ClipsAreSmallCleanWavFiles) {
   const std::vector<SoundClip> clips = SoundClips();
-  ASSERT_EQ(clips.size(), 66u);
+  ASSERT_EQ(clips.size(), 69u);
   std::size_t total = 0;
   std::set<std::string> names;
   for (const SoundClip& clip : clips) {
