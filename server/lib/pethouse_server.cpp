@@ -13,6 +13,7 @@
 #include "server/lib/friend_routes.h"
 #include "server/lib/guarded_http_server.h"
 #include "server/lib/log_text.h"
+#include "server/lib/mail_routes.h"
 #include "server/lib/pet_routes.h"
 #include "server/lib/save_routes.h"
 #include "server/lib/status_routes.h"
@@ -76,6 +77,7 @@ struct PetHouseServer::Impl {
     AddPetRoutes(http, context);
     AddFriendRoutes(http, context);
     AddVisitRoutes(http, context);
+    AddMailRoutes(http, context);
     SeedMascotSave(context, options.mascotSave);
     AddStorageRoutes(http, context, options.storagePrefix, options.timePath);
   }
