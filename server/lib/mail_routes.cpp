@@ -23,7 +23,7 @@ void RemoveAll(std::string& text, std::string_view part) {
 }
 
 void PendingMail(ServerContext& context, const Caller& caller, const FormFields& fields,
-             httplib::Response& response) {
+                 httplib::Response& response) {
   const std::string name = LowerAscii(fields.Get("usernamePost"));
   // The token is spent whatever the outcome, so a replayed one finds nothing.
   const bool tokenGood = context.tokens.Consume(fields.Get("hash"), name, context.Now(), caller.session);
@@ -43,8 +43,8 @@ void GiftCheck(ServerContext& context, const Caller& caller, const FormFields& f
   SendEncrypted(response, context.secrets.replyPassPhrase, "door:" + row->item);
 }
 
-void Decide(ServerContext& context, const Caller& caller, const FormFields& fields, httplib::Response& response,
-            MailDecision decision) {
+void Decide(ServerContext& context, const Caller& caller, const FormFields& fields,
+            httplib::Response& response, MailDecision decision) {
   const std::string name = LowerAscii(fields.Get("usernameToCheck"));
   if (!IsOwnLogIn(context, caller, name) ||
       !context.mailbox.Decide(fields.Get("id"), name, fields.Get("itemID"), decision, context.Now())) {
@@ -70,9 +70,9 @@ std::string MailText(std::string_view text) {
 std::string MailboxReplyOf(const std::vector<MailRow>& rows, std::string_view passPhrase) {
   std::string records, messages, contents;
   for (const MailRow& row : rows) {
-    records += "ID:" + row.id + "|Tipo:" + row.tipo + "|ItemID:" + row.item + "|Wrap:" + std::to_string(row.wrap) +
-               "|Cantidad:" + std::to_string(row.qty) + "|Fecha:" + MailText(row.sentDate) +
-               "|Remitente:" + MailText(row.sender) + ";";
+    records += "ID:" + row.id + "|Tipo:" + row.tipo + "|ItemID:" + row.item +
+               "|Wrap:" + std::to_string(row.wrap) + "|Cantidad:" + std::to_string(row.qty) +
+               "|Fecha:" + MailText(row.sentDate) + "|Remitente:" + MailText(row.sender) + ";";
     messages += "Mensaje:" + MailText(row.message) + ";";
     contents += "Contenido:" + row.contained + ";";
   }

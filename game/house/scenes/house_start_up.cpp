@@ -23,6 +23,7 @@
 #include "game/house/scenes/house_room_restore.h"
 #include "game/house/scenes/start_up_keys.h"
 #include "game/items/inventory/inventario.h"
+#include "game/online/account/player_ban.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/visited_home.h"
 #include "game/pet/life/living_pet.h"
@@ -71,6 +72,15 @@ bool InBag(const DataInicialization& data, std::int32_t item) {
 
 }  // namespace
 
+// The status check asks the server just before each marker check, so the marker follows the mailbox.
+engine::Task HouseStartUp::CheckMailThenMarker() {
+  const std::string username = GameManager::Current().username;
+  if (!username.empty()) co_await PlayerBan::CheckMailBox(username);
+  engine::Transform* marker =
+      CanvasChild(*runtime(), "DockPanel/DockButtons/MailButton/IndicadorNuevoRegalo");
+  ChecaNuevosRegalos(marker ? &marker->gameObject() : nullptr, GameManager::Current());
+}
+
 void HouseStartUp::Start() {
   engine::Input::SetMultiTouchEnabled(false);  // one touch at a time reaches the game
   DataInicialization* manager = data.Get();
@@ -79,13 +89,7 @@ void HouseStartUp::Start() {
   GameManager& gm = GameManager::Current();
   gm.enJuego = true;
   ShowNotices();
-  InvokeRepeating(
-      [world = runtime()] {
-        engine::Transform* marker =
-            CanvasChild(*world, "DockPanel/DockButtons/MailButton/IndicadorNuevoRegalo");
-        ChecaNuevosRegalos(marker ? &marker->gameObject() : nullptr, GameManager::Current());
-      },
-      kNewGiftsFirstCheck, kNewGiftsPeriod);
+  InvokeRepeating([this] { StartCoroutine(CheckMailThenMarker()); }, kNewGiftsFirstCheck, kNewGiftsPeriod);
   ClearPetActivity();
   FindNoticeBox(*manager);
   // InicializaManager: the registry's entries still empty, found now that the scene stands whole.

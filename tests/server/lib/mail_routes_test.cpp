@@ -47,9 +47,10 @@ class MailRoutesTest : public ServerFixture {
 TEST_F(MailRoutesTest, TheMailboxListsPendingRowsOldestFirstInTheReadersKeyOrder) {
   const std::string first = Mail({"ann", "bea", "32002", "5", "7", "", "hi|there;msg:x"});
   const std::string second = Mail({"tobble", "bea", "305", "1", "0", "", ""});
-  for (const std::vector<std::string>& refused :
-       {std::vector<std::string>{"cid", "bea", "1400", "2", "12"}, {"cid", "bea", "1400", "0", "3"},
-        {"cid", "nobody", "1400", "1", "3"}, {"cid", "bea", "1400", "1", "3", "a;b"}})
+  for (const std::vector<std::string>& refused : {std::vector<std::string>{"cid", "bea", "1400", "2", "12"},
+                                                  {"cid", "bea", "1400", "0", "3"},
+                                                  {"cid", "nobody", "1400", "1", "3"},
+                                                  {"cid", "bea", "1400", "1", "3", "a;b"}})
     EXPECT_TRUE(Mail(refused, 1).empty()) << refused[3] << " " << refused[4];
   const std::string third = Mail({"cid", "bea", "1400", "2", "3", "|type:customShirt|t:I love you"});
   for (const std::string& id : {first, second, third}) {
@@ -85,10 +86,10 @@ TEST_F(MailRoutesTest, AnEmptyMailboxCarriesAWholeCipherText) {
 TEST_F(MailRoutesTest, OnlyTheRecipientsOwnLogInWithAFreshTokenReadsTheMailbox) {
   Mail({"ann", "bea", "32002", "5", "7"});
   EXPECT_EQ(Mailbox("cid", "bea")->status, 403) << "another account's token and cookie";
-  EXPECT_EQ(RawPost("/pets/checaregalos", {{"usernamePost", "bea"}, {"hash", Token("bea")}},
-                    SessionCookieOf("cid"))
-                ->status,
-            403)
+  EXPECT_EQ(
+      RawPost("/pets/checaregalos", {{"usernamePost", "bea"}, {"hash", Token("bea")}}, SessionCookieOf("cid"))
+          ->status,
+      403)
       << "the recipient's token with another account's cookie";
   const std::string token = Token("bea");
   const Fields fields = {{"usernamePost", "bea"}, {"hash", token}};
@@ -106,15 +107,18 @@ TEST_F(MailRoutesTest, ARowIsCheckedAndDecidedOnlyByItsRecipientOnceWhilePending
                    {{"id", apples}, {"usernameToCheck", "bea"}, {"itemID", "305"}, {"contained", ""}}),
             "Error")
       << "another item";
-  EXPECT_EQ(RawPost("/pets/updategiftreceived2", Report(apples, "bea", "32002"), SessionCookieOf("cid"))->status,
-            403);
+  EXPECT_EQ(
+      RawPost("/pets/updategiftreceived2", Report(apples, "bea", "32002"), SessionCookieOf("cid"))->status,
+      403);
   EXPECT_EQ(RawPost("/pets/updategiftreceived2", Report(apples, "bea", "32002"))->status, 403) << "no cookie";
   EXPECT_EQ(PostAs("bea", "/pets/updategiftreceived2", Report(apples, "bea", "32002")), "OK");
-  EXPECT_EQ(RawPost("/pets/updategiftreceived2", Report(apples, "bea", "32002"), SessionCookieOf("bea"))->status,
-            403)
+  EXPECT_EQ(
+      RawPost("/pets/updategiftreceived2", Report(apples, "bea", "32002"), SessionCookieOf("bea"))->status,
+      403)
       << "accepted twice";
-  EXPECT_EQ(RawPost("/pets/updategiftdeclined", Report(apples, "bea", "32002"), SessionCookieOf("bea"))->status,
-            403)
+  EXPECT_EQ(
+      RawPost("/pets/updategiftdeclined", Report(apples, "bea", "32002"), SessionCookieOf("bea"))->status,
+      403)
       << "declined after the accept";
   EXPECT_EQ(PostAs("bea", "/pets/giftchecker", check), "Error") << "no longer pending";
   EXPECT_EQ(PostAs("bea", "/pets/updategiftdeclined", Report(note, "bea", "305")), "OK");
