@@ -32,12 +32,17 @@ void Rewards::Awake() {
   engine::OfferService<GiftReceivedPopup>(*this);
 }
 
-void Rewards::ShowItemReceived(const engine::GameObject& itemTemplate) {
+void Rewards::ShowItemReceived(const engine::GameObject* itemTemplate, std::shared_ptr<engine::Sprite> icon) {
   if (engine::Text* text = descriptionRP.Get()) {
     ui::InicializarTextoMultilinea(*text, false, false, true);
     text->SetText(CurrentLanguage::Table().getString("label_item_added_gift"));
   }
-  InicializaPanelRewards(itemTemplate);
+  if (itemTemplate) {
+    InicializaPanelRewards(*itemTemplate);
+  } else {
+    if (engine::Image* regular = imgiconoRP.Get()) regular->SetSprite(std::move(icon));
+    ActivaItemRegularPanelVender();
+  }
   EstadoPanelRewards(true);
 }
 

@@ -25,7 +25,8 @@ class Rewards : public engine::Behaviour, public GiftReceivedPopup {
   static void Register();
   void Awake() override;
   // The gift card's announcements.
-  void ShowItemReceived(const engine::GameObject& itemTemplate) override;
+  void ShowItemReceived(const engine::GameObject* itemTemplate,
+                        std::shared_ptr<engine::Sprite> icon) override;
   void ShowBalanceUpdated(std::shared_ptr<engine::Sprite> picture, const std::string* description) override;
 
   engine::Ref<engine::GameObject> rewardPanel;

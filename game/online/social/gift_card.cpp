@@ -102,7 +102,8 @@ std::string UtcNowText() {
 
 void AddChecked(std::int32_t& balance, std::int64_t amount) {
   const std::int64_t sum = std::int64_t{balance} + amount;
-  balance = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+  balance =
+      static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 engine::FormFields Report(const std::string& id, const std::string& username, const std::string& itemID,
@@ -115,16 +116,12 @@ engine::FormFields Report(const std::string& id, const std::string& username, co
   return fields;
 }
 
-const engine::GameObject* TemplateOf(int id) {
-  const Item* item = ItemDB::Catalogue().InitDatabaseItem(id);
-  return item ? item->ObjetoRoot() : nullptr;
-}
-
 std::shared_ptr<engine::Sprite> ShopPictureOf(int id) {
   const Item* item = ItemDB::Catalogue().InitDatabaseItem(id);
   if (!item) return nullptr;
   if (const engine::GameObject* root = item->ObjetoRoot())
-    if (const auto* info = root->GetComponent<ObjetoInfo>(); info && info->spriteItem) return info->spriteItem;
+    if (const auto* info = root->GetComponent<ObjetoInfo>(); info && info->spriteItem)
+      return info->spriteItem;
   return item->SpriteItem ? item->SpriteItem : item->Sprite;
 }
 
@@ -160,7 +157,8 @@ void GiftCard::MuestraRegalo(const GiftPrefabInstance& entry) {
   const auto shaped = [arabic](std::string text) { return arabic ? engine::text::ShapeArabic(text) : text; };
   if (const CardLines* lines = LinesOf(language)) {
     SetText(remitente, shaped(std::string(lines->from) + entry.sender));
-    SetText(mensajeRecibido, entry.message.empty() ? shaped(entry.sender + std::string(lines->noMessage)) : entry.message);
+    SetText(mensajeRecibido,
+            entry.message.empty() ? shaped(entry.sender + std::string(lines->noMessage)) : entry.message);
   } else if (!entry.message.empty()) {
     SetText(mensajeRecibido, entry.message);
   }
@@ -193,7 +191,8 @@ void GiftCard::ChecaSiExisteRegalo1() {
 engine::Task GiftCard::ChecaSiExisteRegalo(std::string id, std::string username, std::string itemID,
                                            std::string contained) {
   engine::FormFields fields = Report(id, username, itemID, contained, "contained");
-  const engine::HttpReply reply = co_await GameServices::Http().PostAsync(checkifGiftExistsURL, std::move(fields));
+  const engine::HttpReply reply =
+      co_await GameServices::Http().PostAsync(checkifGiftExistsURL, std::move(fields));
   if (!reply.Ok() || reply.body == "Error") co_return FallaAceptar();
   const std::optional<std::string> plain = MorvelCrypto::TryDecryptReply(reply.body, password);
   if (!plain || plain->find("door:") == std::string::npos ||
@@ -235,7 +234,8 @@ void GiftCard::FallaAceptar() {
 void GiftCard::CierraTrasAceptar() {
   gameObject().SetActive(false);
   Show(loadingImageGO, false);
-  for (const engine::Ref<engine::Button>& button : {botonAceptar, botonCancelar, botonDesactivarPanel, botonResponder})
+  for (const engine::Ref<engine::Button>& button :
+       {botonAceptar, botonCancelar, botonDesactivarPanel, botonResponder})
     SetInteractable(button, true);
 }
 
@@ -247,8 +247,10 @@ void GiftCard::AnadeItemAInventario() {
   if (CreditRewardBag(id, units)) return;
   AddUnits(id, units);
   CierraTrasAceptar();
-  if (GiftReceivedPopup* popup = engine::FindService<GiftReceivedPopup>(*this))
-    if (const engine::GameObject* root = TemplateOf(id)) popup->ShowItemReceived(*root);
+  if (GiftReceivedPopup* popup = engine::FindService<GiftReceivedPopup>(*this)) {
+    const Item* item = ItemDB::Catalogue().InitDatabaseItem(id);
+    popup->ShowItemReceived(item ? item->ObjetoRoot() : nullptr, item ? item->Sprite : nullptr);
+  }
   if (ScriptManager* registry = scriptManager.Get())
     if (Sonidos* sounds = registry->sonidos.Get()) sounds->ReproduceSonidoReward();
   if (GetGifts* gifts = getGifts.Get()) gifts->SwitchImagenBloqueadora(true);
@@ -289,8 +291,12 @@ void GiftCard::AddUnits(int id, int units) {
   const Item* item = ItemDB::Catalogue().InitDatabaseItem(id);
   if (!bag || !item) return;
   const engine::GameObject* root = item->ObjetoRoot();
-  const auto* custom = root ? root->GetComponent<CustomItemKind>() : nullptr;
-  const std::string kind = custom ? custom->CustomKind() : std::string();
+  const auto* marked = root ? root->GetComponent<CustomItemKind>() : nullptr;
+  // A template not at hand (its package not loaded) leaves the kind its content text opens with.
+  const std::string kind = marked ? marked->CustomKind()
+                           : root ? std::string()
+                                  : mailbox::GetDataValue(contenidoRecibido, "|type:");
+  const bool custom = !kind.empty();
   ScriptManager* registry = scriptManager.Get();
   const DataValues* values = registry ? registry->dataValues.Get() : nullptr;
   const std::string& text = contenidoRecibido;
@@ -299,18 +305,29 @@ void GiftCard::AddUnits(int id, int units) {
     if (inventory == "food" || inventory == "food2") {
       bag->AddItemFood(id);
     } else if (inventory == "clothes" || inventory == "clothes2") {
-      if (!custom) bag->AddItemCloset(id);
-      else if (values && kind == values->typeOfCustomWig) bag->AddItemCustomWig(id, text, kind, false);
-      else if (values && kind == values->typeOfCustomShirt) bag->AddItemCustomShirt(id, text, kind, false);
-      else if (kind == "customSnowglobe") bag->AddItemCustomSnowglobeClothes(id, text, kind, false);
+      if (!custom)
+        bag->AddItemCloset(id);
+      else if (values && kind == values->typeOfCustomWig)
+        bag->AddItemCustomWig(id, text, kind, false);
+      else if (values && kind == values->typeOfCustomShirt)
+        bag->AddItemCustomShirt(id, text, kind, false);
+      else if (kind == "customSnowglobe")
+        bag->AddItemCustomSnowglobeClothes(id, text, kind, false);
     } else if (inventory == "decoration" || inventory == "decoration2") {
-      if (!custom || kind == "shelf") bag->AddItemInventory(id);
-      else if (values && kind == values->typeOfPony) bag->AddItemCustomPony(id, text, kind, false);
-      else if (values && kind == values->typeOfFishTank) bag->AddItemCustomFishTank(id, text, kind, false);
-      else if (values && kind == values->typeOfBunny) bag->AddItemCustomBunny(id, text, kind, false);
-      else if (kind == "customDisplay") bag->AddItemCustomDisplay(id, text, kind, false);
-      else if (kind == "customSnowglobe") bag->AddItemCustomSnowglobe(id, text, kind, false);
-      else if (kind == "customLootBox") bag->AddItemCustomLootBox(id, text, kind, false);
+      if (!custom || kind == "shelf")
+        bag->AddItemInventory(id);
+      else if (values && kind == values->typeOfPony)
+        bag->AddItemCustomPony(id, text, kind, false);
+      else if (values && kind == values->typeOfFishTank)
+        bag->AddItemCustomFishTank(id, text, kind, false);
+      else if (values && kind == values->typeOfBunny)
+        bag->AddItemCustomBunny(id, text, kind, false);
+      else if (kind == "customDisplay")
+        bag->AddItemCustomDisplay(id, text, kind, false);
+      else if (kind == "customSnowglobe")
+        bag->AddItemCustomSnowglobe(id, text, kind, false);
+      else if (kind == "customLootBox")
+        bag->AddItemCustomLootBox(id, text, kind, false);
     }
   }
 }
@@ -325,7 +342,8 @@ void GiftCard::CountAndSave() {
   DataInicialization* data = HouseData(*this);
   if (!data) return;
   ++data->regalosRecibidos;
-  if (Experience* experience = engine::FindService<Experience>(*this)) experience->TrophyAward(TrophyLine::kGiftsReceived);
+  if (Experience* experience = engine::FindService<Experience>(*this))
+    experience->TrophyAward(TrophyLine::kGiftsReceived);
   SetInteractable(eliminarButton, true);
   if (!data->GuardarJuego()) engine::Log::Error("gift card: the accepted gift was not saved");
 }
@@ -374,7 +392,8 @@ void GiftCard::DesactivaPanelGiftCard() {
 }
 
 void PanelDeclinarRegalo::OnEnable() {
-  if (engine::Text* text = descripcion.Get()) text->SetText(CurrentLanguage::Table().getString("label_remove_gift"));
+  if (engine::Text* text = descripcion.Get())
+    text->SetText(CurrentLanguage::Table().getString("label_remove_gift"));
 }
 
 }  // namespace game

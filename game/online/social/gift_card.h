@@ -42,13 +42,15 @@ class GiftCard : public engine::Behaviour {
   engine::Task ChecaSiExisteRegalo(std::string id, std::string username, std::string itemID,
                                    std::string contained);
   void IniciaActualizaBaseDatosRegaloRecibido();
-  engine::Task UpdateReceivedGift(std::string id, std::string username, std::string itemID, std::string fecha);
+  engine::Task UpdateReceivedGift(std::string id, std::string username, std::string itemID,
+                                  std::string fecha);
   void AnadeItemAInventario();
   void InitWraps() { idWrapToAdd = WrapItem(wrapAAnadir); }
   void ActivaConfirmacionDeclinar();
   void DesactivaConfirmacionDeclinar();
   void IniciaActualizaBaseDatosRegaloDeclinado();
-  engine::Task UpdateDeclinedGift(std::string id, std::string username, std::string itemID, std::string fecha);
+  engine::Task UpdateDeclinedGift(std::string id, std::string username, std::string itemID,
+                                  std::string fecha);
   void DesactivaPanelGiftCard();
 
   std::string contenidoRecibido;

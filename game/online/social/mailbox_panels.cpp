@@ -53,8 +53,10 @@ void BuildMailbox(engine::Transform& canvas, GetGifts& gifts, const engine::Ref<
   OnClick(title::CloseButton(panel.transform()), [owner] {
     if (owner) owner->DesactivaPanelRegalos();
   });
-  engine::GameObject& viewport = ui::MakeElement(panel.transform(), "ScrollRegalos", Place::At(0.5f, 1, 940, 1160, 0, -760));
-  engine::GameObject& grid = ui::MakeElement(viewport.transform(), "GridRegalos", Place::At(0.5f, 1, 940, 1160));
+  engine::GameObject& viewport =
+      ui::MakeElement(panel.transform(), "ScrollRegalos", Place::At(0.5f, 1, 940, 1160, 0, -760));
+  engine::GameObject& grid =
+      ui::MakeElement(viewport.transform(), "GridRegalos", Place::At(0.5f, 1, 940, 1160));
   grid.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
   scroll.SetViewport(viewport.GetComponent<engine::RectTransform>());
@@ -82,7 +84,8 @@ void BuildDeclineConfirmation(engine::Transform& canvas, GiftCard& card, const e
   engine::Image& icon = ui::MakeImage(panel.transform(), "Icono", Place::At(0.5f, 0.5f, 180, 180, 0, 20));
   icon.SetRaycastTarget(false);
   card.iconoItemRecibidoDeclinar = &icon;
-  OnClick(*title::PictureButton(panel.transform(), "ConfirmarButton", Place::At(0.5f, 0, 140, 140, -120, 100), "UI/Check")
+  OnClick(*title::PictureButton(panel.transform(), "ConfirmarButton", Place::At(0.5f, 0, 140, 140, -120, 100),
+                                "UI/Check")
                .button,
           [owner] {
             if (owner) owner->IniciaActualizaBaseDatosRegaloDeclinado();
@@ -100,7 +103,8 @@ void BuildDeclineConfirmation(engine::Transform& canvas, GiftCard& card, const e
 void BuildCardErrorPanel(engine::Transform& canvas, GiftCard& card, GetGifts& gifts) {
   engine::GameObject& panel = ui::MakePanel(canvas, "PanelErrorRegalo", Place::At(0.5f, 0.5f, 800, 420));
   const Lang& lang = CurrentLanguage::Table();
-  Line(panel.transform(), "Titulo", Place::At(0.5f, 1, 700, 80, 0, -70), 48).SetText(lang.getString("label_error"));
+  Line(panel.transform(), "Titulo", Place::At(0.5f, 1, 700, 80, 0, -70), 48)
+      .SetText(lang.getString("label_error"));
   Line(panel.transform(), "Descripcion", Place::At(0.5f, 0.5f, 700, 160, 0, -20), 38)
       .SetText(lang.getString("label_connection_error"));
   const engine::Ref<engine::GameObject> shown(&panel);
@@ -113,7 +117,8 @@ void BuildCardErrorPanel(engine::Transform& canvas, GiftCard& card, GetGifts& gi
 }
 
 void BuildCard(engine::Transform& canvas, GetGifts& gifts) {
-  engine::GameObject& panel = ui::MakePanel(canvas, std::string(GiftCard::kPanelName), Place::At(0.5f, 0.5f, 900, 1100));
+  engine::GameObject& panel =
+      ui::MakePanel(canvas, std::string(GiftCard::kPanelName), Place::At(0.5f, 0.5f, 900, 1100));
   // The card takes the presses that land on it; locked while the decline confirmation shows.
   auto& body = panel.AddComponent<engine::Button>();
   auto& card = panel.AddComponent<GiftCard>();
@@ -165,7 +170,8 @@ void BuildMailboxPanels(engine::Transform& canvas, GetGifts& gifts) {
   BuildCard(canvas, gifts);
   engine::Transform* mail = canvas.Find("DockPanel/DockButtons/MailButton");
   if (!mail) return;
-  if (engine::Transform* marker = mail->Find("IndicadorNuevoRegalo")) gifts.indicadorNuevoRegalo = &marker->gameObject();
+  if (engine::Transform* marker = mail->Find("IndicadorNuevoRegalo"))
+    gifts.indicadorNuevoRegalo = &marker->gameObject();
   if (auto* button = mail->gameObject().GetComponent<engine::Button>())
     OnClick(*button, [owner] {
       if (!owner) return;

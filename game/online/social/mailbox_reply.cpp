@@ -26,7 +26,9 @@ std::optional<MailRecord> RecordOf(const std::string& record, const std::string&
                                    const std::string& content) {
   MailRecord entry;
   const std::string tipo = GetDataValue(record, "Tipo:");
-  entry.kind = tipo == "1" ? MailRecord::Kind::kGift : tipo == "0" ? MailRecord::Kind::kNote : MailRecord::Kind::kNone;
+  entry.kind = tipo == "1"   ? MailRecord::Kind::kGift
+               : tipo == "0" ? MailRecord::Kind::kNote
+                             : MailRecord::Kind::kNone;
   if (entry.kind == MailRecord::Kind::kNone) return entry;
   const std::optional<long long> units = WholeNumber(GetDataValue(record, "Cantidad:"));
   if (!units) return std::nullopt;
@@ -90,7 +92,8 @@ std::optional<MailboxReply> Read(std::string_view body, std::string_view passPhr
   const std::size_t count = reply.items.size() - 1;
   if (reply.mensajesList.size() < count || reply.contenidosList.size() < count) return std::nullopt;
   for (std::size_t i = 0; i < count; ++i) {
-    std::optional<MailRecord> record = RecordOf(reply.items[i], reply.mensajesList[i], reply.contenidosList[i]);
+    std::optional<MailRecord> record =
+        RecordOf(reply.items[i], reply.mensajesList[i], reply.contenidosList[i]);
     if (!record) return std::nullopt;
     reply.records.push_back(std::move(*record));
   }

@@ -16,7 +16,7 @@ void MailboxTest::SetUp() {
   // The catalogue a run takes from its data package.
   ItemDB::Catalogue().Load(engine::testing::ReadSourceFile("content/items/catalogue.json"));
   GameManager::Current().savingTip = true;  // shown in an earlier scene of this run
-  SAVEDATA toured = StoredRecord();          // the guided tour taken: nothing opens over the mailbox
+  SAVEDATA toured = StoredRecord();         // the guided tour taken: nothing opens over the mailbox
   toured.tutorialHecho = true;
   StoreSave(toured);
 }
@@ -39,8 +39,8 @@ std::string MailboxTest::ReplyOf(const std::vector<ScriptedMail>& mail, bool fin
   return "gifts:" + Encrypted(records) + "|msg:" + messages + "|content:" + contents;
 }
 
-std::string MailboxTest::Gift(const std::string& id, const std::string& item, int qty, const std::string& wrap,
-                              const std::string& sender) {
+std::string MailboxTest::Gift(const std::string& id, const std::string& item, int qty,
+                              const std::string& wrap, const std::string& sender) {
   return "ID:" + id + "|Tipo:1|ItemID:" + item + "|Wrap:" + wrap + "|Cantidad:" + std::to_string(qty) +
          "|Fecha:1/2/2025 10:00:00 AM|Remitente:" + sender;
 }
@@ -49,7 +49,8 @@ void MailboxTest::OpenMailbox(const std::string& body, int status) {
   pets.Reset();
   pets.Answer("/pets/checaregalos", status, body);
   Tap("MailButton");
-  ASSERT_TRUE(WaitFor([&] { return pets.Count("/pets/checaregalos") == 1 && GameServices::Http().InFlight() == 0; }));
+  ASSERT_TRUE(
+      WaitFor([&] { return pets.Count("/pets/checaregalos") == 1 && GameServices::Http().InFlight() == 0; }));
   Settle();
 }
 

@@ -13,8 +13,9 @@ using ::testing::ElementsAreArray;
 
 // What an entry holds, as one line.
 std::string Describe(const GiftPrefabInstance& entry) {
-  return "wrap " + std::to_string(entry.wrap) + " item " + entry.itemID + " id " + entry.itemRegalosDBID + " x" +
-         std::to_string(entry.cantidad) + " msg '" + entry.message + "' content '" + entry.contained + "'";
+  return "wrap " + std::to_string(entry.wrap) + " item " + entry.itemID + " id " + entry.itemRegalosDBID +
+         " x" + std::to_string(entry.cantidad) + " msg '" + entry.message + "' content '" + entry.contained +
+         "'";
 }
 
 class MailboxReplyTest : public MailboxTest {
@@ -49,7 +50,8 @@ TEST_F(MailboxReplyTest, EachReplyShowsItsRecordsAsEntries) {
        false},
       {"an empty list after entries: the removed ones still count", {}, true, {}, false},
       {"an unknown kind makes no entry but keeps its index",
-       {{Gift("a1", "32002", 1, "1")}, {"ID:z|Tipo:7|ItemID:32002|Wrap:1|Cantidad:1", "Mensaje:lost"},
+       {{Gift("a1", "32002", 1, "1")},
+        {"ID:z|Tipo:7|ItemID:32002|Wrap:1|Cantidad:1", "Mensaje:lost"},
         {Gift("a3", "32002", 1, "9"), "Mensaje:third"}},
        true,
        {"wrap 1 item 32002 id a1 x1 msg '' content ''", "wrap 9 item 32002 id a3 x1 msg 'third' content ''"},
@@ -70,7 +72,8 @@ TEST_F(MailboxReplyTest, EachReplyShowsItsRecordsAsEntries) {
        {"wrap 5 item 38332 id s1 x999 msg '' content '" + shirt + "'"},
        false},
       {"a note keeps its template's wrap and content",
-       {{"ID:n1|Tipo:0|ItemID:305|Wrap:6|Cantidad:1|Fecha:x|Remitente:bea", "Mensaje:see you", "Contenido:|x:y"}},
+       {{"ID:n1|Tipo:0|ItemID:305|Wrap:6|Cantidad:1|Fecha:x|Remitente:bea", "Mensaje:see you",
+         "Contenido:|x:y"}},
        true,
        {"wrap 0 item 305 id n1 x1 msg 'see you' content ''"},
        false},
