@@ -39,12 +39,15 @@ class GiftCardTest : public MailboxTest {
     if (engine::GameObject* error = Card().panelErrorRegalo.Get(); error && error->activeInHierarchy())
       TapIn(*error, "Close");
   }
-  bool Interactable(const engine::Ref<engine::Button>& button) const { return button && button->interactable(); }
+  bool Interactable(const engine::Ref<engine::Button>& button) const {
+    return button && button->interactable();
+  }
 };
 
 TEST_F(GiftCardTest, AnAcceptedGiftLandsWhereItsKindGoesWithItsWrap) {
-  const std::string wig = "|type:customWig|b1:#AA8A4C|b2:#D4B66C|b3:#F5E6A4|b4:#FCF6D4|c1:#AA8A4C|c2:#D4B66C"
-                          "|c3:#F5E6A4|c4:#FCF6D4|c5:#FFFFFF";
+  const std::string wig =
+      "|type:customWig|b1:#AA8A4C|b2:#D4B66C|b3:#F5E6A4|b4:#FCF6D4|c1:#AA8A4C|c2:#D4B66C"
+      "|c3:#F5E6A4|c4:#FCF6D4|c5:#FFFFFF";
   const std::string shirt = "|type:customShirt|t:I love my pet";
   const std::string globe = "|type:customSnowglobe|idE:na|cn:na";
   const std::string chest = "|type:customLootBox|i1:na";
@@ -59,14 +62,34 @@ TEST_F(GiftCardTest, AnAcceptedGiftLandsWhereItsKindGoesWithItsWrap) {
       {"five apples in wrap 7", {Gift("a", "32002", 5, "7")}, InventoryKind::kPantry, 32002, 5, 39107},
       {"a note keeps its template's wrap 0",
        {"ID:n|Tipo:0|ItemID:305|Wrap:3|Cantidad:1|Fecha:x|Remitente:bea", "Mensaje:hello"},
-       InventoryKind::kBag, 305, 1, 39112},
-      {"a custom wig", {Gift("w", "34900", 1, "1"), "Mensaje:", "Contenido:" + wig}, InventoryKind::kCloset, 34900, 1,
+       InventoryKind::kBag,
+       305,
+       1,
+       39112},
+      {"a custom wig",
+       {Gift("w", "34900", 1, "1"), "Mensaje:", "Contenido:" + wig},
+       InventoryKind::kCloset,
+       34900,
+       1,
        39113},
-      {"a custom shirt", {Gift("s", "38332", 2, "9"), "Mensaje:", "Contenido:" + shirt}, InventoryKind::kCloset, 38332,
-       2, 39105},
-      {"a snow globe", {Gift("g", "30334", 1, "4"), "Mensaje:", "Contenido:" + globe}, InventoryKind::kBag, 30334, 1,
+      {"a custom shirt",
+       {Gift("s", "38332", 2, "9"), "Mensaje:", "Contenido:" + shirt},
+       InventoryKind::kCloset,
+       38332,
+       2,
+       39105},
+      {"a snow globe",
+       {Gift("g", "30334", 1, "4"), "Mensaje:", "Contenido:" + globe},
+       InventoryKind::kBag,
+       30334,
+       1,
        39110},
-      {"a chest", {Gift("c", "30330", 1, "2"), "Mensaje:", "Contenido:" + chest}, InventoryKind::kBag, 30330, 1, 39112},
+      {"a chest",
+       {Gift("c", "30330", 1, "2"), "Mensaje:", "Contenido:" + chest},
+       InventoryKind::kBag,
+       30330,
+       1,
+       39112},
   };
   OpenRoom();
   for (const Case& c : cases) {
@@ -80,8 +103,9 @@ TEST_F(GiftCardTest, AnAcceptedGiftLandsWhereItsKindGoesWithItsWrap) {
     EXPECT_EQ(Units(list, c.item) - before, c.units) << c.what;
     EXPECT_EQ(Units(Inventario::nuevaListaItems(), c.wrapItem) - wrapsBefore, 1) << c.what << ": its wrap";
     if (!content.empty()) {
-      EXPECT_TRUE(std::any_of(list.begin(), list.end(),
-                              [&](const NuevoSlotItem& slot) { return slot.id() == c.item && slot.contained == content; }))
+      EXPECT_TRUE(std::any_of(
+          list.begin(), list.end(),
+          [&](const NuevoSlotItem& slot) { return slot.id() == c.item && slot.contained == content; }))
           << c.what << ": with its content text";
     }
     EXPECT_EQ(Data().regalosRecibidos, counted + 1) << c.what;
@@ -236,7 +260,9 @@ TEST_F(GiftCardTest, ADeclinedGiftAddsNothingAndADeadServerKeepsIt) {
               CurrentLanguage::Table().getString("label_remove_gift"));
     EXPECT_FALSE(Interactable(Card().botonGiftCard));
     TapIn(confirmation, "ConfirmarButton");
-    ASSERT_TRUE(WaitFor([&] { return pets.Count("/pets/updategiftdeclined") == 1 && !Shown(Card().loadingImagePanelDeclinar); }));
+    ASSERT_TRUE(WaitFor([&] {
+      return pets.Count("/pets/updategiftdeclined") == 1 && !Shown(Card().loadingImagePanelDeclinar);
+    }));
     Settle();
     EXPECT_FALSE(confirmation.activeSelf());
     EXPECT_FALSE(Card().gameObject().activeSelf());
