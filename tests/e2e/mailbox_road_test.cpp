@@ -56,7 +56,8 @@ class MailboxRoad : public ::testing::Test {
     std::vector<game::GiftPrefabInstance*> shown;
     for (engine::Transform* child : Mailbox().panelRegalosGRID->transform().children())
       if (child->gameObject().IsAlive() && child->gameObject().activeSelf())
-        if (auto* entry = child->gameObject().GetComponent<game::GiftPrefabInstance>()) shown.push_back(entry);
+        if (auto* entry = child->gameObject().GetComponent<game::GiftPrefabInstance>())
+          shown.push_back(entry);
     return shown;
   }
   // The mail button, then the server's list read.
@@ -69,7 +70,8 @@ class MailboxRoad : public ::testing::Test {
     driver_.Press(entry.gameObject().name(), Mailbox().panelRegalosGRID.Get());
     game::GiftCard& card = *Mailbox().panelCajaRegalos->GetComponent<game::GiftCard>();
     driver_.Press(button, &card.gameObject());
-    if (button == "EliminarButton") driver_.Press("ConfirmarButton", card.panelConfirmacionDeclinarRegalo.Get());
+    if (button == "EliminarButton")
+      driver_.Press("ConfirmarButton", card.panelConfirmacionDeclinarRegalo.Get());
     ASSERT_TRUE(Settled());
   }
   void CloseAll() {
@@ -91,7 +93,9 @@ class MailboxRoad : public ::testing::Test {
     driver_.game().RunFor(0.2f);
     return done;
   }
-  game::DataInicialization& Data() { return *driver_.game().runtime().FindObjectOfType<game::DataInicialization>(); }
+  game::DataInicialization& Data() {
+    return *driver_.game().runtime().FindObjectOfType<game::DataInicialization>();
+  }
   std::vector<server::MailRow> Pending(const std::string& name) {
     return server::Mailbox(driver_.context().db).Pending(name);
   }
@@ -105,7 +109,8 @@ TEST_F(MailboxRoad, AnAcceptedGiftLandsOnceAndStaysAfterARestart) {
   engine::GameObject* marker = Mailbox().indicadorNuevoRegalo.Get();
   ASSERT_NE(marker, nullptr);
   driver_.game().PassTime(30.5f);
-  ASSERT_TRUE(driver_.game().RunUntil([&] { return marker->activeSelf(); }, 10)) << "lit within the first check";
+  ASSERT_TRUE(driver_.game().RunUntil([&] { return marker->activeSelf(); }, 10))
+      << "lit within the first check";
   const int apples = Units(game::Inventario::nuevaListaFood(), 32002);
   const std::vector<game::GiftPrefabInstance*> entries = OpenMailbox();
   ASSERT_EQ(entries.size(), 1u);
@@ -133,23 +138,32 @@ TEST_F(MailboxRoad, AnotherPlayersDeviceReadsAndAnswersNothingOfTheMailbox) {
   const std::string row = Pending("bea").at(0).id;
   httplib::Client other(driver_.server().url());
   const httplib::Result login = other.Post(
-      "/pets/loginv2", httplib::Params{{"usernamePost", "cid"}, {"passwordPost", game::Md5Sum("pw")}, {"uid", "c-phone"}});
+      "/pets/loginv2",
+      httplib::Params{{"usernamePost", "cid"}, {"passwordPost", game::Md5Sum("pw")}, {"uid", "c-phone"}});
   ASSERT_TRUE(login);
-  const std::string cookie = login->get_header_value("Set-Cookie").substr(0, login->get_header_value("Set-Cookie").find(';'));
+  const std::string cookie =
+      login->get_header_value("Set-Cookie").substr(0, login->get_header_value("Set-Cookie").find(';'));
   ASSERT_FALSE(cookie.empty());
   const httplib::Headers asCid = {{"Cookie", cookie}};
   EXPECT_EQ(other.Post("/pets/preconfg", asCid, httplib::Params{{"username", "bea"}})->body, "error");
   const httplib::Result own = other.Post("/pets/preconfg", asCid, httplib::Params{{"username", "cid"}});
-  EXPECT_EQ(other.Post("/pets/checaregalos", asCid, httplib::Params{{"usernamePost", "bea"}, {"hash", own->body}})->status,
-            403);
-  EXPECT_EQ(other.Post("/pets/giftchecker", asCid,
-                       httplib::Params{{"id", row}, {"usernameToCheck", "bea"}, {"itemID", "32002"}, {"contained", ""}})
+  EXPECT_EQ(
+      other.Post("/pets/checaregalos", asCid, httplib::Params{{"usernamePost", "bea"}, {"hash", own->body}})
+          ->status,
+      403);
+  EXPECT_EQ(other
+                .Post("/pets/giftchecker", asCid,
+                      httplib::Params{
+                          {"id", row}, {"usernameToCheck", "bea"}, {"itemID", "32002"}, {"contained", ""}})
                 ->body,
             "Error");
-  EXPECT_EQ(other.Post("/pets/updategiftreceived2", asCid,
-                       httplib::Params{{"id", row}, {"usernameToCheck", "bea"}, {"itemID", "32002"}, {"fechaRecibido", "x"}})
-                ->status,
-            403);
+  EXPECT_EQ(
+      other
+          .Post("/pets/updategiftreceived2", asCid,
+                httplib::Params{
+                    {"id", row}, {"usernameToCheck", "bea"}, {"itemID", "32002"}, {"fechaRecibido", "x"}})
+          ->status,
+      403);
   EXPECT_EQ(Pending("bea").size(), 1u) << "still waiting for bea";
 }
 

@@ -127,8 +127,8 @@ void BuildCard(engine::Transform& canvas, GetGifts& gifts) {
   card.getGifts = &gifts;
   gifts.panelCajaRegalos = &panel;
   engine::Transform& root = panel.transform();
-  card.remitente = &Line(root, "Remitente", Place::At(0.5f, 1, 780, 70, 0, -90), 46);
-  card.mensajeRecibido = &Line(root, "Mensaje", Place::At(0.5f, 1, 780, 160, 0, -210), 38);
+  card.remitente = &Line(root, "Remitente", Place::At(0.5f, 1, 700, 70, 0, -130), 46);
+  card.mensajeRecibido = &Line(root, "Mensaje", Place::At(0.5f, 1, 760, 160, 0, -250), 38);
   engine::Image& icon = ui::MakeImage(root, "Icono", Place::At(0.5f, 0.5f, 240, 240, 0, 60));
   icon.SetRaycastTarget(false);
   card.iconoItemRecibido = &icon;

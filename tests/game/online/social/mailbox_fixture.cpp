@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/package_cache.h"
+#include "engine/assets/resources.h"
 #include "engine/crypto/reply_cipher.h"
+#include "engine/render/picture_library.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
@@ -11,14 +14,47 @@
 
 namespace game {
 
+namespace {
+
+// Item icons as a run finds them: the built-in ones among the resources, the others in the icons package.
+class ItemIcons : public ItemAssetSource {
+ public:
+  std::shared_ptr<engine::Sprite> Icon(const std::string& inventory, const std::string& name) const override {
+    const bool fromPackages = !inventory.empty() && inventory.back() == '2';
+    return engine::Pictures::SpriteOrPlaceholder(fromPackages ? name : "ItemIcons/" + name);
+  }
+  std::shared_ptr<engine::ObjectTemplate> Template(const std::string&, const std::string&) const override {
+    return nullptr;
+  }
+  std::shared_ptr<engine::Material> Material(const std::string&, const std::string&) const override {
+    return nullptr;
+  }
+};
+
+}  // namespace
+
 void MailboxTest::SetUp() {
   AccountHouseTest::SetUp();
+  icons_ = std::make_shared<engine::assets::Package>(
+      "icons", 1,
+      engine::assets::PackageArchive::FromFile(std::string(PETHOUSE_BINARY_DIR) +
+                                               "/storage/Android33/icons"));
+  engine::assets::Resources::AddProvider(icons_);
   // The catalogue a run takes from its data package.
+  ItemDB::Catalogue().Clear();
+  ItemDB::Catalogue().SetAssetSource(std::make_shared<ItemIcons>());
   ItemDB::Catalogue().Load(engine::testing::ReadSourceFile("content/items/catalogue.json"));
   GameManager::Current().savingTip = true;  // shown in an earlier scene of this run
   SAVEDATA toured = StoredRecord();         // the guided tour taken: nothing opens over the mailbox
   toured.tutorialHecho = true;
   StoreSave(toured);
+}
+
+void MailboxTest::TearDown() {
+  engine::assets::Resources::RemoveProvider(icons_.get());
+  ItemDB::Catalogue().Clear();
+  ItemDB::Catalogue().SetAssetSource(std::make_shared<ItemAssetSource>());
+  AccountHouseTest::TearDown();
 }
 
 std::string MailboxTest::PassPhrase() {

@@ -3,6 +3,7 @@
 // inventories hold.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "game/online/social/gift_card.h"
 #include "game/online/social/gift_prefab_instance.h"
 #include "tests/game/online/account/account_house_fixture.h"
+
+namespace engine::assets {
+class Package;
+}
 
 namespace game {
 
@@ -25,6 +30,7 @@ struct ScriptedMail {
 class MailboxTest : public AccountHouseTest {
  protected:
   void SetUp() override;
+  void TearDown() override;
   static std::string PassPhrase();
   static std::string Encrypted(const std::string& plain);
   // The reply body: each record, message and content followed by ";" unless `lastBar` is false for
@@ -48,6 +54,9 @@ class MailboxTest : public AccountHouseTest {
               const std::string& reportReply = "OK");
   bool Shown(const engine::Ref<engine::GameObject>& object) const;
   static int Units(const SlotList& list, int id);
+
+ private:
+  std::shared_ptr<engine::assets::Package> icons_;
 };
 
 }  // namespace game
