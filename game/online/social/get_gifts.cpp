@@ -96,22 +96,25 @@ engine::Task GetGifts::ChecaRegalos(std::string username, std::string _hash) {
     engine::Log::Warning("mailbox: the list did not arrive (" + reply.errorText + ")");
     co_return FallaChequeo();
   }
-  if (!reply.body.empty()) {
-    std::optional<MailboxReply> read = mailbox::Read(reply.body, password);
-    if (!read) {
-      engine::Log::Warning("mailbox: the reply does not read; the entries stay as they were");
-      co_return FallaChequeo();
-    }
-    itemsDataString = read->itemsDataString;
-    _mensajes = read->mensajes;
-    _contenidos = read->contenidos;
-    items = std::move(read->items);
-    mensajes = std::move(read->mensajesList);
-    contenidos = std::move(read->contenidosList);
-    records_ = std::move(read->records);
-    InstanciaRegalos();
+  if (!reply.body.empty() && !LeeRespuesta(reply.body)) {
+    engine::Log::Warning("mailbox: the reply does not read; the entries stay as they were");
+    co_return FallaChequeo();
   }
   Show(imagenBloqueoGridRegalos, false);
+}
+
+bool GetGifts::LeeRespuesta(std::string_view body) {
+  std::optional<MailboxReply> read = mailbox::Read(body, password);
+  if (!read) return false;
+  itemsDataString = read->itemsDataString;
+  _mensajes = read->mensajes;
+  _contenidos = read->contenidos;
+  items = std::move(read->items);
+  mensajes = std::move(read->mensajesList);
+  contenidos = std::move(read->contenidosList);
+  records_ = std::move(read->records);
+  InstanciaRegalos();
+  return true;
 }
 
 // The overlay goes with the panel: the error panel's close then gives the room back.

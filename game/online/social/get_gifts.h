@@ -42,6 +42,8 @@ class GetGifts : public engine::Behaviour {
   engine::Task ChecaRegalos(std::string username, std::string _hash);
   // The grid emptied, then one entry per gift or note of the last reply read.
   void InstanciaRegalos();
+  // A mailbox reply read whole and the entries rebuilt; false, with nothing changed, when it does not read.
+  bool LeeRespuesta(std::string_view body);
   static std::string GetDataValue(std::string_view data, std::string_view index) {
     return mailbox::GetDataValue(data, index);
   }
