@@ -59,7 +59,7 @@ std::optional<MailRow> Mailbox::PendingRow(std::string_view id, std::string_view
 }
 
 std::string Mailbox::Store(const NewMail& mail, std::int64_t now) {
-  const std::string id = RandomText(kRowIdAlphabet, kRowIdLength);
+  std::string id = RandomText(kRowIdAlphabet, kRowIdLength);
   db_.Execute(
       "INSERT INTO mail_rows(id, tipo, item, sender, recipient, sent_date, message, qty, wrap, contained, "
       "lang, "

@@ -127,6 +127,11 @@ TEST_F(GiftCardTest, ARewardBagCreditsItsAmountTimesTheQuantityUpToTheBalancesLi
   EXPECT_EQ(Units(Inventario::nuevaListaItems(), 35001), bagsBefore) << "the bag itself is not added";
   EXPECT_EQ(Units(Inventario::nuevaListaItems(), 39108), 1);
   EXPECT_EQ(Popup().medidaIconoRegular, (engine::Vector2{204, 231}));
+  // Without the bags' templates at hand their icons stand for their shop pictures.
+  const auto icon = [](int id) { return ItemDB::Catalogue().InitDatabaseItem(id)->Sprite; };
+  ASSERT_NE(icon(35001), nullptr);
+  EXPECT_EQ(Popup().imgiconoRP->sprite(), icon(35001)) << "the medium coin bag's own picture";
+  EXPECT_NE(icon(35001), icon(35004)) << "not the medium star-coin bag's";
   EXPECT_EQ(Popup().descriptionRP->text(), "Your coin balance has been updated");
   ClosePopup();
   CloseMailbox();

@@ -117,6 +117,13 @@ TEST_F(MailboxReplyTest, AReplyThatDoesNotReadLeavesTheEntriesAndShowsTheErrorPa
     EXPECT_FALSE(Shown(Mailbox().imagenBloqueoGridRegalos)) << c.what;
     CloseMailbox();
   }
+  pets.Reset();
+  pets.Answer("/pets/preconfg", "garbled");
+  Tap("MailButton");
+  ASSERT_TRUE(WaitFor([&] { return Shown(Mailbox().panelError); })) << "a token that does not decrypt";
+  EXPECT_EQ(pets.Count("/pets/checaregalos"), 0);
+  EXPECT_FALSE(Shown(Mailbox().imgCargando));
+  CloseMailbox();
   OpenMailbox("");
   EXPECT_EQ(Listed().size(), 1u) << "an empty body changes no entry";
   CloseMailbox();
