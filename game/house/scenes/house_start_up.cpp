@@ -72,13 +72,19 @@ bool InBag(const DataInicialization& data, std::int32_t item) {
 
 }  // namespace
 
-// The status check asks the server just before each marker check, so the marker follows the mailbox.
-engine::Task HouseStartUp::CheckMailThenMarker() {
-  const std::string username = GameManager::Current().username;
-  if (!username.empty()) co_await PlayerBan::CheckMailBox(username);
+void HouseStartUp::ShowNewGiftMarker() {
   engine::Transform* marker =
       CanvasChild(*runtime(), "DockPanel/DockButtons/MailButton/IndicadorNuevoRegalo");
   ChecaNuevosRegalos(marker ? &marker->gameObject() : nullptr, GameManager::Current());
+}
+
+// The status check is asked just before each marker check, and the marker is checked again on its
+// answer, so the marker follows the mailbox on the server.
+engine::Task HouseStartUp::CheckMailThenMarker() {
+  const std::string username = GameManager::Current().username;
+  if (username.empty()) co_return;
+  co_await PlayerBan::CheckMailBox(username);
+  ShowNewGiftMarker();
 }
 
 void HouseStartUp::Start() {
@@ -89,7 +95,12 @@ void HouseStartUp::Start() {
   GameManager& gm = GameManager::Current();
   gm.enJuego = true;
   ShowNotices();
-  InvokeRepeating([this] { StartCoroutine(CheckMailThenMarker()); }, kNewGiftsFirstCheck, kNewGiftsPeriod);
+  InvokeRepeating(
+      [this] {
+        StartCoroutine(CheckMailThenMarker());
+        ShowNewGiftMarker();
+      },
+      kNewGiftsFirstCheck, kNewGiftsPeriod);
   ClearPetActivity();
   FindNoticeBox(*manager);
   // InicializaManager: the registry's entries still empty, found now that the scene stands whole.

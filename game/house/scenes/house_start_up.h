@@ -49,6 +49,7 @@ class HouseStartUp : public engine::Behaviour {
   void GreetAfterFreshEntry();
   void ShowSavingTip();
   engine::Task CheckMailThenMarker();
+  void ShowNewGiftMarker();
 };
 
 }  // namespace game
