@@ -1,6 +1,7 @@
 #include "game/shop/rewards.h"
 
 #include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -25,6 +26,35 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void Rewards::Register() {
   ScriptManager::RegisterManager<Rewards>("rewards", &ScriptManager::rewards);
+}
+
+void Rewards::Awake() {
+  engine::OfferService<GiftReceivedPopup>(*this);
+}
+
+void Rewards::ShowItemReceived(const engine::GameObject* itemTemplate, std::shared_ptr<engine::Sprite> icon) {
+  if (engine::Text* text = descriptionRP.Get()) {
+    ui::InicializarTextoMultilinea(*text, false, false, true);
+    text->SetText(CurrentLanguage::Table().getString("label_item_added_gift"));
+  }
+  if (itemTemplate) {
+    InicializaPanelRewards(*itemTemplate);
+  } else {
+    if (engine::Image* regular = imgiconoRP.Get()) regular->SetSprite(std::move(icon));
+    ActivaItemRegularPanelVender();
+  }
+  EstadoPanelRewards(true);
+}
+
+void Rewards::ShowBalanceUpdated(std::shared_ptr<engine::Sprite> picture, const std::string* description) {
+  if (engine::Text* text = descriptionRP.Get()) {
+    ui::InicializarTextoMultilinea(*text, false, false, true);
+    if (description) text->SetText(*description);
+  }
+  if (engine::Image* icon = imgiconoRP.Get()) icon->SetSprite(std::move(picture));
+  medidaIconoRegular = {204, 231};
+  ActivaItemRegularPanelVender();
+  EstadoPanelRewards(true);
 }
 
 void Rewards::Start() {

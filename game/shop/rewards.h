@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/online/social/gift_services.h"
 #include "game/shop/garment_icon_layout.h"
 
 namespace engine {
@@ -19,9 +20,14 @@ namespace game {
 
 class ScriptManager;
 
-class Rewards : public engine::Behaviour {
+class Rewards : public engine::Behaviour, public GiftReceivedPopup {
  public:
   static void Register();
+  void Awake() override;
+  // The gift card's announcements.
+  void ShowItemReceived(const engine::GameObject* itemTemplate,
+                        std::shared_ptr<engine::Sprite> icon) override;
+  void ShowBalanceUpdated(std::shared_ptr<engine::Sprite> picture, const std::string* description) override;
 
   engine::Ref<engine::GameObject> rewardPanel;
   engine::Ref<engine::Text> descriptionRP;

@@ -11,6 +11,8 @@
 #include "server/lib/device_bans.h"
 #include "server/lib/follows.h"
 #include "server/lib/http_date.h"
+#include "server/lib/mail_routes.h"
+#include "server/lib/mailbox.h"
 #include "server/lib/operator_settings.h"
 #include "server/lib/pethouse_server.h"
 #include "server/lib/saves.h"
@@ -21,12 +23,13 @@ namespace {
 
 struct AdminTools {
   AdminTools(Database& db, std::ostream& output)
-      : accounts(db), deviceBans(db), settings(db), saves(db), out(output) {}
+      : accounts(db), deviceBans(db), settings(db), saves(db), mail(db), out(output) {}
 
   AccountStore accounts;
   DeviceBans deviceBans;
   OperatorSettings settings;
   SaveStore saves;
+  Mailbox mail;
   std::ostream& out;
 };
 
@@ -110,6 +113,39 @@ bool RestoreSave(AdminTools& tools, const Values& values) {
   return true;
 }
 
+std::optional<std::int64_t> WholeNumber(const std::string& text, std::int64_t least, std::int64_t most) {
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < least || number > most)
+    return std::nullopt;
+  return number;
+}
+
+// "mail FROM TO ITEM QTY WRAP [CONTENT] [MESSAGE]": a pending gift as the gift sending stores one.
+bool StoreMail(AdminTools& tools, const Values& values) {
+  if (values.size() < 5) return false;
+  NewMail mail;
+  mail.sender = LowerAscii(values[0]);
+  mail.recipient = LowerAscii(values[1]);
+  const std::optional<std::int64_t> item = WholeNumber(values[2], 0, INT32_MAX);
+  const std::optional<std::int64_t> qty = WholeNumber(values[3], 1, 999);
+  const std::optional<std::int64_t> wrap = WholeNumber(values[4], 0, 9);
+  if (!item || !qty || !wrap || !tools.accounts.Exists(mail.sender) || !tools.accounts.Exists(mail.recipient))
+    return false;
+  mail.contained = values.size() > 5 ? values[5] : "";
+  if (mail.contained.find(';') != std::string::npos || mail.contained.find("|gifts") != std::string::npos)
+    return false;
+  mail.tipo = *item == 305 ? "0" : "1";
+  mail.item = std::to_string(*item);
+  mail.qty = *qty;
+  mail.wrap = *wrap;
+  mail.message = MailText(values.size() > 6 ? values[6] : "");
+  mail.sentDate = MailText(HttpDate(SystemSeconds()));
+  mail.lang = "English";
+  tools.out << "mail " << tools.mail.Store(mail, SystemSeconds()) << " for " << mail.recipient << '\n';
+  return true;
+}
+
 const std::map<std::string, Command>& Commands() {
   static const std::map<std::string, Command> commands = {
       {"ban-device", Single([](AdminTools& t, const std::string& v) {
@@ -137,6 +173,7 @@ const std::map<std::string, Command>& Commands() {
       {"show", Single(Show)},
       {"saves", Single(ListSaves)},
       {"restore-save", {2, RestoreSave}},
+      {"mail", {7, StoreMail}},
   };
   return commands;
 }

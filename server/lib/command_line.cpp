@@ -55,7 +55,8 @@ std::string UsageText() {
          "admin commands: ban-device ID | unban-device ID | ban-account NAME | unban-account NAME |\n"
          "  game-version NUMBER | maintenance on|off | uid-rule on|off | time-offset SECONDS |\n"
          "  time-failure on|off | show | saves NAME | restore-save NAME ID |\n"
-         "  follow NAME OTHER | unfollow NAME OTHER\n";
+         "  follow NAME OTHER | unfollow NAME OTHER |\n"
+         "  mail FROM TO ITEM QTY WRAP [CONTENT] [MESSAGE]\n";
 }
 
 std::variant<ServeArguments, std::string> ParseServeArguments(const std::vector<std::string>& args) {

@@ -14,6 +14,7 @@
 #include "server/lib/friend_routes.h"
 #include "server/lib/guarded_http_server.h"
 #include "server/lib/log_text.h"
+#include "server/lib/mail_routes.h"
 #include "server/lib/pet_routes.h"
 #include "server/lib/report_routes.h"
 #include "server/lib/save_routes.h"
@@ -80,6 +81,7 @@ struct PetHouseServer::Impl {
     AddVisitRoutes(http, context);
     AddAdRewardRoutes(http, context);
     AddReportRoutes(http, context);
+    AddMailRoutes(http, context);
     SeedMascotSave(context, options.mascotSave);
     AddStorageRoutes(http, context, options.storagePrefix, options.timePath);
   }

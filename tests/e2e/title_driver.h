@@ -22,6 +22,8 @@ class TitleDriver {
   ~TitleDriver();
 
   ReferenceServer& server() { return server_; }
+  // The reference server's data folder, for its admin command.
+  const std::filesystem::path& serverDataDir() const { return serverData_.path(); }
   GameRun& game() { return *game_; }
   server::ServerContext& context() { return server_.server().Context(); }
 

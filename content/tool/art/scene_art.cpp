@@ -644,6 +644,18 @@ std::vector<PictureJob> InterfacePictures() {
   for (int n = 1; n <= 9; ++n)
     ui("Prefabs/Wrap" + std::to_string(n), 128, 128,
        [n](Painter& p) { DrawItem(p, "gift", Hue(n * 40.0), kWhite); });
+  // The mailbox: a note's entry, and the gift card's decline and answer buttons.
+  ui("Prefabs/Nota", 128, 128, [](Painter& p) { DrawItem(p, "letter", Hex("#fff3d6"), Hex("#f28aa5")); });
+  ui("UI/GiftDecline", 96, 96, [](Painter& p) {
+    p.Circle(50, 50, 42, Hex("#c9b3f0"));
+    p.RoundRect(32, 38, 36, 36, 5, kWhite), p.RoundRect(26, 28, 48, 8, 3, kWhite);
+    p.Line(42, 44, 42, 68, 4, Hex("#c9b3f0")), p.Line(58, 44, 58, 68, 4, Hex("#c9b3f0"));
+  });
+  ui("UI/GiftAnswer", 96, 96, [](Painter& p) {
+    p.Circle(50, 50, 42, Hex("#7fb3f5"));
+    p.RoundRect(24, 32, 52, 36, 5, kWhite);
+    p.Polygon({{26, 34}, {74, 34}, {50, 54}}, Hex("#dceaff"));
+  });
   const std::vector<std::string> lines = {"social",     "shopping", "harvesting", "gardening",
                                           "hamburguer", "lovedpet", "gifting"};
   const std::vector<std::pair<std::string, std::string>> tiers = {

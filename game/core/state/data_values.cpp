@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,21 @@ void DataValues::VisitFields(engine::FieldVisitor& visit) {
   visit("fertilizanteVegetal1", fertilizanteVegetal1);
   visit("cookieRewardID", cookieRewardID);
   visit("cookieReward", cookieReward);
+  // The content's names of the reward bags and their amounts.
+  for (const auto& [key, member] : {std::pair{"littleCoinBag", &littleRewardID},
+                                    {"littleCoinBagAmount", &littleReward},
+                                    {"mediumCoinBag", &mediumRewardID},
+                                    {"mediumCoinBagAmount", &mediumReward},
+                                    {"bigCoinBag", &bigRewardID},
+                                    {"bigCoinBagAmount", &bigReward},
+                                    {"littleStarCoinBag", &littlePremiumRewardID},
+                                    {"littleStarCoinBagAmount", &littlePremiumReward},
+                                    {"mediumStarCoinBag", &mediumPremiumRewardID},
+                                    {"mediumStarCoinBagAmount", &mediumPremiumReward},
+                                    {"bigStarCoinBag", &bigPremiumRewardID},
+                                    {"bigStarCoinBagAmount", &bigPremiumReward},
+                                    {"cookieRewardAmount", &cookieReward}})
+    visit(key, *member);
   visit("stuffedPonyv1", stuffedPonyv1);
   visit("stuffedBunnyv1", stuffedBunnyv1);
   visit("typeOfPony", typeOfPony);

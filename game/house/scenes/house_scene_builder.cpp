@@ -55,6 +55,7 @@
 #include "game/online/social/friend_panel.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
+#include "game/online/social/mailbox_panels.h"
 #include "game/online/social/staff_badge.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/living_pet.h"
@@ -349,6 +350,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   auto& navigation = managers.AddComponent<RoomNavigation>();
   navigation.actualRoom = house.room;
   auto& gifts = managers.AddComponent<GetGifts>();
+  managers.SetTag(std::string(GetGifts::kTag));  // the mailbox entries find the mailbox by it
   auto& offer = managers.AddComponent<CookiePurchaseController>();
   managers.AddComponent<XRay>();
 
@@ -374,6 +376,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   modes.dragDropClothesScript = &BuildClothesDrag(scene, canvas.transform(), gifts);
   Friends& friends = BuildFriendPanel(canvas.transform(), managers, managers.GetComponent<Gifting>());
   if (house.own) BuildFriendCall(canvas.transform(), managers, friends);
+  BuildMailboxPanels(canvas.transform(), gifts);
   if (house.room >= 51 && house.room <= 85) BuildStaffBadge(canvas.transform());
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
   BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {

@@ -23,6 +23,7 @@
 #include "game/house/scenes/house_room_restore.h"
 #include "game/house/scenes/start_up_keys.h"
 #include "game/items/inventory/inventario.h"
+#include "game/online/account/player_ban.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/visited_home.h"
 #include "game/pet/life/living_pet.h"
@@ -71,6 +72,21 @@ bool InBag(const DataInicialization& data, std::int32_t item) {
 
 }  // namespace
 
+void HouseStartUp::ShowNewGiftMarker() {
+  engine::Transform* marker =
+      CanvasChild(*runtime(), "DockPanel/DockButtons/MailButton/IndicadorNuevoRegalo");
+  ChecaNuevosRegalos(marker ? &marker->gameObject() : nullptr, GameManager::Current());
+}
+
+// The status check is asked just before each marker check, and the marker is checked again on its
+// answer, so the marker follows the mailbox on the server.
+engine::Task HouseStartUp::CheckMailThenMarker() {
+  const std::string username = GameManager::Current().username;
+  if (username.empty()) co_return;
+  co_await PlayerBan::CheckMailBox(username);
+  ShowNewGiftMarker();
+}
+
 void HouseStartUp::Start() {
   engine::Input::SetMultiTouchEnabled(false);  // one touch at a time reaches the game
   DataInicialization* manager = data.Get();
@@ -80,10 +96,9 @@ void HouseStartUp::Start() {
   gm.enJuego = true;
   ShowNotices();
   InvokeRepeating(
-      [world = runtime()] {
-        engine::Transform* marker =
-            CanvasChild(*world, "DockPanel/DockButtons/MailButton/IndicadorNuevoRegalo");
-        ChecaNuevosRegalos(marker ? &marker->gameObject() : nullptr, GameManager::Current());
+      [this] {
+        StartCoroutine(CheckMailThenMarker());
+        ShowNewGiftMarker();
       },
       kNewGiftsFirstCheck, kNewGiftsPeriod);
   ClearPetActivity();

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/time/task.h"
 
 namespace engine {
 class GameObject;
@@ -47,6 +48,8 @@ class HouseStartUp : public engine::Behaviour {
   void StartTimers(DataInicialization& data);
   void GreetAfterFreshEntry();
   void ShowSavingTip();
+  engine::Task CheckMailThenMarker();
+  void ShowNewGiftMarker();
 };
 
 }  // namespace game

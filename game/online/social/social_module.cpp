@@ -5,6 +5,8 @@
 #include "game/online/social/friend_button.h"
 #include "game/online/social/friends.h"
 #include "game/online/social/get_gifts.h"
+#include "game/online/social/gift_card.h"
+#include "game/online/social/gift_prefab_instance.h"
 #include "game/online/social/gifting.h"
 #include "game/online/social/shop_gifting.h"
 #include "game/online/social/staff_badge.h"
@@ -14,6 +16,9 @@ namespace {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<GetGifts>("GetGifts");
+  registry.Register<GiftPrefabInstance>("GiftPrefabInstance");
+  registry.Register<GiftCard>("GiftCard");
+  registry.Register<PanelDeclinarRegalo>("PanelDeclinarRegalo");
   registry.Register<Gifting>("Gifting");
   registry.Register<ShopGifting>("ShopGifting");
   registry.Register<Friends>("Friends");
