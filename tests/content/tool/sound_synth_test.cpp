@@ -53,7 +53,8 @@ TEST(SoundSynthTest, ClipsAreSmallCleanWavFiles) {
       EXPECT_NEAR(last, 128, 1) << "ends at rest";
     }
   }
-  EXPECT_LT(total, 700u * 1024) << "all the game's sounds stay small";
+  // About 13 KB a clip: the budget grew with the rocket runner, the jumper and the dig areas.
+  EXPECT_LT(total, 900u * 1024) << "all the game's sounds stay small";
 }
 
 TEST(SoundSynthTest, SameBytesOnEveryBuildAndAllInTheResources) {
