@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/base/math.h"
-#include "tests/game/house/house_fixture.h"
+#include "tests/game/minigames/city_game_fixture.h"
 
 namespace game::frog {
 class GameController;
@@ -16,9 +16,8 @@ class PlayerControl;
 
 namespace game {
 
-class FrogFixture : public HouseFixture {
+class FrogFixture : public CityGameFixture {
  protected:
-  void SetUp() override;
   void TearDown() override;
 
   // Opens "MainGameFrog" directly and lets it start.

@@ -22,23 +22,6 @@ namespace game {
 namespace fs = std::filesystem;
 using namespace Zintaloop;
 
-void JumperFixture::SetUp() {
-  HouseFixture::SetUp();
-  const fs::path build = PETHOUSE_BINARY_DIR;
-  auto city = std::make_shared<engine::assets::Package>(
-      "city", 1, engine::assets::PackageArchive::FromFile(build / "storage" / "Android33" / "city"));
-  engine::assets::Resources::AddProvider(city);
-  ItemDB::cityScene() = city;
-  ItemDB::cityPath() = fs::path(city->ScenePaths().front()).stem().string();
-  ResetRunRandom(20261227);
-}
-
-void JumperFixture::TearDown() {
-  runtime.reset();
-  ItemDB::cityScene().reset();
-  HouseFixture::TearDown();
-}
-
 void JumperFixture::OpenMenu() {
   if (!runtime) Start();
   runtime->LoadScene(kStartMenu);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tests/game/house/house_fixture.h"
+#include "tests/game/minigames/city_game_fixture.h"
 
 namespace game::Zintaloop {
 class ZLPGameController;
@@ -13,11 +13,8 @@ class ZLPPlayer;
 
 namespace game {
 
-class JumperFixture : public HouseFixture {
+class JumperFixture : public CityGameFixture {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // Opens the menu directly and lets it start.
   void OpenMenu();
   // Opens the game scene directly, unpaused when asked, and lets the character land on the first column.

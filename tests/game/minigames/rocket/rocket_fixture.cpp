@@ -27,23 +27,6 @@ namespace game {
 
 namespace fs = std::filesystem;
 
-void RocketFixture::SetUp() {
-  HouseFixture::SetUp();
-  const fs::path build = PETHOUSE_BINARY_DIR;
-  auto city = std::make_shared<engine::assets::Package>(
-      "city", 1, engine::assets::PackageArchive::FromFile(build / "storage" / "Android33" / "city"));
-  engine::assets::Resources::AddProvider(city);
-  ItemDB::cityScene() = city;
-  ItemDB::cityPath() = fs::path(city->ScenePaths().front()).stem().string();
-  ResetRunRandom(20261227);
-}
-
-void RocketFixture::TearDown() {
-  runtime.reset();
-  ItemDB::cityScene().reset();
-  HouseFixture::TearDown();
-}
-
 void RocketFixture::OpenRocket() {
   if (!runtime) {
     Start();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "tests/game/house/house_fixture.h"
+#include "tests/game/minigames/city_game_fixture.h"
 
 namespace engine {
 class ObjectTemplate;
@@ -22,11 +22,8 @@ class Player;
 
 namespace game {
 
-class RocketFixture : public HouseFixture {
+class RocketFixture : public CityGameFixture {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // Opens "RocketSpaceGame" directly and lets it start.
   void OpenRocket();
   rocket::Manager& Manager() const;
