@@ -2,7 +2,9 @@
 # Each test program once more as a single process running all its tests in a shuffled order, the
 # programs side by side: a test that leans on what an earlier test left (a template, a run state, a
 # setting) fails here, where CTest's process per test cannot see it. The seed is printed; giving it again
-# repeats every order. The load tests are left out: they time themselves and run alone under CTest.
+# repeats every order. Each program is cut into SHUFFLE_SHARDS shards (gtest's own sharding, default 4),
+# so the longest program no longer sets the length of the pass; a shard is still one process holding many
+# tests in a shuffled order. The load tests are left out: they time themselves and run alone under CTest.
 #   tools/shuffled-tests.sh [SEED]       (default: a new seed; BUILD=build/asan, SHUFFLE_JOBS=all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,17 +17,22 @@ echo "shuffled single-process pass, seed $seed (to repeat: tools/shuffled-tests.
 # The biggest programs (the longest runs) first, so the small ones fill the cores beside them.
 mapfile -t programs < <(find "$build/tests" -maxdepth 1 -type f -executable -name 'test_*' \
   ! -name test_server_load -printf '%s %f\n' | sort -rn | cut -d' ' -f2)
+shards="${SHUFFLE_SHARDS:-4}"
+export SHUFFLE_SEED="$seed" SHUFFLE_LOGS="$logs" SHUFFLE_SHARD_COUNT="$shards"
 run_one() {
-  local program="$1" seed="$2" logs="$3" started=$SECONDS
-  if (cd "$(dirname "$logs")/tests" && timeout 1200 "./$program" --gtest_shuffle --gtest_random_seed="$seed") \
-      >"$logs/$program.log" 2>&1; then
-    echo "$program: passed in $((SECONDS - started)) s"
+  local program="$1" shard="$2" started=$SECONDS
+  local log="$SHUFFLE_LOGS/$program.$shard.log" name="$program (shard $((shard + 1))/$SHUFFLE_SHARD_COUNT)"
+  if (cd "$(dirname "$SHUFFLE_LOGS")/tests" && GTEST_TOTAL_SHARDS="$SHUFFLE_SHARD_COUNT" GTEST_SHARD_INDEX="$shard" \
+      timeout 1200 "./$program" --gtest_shuffle --gtest_random_seed="$SHUFFLE_SEED") >"$log" 2>&1; then
+    echo "$name: passed in $((SECONDS - started)) s"
   else
-    echo "$program: FAILED (seed $seed; whole output in $logs/$program.log)"
-    grep -E '^\[  FAILED  \]|Failure|ERROR: |runtime error|terminate called' "$logs/$program.log" | head -20
-    tail -n 5 "$logs/$program.log"
+    echo "$name: FAILED (seed $SHUFFLE_SEED; to repeat: GTEST_TOTAL_SHARDS=$SHUFFLE_SHARD_COUNT GTEST_SHARD_INDEX=$shard; whole output in $log)"
+    grep -E '^\[  FAILED  \]|Failure|ERROR: |runtime error|terminate called' "$log" | head -20
+    tail -n 5 "$log"
     return 1
   fi
 }
 export -f run_one
-printf '%s\n' "${programs[@]}" | xargs -P "${SHUFFLE_JOBS:-$(nproc)}" -I{} bash -c 'run_one "$@"' _ {} "$seed" "$logs"
+for program in "${programs[@]}"; do
+  for ((shard = 0; shard < shards; shard++)); do echo "$program $shard"; done
+done | xargs -P "${SHUFFLE_JOBS:-$(nproc)}" -L 1 bash -c 'run_one "$0" "$1"'

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then the gates: the format check, the sanitizer build and every test with
-# CTest, each test program once more as one shuffled process (the same order each run; TEST_SEED=N tries
-# another), clang-tidy, each fuzz target briefly, and the server's and the HTTP client's tests under
+# CTest, each test program once more as four shuffled processes (the same orders each run; TEST_SEED=N
+# tries another), clang-tidy, each fuzz target briefly, and the server's and the HTTP client's tests under
 # ThreadSanitizer.
 # Ends with CTest's summary of the main run; fails when any gate fails.
 set -euo pipefail
@@ -34,7 +34,7 @@ cmake --build --preset asan -j "$jobs"
 step "asan tests"
 ctest --preset asan -j "$jobs" >"$logs/asan-tests.txt" 2>&1 || failed+=(tests)
 
-# Beside the builds below: its long runs (the house's and the end-to-end programs) take a core each.
+# Beside the builds below, on half the cores: the long programs (the house's, the end-to-end ones) in shards.
 step "shuffled single-process pass of each test program (in the background)"
 SHUFFLE_JOBS=$(((jobs + 1) / 2)) tools/shuffled-tests.sh "${TEST_SEED:-1}" >"$logs/shuffled.txt" 2>&1 &
 shuffled=$!

@@ -128,10 +128,10 @@ void UnderThePanels(engine::GameObject& piece) {
   piece.transform().SetAsFirstSibling();
 }
 
-// The clock on its face, under the weather display.
+// The clock on its face, under the weather display and beside the photo button.
 void BuildClock(engine::Transform& canvas) {
   engine::Image& face =
-      ui::MakeImage(canvas, "GardenClock", Place::At(0, 1, 200, 90, 130, -860), "Garden/ClockFace");
+      ui::MakeImage(canvas, "GardenClock", Place::At(0, 1, 200, 90, 250, -895), "Garden/ClockFace");
   face.SetRaycastTarget(false);
   UnderThePanels(face.gameObject());
   engine::Text& time = Label(face.transform(), "TextoTiempo", Place::At(0.5f, 0.5f, 180, 70, 12, 0), "", 38);

@@ -2,6 +2,7 @@
 // on first use installed up front; drawing last; then what each module adds, in the module list's order.
 #include "game/registry/game_start.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/anim/anim_components.h"
@@ -43,6 +44,10 @@ void ResetRunState() {
 
 void ResetAsNewProcess() {
   ResetRunState();
+  // One seed for every fresh start of a test, so its draws (the pet's walk among them) repeat whatever
+  // ran before it; a real start draws its seed from the system or --seed.
+  constexpr std::uint64_t kFreshStartSeed = 1;
+  ResetRunRandom(kFreshStartSeed);
   engine::ResetProcessState();
 }
 

@@ -22,7 +22,8 @@ void StopServices();
 // The whole run state replaced, as at a fresh start of the game (tests run many starts).
 void ResetRunState();
 // The run state and the engine's process state (resources, pictures, the device clock, the language
-// override) as in a new process: what each test fixture calls when it begins and ends.
+// override) as in a new process, the run's random source seeded the same each time: what each test
+// fixture calls when it begins and ends.
 void ResetAsNewProcess();
 
 // The engine's component kinds and every module's: what templates of the game may name.

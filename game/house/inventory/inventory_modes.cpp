@@ -142,8 +142,11 @@ void InventoryModes::ShowEventButtons(bool shown) {
 
 // The way to the city is a scene change without a save: while a mode is open it would leave behind
 // what the mode has moved and not yet stored.
+// The photo button goes with it: the photo's restore shows the room's whole interface again, the panels
+// the mode hides included, and it sits where the mode's camera buttons stand.
 void InventoryModes::ShowCityWay(bool shown) {
-  if (GameObject* city = CanvasChild("CityMapButton")) city->SetActive(shown);
+  for (std::string_view name : {"CityMapButton", "PhotoButton"})
+    if (GameObject* button = CanvasChild(name)) button->SetActive(shown);
 }
 
 void InventoryModes::HideRoomControls() {
