@@ -251,6 +251,27 @@ TEST_F(InventoryModesTest, TheStagedEditOpeningEasesTheCameraInAndClosingOut) {
   EXPECT_FLOAT_EQ(ViewSize(), InventoryModes::kRoomViewSize);
 }
 
+// A photo's restore shows the room's whole interface again, so a mode (whose camera buttons stand where
+// the photo button does) offers no photo until it closes.
+TEST_F(InventoryModesTest, NoPhotoWhileAModeIsOpen) {
+  Start();
+  StoreSave(Furnished());
+  Open("Room1");
+  runtime->RunFrames(10);
+  for (const char* mode : {"BagButton", "ClosetButton", "FoodButton"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(FindAny("PhotoButton")->activeInHierarchy());
+    Tap(mode);
+    EXPECT_FALSE(FindAny("PhotoButton")->activeInHierarchy());
+    EXPECT_TRUE(FindAny("ZoomInButton")->activeInHierarchy());
+    Tap("CancelInvButton");
+    runtime->RunFrames(40);
+    EXPECT_TRUE(FindAny("PhotoButton")->activeInHierarchy());
+  }
+  Tap("PhotoButton");
+  EXPECT_TRUE(FindAny("PanelFotografia")->activeInHierarchy());
+}
+
 using InventoryModesScreenshotTest = engine::testing::OnSmallScreen<InventoryModesTest>;
 
 TEST_F(InventoryModesScreenshotTest, EachModeOpenLooksAsDrawn) {
