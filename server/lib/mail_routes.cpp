@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kRefused = 403;
 
-// The account whose log-in cookie came with the request, when it is the one named.
-bool IsOwnLogIn(ServerContext& context, const Caller& caller, std::string_view name) {
-  return !name.empty() && context.sessions.AccountOf(caller.session, context.Now()) == name;
-}
-
 void RemoveAll(std::string& text, std::string_view part) {
   for (std::size_t at; (at = text.find(part)) != std::string::npos;) text.erase(at, part.size());
 }

@@ -27,6 +27,10 @@ void RefuseBusy(httplib::Response& response) {
 
 }  // namespace
 
+bool IsOwnLogIn(ServerContext& context, const Caller& caller, std::string_view name) {
+  return !name.empty() && context.sessions.AccountOf(caller.session, context.Now()) == name;
+}
+
 std::string PetsPath(std::string_view name) {
   return "/pets/" + std::string(name);
 }

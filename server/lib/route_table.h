@@ -23,6 +23,9 @@ using CallerFormHandler =
     std::function<void(ServerContext&, const Caller&, const FormFields&, httplib::Response&)>;
 using GetHandler = std::function<void(ServerContext&, httplib::Response&)>;
 
+// Whether the caller's log-in cookie is that of the account named (an empty name is no one's).
+bool IsOwnLogIn(ServerContext& context, const Caller& caller, std::string_view name);
+
 // "/pets/<name>"
 std::string PetsPath(std::string_view name);
 

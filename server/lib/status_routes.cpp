@@ -38,8 +38,11 @@ void DeviceTest(ServerContext& context, const FormFields& fields, httplib::Respo
   SendWord(response, other ? "ErrorUID" : "OK");
 }
 
-void NewMailTest(ServerContext& context, const FormFields& fields, httplib::Response& response) {
-  const bool pending = context.mailbox.HasPending(LowerAscii(fields.Get("username")));
+// Only the account's own log-in learns whether gifts wait for it; anyone else hears "No".
+void NewMailTest(ServerContext& context, const Caller& caller, const FormFields& fields,
+                 httplib::Response& response) {
+  const std::string name = LowerAscii(fields.Get("username"));
+  const bool pending = IsOwnLogIn(context, caller, name) && context.mailbox.HasPending(name);
   SendWord(response, pending ? "Tienes regalos nuevos" : "No");
 }
 
@@ -50,7 +53,7 @@ void AddStatusRoutes(GuardedHttpServer& http, ServerContext& context) {
   AddFormPath(http, context, PetsPath("chdev"), DeviceCheck);
   AddFormPath(http, context, PetsPath("playerstatus"), PlayerStatus);
   AddFormPath(http, context, PetsPath("uid"), DeviceTest);
-  AddFormPath(http, context, PetsPath("checkmailbox"), NewMailTest);
+  AddCallerFormPath(http, context, PetsPath("checkmailbox"), NewMailTest);
 }
 
 }  // namespace server

@@ -124,7 +124,7 @@ TEST_F(MailRoutesTest, ARowIsCheckedAndDecidedOnlyByItsRecipientOnceWhilePending
   EXPECT_EQ(PostAs("bea", "/pets/updategiftdeclined", Report(note, "bea", "305")), "OK");
   const auto [records, rest] = Read(Mailbox("bea", "bea")->body);
   EXPECT_EQ(records, "");
-  EXPECT_EQ(Post("/pets/checkmailbox", {{"username", "bea"}}), "No");
+  EXPECT_EQ(PostAs("bea", "/pets/checkmailbox", {{"username", "bea"}}), "No");
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ TEST_F(StatusRoutesTest, DeviceTestComparesWithTheDeviceHoldingTheLogIn) {
   EXPECT_EQ(Post("/pets/uid", {{"username", "mia"}, {"uid", "phone-b"}}), "OK");
 }
 
-TEST_F(StatusRoutesTest, NewMailTestSeesOnlyPendingRows) {
+// Only the recipient's own log-in learns that gifts wait: without its cookie, or with another's, "No".
+TEST_F(StatusRoutesTest, NewMailTestSeesOnlyPendingRowsOfTheOwnLogIn) {
+  SignUp("olga", "secret1", "olga@example.com");
+  SignUp("ned", "secret2", "ned@example.com", "device-2");
   auto addRow = [&](const std::string& id, const std::string& state) {
     Context().db.Execute(
         "INSERT INTO mail_rows(id, tipo, item, sender, recipient, sent_date, message, qty, wrap, contained, "
@@ -65,12 +68,15 @@ TEST_F(StatusRoutesTest, NewMailTestSeesOnlyPendingRows) {
         "'English', 's', 'dev', ?, ?)",
         {id, state, Now()});
   };
-  EXPECT_EQ(Post("/pets/checkmailbox", {{"username", "olga"}}), "No");
+  const Fields olga = {{"username", "olga"}};
+  EXPECT_EQ(PostAs("olga", "/pets/checkmailbox", olga), "No");
   addRow("a1", "accepted");
-  EXPECT_EQ(Post("/pets/checkmailbox", {{"username", "olga"}}), "No");
+  EXPECT_EQ(PostAs("olga", "/pets/checkmailbox", olga), "No");
   addRow("a2", "pending");
-  EXPECT_EQ(Post("/pets/checkmailbox", {{"username", "olga"}}), "Tienes regalos nuevos");
-  EXPECT_EQ(Post("/pets/checkmailbox", {{"username", "ned"}}), "No");
+  EXPECT_EQ(PostAs("olga", "/pets/checkmailbox", olga), "Tienes regalos nuevos");
+  EXPECT_EQ(PostAs("ned", "/pets/checkmailbox", {{"username", "ned"}}), "No");
+  EXPECT_EQ(Post("/pets/checkmailbox", olga), "No") << "no cookie";
+  EXPECT_EQ(PostAs("ned", "/pets/checkmailbox", olga), "No") << "another account's cookie";
 }
 
 }  // namespace
