@@ -157,7 +157,8 @@ TEST_F(VisitRoad, AFriendsHomeIsEnteredAsItsOwnerLeftItAndTheVisitIsKept) {
 
   ASSERT_TRUE(driver_.Relaunch("Room1"));
   const std::string stored = game::GameServices::Prefs().GetString("SaveData");
-  const game::SAVEDATA kept = game::ReadSaveJson(game::DecryptFromHexText(stored, game::GameSettings::DataKey()));
+  const game::SAVEDATA kept =
+      game::ReadSaveJson(game::DecryptFromHexText(stored, game::GameSettings::DataKey()));
   EXPECT_EQ(kept.visitas, visitsBefore + 1);
   EXPECT_EQ(driver_.context().saves.Find("bea")->text, beasUpload_) << "bea's stored save is unchanged";
 }
@@ -184,7 +185,9 @@ TEST_F(VisitRoad, TheMascotsHomeOpensNoPanelAndLeavesThePetTouchable) {
   driver_.StoreSave("tobble", BeasHome());
   AnnOnHerDevice();
   PressTile("Tobble");
-  EXPECT_FALSE(driver_.game().runtime().Find("Canvas/VentanaVisita/RemoveFriendButton")
+  EXPECT_FALSE(driver_.game()
+                   .runtime()
+                   .Find("Canvas/VentanaVisita/RemoveFriendButton")
                    ->GetComponent<engine::Button>()
                    ->IsInteractable());
   driver_.Press("BotonVisitar", driver_.game().runtime().Find("Canvas/VentanaVisita"));
