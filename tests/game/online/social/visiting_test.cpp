@@ -76,12 +76,9 @@ class VisitingTest : public AccountHouseTest {
 
 TEST_F(VisitingTest, TheQuestionIsAskedInEachLanguageAndTheMascotCannotBeRemoved) {
   const std::pair<const char*, const char*> cases[] = {
-      {"English", "Do you want to visit Mochi ?"},
-      {"Italiano", "Vuoi visitare Mochi ?"},
-      {"SimplifiedChinese", "你想访问 Mochi 吗？"},
-      {"French", "Veux-tu rendre visite à Mochi ?"},
-      {"TraditionalChinese", "你想拜訪 Mochi 嗎？"},
-      {"Spanish", "¿Quieres visitar a Mochi ?"},
+      {"English", "Do you want to visit Mochi ?"},   {"Italiano", "Vuoi visitare Mochi ?"},
+      {"SimplifiedChinese", "你想访问 Mochi 吗？"},  {"French", "Veux-tu rendre visite à Mochi ?"},
+      {"TraditionalChinese", "你想拜訪 Mochi 嗎？"}, {"Spanish", "¿Quieres visitar a Mochi ?"},
       {"Indonesian", "Ingin mengunjungi Mochi ?"},
   };
   OpenRoom();
@@ -111,8 +108,10 @@ TEST_F(VisitingTest, AFriendOnANewerVersionCannotBeVisitedAndEqualOrOlderOnesCan
     const char* reply;
     bool visits;
   };
-  const Case cases[] = {{"version:103.0|bundleVersion:0", false}, {"version:102.0|bundleVersion:1", false},
-                        {"version:102.0|bundleVersion:0", true},  {"version:101.5|bundleVersion:0", true}};
+  const Case cases[] = {{"version:103.0|bundleVersion:0", false},
+                        {"version:102.0|bundleVersion:1", false},
+                        {"version:102.0|bundleVersion:0", true},
+                        {"version:101.5|bundleVersion:0", true}};
   GameManager::Current().gameVersion = "102.0";
   GameManager::Current().bundleVersion = "0";
   for (const Case& c : cases) {
@@ -130,7 +129,8 @@ TEST_F(VisitingTest, AFriendOnANewerVersionCannotBeVisitedAndEqualOrOlderOnesCan
       EXPECT_TRUE(AnswerUsable());
       engine::Transform* line = Mailbox().panelError->transform().Find("Descripcion");
       ASSERT_NE(line, nullptr);
-      EXPECT_EQ(line->gameObject().GetComponent<engine::Text>()->text(), CurrentLanguage::Table().getString("label_neighbor_not_available"));
+      EXPECT_EQ(line->gameObject().GetComponent<engine::Text>()->text(),
+                CurrentLanguage::Table().getString("label_neighbor_not_available"));
     }
   }
 }
