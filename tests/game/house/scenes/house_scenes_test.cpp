@@ -17,6 +17,7 @@
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/house_scenes.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,7 @@ TEST_P(EachHouseScene, OpensWithItsNumberSurfacesContainerPetPlaceAndCanvas) {
   for (std::size_t i = GetParam(); i < std::min(scenes.size(), GetParam() + kScenesPerRun); ++i) {
     const HouseScene& house = scenes[i];
     SCOPED_TRACE(house.name);
+    DownloadVisitedSave(SmallVisitedSave());  // a visited twin opens only from a visit's download
     Open(house.name);
     ASSERT_EQ(runtime->ActiveScene().name(), house.name);
     EXPECT_EQ(Navigation().actualRoom, house.room);
@@ -133,6 +135,7 @@ TEST_F(HouseScenesTest, TheCurrentAreaIsMarkedAndNamedInTheRoomList) {
   Start();
   for (const auto& [scene, button, label, green] : cases) {
     SCOPED_TRACE(scene);
+    DownloadVisitedSave(SmallVisitedSave());
     Open(scene);
     RoomNavigation& navigation = Navigation();
     EXPECT_EQ(TextOf("RoomIndex")->text(), label);
