@@ -22,6 +22,7 @@
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/house_scenes.h"
+#include "game/online/meeting/called_pet_actions.h"
 #include "game/online/social/get_gifts.h"
 #include "game/pet/portraits/pet_info_board.h"
 #include "game/pet/portraits/pet_info_panel.h"
@@ -187,7 +188,7 @@ void BuildPanels(engine::Transform& canvas) {
   Panel(canvas, "PanelCustomChest", {"CloseBtn", "CurrentObj", "CurrentObj/CurrentObj"});
   Panel(canvas, "PanelPetInfo", {"Rank"});
   Panel(canvas, "PanelAcciones", {});
-  Panel(canvas, "PanelAccionesVisita", {});
+  BuildCalledPetActionPanel(canvas);
   Panel(canvas, "PanelCartaRegalo", {});
   Panel(canvas, "TreasureNear", {});
   Panel(canvas, "CloudLandX", {});

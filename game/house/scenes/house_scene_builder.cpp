@@ -374,8 +374,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   modes.dragDropScript = &editor.roomItemMover;
   modes.dragDropFood = &editor.foodMover;
   modes.dragDropClothesScript = &BuildClothesDrag(scene, canvas.transform(), gifts);
-  Friends& friends = BuildFriendPanel(canvas.transform(), managers, managers.GetComponent<Gifting>());
-  if (house.own) BuildFriendCall(canvas.transform(), managers, friends);
+  BuildFriendPanel(canvas.transform(), managers, managers.GetComponent<Gifting>());
+  if (house.own) BuildFriendCall(canvas.transform(), managers);
   BuildMailboxPanels(canvas.transform(), gifts);
   if (house.room >= 51 && house.room <= 85) BuildStaffBadge(canvas.transform());
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();

@@ -12,6 +12,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LeerFriend>("LeerFriend");
   registry.Register<OutfitType>("OutfitType");
   registry.Register<ClickToCallFriend>("ClickToCallFriend");
+  registry.Register<CallFriend>("CallFriend");
 }
 
 }  // namespace
