@@ -5,6 +5,7 @@
 #include "game/online/meeting/called_pet_actions.h"
 #include "game/online/meeting/meeting_states.h"
 #include "game/online/meeting/pet_walking.h"
+#include "game/online/meeting/visit_actions.h"
 
 namespace game {
 namespace {
@@ -13,6 +14,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ManagerFriend>("ManagerFriend");
   registry.Register<AnimationManagerMascotaForanea>("AnimationManagerMascotaForanea");
   registry.Register<AccionesVisitaHome>("AccionesVisitaHome");
+  registry.Register<AccionesVisita>("AccionesVisita");
+  registry.Register<ArrowsMisionesVisitas>("ArrowsMisionesVisitas");
   RegisterMeetingStateBehaviours();
 }
 

@@ -187,7 +187,8 @@ void MeetingStateBehaviour::OnStateExit(Animator& animator, const AnimatorStateI
           controller->puedeInteractuar = true;
       }
       if (rules_.calledLeftEyeOnPlayerLeave)
-        if (engine::GameObject* called = Tagged("PetFriend")) ScaleEye(*called, "PetEyeLeft", kMeetingEyeScale);
+        if (engine::GameObject* called = Tagged("PetFriend"))
+          ScaleEye(*called, "PetEyeLeft", kMeetingEyeScale);
       animator.SetLayerWeight(pet_anim::kFace, 1);
       break;
     case Pet::kVisited:

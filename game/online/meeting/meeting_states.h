@@ -27,12 +27,12 @@ struct MeetingFaceTable {
   MeetingFaceRules hug, dance, kiss;
 };
 inline constexpr MeetingFaceTable kMeetingFaces{
-    .hug = {"HugPetN", MeetingFaceRules::Mouth::kUnchanged, MeetingFaceRules::EachFrame::kNothing, false, false,
-            true, true, true},
-    .dance = {"JumpingPetN", MeetingFaceRules::Mouth::kHappy, MeetingFaceRules::EachFrame::kWholeFace, true, true,
-              false, false, false},
-    .kiss = {"KissPetN", MeetingFaceRules::Mouth::kKiss, MeetingFaceRules::EachFrame::kMouth, true, true, true,
-             false, false},
+    .hug = {"HugPetN", MeetingFaceRules::Mouth::kUnchanged, MeetingFaceRules::EachFrame::kNothing, false,
+            false, true, true, true},
+    .dance = {"JumpingPetN", MeetingFaceRules::Mouth::kHappy, MeetingFaceRules::EachFrame::kWholeFace, true,
+              true, false, false, false},
+    .kiss = {"KissPetN", MeetingFaceRules::Mouth::kKiss, MeetingFaceRules::EachFrame::kMouth, true, true,
+             true, false, false},
 };
 
 class MeetingStateBehaviour : public engine::StateMachineBehaviour {

@@ -221,7 +221,8 @@ void ManagerFriend::Facing(float ownX) {
   bool turned = false;
   if (AbrazandoVecino && ownX < friendX && !Walks()) {
     engine::GameObject* ownWings = WingAnchor(*pet.figure);
-    if (ownWings && ownWings->transform().childCount() > 0 && !FacesRight(*pet.figure)) TurnFigure(*pet.figure);
+    if (ownWings && ownWings->transform().childCount() > 0 && !FacesRight(*pet.figure))
+      TurnFigure(*pet.figure);
     if (FacesRight(gameObject())) TurnFigure(gameObject()), turned = true;
   }
   if (!turned && ((estaCaminandoDerecha && !FacesRight(gameObject())) ||

@@ -198,7 +198,8 @@ TEST_F(CalledPetMeeting, OnlyTheFirstPendingActionPlaysAndAllAreCleared) {
   runtime->RunFrames(20);
   engine::Animator* machine = Friend()->GetComponent<engine::Animator>();
   EXPECT_EQ(machine->GetCurrentAnimatorStateInfo(0).name, "Kiss") << "kiss comes before dance";
-  auto* mouth = Friend()->transform().Find("PetFace/PetMouth")->gameObject().GetComponent<engine::SpriteRenderer>();
+  auto* mouth =
+      Friend()->transform().Find("PetFace/PetMouth")->gameObject().GetComponent<engine::SpriteRenderer>();
   EXPECT_EQ(mouth->sprite()->name(), "BocaKiss");
   // Already beside the player's pet: the next action starts the next frame, with no walk.
   const float besideX = Friend()->transform().position().x;
