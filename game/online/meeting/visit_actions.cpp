@@ -24,14 +24,16 @@
 
 namespace game {
 
-const VisitAction AccionesVisita::kFeliz{&DataInicialization::numfelizvecino, "HugPet", "HugPetN", 3, true, 1};
-const VisitAction AccionesVisita::kBeso{&DataInicialization::numbesosvecino, "KissPet", "KissPetN", 3.5f, true, 2};
-const VisitAction AccionesVisita::kBaile{&DataInicialization::numbailevecino, "JumpingPet", "JumpingPetN", 4.3f,
-                                         false, 2};
-const VisitAction AccionesVisita::kPelear{&DataInicialization::numpeleasvecino, "FightPet", "FightPetN", 5.4f,
-                                          false, 2};
-const VisitAction AccionesVisita::kBanar{&DataInicialization::numbanovecino, "WashPet", "WashPetN", 5.4f, false,
-                                         2};
+const VisitAction AccionesVisita::kFeliz{
+    &DataInicialization::numfelizvecino, "HugPet", "HugPetN", 3, true, 1};
+const VisitAction AccionesVisita::kBeso{
+    &DataInicialization::numbesosvecino, "KissPet", "KissPetN", 3.5f, true, 2};
+const VisitAction AccionesVisita::kBaile{
+    &DataInicialization::numbailevecino, "JumpingPet", "JumpingPetN", 4.3f, false, 2};
+const VisitAction AccionesVisita::kPelear{
+    &DataInicialization::numpeleasvecino, "FightPet", "FightPetN", 5.4f, false, 2};
+const VisitAction AccionesVisita::kBanar{
+    &DataInicialization::numbanovecino, "WashPet", "WashPetN", 5.4f, false, 2};
 
 namespace {
 
@@ -116,7 +118,8 @@ void AccionesVisita::Salir() {
 void AccionesVisita::Close() {
   if (ScriptManager* registry = scriptManager.Get())
     if (InteractuablePetController* pet = registry->interactPet.Get()) pet->puedeInteractuar = true;
-  if (InventoryScreen* screen = engine::FindService<InventoryScreen>(*this)) screen->ShowRoomIndexButton(true);
+  if (InventoryScreen* screen = engine::FindService<InventoryScreen>(*this))
+    screen->ShowRoomIndexButton(true);
   if (engine::GameObject* panel = PanelAcciones.Get()) panel->SetActive(false);
   if (GetGifts* gifts = runtime()->FindObjectOfType<GetGifts>()) gifts->SwitchImagenBloqueadora(false);
   // The meeting ends here too: after a fight, a wash or the wave no animation state clears it.
@@ -150,14 +153,18 @@ void ArrowsMisionesVisitas::Atras() {
     std::array<Page, 4> hides;
   };
   static const Move kMoves[] = {
-      {&ArrowsMisionesVisitas::Hug, &ArrowsMisionesVisitas::Kiss,
+      {&ArrowsMisionesVisitas::Hug,
+       &ArrowsMisionesVisitas::Kiss,
        {&ArrowsMisionesVisitas::Dance, &ArrowsMisionesVisitas::Fight, &ArrowsMisionesVisitas::Bath,
         &ArrowsMisionesVisitas::Hug}},
-      {&ArrowsMisionesVisitas::Kiss, &ArrowsMisionesVisitas::Dance,
+      {&ArrowsMisionesVisitas::Kiss,
+       &ArrowsMisionesVisitas::Dance,
        {&ArrowsMisionesVisitas::Kiss, &ArrowsMisionesVisitas::Fight, &ArrowsMisionesVisitas::Bath, nullptr}},
-      {&ArrowsMisionesVisitas::Dance, &ArrowsMisionesVisitas::Fight,
+      {&ArrowsMisionesVisitas::Dance,
+       &ArrowsMisionesVisitas::Fight,
        {&ArrowsMisionesVisitas::Kiss, &ArrowsMisionesVisitas::Dance, &ArrowsMisionesVisitas::Bath, nullptr}},
-      {&ArrowsMisionesVisitas::Fight, &ArrowsMisionesVisitas::Bath,
+      {&ArrowsMisionesVisitas::Fight,
+       &ArrowsMisionesVisitas::Bath,
        {&ArrowsMisionesVisitas::Kiss, &ArrowsMisionesVisitas::Dance, &ArrowsMisionesVisitas::Fight, nullptr}},
   };
   for (const Move& move : kMoves) {
@@ -178,15 +185,19 @@ void ArrowsMisionesVisitas::Siguiente() {
     std::array<Page, 4> hides;
   };
   static const Move kMoves[] = {
-      {&ArrowsMisionesVisitas::Kiss, &ArrowsMisionesVisitas::Hug,
+      {&ArrowsMisionesVisitas::Kiss,
+       &ArrowsMisionesVisitas::Hug,
        {&ArrowsMisionesVisitas::Dance, &ArrowsMisionesVisitas::Fight, &ArrowsMisionesVisitas::Bath,
         &ArrowsMisionesVisitas::Kiss}},
-      {&ArrowsMisionesVisitas::Dance, &ArrowsMisionesVisitas::Kiss,
+      {&ArrowsMisionesVisitas::Dance,
+       &ArrowsMisionesVisitas::Kiss,
        {&ArrowsMisionesVisitas::Hug, &ArrowsMisionesVisitas::Fight, &ArrowsMisionesVisitas::Bath,
         &ArrowsMisionesVisitas::Dance}},
-      {&ArrowsMisionesVisitas::Fight, &ArrowsMisionesVisitas::Dance,
+      {&ArrowsMisionesVisitas::Fight,
+       &ArrowsMisionesVisitas::Dance,
        {&ArrowsMisionesVisitas::Kiss, &ArrowsMisionesVisitas::Fight, &ArrowsMisionesVisitas::Bath, nullptr}},
-      {&ArrowsMisionesVisitas::Bath, &ArrowsMisionesVisitas::Fight,
+      {&ArrowsMisionesVisitas::Bath,
+       &ArrowsMisionesVisitas::Fight,
        {&ArrowsMisionesVisitas::Kiss, &ArrowsMisionesVisitas::Dance, &ArrowsMisionesVisitas::Bath, nullptr}},
   };
   for (const Move& move : kMoves) {

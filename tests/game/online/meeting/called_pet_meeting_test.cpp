@@ -4,11 +4,14 @@
 // leaves the player's pet free.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -245,6 +248,104 @@ TEST_F(CalledPetMeeting, SendingTheFriendAwayLeavesThePlayersPetFree) {
     EXPECT_FALSE(Shown("PanelAccionesVisita"));
     TearDown();
     SetUp();
+  }
+}
+
+// The called pet's facing: walking turns it the way it walks (a winged pet once, by its mark); in a
+// meeting, standing right of the player's pet, it turns to face it.
+TEST_F(CalledPetMeeting, FacingByWalkWingsAndMeeting) {
+  struct Case {
+    const char* what;
+    bool right, left, winged, meeting;
+    float scale, expected;
+  };
+  const float k = kFacingScale;
+  const Case cases[] = {
+      {"walks right facing left", true, false, false, false, -k, k},
+      {"walks left facing right", false, true, false, false, k, -k},
+      {"walks right facing right", true, false, false, false, k, k},
+      {"winged walks right facing left", true, false, true, false, -k, k},
+      {"winged walks left facing right", false, true, true, false, k, -k},
+      {"meeting, right of the pet, facing right", false, false, false, true, k, -k},
+      {"meeting, right of the pet, facing left", false, false, false, true, -k, -k},
+  };
+  OpenRoom();
+  CallInOwnOutfit();
+  ManagerFriend& walker = *Walker();
+  engine::GameObject& figure = *Friend();
+  figure.transform().SetPosition({Pet()->transform().position().x + 3, figure.transform().position().y, 0});
+  engine::GameObject* wing = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.winged && !wing)
+      wing = &runtime->ActiveScene().CreateObject("Wings", figure.transform().Find("PetTop/PetWings"));
+    if (!c.winged && wing) engine::Destroy(*wing), wing = nullptr, runtime->RunFrames(1);
+    walker.estaCaminandoDerecha = c.right, walker.estaCaminandoIzquierda = c.left;
+    walker.AbrazandoVecino = c.meeting;
+    walker.sentidoMascota = false;
+    figure.transform().SetLocalScale({c.scale, 1, 1});
+    runtime->RunFrames(3);
+    EXPECT_FLOAT_EQ(figure.transform().localScale().x, c.expected);
+  }
+  walker.AbrazandoVecino = false;
+}
+
+// A winged called pet floats between -1.66 and -1.26 at 3 rad/s, whatever the floor.
+TEST_F(CalledPetMeeting, AWingedCalledPetHovers) {
+  OpenRoom();
+  CallInOwnOutfit();
+  runtime->ActiveScene().CreateObject("Wings", Friend()->transform().Find("PetTop/PetWings"));
+  float low = 0, high = -10;
+  for (int frame = 0; frame < 150; ++frame) {
+    runtime->RunFrames(1);
+    const float y = Friend()->transform().position().y;
+    EXPECT_NEAR(y, -1.46f + 0.2f * std::sin(3 * engine::Time::time()), 1e-4);
+    low = std::min(low, y), high = std::max(high, y);
+  }
+  EXPECT_NEAR(low, -1.66f, 0.01);
+  EXPECT_NEAR(high, -1.26f, 0.01);
+}
+
+// Side tracking: the player's pet to the right, to the left, and at the same x (the flags stay).
+TEST_F(CalledPetMeeting, TheSidesFollowThePlayersPet) {
+  OpenRoom();
+  CallInOwnOutfit();
+  ManagerFriend& walker = *Walker();
+  const engine::Vector3 pet = Pet()->transform().position();
+  struct Case {
+    float friendOffset;
+    bool adelante, atras;
+  };
+  for (const Case& c : {Case{-3, true, false}, Case{3, false, true}, Case{0, false, true}}) {
+    SCOPED_TRACE(c.friendOffset);
+    Pet()->transform().SetPosition(pet);
+    Friend()->transform().SetPosition({pet.x + c.friendOffset, pet.y, 0});
+    runtime->RunFrames(1);
+    EXPECT_EQ(walker.MascotaAdelante, c.adelante);
+    EXPECT_EQ(walker.MascotaAtras, c.atras);
+  }
+}
+
+// A wander target reaches x = 56 in the wide rooms, never past 25 in the others.
+TEST_F(CalledPetMeeting, TheWanderTargetGoesByTheRoom) {
+  OpenRoom();
+  CallInOwnOutfit();
+  ManagerFriend& walker = *Walker();
+  for (const auto& [room, low, high] : {std::tuple{20, -18, 56}, std::tuple{5, -8, 25}}) {
+    SCOPED_TRACE(room);
+    Navigation().AjustaHabitacion(room);
+    std::vector<std::pair<int, int>> asked;
+    walker.yaSeDetuvoDelCaminado = true;
+    walker.draw = [&](int from, int to) {
+      asked.emplace_back(from, to);
+      return from == 1 ? 50 : to;
+    };
+    runtime->RunFrames(1);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), std::pair{low, high}), asked.end());
+    EXPECT_FLOAT_EQ(walker.posicionRandomACaminar, static_cast<float>(high));
+    EXPECT_FALSE(walker.yaSeDetuvoDelCaminado);
+    walker.draw = [](int from, int) { return from; };
+    walker.estaCaminandoDerecha = walker.caminandoDerecha = false;
   }
 }
 

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <utility>
-#include <vector>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,8 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/time/time_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
@@ -30,6 +33,7 @@
 #include "game/online/meeting/visit_actions.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/look/pet_figure.h"
+#include "game/pet/look/pet_look_readers.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/support/screenshot_compare.h"
 
@@ -192,6 +196,68 @@ TEST_F(VisitActions, TheVisitedPetWandersOnlyOutsideAMeetingAndNotInTheLastRooms
     TearDown();
     SetUp();
   }
+}
+
+// The kiss in a visited home: the visited pet turns once to face the player's, both show their meeting
+// faces, and once the kiss has played the visited pet has its own face and lashes back.
+TEST_F(VisitActions, AKissTurnsTheVisitedPetOnceAndGivesTheFacesBack) {
+  Visit();
+  engine::GameObject& visited = *runtime->FindWithTag("MascotaForanea");
+  const float facing = visited.transform().localScale().x;
+  const auto eye = [](const engine::GameObject& figure, const char* part) {
+    auto* r = figure.transform()
+                  .Find(std::string("PetFace/") + part)
+                  ->gameObject()
+                  .GetComponent<engine::SpriteRenderer>();
+    return r && r->sprite() ? r->sprite()->name() : std::string();
+  };
+  Tap("Kiss");
+  runtime->RunFrames(10);
+  EXPECT_FLOAT_EQ(visited.transform().localScale().x, -facing);
+  EXPECT_EQ(eye(visited, "PetEyeLeft"), "OjoFeliz");
+  EXPECT_EQ(eye(visited, "PetMouth"), "BocaKiss");
+  EXPECT_EQ(eye(*runtime->FindWithTag("Mascota"), "PetMouth"), "BocaKiss");
+  auto* lash =
+      visited.transform().Find("PetFace/PetEyelashLeft")->gameObject().GetComponent<engine::SpriteRenderer>();
+  EXPECT_FALSE(lash->enabled());
+  runtime->RunFrames(5 * 60 + 30);
+  EXPECT_FLOAT_EQ(visited.transform().localScale().x, -facing) << "never turned back";
+  const MascotaForanea& kept = *visited.GetComponent<MascotaForanea>();
+  EXPECT_EQ(eye(visited, "PetEyeLeft"), kept.spriteOjoActual ? kept.spriteOjoActual->name() : "");
+  EXPECT_TRUE(lash->enabled());
+  EXPECT_NE(visited.GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "Kiss");
+}
+
+// The visited pet's hover: between -1.66 and -1.26 at 3.5 rad/s.
+TEST_F(VisitActions, AWingedVisitedPetHoversFaster) {
+  Visit();
+  GameManager::Current().estaSaludandoVisita = false;
+  engine::GameObject& visited = *runtime->FindWithTag("MascotaForanea");
+  visited.GetComponent<AnimationManagerMascotaForanea>()->draw = [](int low, int) { return low; };
+  runtime->ActiveScene().CreateObject("Wings", visited.transform().Find("PetTop/PetWings"));
+  for (int frame = 0; frame < 60; ++frame) {
+    runtime->RunFrames(1);
+    EXPECT_NEAR(visited.transform().position().y, -1.46f + 0.2f * std::sin(3.5f * engine::Time::time()),
+                1e-4);
+  }
+}
+
+class VisitActionsScreenshot : public VisitActions {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::Screen::SetSize(720, 960);
+    VisitActions::SetUp();
+  }
+};
+
+TEST_F(VisitActionsScreenshot, ThePanelOverTheVisitedHome) {
+  auto backend = engine::SdlRenderBackend::Offscreen(720, 960);
+  engine::SdlRenderBackend* sdl = backend.get();
+  ASSERT_NE(sdl, nullptr);
+  Visit(std::move(backend));
+  runtime->RunFrames(30);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl, "visit_action_panel"));
 }
 
 }  // namespace
