@@ -8,6 +8,7 @@
 #include "game/core/scenes/loader_scenes.h"
 #include "game/core/scenes/notice_scene.h"
 #include "game/core/state/data_values.h"
+#include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 
@@ -18,6 +19,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ScriptManager>("ScriptManager");
   registry.Register<ScriptManagerContainer>("ScriptManagerContainer");
   registry.Register<DataValues>("DataValues");
+  registry.Register<DataVisitorInitialization>("DataVisitorInitialization");
 }
 
 void RegisterManagers() {

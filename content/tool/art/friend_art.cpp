@@ -179,6 +179,12 @@ std::vector<PictureJob> FriendPictures() {
                      RoundIcon(p, Hex("#8fd18b"));
                      Plus(p, 50, 50, 22, Hex("#ffffff"));
                    }),
+      StretchedJob("UI/FriendRemove", 110, 110,
+                   [](Painter& p) {
+                     RoundIcon(p, Hex("#f28b9b"));
+                     p.Outline(0);
+                     p.RoundRect(28, 44.5, 44, 11, 5.5, Hex("#ffffff"));
+                   }),
       StretchedJob("UI/FriendReload", 110, 110, Reload),
       StretchedJob("UI/FriendRandomVisit", 110, 110, Dice),
       StretchedJob("UI/FriendCall", 110, 110, Call),

@@ -9,10 +9,10 @@
 namespace content::art {
 
 // "UI/FriendTile", "UI/FriendTileOutline", "UI/FriendPortraitBack", "UI/FriendMutual",
-// "UI/FriendMannequin", "UI/FriendAddHint", "UI/FriendAdd", "UI/FriendReload", "UI/FriendRandomVisit",
-// "UI/FriendCall", "UI/FriendLoading"; the staff badges "UI/StaffCrown", "UI/StaffStar", the ranking
-// panel's "UI/RankingButton" and "UI/FamousCard"; the called friend's puff cloud "UI/FriendCallPuff"
-// and its outfit choices "UI/OutfitBride", "UI/OutfitGroom", "UI/OutfitFree".
+// "UI/FriendMannequin", "UI/FriendAddHint", "UI/FriendAdd", "UI/FriendRemove", "UI/FriendReload",
+// "UI/FriendRandomVisit", "UI/FriendCall", "UI/FriendLoading"; the staff badges "UI/StaffCrown",
+// "UI/StaffStar", the ranking panel's "UI/RankingButton" and "UI/FamousCard"; the called friend's puff cloud
+// "UI/FriendCallPuff" and its outfit choices "UI/OutfitBride", "UI/OutfitGroom", "UI/OutfitFree".
 std::vector<PictureJob> FriendPictures();
 
 }  // namespace content::art

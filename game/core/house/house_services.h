@@ -4,6 +4,8 @@
 // offered by the house scene's component that has it; a scene without one gets none.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,12 +38,14 @@ class InventoryScreen {
   virtual void DesactivaCollidersRopa() = 0;
 };
 
-// The pet info card's level title of the own pet, written by the house's level-title step.
+// The pet info card's level titles: the own pet's, written by the house's level-title step, and the
+// visited pet's, written by the visitor scene's start-up.
 class PetInfoTitles {
  public:
   static constexpr std::string_view kServiceName = "pet info titles";
   virtual ~PetInfoTitles() = default;
   virtual void SetOwnTitle(std::string title) = 0;
+  virtual void SetVisitedTitle(std::string title) = 0;
 };
 
 // The room the scene shows (RoomNavigation.actualRoom).
@@ -58,6 +62,23 @@ class RoomListLocks {
   static constexpr std::string_view kServiceName = "room list locks";
   virtual ~RoomListLocks() = default;
   virtual void ChecaSiEstaDesbloqueada() = 0;
+};
+
+// The visit's move into the visited home: the visitor room of the visited save's "mainRoom" (none when
+// the save has no such key), by a loader scene change (the room navigation).
+class VisitorRoomEntry {
+ public:
+  static constexpr std::string_view kServiceName = "visitor room entry";
+  virtual ~VisitorRoomEntry() = default;
+  virtual void GoToVisitedMainRoom(std::optional<std::int64_t> mainRoom) = 0;
+};
+
+// The chest panel's message box (CustomLootBox.ActivaPanelMensajesError).
+class ChestMessages {
+ public:
+  static constexpr std::string_view kServiceName = "chest messages";
+  virtual ~ChestMessages() = default;
+  virtual void ActivaPanelMensajesError(const std::string& mensaje) = 0;
 };
 
 // The house rooms' share of the save road.

@@ -100,6 +100,7 @@ void CustomLootBox::Register() {
 
 void CustomLootBox::Awake() {
   engine::OfferService<ChestChoice>(*this);
+  engine::OfferService<ChestMessages>(*this);
 }
 
 void CustomLootBox::Start() {

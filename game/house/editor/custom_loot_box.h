@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "game/core/house/house_services.h"
 #include "game/items/inventory/slot_handles.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class ChestSlot : public engine::Component {
 };
 
 // Offered to its scene as the choice of the open chest panel's slot.
-class CustomLootBox : public engine::Behaviour, public ChestChoice {
+class CustomLootBox : public engine::Behaviour, public ChestChoice, public ChestMessages {
  public:
   static void Register();
 
@@ -78,7 +79,7 @@ class CustomLootBox : public engine::Behaviour, public ChestChoice {
   void ConfirmaVender();
   void SellItemLootBox();
   void CierraPanelConfirmaVenta();
-  void ActivaPanelMensajesError(const std::string& _mensaje);
+  void ActivaPanelMensajesError(const std::string& _mensaje) override;
   void DesactivaPanelMensajesError();
 
  private:

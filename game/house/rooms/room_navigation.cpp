@@ -109,6 +109,7 @@ void RoomNavigation::Register() {
 void RoomNavigation::Awake() {
   engine::OfferService<RoomOnShow>(*this);
   engine::OfferService<RoomListLocks>(*this);
+  engine::OfferService<VisitorRoomEntry>(*this);
 }
 
 void RoomNavigation::Start() {
@@ -343,6 +344,12 @@ void RoomNavigation::GoToRainbowGardenDoor() {
 
 void RoomNavigation::GoToMainRoomVisitor(const std::string& room, int number) {
   PassMove(room, number);
+}
+
+void RoomNavigation::GoToVisitedMainRoom(std::optional<std::int64_t> mainRoom) {
+  if (!mainRoom) return GoToRoom1Visitor();
+  const VisitLanding landing = LandingForMainRoom(mainRoom);
+  GoToMainRoomVisitor(std::string(landing.scene), landing.number);
 }
 
 void RoomNavigation::GoToCity() {

@@ -28,7 +28,10 @@ class ScriptManager;
 struct RoomArea;
 
 // Offered to its scene as the room on show.
-class RoomNavigation : public engine::Behaviour, public RoomOnShow, public RoomListLocks {
+class RoomNavigation : public engine::Behaviour,
+                       public RoomOnShow,
+                       public RoomListLocks,
+                       public VisitorRoomEntry {
  public:
   // The room-list buttons in field order; the first page holds the first 31, the second the last 5.
   static constexpr std::array<std::string_view, 36> kButtonNames = {
@@ -76,6 +79,8 @@ class RoomNavigation : public engine::Behaviour, public RoomOnShow, public RoomL
   void GoToRainbowGardenDoor();
 
   void GoToMainRoomVisitor(const std::string& room, int actualRoom);
+  // The visit's landing: GoToMainRoomVisitor by the landing table, or GoToRoom1Visitor without the key.
+  void GoToVisitedMainRoom(std::optional<std::int64_t> mainRoom) override;
   void GoToCity();
 
   std::int32_t actualRoom = 0;

@@ -24,6 +24,7 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
+#include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/script_manager.h"
 #include "game/core/world/motions.h"
 #include "game/core/world/move_camera.h"
@@ -57,9 +58,14 @@
 #include "game/online/social/gifting.h"
 #include "game/online/social/mailbox_panels.h"
 #include "game/online/social/staff_badge.h"
+#include "game/online/social/visit_window.h"
+#include "game/online/social/visiting.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/living_pet.h"
+#include "game/pet/loaders/visited_pet_outfit.h"
 #include "game/pet/look/house_pet_look.h"
+#include "game/pet/look/pet_figure.h"
+#include "game/pet/look/pet_look_readers.h"
 #include "game/pet/look/pet_stage.h"
 #include "game/pet/wearables/small_clothing.h"
 #include "game/plush/bunny.h"
@@ -82,6 +88,12 @@ namespace {
 
 // Where the pet stands when the scene opens; the pet figure is made there as a child.
 constexpr engine::Vector3 kPetPlace{0, -2.6f, 0};
+// The visited pet stands this far right of the player's.
+constexpr float kVisitedPetOffset = 2.7f;
+
+bool VisitorRoom(const HouseScene& house) {
+  return house.room >= 51 && house.room <= 85;
+}
 
 // The pet starts where the camera starts: rooms whose pan range begins right of the middle would
 // otherwise open with the pet off screen.
@@ -306,6 +318,16 @@ void MakeRoomCoinsFly(engine::Scene& scene, DataInicialization& data) {
                       &ThrownCoin(scene, "MonedaDerecha", "derecha", 250)};
 }
 
+// The visited home's start-up and its pet beside the player's: the save is in place before any reader of
+// it starts, and the pet is read, dressed and laid out one frame later.
+void BuildVisitedHome(engine::Scene& scene, engine::GameObject& managers, engine::Vector3 petPlace) {
+  auto& startUp = managers.AddComponent<DataVisitorInitialization>();
+  startUp.SetExecutionOrder(-100);
+  managers.AddComponent<VisitedPetLoader>();
+  scene.CreateObject("LeerMascotaForanea").AddComponent<LeerMascotaForanea>();
+  MakePetFigure("MascotaForanea", {petPlace.x + kVisitedPetOffset, petPlace.y + 0.6f, 0});
+}
+
 }  // namespace
 
 engine::GameObject& BuildRoomContents(engine::Scene& scene, engine::Vector3 petPlace) {
@@ -344,6 +366,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   // save the data manager loads.
   MakePetPreview(scene, petPlace.x, petPlace.y + 0.6f);
   if (engine::GameObject* pet = scene.runtime().FindWithTag("Mascota")) MakePetLiving(*pet);
+  if (VisitorRoom(house)) BuildVisitedHome(scene, managers, petPlace);
   MakeRoomCoinsFly(scene, data);
   MakeRoomBounds(scene, {petPlace.x, petPlace.y - 1.1f}, 2.5f);  // the floor under the pet's feet
   startUp.petLook = &managers.AddComponent<HousePetLook>();
@@ -377,13 +400,16 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   BuildFriendPanel(canvas.transform(), managers, managers.GetComponent<Gifting>());
   if (house.own) BuildFriendCall(canvas.transform(), managers);
   BuildMailboxPanels(canvas.transform(), gifts);
-  if (house.room >= 51 && house.room <= 85) BuildStaffBadge(canvas.transform());
+  Visiting& visit = BuildVisitWindow(canvas.transform(), managers);
+  if (engine::Transform* rooms = canvas.transform().Find("DockPanel/DockButtons/RoomListButton"))
+    visit.roomIndexButton = rooms->gameObject().GetComponent<engine::Button>();
+  if (VisitorRoom(house)) BuildStaffBadge(canvas.transform());
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
   BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {
                                                       if (RoomSaving* r = rooms.Get())
                                                         r->GuardaInventariosMascota();
                                                     }});
-  if (house.room >= 51 && house.room <= 85) BuildReportWindows(canvas.transform(), managers);
+  if (VisitorRoom(house)) BuildReportWindows(canvas.transform(), managers);
   // The garden's panels over everything else; its own buttons and clock go under every panel.
   if (const RoomArea* area = LayoutAreaOf(house.room); area && area->garden)
     BuildGardenParts(scene, canvas.transform(),

@@ -8,6 +8,7 @@
 #include "game/online/social/friend_call.h"
 #include "game/online/social/friends.h"
 #include "game/online/social/gifting.h"
+#include "game/online/social/visiting.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,7 @@ void FriendButton::Start() {
   if (!world) return;
   if (!gifting) gifting = world->FindObjectOfType<Gifting>();
   if (!friends) friends = world->FindObjectOfType<Friends>();
+  if (!visiting) visiting = world->FindObjectOfType<Visiting>();
 }
 
 engine::GameObject* FriendButton::Parte(std::string_view name) const {
@@ -79,7 +81,11 @@ void FriendButton::PreparaAccionAmigo() {
     return;
   }
   if (state.callFriendActivado) return LeeAmigoLlamado();
-  // The visit window comes with the visits; the tile's own step is all a scene without it does.
+  if (Visiting* visit = visiting.Get()) {
+    visit->PreparaVisita(nombreUsuarioAmigo, nombreMascota);
+    visit->usuarioAVisitar = nombreUsuarioAmigo;
+    visit->botonAmigo = &gameObject();
+  }
   const RoomOnShow* room = engine::FindService<RoomOnShow>(*this);
   if (panel && room && room->ActualRoom() <= 49) panel->MuestraHijo("InvitadoText", false);
 }

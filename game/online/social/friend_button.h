@@ -18,6 +18,7 @@ namespace game {
 
 class Friends;
 class Gifting;
+class Visiting;
 
 class FriendButton : public engine::Behaviour {
  public:
@@ -35,6 +36,7 @@ class FriendButton : public engine::Behaviour {
   std::string nombreUsuarioAmigo, nombreMascota;
   engine::Ref<Gifting> gifting;
   engine::Ref<Friends> friends;
+  engine::Ref<Visiting> visiting;
   // The look read in call mode; the custom texts keep what was read before when an entry has none.
   friends::CalledFriendLook llamado;
   // The portrait's 15 look texts.

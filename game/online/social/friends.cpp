@@ -29,6 +29,7 @@
 #include "game/online/social/friend_lists.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
+#include "game/online/social/visiting.h"
 #include "game/pet/portraits/friend_slot.h"
 #include "game/pet/portraits/ui_friend_pet_reader.h"
 
@@ -82,6 +83,12 @@ std::optional<std::string> Friends::GetDataValue(std::string_view record, std::s
 
 void Friends::Awake() {
   engine::OfferService<CallFriendPanel>(*this);
+  engine::OfferService<VisitedFriendEntry>(*this);
+}
+
+bool Friends::RewriteVisitedFriend(const std::string& user, const nlohmann::json& visitedSave) {
+  DataInicialization* data = HouseData(*this);
+  return data && friends::RewriteVisitedFriend(data->amis, user, visitedSave);
 }
 
 void Friends::Start() {
@@ -348,9 +355,11 @@ void Friends::AgregarSeguidor() {
 
 void Friends::MakeRandomVisit() {
   GameManager::Current().visitaRandom = true;
-  // The visit window comes with the visits; until then the press only marks the visit as random.
-  if (!scriptManager || !scriptManager->visiting)
+  if (Visiting* visit = scriptManager ? scriptManager->visiting.Get() : nullptr) {
+    visit->HacerVisitaRandom();
+  } else {
     engine::Log::Info("friend panel: no visit window in this scene for the random visit");
+  }
 }
 
 void Friends::LlamarVecino() {

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/time/task.h"
+#include "game/core/state/data_visitor_initialization.h"
 #include "game/online/social/pagination_friends.h"
 #include "game/pet/loaders/called_friend.h"
 
@@ -28,13 +29,16 @@ class FriendButton;
 class Gifting;
 class ScriptManager;
 
-class Friends : public engine::Behaviour, public CallFriendPanel {
+class Friends : public engine::Behaviour, public CallFriendPanel, public VisitedFriendEntry {
  public:
   static void Register();
   static constexpr int kMaxTiles = 200;
 
   void Awake() override;
   void Start() override;
+  // The visit's rewrite of the visited friend's entry in the save's friend list (the list this panel
+  // shows), in place.
+  bool RewriteVisitedFriend(const std::string& user, const nlohmann::json& visitedSave) override;
 
   // The room's friend button: visit mode on page 1.
   void ActivaPanelAmigos();

@@ -10,6 +10,7 @@
 #include "game/online/social/gifting.h"
 #include "game/online/social/shop_gifting.h"
 #include "game/online/social/staff_badge.h"
+#include "game/online/social/visiting.h"
 
 namespace game {
 namespace {
@@ -27,12 +28,14 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<VisitingArtistsChecker>("VisitingArtistsChecker");
   registry.Register<FamousPet>("FamousPet");
   registry.Register<LeaderBoardRanking>("LeaderBoardRanking");
+  registry.Register<Visiting>("Visiting");
 }
 
 void RegisterManagers() {
   GetGifts::Register();
   Gifting::Register();
   Friends::Register();
+  Visiting::Register();
 }
 
 }  // namespace

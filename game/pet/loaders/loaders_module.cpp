@@ -3,6 +3,7 @@
 #include "game/core/game_module.h"
 #include "game/pet/loaders/called_friend.h"
 #include "game/pet/loaders/leer_mascota_stylist.h"
+#include "game/pet/loaders/visited_pet_outfit.h"
 
 namespace game {
 namespace {
@@ -13,6 +14,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<OutfitType>("OutfitType");
   registry.Register<ClickToCallFriend>("ClickToCallFriend");
   registry.Register<CallFriend>("CallFriend");
+  registry.Register<VisitedPetLoader>("VisitedPetLoader");
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/base/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_services.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +17,7 @@
 #include "game/pet/look/face_layout.h"
 #include "game/pet/look/look_values.h"
 #include "game/pet/look/outfit_dresser.h"
+#include "game/pet/look/pet_look_readers.h"
 #include "game/pet/wearables/companion_creature.h"
 #include "game/pet/wearables/wearable_placement.h"
 
@@ -198,6 +202,35 @@ VisitedFaceFlags LayVisitedFace(GameObject& figure, const nlohmann::json& visite
                                               .slmukOjos = SavedTrue(visitedSave, "SLMUKOjos")});
   if (!result.ran) return {};
   return {.SLMUKBoca = result.newer.mouth, .SLMUKNariz = result.newer.nose};
+}
+
+void VisitedPetLoader::Awake() {
+  engine::OfferService<VisitedPetDrawing>(*this);
+}
+
+GameObject* VisitedPetLoader::Figure() const {
+  engine::Runtime* world = runtime();
+  GameObject* figure = world ? world->FindWithTag(kFigureTag) : nullptr;
+  if (!figure) engine::Log::Warning("visit: no visited pet figure in this scene");
+  return figure;
+}
+
+void VisitedPetLoader::LeeMascotaForanea(std::shared_ptr<const nlohmann::json> visitedSave) {
+  engine::Runtime* world = runtime();
+  auto* reader = world ? world->FindObjectOfType<LeerMascotaForanea>() : nullptr;
+  if (!reader || !visitedSave || !Figure()) return;
+  readSave_ = std::move(visitedSave);
+  reader->SetValues(std::make_shared<TreeLookValues>(readSave_.get()));
+  reader->LeeMascotaForanea();
+}
+
+void VisitedPetLoader::CargaRopa(const nlohmann::json& visitedSave) {
+  if (GameObject* figure = Figure()) DressVisitedPet(*figure, visitedSave);
+}
+
+VisitedFaceFlags VisitedPetLoader::ChecaAnatomia(const nlohmann::json& visitedSave) {
+  GameObject* figure = Figure();
+  return figure ? LayVisitedFace(*figure, visitedSave) : VisitedFaceFlags{};
 }
 
 }  // namespace game

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/core/state/data_visitor_initialization.h"
 
 namespace game {
 
@@ -12,12 +14,22 @@ namespace game {
 // stays empty, and so do Tail and AccesorioMano when the save lacks their keys.
 void DressVisitedPet(engine::GameObject& figure, const nlohmann::json& visitedSave);
 
-struct VisitedFaceFlags {
-  bool SLMUKBoca = false;   // the mouth's picture is newer
-  bool SLMUKNariz = false;  // the nose's picture is newer (or there is none)
-};
 // Lays the face out by the save's "Anatomy2" and "SLMUKOjos" and the pictures it shows; a save with
 // neither key leaves it and gives no flags.
 VisitedFaceFlags LayVisitedFace(engine::GameObject& figure, const nlohmann::json& visitedSave);
+
+// The visitor scene's drawing of the visited pet: its look reader's steps, the outfit and the face
+// layout on the figure tagged "MascotaForanea"; a scene without that figure draws nothing.
+class VisitedPetLoader : public engine::Behaviour, public VisitedPetDrawing {
+ public:
+  void Awake() override;
+  void LeeMascotaForanea(std::shared_ptr<const nlohmann::json> visitedSave) override;
+  void CargaRopa(const nlohmann::json& visitedSave) override;
+  VisitedFaceFlags ChecaAnatomia(const nlohmann::json& visitedSave) override;
+
+ private:
+  engine::GameObject* Figure() const;
+  std::shared_ptr<const nlohmann::json> readSave_;  // kept alive while the reader points into it
+};
 
 }  // namespace game

@@ -33,6 +33,7 @@ class PetInfoBoard : public engine::Behaviour, public PetInfoTitles {
   void Awake() override;
   void Start() override;
   void SetOwnTitle(std::string title) override { rank2 = std::move(title); }
+  void SetVisitedTitle(std::string title) override { rank3 = std::move(title); }
   void GetPetInfo();
   // Shows or hides the card, then starts the pet-book portrait (the visited one from room 50 up).
   void EstadoPanelInfo(bool estado);

@@ -34,6 +34,7 @@
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/registry/game_start.h"
 #include "server/lib/pethouse_server.h"
+#include "tests/game/visited_save.h"
 #include "tests/support/serve_in_background.h"
 #include "tests/support/source_files.h"
 #include "tests/support/time_page.h"
@@ -169,8 +170,7 @@ SAVEDATA GardenFixture::PetWith(std::initializer_list<int> bag) {
 }
 
 void GardenFixture::Visit(const SAVEDATA& friendSave) {
-  DataVisitorInitialization::itemData() =
-      std::make_shared<nlohmann::json>(nlohmann::json::parse(WriteSaveJson(friendSave)));
+  DownloadVisitedSave(nlohmann::json::parse(WriteSaveJson(friendSave)));
 }
 
 void GardenFixture::Planted(SAVEDATA& save, int plot, int tree, engine::text::LocalTime planted,

@@ -17,6 +17,7 @@
 #include "game/online/social/visited_home.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 
 namespace game {
 namespace {
@@ -205,7 +206,7 @@ TEST_F(DoorsTest, AVisitingPetUsesTheDoorForItsOwnHome) {
 }
 
 TEST_F(DoorsTest, TheHouseIndexRefreshesTheIconsOfItsHomeWhenTheListIsShown) {
-  DataVisitorInitialization::itemData() = std::make_shared<nlohmann::json>(nlohmann::json{{"Nivel", 30}});
+  DownloadVisitedSave(nlohmann::json{{"Nivel", 30}});
   Open("Room51");
   engine::GameObject* list = FindAny("PanelRoom");
   ASSERT_TRUE(list->GetComponent<IndexHouseReader>()->habitacionVisita);

@@ -19,6 +19,7 @@
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/xray.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 
 namespace game {
 namespace {
@@ -36,9 +37,7 @@ class RoomNavigationTest : public HouseFixture {
     StoreSave(record);
   }
   // The visited friend's save the visit left.
-  void Visiting(nlohmann::json save) {
-    DataVisitorInitialization::itemData() = std::make_shared<nlohmann::json>(std::move(save));
-  }
+  void Visiting(nlohmann::json save) { DownloadVisitedSave(std::move(save)); }
   bool Shown(std::string_view name) {
     engine::GameObject* object = FindAny(name);
     return object && object->activeSelf();

@@ -17,6 +17,7 @@
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/house_scenes.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 
 namespace game {
 namespace {
@@ -133,6 +134,7 @@ TEST_F(HouseScenesTest, TheCurrentAreaIsMarkedAndNamedInTheRoomList) {
   Start();
   for (const auto& [scene, button, label, green] : cases) {
     SCOPED_TRACE(scene);
+    DownloadVisitedSave(SmallVisitedSave());
     Open(scene);
     RoomNavigation& navigation = Navigation();
     EXPECT_EQ(TextOf("RoomIndex")->text(), label);

@@ -26,8 +26,8 @@
 #include "game/house/rooms/room_restore.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/inventory/inventario.h"
-#include "game/online/social/visited_home.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 
 namespace game {
 namespace {
@@ -72,21 +72,10 @@ class HouseVisitRestoreTest : public HouseFixture {
     runtime->RunFrames(2);  // a visited home waits a frame for the visit
   }
   // The visited friend's save the visit left.
-  static void Visit(json save) {
-    DataVisitorInitialization::itemData() = std::make_shared<json>(std::move(save));
-  }
+  static void Visit(json save) { DownloadVisitedSave(std::move(save)); }
 };
 
 // The visit's meeting check, as the visit will offer it; kept over the scene changes of a test.
-class MeetingRecorder : public engine::Behaviour, public VisitMeetingCheck {
- public:
-  std::vector<std::pair<std::string, std::string>> meetings;
-  void Awake() override { engine::OfferService<VisitMeetingCheck>(*this); }
-  void CheckIfUserWasVisited(const std::string& user, const std::string& friendName) override {
-    meetings.emplace_back(user, friendName);
-  }
-};
-
 TEST_F(HouseVisitRestoreTest, EachSceneRestoresFromTheSaveItsRoomNumberNames) {
   StoreSave(EveryRoom(kBronzeTrophy, 2));
   Visit(TreeOf(EveryRoom(kGoldTrophy, 3)));
@@ -177,9 +166,9 @@ TEST_F(HouseVisitRestoreTest, AVisitedSaveIsShownAsFarAsItReadsAndNothingElse) {
       {"unknown and mistyped numbers",
        {{"room1Items", {29, 999999, "30", -4, 31}}, {"room1Positions", {at, at, at, at, at}}},
        2},
-      {"non-finite position",
+      {"a position without a number (a download carries a non-finite one so)",
        {{"room1Items", {29, 30}}, {"room1Positions", {{{"x", nan}, {"y", 1}}, at}}},
-       1},
+       2},
       {"mistyped siblings",
        {{"room1Items", {29}},
         {"room1Positions", {at}},
@@ -203,13 +192,14 @@ TEST_F(HouseVisitRestoreTest, AVisitedSaveIsShownAsFarAsItReadsAndNothingElse) {
   Visit(json::array({1, 2}));  // not even an object: an empty room
   OpenAndSettle("Room51");
   EXPECT_TRUE(Placed().empty());
+  // A number beyond any double makes the text no save: the player is put back home.
+  DownloadVisitedSaveText(R"({"room1Items":[29],"room1Positions":[{"x":1e999,"y":1}]})");
+  OpenAndSettle("Room51");
+  EXPECT_EQ(runtime->ActiveScene().name(), "Room1");
 }
 
 TEST_F(HouseVisitRestoreTest, AVisitedRoomStartsTheMeetingAndShowsTheVisitTrophyAtItsTiers) {
   Start();
-  engine::GameObject& kept = runtime->CreateObject("Visit");
-  runtime->DontDestroyOnLoad(kept);
-  auto& meetings = kept.AddComponent<MeetingRecorder>().meetings;
   struct Case {
     const char* scene;
     int visitas;
@@ -225,17 +215,15 @@ TEST_F(HouseVisitRestoreTest, AVisitedRoomStartsTheMeetingAndShowsTheVisitTrophy
     SAVEDATA save;
     save.visitas = c.visitas;
     StoreSave(save);
-    meetings.clear();
+    DownloadVisitedSave(SmallVisitedSave());
     GameManager& gm = GameManager::Current();
     gm.username = "ana";
     gm.visitedFriendUsername = "bruno";
     gm.puedeChecarEstausVisitado = true;
     gm.logroVisitaActivado = true;
     OpenAndSettle(c.scene);
-    EXPECT_EQ(meetings.size(), c.meeting ? 1u : 0u);
-    if (c.meeting) {
-      EXPECT_EQ(meetings.front(), (std::pair<std::string, std::string>{"ana", "bruno"}));
-    }
+    // The visit's action-panel step ran: its flag cleared, and 0.6 s later bruno's home shows the panel.
+    EXPECT_EQ(!gm.puedeChecarEstausVisitado, c.meeting);
     engine::GameObject* box = FindAny("NotificationBox");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->activeSelf(), c.boxShown);
@@ -243,6 +231,9 @@ TEST_F(HouseVisitRestoreTest, AVisitedRoomStartsTheMeetingAndShowsTheVisitTrophy
     const auto& trophy = HouseData()->iconoTrofeo;
     ASSERT_TRUE(trophy);
     EXPECT_EQ(picture->sprite() == trophy, std::string(c.scene).starts_with("Room5"));
+    PassTime(0.7);
+    engine::GameObject* actions = FindAny("PanelAcciones");
+    EXPECT_EQ(actions && actions->activeInHierarchy(), c.meeting);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/look/pet_figure.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 #include "tests/support/scoped_hooks.h"
 
 namespace game {
@@ -255,6 +256,7 @@ TEST_F(PhotoShare, TheScreenPhotoFramesTheRoomByTheScreenSize) {
 }
 
 TEST_F(PhotoShare, AVisitedRoomKeepsItsCamera) {
+  DownloadVisitedSave(SmallVisitedSave());
   OpenAt("Room51", 2960, 1440, false);
   const engine::Vector3 before = engine::Camera::main()->transform().position();
   const float size = engine::Camera::main()->orthographicSize();

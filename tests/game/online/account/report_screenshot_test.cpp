@@ -9,6 +9,7 @@
 #include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/run_random.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 #include "tests/support/screenshot_compare.h"
 #include "tests/support/small_screen.h"
 
@@ -20,11 +21,10 @@ class ReportScreenshot : public engine::testing::OnSmallScreen<HouseFixture> {
   void SetUp() override {
     OnSmallScreen::SetUp();
     ResetRunRandom(56);
-    DataVisitorInitialization::itemData() =
-        std::make_shared<const nlohmann::json>(nlohmann::json{{"username", "bob"}});
+    DownloadVisitedSave(nlohmann::json{{"username", "bob"}});
   }
   void TearDown() override {
-    DataVisitorInitialization::itemData().reset();
+    DataVisitorInitialization::ClearVisitedSave();
     OnSmallScreen::TearDown();
   }
   engine::SdlRenderBackend& OpenReportWindow(const char* language) {

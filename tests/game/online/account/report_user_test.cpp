@@ -13,6 +13,7 @@
 #include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/game_services.h"
 #include "tests/game/online/account/account_house_fixture.h"
+#include "tests/game/visited_save.h"
 #include "tests/support/source_files.h"
 
 namespace game {
@@ -21,14 +22,14 @@ namespace {
 class ReportUserTest : public AccountHouseTest {
  protected:
   void TearDown() override {
-    DataVisitorInitialization::itemData().reset();
+    DataVisitorInitialization::ClearVisitedSave();
     AccountHouseTest::TearDown();
   }
   // A visit to the home of `owner` (a save without a name when empty).
   void Visit(const std::string& owner) {
     nlohmann::json save = {{"PetName", "Nibbles"}};
     if (!owner.empty()) save["username"] = owner;
-    DataVisitorInitialization::itemData() = std::make_shared<const nlohmann::json>(save);
+    DownloadVisitedSave(save);
     OpenRoom();  // the player "ann"
     Open("Room51");
     WaitForFade();

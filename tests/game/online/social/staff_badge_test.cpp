@@ -15,6 +15,7 @@
 #include "game/core/state/run_random.h"
 #include "game/online/social/staff_badge.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 #include "tests/support/screenshot_compare.h"
 #include "tests/support/source_files.h"
 
@@ -46,6 +47,7 @@ TEST_F(StaffBadgeTest, TheOwnersNameChoosesTheBadge) {
   Start();
   for (const Case& c : cases) {
     GameManager::Current().visitedFriendUsername = c.owner;
+    DownloadVisitedSave(SmallVisitedSave());
     Open("Room51");
     EXPECT_EQ(Shown("Corona"), c.crown) << c.owner;
     EXPECT_EQ(Shown("TextoDev"), c.crown) << c.owner;
@@ -84,6 +86,7 @@ TEST_F(StaffBadgeScreenshotTest, ADevelopersHomeWithItsCrown) {
   ASSERT_NE(sdl, nullptr);
   Start(std::move(backend));
   GameManager::Current().visitedFriendUsername = "Tobble";
+  DownloadVisitedSave(SmallVisitedSave());
   ResetRunRandom(51);  // the pet's walk and its flies drawn the same on every run
   Open("Room51");
   WaitForFade();

@@ -18,6 +18,7 @@
 #include "game/pet/wearables/limb_pieces.h"
 #include "game/pet/wearables/wearable_placement.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 #include "tests/support/source_files.h"
 
 namespace game {
@@ -40,8 +41,10 @@ class VisitedPetOutfit : public HouseFixture {
                                                  "/storage/Android33/clothes"));
     engine::assets::Resources::AddProvider(ItemDB::bundleClothes());
     Start();
+    DownloadVisitedSave(SmallVisitedSave());
     Open("Room51");
-    figure_ = MakePetFigure("MascotaForanea", {2, -2, 0});
+    runtime->RunFrames(2);  // the visit's start-up has drawn its figure
+    figure_ = runtime->FindWithTag("MascotaForanea");
     ASSERT_NE(figure_, nullptr);
   }
   void TearDown() override {

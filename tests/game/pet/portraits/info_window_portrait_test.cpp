@@ -17,6 +17,7 @@
 #include "game/pet/portraits/ui_pet_info_pet_reader.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/game/pet/portraits/portrait_checks.h"
+#include "tests/game/visited_save.h"
 
 namespace game {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(InfoWindowPortrait, PartsOffTheirTablesDrawTheirFallBacks) {
 class VisitedInfoWindowPortrait : public InfoWindowPortrait {
  protected:
   void OpenVisited(json save) {
-    DataVisitorInitialization::itemData() = std::make_shared<json>(std::move(save));
+    DownloadVisitedSave(std::move(save));
     Open("Room51");
     runtime->RunFrames(2);  // a visited home waits a frame for the visit
     ShowWindow();

@@ -29,6 +29,7 @@
 #include "game/pet/portraits/pet_info_labels.h"
 #include "tests/game/house/house_fixture.h"
 #include "tests/game/pet/portraits/portrait_checks.h"
+#include "tests/game/visited_save.h"
 
 namespace game {
 namespace {
@@ -78,7 +79,7 @@ class PetInfoCard : public HouseFixture {
     runtime->RunFrames(3);
   }
   void OpenVisitedCard(json save) {
-    DataVisitorInitialization::itemData() = std::make_shared<json>(std::move(save));
+    DownloadVisitedSave(std::move(save));
     Open("Room51");
     runtime->RunFrames(2);
     runtime->FindObjectOfType<PetInfoBoard>()->rank3 = "Famous Pet";  // as the visit writes it
@@ -315,12 +316,10 @@ TEST_F(PetBookPortrait, TintsComeFromTheSaveEntries) {
 TEST_F(PetBookPortrait, AVisitedSavesBadColourLeavesTheHeadWhileItsBrowsAreTinted) {
   json save = VisitedSave();
   save["Color"] = "pink";
-  engine::GameObject* figure = nullptr;
-  DataVisitorInitialization::itemData() = std::make_shared<json>(save);
+  DownloadVisitedSave(save);
   Open("Room51");
-  figure = MakePetFigure("MascotaForanea", {2, 0, 0});  // as the visit's start-up puts it in place
-  ASSERT_NE(figure, nullptr);
-  figure->SetTag("MascotaForanea");
+  runtime->RunFrames(2);  // the visit's start-up draws its figure a frame after the start
+  ASSERT_NE(runtime->FindWithTag("MascotaForanea"), nullptr);
   Show("MascotaForanea", "PetFace/PetEyeLeft", "petEyes58");
   runtime->RunFrames(2);
   const Color before = Book("Head").color();
@@ -338,7 +337,7 @@ TEST_F(PetBookPortrait, AVisitedSavesBadColourLeavesTheHeadWhileItsBrowsAreTinte
   // A save without "colorCeja" keeps the brows' colour.
   save.erase("colorCeja");
   save["Color"] = 15;
-  DataVisitorInitialization::itemData() = std::make_shared<json>(save);
+  DataVisitorInitialization::itemData() = std::make_shared<json>(save);  // the same card read again
   Tap("BiografiaPetIcon");
   runtime->RunFrames(3);
   EXPECT_TRUE(Near(Book("Head").color(), runtime->FindObjectOfType<PetParts>()->blue));

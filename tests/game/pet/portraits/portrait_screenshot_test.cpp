@@ -25,6 +25,7 @@
 #include "game/pet/portraits/friend_slot.h"
 #include "game/pet/portraits/ui_friend_pet_reader.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 #include "tests/support/screenshot_compare.h"
 
 namespace game {
@@ -133,7 +134,7 @@ TEST_F(PortraitScreenshot, TheInfoWindowPortraitOfTheOwnAndTheVisitedPet) {
                                                       {"Boca", 20},
                                                       {"Patron", 18}})
     visited[key] = value;
-  DataVisitorInitialization::itemData() = std::make_shared<nlohmann::json>(visited);
+  DownloadVisitedSave(visited);
   OpenDrawn("Room51");
   FindAny("PanelPetInfo")->SetActive(true);
   runtime->RunFrames(5);
@@ -180,7 +181,7 @@ TEST_F(PortraitScreenshot, ThePetInfoCard) {
   visited["PetName"] = "Miso", visited["fechaNacimiento"] = "03/04/2023", visited["Genero"] = false;
   visited["Nivel"] = 37, visited["Puntos"] = 5120, visited["visitas"] = 9, visited["Color"] = 3;
   GameManager::Current().visitedFriendUsername = "dan";
-  DataVisitorInitialization::itemData() = std::make_shared<nlohmann::json>(visited);
+  DownloadVisitedSave(visited);
   OpenDrawn("Room51");
   Tap("BiografiaPetIcon");
   runtime->RunFrames(4);
