@@ -54,9 +54,8 @@ Visiting& BuildVisitWindow(engine::Transform& canvas, engine::GameObject& manage
   close.gameObject().SetName("CerrarVisita");
   Bind(close, visit, [](Visiting& v) { v.DeclinaVisita(); });
 
-  engine::Image& loading =
-      ui::MakeImage(window.transform(), "CargandoPerfilForaneo", Place::At(0.5f, 0.5f, 140, 140, 0, 40),
-                    "UI/FriendLoading");
+  engine::Image& loading = ui::MakeImage(window.transform(), "CargandoPerfilForaneo",
+                                         Place::At(0.5f, 0.5f, 140, 140, 0, 40), "UI/FriendLoading");
   loading.SetRaycastTarget(false);
   loading.gameObject().SetActive(false);
   visit.cargandoPerfilForaneoImgGO = &loading.gameObject();

@@ -24,17 +24,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
-#include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/run_random.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/online/meeting/pet_walking.h"
 #include "game/online/meeting/visit_actions.h"
+#include "game/online/social/visiting.h"
 #include "game/pet/life/interactuable_pet_controller.h"
-#include "game/pet/look/pet_figure.h"
 #include "game/pet/look/pet_look_readers.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/visited_save.h"
 #include "tests/support/screenshot_compare.h"
 
 namespace game {
@@ -58,16 +58,19 @@ class VisitActions : public HouseFixture {
     SAVEDATA save = StoredRecord();
     save.tutorialHecho = true;
     StoreSave(save);
-    DataVisitorInitialization::itemData() = std::make_shared<json>(MascotSave());
+    json visited = MascotSave();
+    visited["username"] = "bea";  // a player's home: the mascot's opens no action panel
+    DownloadVisitedSave(visited);
     Start(std::move(backend));
+    GameManager& gm = GameManager::Current();
+    gm.estaSaludandoVisita = true;  // what the download leaves for the visitor scene
+    gm.puedeChecarEstausVisitado = true;
+    gm.visitedFriendUsername = "bea";
     Open("Room51");
-    runtime->RunFrames(2);
-    const engine::Vector3 pet = runtime->FindWithTag("Mascota")->transform().position();
-    MakePetFigure("MascotaForanea", {pet.x + 2.5f, pet.y, 0});
-    GameManager::Current().estaSaludandoVisita = true;
-    Controller().puedeInteractuar = false;
-    FindAny(AccionesVisita::kPanel)->SetActive(true);
     WaitForFade();
+    runtime->RunFrames(60);  // the restore's action-panel step, 0.6 s on
+    ASSERT_TRUE(Shown(AccionesVisita::kPanel));
+    ASSERT_NE(runtime->FindWithTag("MascotaForanea"), nullptr);
     ForgetSaves();
   }
   InteractuablePetController& Controller() const {
@@ -126,6 +129,24 @@ TEST_F(VisitActions, EachPayingButtonPaysCountsAndIsSavedAtOnce) {
     TearDown();
     SetUp();
   }
+}
+
+// One paid action a visit: another room of the visited home opens no second panel, and the kiss's pay and
+// count are in the stored save a restart reads.
+TEST_F(VisitActions, AKissIsPaidOncePerVisitAndKeptForTheNextRun) {
+  Visit();
+  const std::int32_t coins = DataInicialization::coins(), kisses = Data().numbesosvecino;
+  Tap("Kiss");
+  const int paid = DataInicialization::coins() - coins;
+  ASSERT_GE(paid, 10);
+  ASSERT_LE(paid, 39);
+  Open("Room52");
+  WaitForFade();
+  runtime->RunFrames(60);
+  EXPECT_FALSE(Shown(AccionesVisita::kPanel)) << "no second action panel in this visit";
+  const SAVEDATA stored = StoredRecord();
+  EXPECT_EQ(stored.Coins, coins + paid);
+  EXPECT_EQ(stored.numbesosvecino, kisses + 1);
 }
 
 TEST_F(VisitActions, TheWavePaysNothingAndStaysInTheHome) {

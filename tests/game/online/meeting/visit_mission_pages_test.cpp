@@ -1,5 +1,6 @@
 // The visit missions panel turned page by page with its two arrows, as the player does: one page a visit
-// action, the way towards Bath and the way towards Hug each ending on its last page with the arrow's end look.
+// action, the way towards Bath and the way towards Hug each ending on its last page with the arrow's end
+// look.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
