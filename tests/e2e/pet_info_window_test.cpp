@@ -25,6 +25,7 @@
 #include "game/pet/look/pet_look_readers.h"
 #include "server/lib/saves.h"
 #include "tests/e2e/title_driver.h"
+#include "tests/game/visited_save.h"
 
 namespace e2e {
 namespace {
@@ -131,21 +132,12 @@ TEST_F(PetInfoWindow, TheCardShowsTheOwnPetInThreeLanguagesAndTheVisitedPetInAVi
   visited["PetName"] = "Miso", visited["fechaNacimiento"] = "03/04/2023", visited["Genero"] = false;
   visited["Nivel"] = 37, visited["Puntos"] = 5120, visited["visitas"] = 9, visited["Color"] = 3;
   visited["Ojos"] = 53, visited["Cejas"] = 30, visited["colorCeja"] = -16777063;
-  auto tree = std::make_shared<nlohmann::json>(visited);
-  game::DataVisitorInitialization::itemData() = tree;
+  game::DownloadVisitedSave(visited);
   game::GameManager::Current().visitedFriendUsername = "dan";
   driver_.holder().nextScene = "Room51";
   driver_.game().runtime().LoadScene("SceneLoader");
   ASSERT_TRUE(driver_.WaitForScene("Room51"));
-  engine::Runtime& runtime = driver_.game().runtime();
-  engine::GameObject* figure = game::MakePetFigure("MascotaForanea", {2, -1, 0});
-  ASSERT_NE(figure, nullptr);
-  figure->SetTag("MascotaForanea");
-  auto& reader = runtime.CreateObject("LeerMascotaForanea").AddComponent<game::LeerMascotaForanea>();
-  driver_.game().RunFor(0.1f);
-  reader.SetValues(std::make_shared<game::TreeLookValues>(tree.get()));
-  reader.LeeMascotaForanea();
-  driver_.game().RunFor(0.5f);
+  driver_.game().RunFor(0.5f);  // the visit's start-up draws the visited pet
 
   driver_.Tap("BiografiaPetIcon");
   driver_.game().RunFor(0.1f);

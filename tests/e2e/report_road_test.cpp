@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/button.h"
-#include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/data_visitor_initialization.h"
-#include "game/core/state/game_settings.h"
 #include "game/online/account/report_user.h"
+#include "game/online/social/friend_button.h"
+#include "game/online/social/friends.h"
 #include "tests/e2e/title_driver.h"
 
 namespace e2e {
@@ -28,17 +28,40 @@ class ReportRoad : public ::testing::Test {
     ASSERT_TRUE(driver_.WaitForScene("Room1", 30));
     driver_.game().RunFor(1);
   }
-  void TearDown() override { game::DataVisitorInitialization::itemData().reset(); }
+  void TearDown() override { game::DataVisitorInitialization::ClearVisitedSave(); }
 
-  // B's home as a visit leaves it: B's save tree, then B's main room.
+  // A visits B as a player does: B's tile in the friend panel (added by name the first time), then the
+  // visit window's answer, until B's main room is up.
   void EnterBobsHome() {
-    const std::optional<server::StoredSave> stored = driver_.context().saves.Find("bob");
-    ASSERT_TRUE(stored);
-    const std::string json = game::DecryptFromHexText(stored->text, game::GameSettings::DataKey());
-    game::DataVisitorInitialization::itemData() =
-        std::make_shared<const nlohmann::json>(nlohmann::json::parse(json));
-    driver_.game().runtime().LoadScene("Room51");
+    const game::ReportUser* before = driver_.game().runtime().FindObjectOfType<game::ReportUser>();
+    driver_.Press("FriendsButton");
+    game::Friends& panel = *driver_.game().runtime().FindObjectOfType<game::Friends>();
+    ASSERT_TRUE(driver_.game().RunUntil([&] { return panel.pagination.has_value(); }, 20));
+    if (!Tile("bob")) {
+      driver_.Type(*panel.panelAmigos, "InputField", "bob");
+      driver_.Press("AddFriendButton", panel.panelAmigos.Get());
+      driver_.game().RunFor(0.2f);
+    }
+    engine::GameObject* tile = Tile("bob");
+    ASSERT_NE(tile, nullptr);
+    tile->GetComponent<engine::Button>()->OnPointerClick(engine::PointerEventData{});
+    driver_.game().runtime().Step();
+    driver_.Press("BotonVisitar", driver_.game().runtime().Find("Canvas/VentanaVisita"));
+    ASSERT_TRUE(driver_.game().RunUntil(
+        [&] {
+          const auto* now = driver_.game().runtime().FindObjectOfType<game::ReportUser>();
+          return now && now != before && driver_.game().runtime().ActiveScene().name() == "Room51";
+        },
+        20));
     driver_.game().RunFor(1.5f);
+  }
+  engine::GameObject* Tile(const std::string& user) {
+    game::Friends& panel = *driver_.game().runtime().FindObjectOfType<game::Friends>();
+    for (engine::Transform* child : panel.panelContenedorAmigos->transform().children())
+      if (auto* tile = child->gameObject().GetComponent<game::FriendButton>();
+          tile && child->gameObject().IsAlive() && tile->nombreUsuarioAmigo == user)
+        return &child->gameObject();
+    return nullptr;
   }
   void Report() {
     driver_.Press("ReportButton");

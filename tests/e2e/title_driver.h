@@ -32,6 +32,9 @@ class TitleDriver {
   // A second device: the run ends, and a new one with an empty app data folder opens the title against
   // the same server.
   void OpenOnNewDevice();
+  // The same second device launched as a fresh install: the set-up scene, then the title (false when
+  // it never came).
+  bool LaunchOnNewDevice(float seconds = 60);
   // A fresh install from the set-up scene: packages, routing, then the title (false when it never came).
   bool Launch(float seconds = 60);
   // The game closed and opened again on this device: a new run on the same app data folder, from the

@@ -88,7 +88,8 @@ namespace {
 
 // Where the pet stands when the scene opens; the pet figure is made there as a child.
 constexpr engine::Vector3 kPetPlace{0, -2.6f, 0};
-// The visited pet stands this far right of the player's.
+// In a visited home the two pets stand this far apart, either side of the pet's place, so a narrow
+// screen shows both.
 constexpr float kVisitedPetOffset = 2.7f;
 
 bool VisitorRoom(const HouseScene& house) {
@@ -325,7 +326,7 @@ void BuildVisitedHome(engine::Scene& scene, engine::GameObject& managers, engine
   startUp.SetExecutionOrder(-100);
   managers.AddComponent<VisitedPetLoader>();
   scene.CreateObject("LeerMascotaForanea").AddComponent<LeerMascotaForanea>();
-  MakePetFigure("MascotaForanea", {petPlace.x + kVisitedPetOffset, petPlace.y + 0.6f, 0});
+  MakePetFigure("MascotaForanea", {petPlace.x + kVisitedPetOffset / 2, petPlace.y + 0.6f, 0});
 }
 
 }  // namespace
@@ -364,7 +365,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   startUp.data = &data;
   // The player's own pet, in a visited home too (the visited pet comes with the visit). It reads the
   // save the data manager loads.
-  MakePetPreview(scene, petPlace.x, petPlace.y + 0.6f);
+  MakePetPreview(scene, petPlace.x - (VisitorRoom(house) ? kVisitedPetOffset / 2 : 0), petPlace.y + 0.6f);
   if (engine::GameObject* pet = scene.runtime().FindWithTag("Mascota")) MakePetLiving(*pet);
   if (VisitorRoom(house)) BuildVisitedHome(scene, managers, petPlace);
   MakeRoomCoinsFly(scene, data);

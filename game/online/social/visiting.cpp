@@ -210,6 +210,7 @@ void Visiting::NotAPlayer() {
 }
 
 void Visiting::NewerFriend() {
+  engine::Log::Info("visit: the friend plays a newer version of the game or its content");
   if (GetGifts* gifts = Mailbox()) {
     gifts->SwitchImagenBloqueadora(true);
     Show(gifts->panelError, true);
@@ -333,6 +334,7 @@ void Visiting::CheckIfUserWasVisited(const std::string&, const std::string& frie
 engine::Task Visiting::ActionPanelStep(std::string friendUsername) {
   co_await engine::WaitForSeconds(kActionPanelDelay);
   if (friendUsername != kMascot) {
+    PetTouchable(false);  // the pet's own start gave touches back meanwhile
     if (GetGifts* gifts = Mailbox()) gifts->SwitchImagenBloqueadora(true);
     engine::GameObject* canvas = runtime()->FindWithTag("Canvas");
     engine::Transform* panel = canvas ? canvas->transform().Find("PanelAcciones") : nullptr;

@@ -50,6 +50,7 @@ TEST_P(EachHouseScene, OpensWithItsNumberSurfacesContainerPetPlaceAndCanvas) {
   for (std::size_t i = GetParam(); i < std::min(scenes.size(), GetParam() + kScenesPerRun); ++i) {
     const HouseScene& house = scenes[i];
     SCOPED_TRACE(house.name);
+    DownloadVisitedSave(SmallVisitedSave());  // a visited twin opens only from a visit's download
     Open(house.name);
     ASSERT_EQ(runtime->ActiveScene().name(), house.name);
     EXPECT_EQ(Navigation().actualRoom, house.room);

@@ -319,6 +319,9 @@ TEST_F(FriendPanelTest, ATileNamesTheRecipientReadsACompleteFriendOrSendsToAVisi
   Press(TileOf("bea"));
   EXPECT_FALSE(state.visitaRandom);
   EXPECT_FALSE(Shown("InvitadoText"));
+  EXPECT_TRUE(IsShownNamed("VentanaVisita")) << "the visit window asks about bea";
+  Tap("CerrarVisita");
+  EXPECT_FALSE(IsShownNamed("VentanaVisita"));
   TapPart("CerrarAmigos");
   EXPECT_FALSE(IsShownNamed("PanelAmigos"));
   EXPECT_FALSE(state.giftingActivado || state.callFriendActivado);
