@@ -16,6 +16,7 @@
 #include "content/tool/art/house_art.h"
 #include "content/tool/art/item_art.h"
 #include "content/tool/art/jumper_art.h"
+#include "content/tool/art/meeting_art.h"
 #include "content/tool/art/minigame_art.h"
 #include "content/tool/art/pet_art.h"
 #include "content/tool/art/pet_face_art.h"
@@ -389,6 +390,7 @@ void BuildContent(const BuildOptions& options) {
   for (PictureJob& job : art::RocketPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::JumperPictures()) resourcePictures.push_back(std::move(job));
   for (PictureJob& job : art::DigPictures()) resourcePictures.push_back(std::move(job));
+  for (PictureJob& job : art::MeetingPictures()) resourcePictures.push_back(std::move(job));
   pictures.Add(banner), pictures.Add(loading), pictures.Add(city), pictures.Add(resourcePictures);
   pictures.png = RenderAll(pictures.jobs, options.threads);
 

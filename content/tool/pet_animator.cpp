@@ -219,6 +219,67 @@ Json ReelInClip() {
   return Clip("PetGetBait", 0.8, false, p);
 }
 
+// Two pets meeting, side by side: the hug and the kiss hold for the meeting's 5 s, the dance loops, the
+// fight, the wash and the visit's greeting wave play once.
+Json HugClip() {
+  Pose p = RestPose();
+  p[kLeftArm] = {{0, 0}, {0.4, -125}, {4.6, -125}, {5, 0}};
+  p[kRightArm] = {{0, 0}, {0.4, 125}, {4.6, 125}, {5, 0}};
+  p[kBodyScaleY] = Wave(1, 0.03, 5, 5);
+  HeadAndFace(p, {{0, 0}, {0.4, -10}, {4.6, -10}, {5, 0}});
+  return Clip("PetHug", 5, false, p);
+}
+
+Json KissClip() {
+  Pose p = RestPose();
+  p[kLeftArm] = {{0, 0}, {0.4, -40}, {4.6, -40}, {5, 0}};
+  p[kRightArm] = {{0, 0}, {0.4, 95}, {4.6, 95}, {5, 0}};
+  HeadAndFace(p, {{0, 0}, {0.5, -14}, {4.5, -14}, {5, 0}}, {{0, 0}, {0.5, 0.08}, {4.5, 0.08}, {5, 0}});
+  p[kMouthTurn] = Wave(0, 6, 5, 5);
+  return Clip("PetKiss", 5, false, p);
+}
+
+Json MeetingDanceClip() {
+  Pose p = RestPose();
+  p[kLeftArm] = Wave(-140, 25, 1.25, 2), p[kRightArm] = Wave(140, 25, 1.25, 2, M_PI);
+  p[kLeftLeg] = Wave(0, 18, 1.25, 2), p[kRightLeg] = Wave(0, 18, 1.25, 2, M_PI);
+  p[kBodyY] = Wave(kBodyRestY + 0.05, 0.06, 1.25, 4);
+  HeadAndFace(p, Wave(0, 12, 1.25, 2));
+  return Clip("PetMeetingDance", 1.25, true, p);
+}
+
+Json FightClip() {
+  Pose p = RestPose();
+  p[kLeftArm] = Wave(-80, 50, 5, 20), p[kRightArm] = Wave(80, 50, 5, 20, M_PI);
+  p[kBodyY] = Wave(kBodyRestY, 0.05, 5, 20);
+  HeadAndFace(p, Wave(0, 9, 5, 10));
+  return Clip("PetFight", 5, false, p);
+}
+
+Json WashTogetherClip() {
+  Pose p = RestPose();
+  p[kLeftArm] = Wave(-100, 35, 4, 8), p[kRightArm] = Wave(100, 35, 4, 8, M_PI);
+  p[kBodyScaleY] = Wave(1, 0.04, 4, 8);
+  HeadAndFace(p, Wave(0, 10, 4, 4));
+  return Clip("PetWashTogether", 4, false, p);
+}
+
+Json VisitWaveClip(const std::string& name, const std::pair<std::string, std::string>& arm, double raised) {
+  Pose p = RestPose();
+  Keys wave = {{0, 0}};
+  for (const auto& k : Wave(raised, 25, 2.0, 4)) wave.emplace_back(0.25 + k.first, k.second);
+  wave.emplace_back(2.5, 0);
+  p[arm] = wave;
+  HeadAndFace(p, Wave(0, 6, 2.5, 2));
+  return Clip(name, 2.5, false, p);
+}
+
+Json MeetingFields(const char* mouthField, const char* mouth) {
+  Json fields = {{"OjoFeliz", "Pet Parts/OjoFeliz"}};
+  if (mouthField) fields[mouthField] = std::string("Pet Parts/") + mouth;
+  return fields;
+}
+
 // Upper layers key only what they own.
 Json PartClip(const std::string& name, double length, Pose pose) {
   return Clip(name, length, true, pose);
@@ -243,6 +304,12 @@ Json BodyLayer() {
     Json behaviours;
     bool leavesAtEnd;  // else "MovingBody" takes it back to idle
     bool rewardAtEnd = false;
+    const char* otherPetTrigger = nullptr;  // the meetings: the other pet enters by its own trigger
+  };
+  auto meeting = [](const char* type, Json fields) {
+    Json behaviour = std::move(fields);
+    behaviour["type"] = type;
+    return Json::array({std::move(behaviour)});
   };
   const std::vector<Body> states = {
       {"Idle", "MovingBody", IdleClip(), Behaviours({"MovingBodyBehaviour"}), false},
@@ -262,6 +329,21 @@ Json BodyLayer() {
       {"ThrowBait", "ThrowBait", ThrowBaitClip(), Behaviours({"ThrowBaitBehaviour"}), false},
       {"GetBiteFish", "GetBiteFish", BiteClip(), Json::array(), false},
       {"GetBait", "GetBait", ReelInClip(), Behaviours({"GetBaitFishingBehaviour"}), false},
+      // A meeting state plays through before "MovingBody" takes the pet back; the hug and the kiss end
+      // with their clip, the player's pet's own way out.
+      {"Hug", "HugPet", HugClip(), meeting("GreetVisitingBehaviour", MeetingFields(nullptr, nullptr)), true,
+       true, "HugPetN"},
+      {"Kiss", "KissPet", KissClip(), meeting("KissVisitingBehaviour", MeetingFields("BocaKiss", "BocaKiss")),
+       true, true, "KissPetN"},
+      {"MeetingDance", "JumpingPet", MeetingDanceClip(),
+       meeting("JumpingVisitingBehaviour", MeetingFields("BocaFeliz", "BocaFeliz")), false, true,
+       "JumpingPetN"},
+      {"Fight", "FightPet", FightClip(), Json::array(), false, true, "FightPetN"},
+      {"WashTogether", "WashPet", WashTogetherClip(), Json::array(), false, true, "WashPetN"},
+      {"HappyToVisit", "HappyToVisit", VisitWaveClip("PetHappyToVisit", kRightArm, 130), Json::array(), false,
+       true},
+      {"HappyToVisitBackwards", "HappyToVisitBackwards",
+       VisitWaveClip("PetHappyToVisitBackwards", kLeftArm, -130), Json::array(), false, true},
   };
   Json list = Json::array(), transitions = Json::array();
   for (const Body& s : states) {
@@ -278,6 +360,7 @@ Json BodyLayer() {
       // A sleep or bath hands the pet back near its end; it still plays out, which earns the reward.
       if (std::string(to.trigger) == "MovingBody" && from.rewardAtEnd)
         t["hasExitTime"] = true, t["exitTime"] = 1;
+      if (to.otherPetTrigger) transitions.push_back(Transition(from.state, to.state, to.otherPetTrigger));
       transitions.push_back(std::move(t));
     }
     if (to.leavesAtEnd) transitions.push_back(AtEnd(to.state, "Idle"));
@@ -361,7 +444,7 @@ Json Parameters() {
   for (const char* trigger :
        {"MovingBody", "WalkingPet", "WalkingPetLeft", "EatingPet", "TouchedPet", "PetGreeting",
         "HappyPetInChair", "Sleeping", "TakingShower", "FlyingPet", "PetDigging", "PetLoved", "WashingPet",
-        // visits and meetings: their states come with that subsystem; then fishing
+        // visits and meetings, then fishing
         "HugPet", "HugPetN", "KissPet", "KissPetN", "JumpingPet", "JumpingPetN", "FightPet", "FightPetN",
         "WashPet", "WashPetN", "HappyToVisit", "HappyToVisitBackwards", "Fishing", "ThrowBait", "GetBait",
         "GetBiteFish"})

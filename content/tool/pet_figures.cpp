@@ -89,8 +89,16 @@ Json Figure(const std::string& tag) {
                                        {"PetHead", "PetFace/PetEar", "PetTop", "PetTop/PetLeftArm",
                                         "PetTop/PetRightArm", "PetTop/PetLeftLeg", "PetTop/PetRightLeg"}},
                                       {"ceja", {"PetFace/PetEyebrowIzq", "PetFace/PetEyebrowDer"}}}});
-  if (tag == "MascotaForanea") components.push_back(Json{{"type", "MascotaForanea"}});
-  if (tag == "PetFriend") components.push_back(Json{{"type", "LeerFriend"}});
+  if (tag == "MascotaForanea") {
+    components.push_back(Json{{"type", "MascotaForanea"}});
+    components.push_back(Json{{"type", "AnimationManagerMascotaForanea"}, {"yaSeDetuvoDelCaminado", true}});
+  }
+  if (tag == "PetFriend") {
+    components.push_back(Json{{"type", "LeerFriend"}});
+    // Side tracking on: the called pet walks up to the player's pet from either side.
+    components.push_back(
+        Json{{"type", "ManagerFriend"}, {"PetFriendX", true}, {"yaSeDetuvoDelCaminado", true}});
+  }
   components.push_back(Json{{"type", "Animator"}, {"controller", kPetAnimatorPath}});
   Json root = Node(tag, 0, 0, components,
                    Json::array({Drawn("PetShadow", 0, -1.65, "petShadow", 0), Top(), Head(), Face()}));

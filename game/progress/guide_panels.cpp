@@ -1,8 +1,10 @@
 #include "game/progress/guide_panels.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "engine/anim/animator.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
+#include "game/online/meeting/visit_actions.h"
 #include "game/online/social/get_gifts.h"
 #include "game/progress/guided_tour.h"
 #include "game/progress/help_panel.h"
@@ -307,15 +310,38 @@ MisionesCompletadas& BuildMissionsPanel(engine::Transform& canvas) {
                        .AddComponent<MisionesCompletadas>();
   missions.SetExecutionOrder(kAfterStartUp);
   missions.panelMisiones = &panel;
+  // One page a visit action, turned by the two arrows; the panel opens on the page last shown.
+  auto& pages = panel.AddComponent<ArrowsMisionesVisitas>();
+  std::array<engine::Ref<engine::GameObject> ArrowsMisionesVisitas::*, kMissionLines> page = {
+      &ArrowsMisionesVisitas::Hug, &ArrowsMisionesVisitas::Kiss, &ArrowsMisionesVisitas::Dance,
+      &ArrowsMisionesVisitas::Fight, &ArrowsMisionesVisitas::Bath};
   for (int line = 0; line < kMissionLines; ++line) {
     auto& row = ui::MakeElement(panel.transform(), std::string("Linea") + kMissionLineNames[line],
-                                Place::At(0.5f, 0.895f - 0.185f * static_cast<float>(line), 860, 310));
+                                Place::At(0.5f, 0.6f, 860, 310));
+    row.transform().SetLocalScale({1.12f, 1.6f, 1});
+    pages.*page[static_cast<std::size_t>(line)] = &row;
+    row.SetActive(line == 0);
     ui::MakeImage(row.transform(), "Accion", Place::At(0.1f, 0.62f, 120, 120), kActionIcons[line]);
     missions.Total[static_cast<std::size_t>(line)] = &Label(
         row.transform(), std::string("Total") + kLineLetters[line], Place::At(0.1f, 0.3f, 150, 60), 40);
     for (int tier = 0; tier < kMissionTiers; ++tier)
       BuildMissionCell(row.transform(), missions, MissionSlot(line, tier));
   }
+  pages.Arrows = {engine::Pictures::SpriteOrPlaceholder("UI/MissionPageArrowEnd"),
+                  engine::Pictures::SpriteOrPlaceholder("UI/MissionPageArrow")};
+  const engine::Ref<ArrowsMisionesVisitas> turner(pages);
+  for (const auto& [name, x, towardsBath] :
+       {std::tuple{"BotonSig", -220.0f, false}, {"BotonAtras", 220.0f, true}}) {
+    engine::Button& arrow =
+        IconButton(panel.transform(), name, Place::At(0.5f, 0, 130, 130, x, 230), "", "UI/MissionPageArrow");
+    if (towardsBath) arrow.transform().SetLocalScale({-1, 1, 1});  // the one picture, pointing right
+    auto* image = arrow.gameObject().GetComponent<engine::Image>();
+    (towardsBath ? pages.BotonAtras : pages.BotonSig) = image;
+    arrow.onClick().AddListener([turner, towardsBath = towardsBath] {
+      if (ArrowsMisionesVisitas* t = turner.Get()) towardsBath ? t->Atras() : t->Siguiente();
+    });
+  }
+  if (engine::Image* first = pages.BotonSig.Get()) first->SetSprite(pages.Arrows[0]);
   engine::Button& close = IconButton(panel.transform(), "CerrarMisiones", Place::At(1, 1, 100, 100, -45, -45),
                                      "", "UI/ButtonClose");
   close.onClick().AddListener([ref = engine::Ref<engine::GameObject>(panel)] {

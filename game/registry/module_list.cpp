@@ -23,6 +23,7 @@ const GameModule& WeatherModule();
 const GameModule& CityModule();
 const GameModule& ShopModule();
 const GameModule& SocialModule();
+const GameModule& MeetingModule();
 const GameModule& GardenModule();
 const GameModule& MinigamesModule();
 const GameModule& FrogModule();
@@ -34,12 +35,12 @@ const GameModule& FishingModule();
 
 std::span<const GameModule* const> GameModules() {
   static const GameModule* const modules[] = {
-      &CoreModule(),      &WorldModule(),     &ItemsModule(),  &InventoryModule(), &AccountModule(),
-      &LookModule(),      &WearablesModule(), &LifeModule(),   &LoadersModule(),   &CreatorModule(),
-      &RoomsModule(),     &ShopModule(),      &SocialModule(), &ScenesModule(),    &EditorModule(),
-      &ProgressModule(),  &WeatherModule(),   &CityModule(),   &GardenModule(),    &PortraitsModule(),
-      &MinigamesModule(), &FrogModule(),      &RocketModule(), &PlushModule(),     &JumperModule(),
-      &DiggingModule(),   &FishingModule(),
+      &CoreModule(),      &WorldModule(),     &ItemsModule(),   &InventoryModule(), &AccountModule(),
+      &LookModule(),      &WearablesModule(), &LifeModule(),    &LoadersModule(),   &CreatorModule(),
+      &RoomsModule(),     &ShopModule(),      &SocialModule(),  &ScenesModule(),    &EditorModule(),
+      &ProgressModule(),  &WeatherModule(),   &CityModule(),    &GardenModule(),    &PortraitsModule(),
+      &MinigamesModule(), &FrogModule(),      &RocketModule(),  &PlushModule(),     &JumperModule(),
+      &DiggingModule(),   &FishingModule(),   &MeetingModule(),
   };
   return modules;
 }

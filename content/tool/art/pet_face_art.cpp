@@ -419,6 +419,25 @@ std::vector<PictureJob> PetFacePictures() {
   }
   for (int n = 1; n <= 59; ++n) add(number("petMouth", n), 140, 90, 200, [n](Painter& p) { Mouth(p, n); });
   for (int n = 1; n <= 34; ++n) add(number("petNose", n), 60, 48, 240, [n](Painter& p) { Nose(p, n); });
+  // The meeting faces: closed smiling eyes, a laughing mouth and a kiss.
+  add("OjoFeliz", 80, 80, 220, [](Painter& p) {
+    p.Outline(0);
+    p.Arc(50, 66, 28, M_PI * 1.08, M_PI * 1.92, 9, kInk);
+    p.Circle(50, 84, 9, kBlush);
+  });
+  add("BocaFeliz", 140, 90, 200, [](Painter& p) {
+    p.Outline(0);
+    p.Blob({{20, 30}, {50, 26}, {80, 30}, {50, 88}}, Hex("#8e3b55"));
+    p.Ellipse(50, 72, 16, 10, Hex("#ef7f95"));
+    p.Arc(50, 20, 32, M_PI * 0.12, M_PI * 0.88, 6, kInk);
+  });
+  add("BocaKiss", 140, 90, 200, [](Painter& p) {
+    p.Outline(2);
+    p.Ellipse(46, 48, 14, 17, Hex("#e5607f"));
+    p.Outline(0);
+    p.Line(38, 48, 54, 48, 3, kInk);
+    p.Heart(80, 26, 11, Hex("#f25c86"));
+  });
   for (int n = 0; n <= 37; ++n) {
     if (n == 31) continue;
     if (n >= 32)

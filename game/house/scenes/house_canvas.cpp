@@ -22,6 +22,8 @@
 #include "game/house/rooms/room_navigation.h"
 #include "game/house/rooms/room_table.h"
 #include "game/house/scenes/house_scenes.h"
+#include "game/online/meeting/called_pet_actions.h"
+#include "game/online/meeting/visit_actions.h"
 #include "game/online/social/get_gifts.h"
 #include "game/pet/portraits/pet_info_board.h"
 #include "game/pet/portraits/pet_info_panel.h"
@@ -174,7 +176,7 @@ engine::GameObject& Panel(engine::Transform& canvas, std::string name,
   return panel;
 }
 
-void BuildPanels(engine::Transform& canvas) {
+void BuildPanels(engine::Transform& canvas, bool visitedHome) {
   Panel(canvas, "PanelAdvertencia",
         {"AdvertenciaText", "ToggleDoNotShow", "ToggleDoNotShow/Check", "ToggleDoNotShow/ToggleText"});
   Panel(canvas, "PanelBlockRoom",
@@ -186,8 +188,14 @@ void BuildPanels(engine::Transform& canvas) {
   Panel(canvas, "PanelDeformation", {});
   Panel(canvas, "PanelCustomChest", {"CloseBtn", "CurrentObj", "CurrentObj/CurrentObj"});
   Panel(canvas, "PanelPetInfo", {"Rank"});
-  Panel(canvas, "PanelAcciones", {});
-  Panel(canvas, "PanelAccionesVisita", {});
+  // Each home has its own action panel; the other's name stays a blank panel for the code that looks.
+  if (visitedHome) {
+    BuildVisitActionPanel(canvas);
+    Panel(canvas, "PanelAccionesVisita", {});
+  } else {
+    Panel(canvas, "PanelAcciones", {});
+    BuildCalledPetActionPanel(canvas);
+  }
   Panel(canvas, "PanelCartaRegalo", {});
   Panel(canvas, "TreasureNear", {});
   Panel(canvas, "CloudLandX", {});
@@ -437,7 +445,7 @@ engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& hou
   BuildDock(root, links.navigation);
   BuildInventoryBar(root);
   BuildOverlays(root, links.gifts);
-  BuildPanels(root);
+  BuildPanels(root, house.room >= 51 && house.room <= 85);
   BuildPortraits(root, house.room >= 51 && house.room <= 85);
   BuildRoomList(root, links.navigation, house.room >= 50 && house.room <= 85);
   BuildLockedPanel(root, links.navigation);

@@ -398,8 +398,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   modes.dragDropScript = &editor.roomItemMover;
   modes.dragDropFood = &editor.foodMover;
   modes.dragDropClothesScript = &BuildClothesDrag(scene, canvas.transform(), gifts);
-  Friends& friends = BuildFriendPanel(canvas.transform(), managers, managers.GetComponent<Gifting>());
-  if (house.own) BuildFriendCall(canvas.transform(), managers, friends);
+  BuildFriendPanel(canvas.transform(), managers, managers.GetComponent<Gifting>());
+  if (house.own) BuildFriendCall(canvas.transform(), managers);
   BuildMailboxPanels(canvas.transform(), gifts);
   Visiting& visit = BuildVisitWindow(canvas.transform(), managers);
   if (engine::Transform* rooms = canvas.transform().Find("DockPanel/DockButtons/RoomListButton"))

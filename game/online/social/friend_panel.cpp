@@ -156,18 +156,24 @@ void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting
   OnClick(*call.button, [owner] {
     if (owner) owner->MuestraHijo("PanelOutfit", true);
   });
-  title::PictureButton(panel, "callFriendButton", Place::At(0, 1, 110, 110, 215, -1595), "UI/FriendCall")
-      .button->gameObject()
-      .SetActive(false);
-  engine::GameObject& outfit = ui::MakePanel(panel, "PanelOutfit", Place::At(0.5f, 0.5f, 760, 360));
+  engine::Button& ownOutfitCall =
+      *title::PictureButton(panel, "callFriendButton", Place::At(0, 1, 110, 110, 215, -1595), "UI/FriendCall")
+           .button;
+  ownOutfitCall.gameObject().SetActive(false);
+  const engine::Ref<CallFriend> opener(ownOutfitCall.gameObject().AddComponent<CallFriend>());
+  OnClick(ownOutfitCall, [opener] {
+    if (opener) opener->AbreVentanaAmigos();
+  });
+  // "Free" is moved beside "Groom" by the openers, so the three fit only as the openers place them.
+  engine::GameObject& outfit = ui::MakePanel(panel, "PanelOutfit", Place::At(0.5f, 0.5f, 900, 380));
   // The own room's call holder dresses the called pet by the choice.
   using Choice = void (ClickToCallFriend::*)();
   for (const auto& [name, picture, x, choose] :
-       {std::tuple{"Bride", "UI/OutfitBride", -240.0f, Choice{&ClickToCallFriend::Bride}},
-        std::tuple{"Groom", "UI/OutfitGroom", 0.0f, Choice{&ClickToCallFriend::Groom}},
-        std::tuple{"Free", "UI/OutfitFree", 240.0f, Choice{&ClickToCallFriend::Free}}}) {
+       {std::tuple{"Bride", "UI/OutfitBride", -290.0f, Choice{&ClickToCallFriend::Bride}},
+        std::tuple{"Groom", "UI/OutfitGroom", -95.0f, Choice{&ClickToCallFriend::Groom}},
+        std::tuple{"Free", "UI/OutfitFree", 292.0f, Choice{&ClickToCallFriend::Free}}}) {
     engine::Button& choice =
-        *title::PictureButton(outfit.transform(), name, Place::At(0.5f, 0.5f, 200, 200, x, 30), picture)
+        *title::PictureButton(outfit.transform(), name, Place::At(0.5f, 0.5f, 180, 180, x, 30), picture)
              .button;
     Hidden(ui::MakeImage(choice.transform(), "Outline", Place::Fill(), "UI/FriendTileOutline"));
     OnClick(choice, [choose] {
@@ -209,15 +215,14 @@ void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting
 
 }  // namespace
 
-void BuildFriendCall(engine::Transform& canvas, engine::GameObject& managers, Friends& friends) {
+void BuildFriendCall(engine::Transform& canvas, engine::GameObject& managers) {
   managers.AddComponent<OutfitType>();
   engine::Transform* button = canvas.Find(ClickToCallFriend::kCanvasChild);
   if (!button) return;
-  button->gameObject().AddComponent<ClickToCallFriend>();
-  const engine::Ref<Friends> owner(friends);
+  const engine::Ref<ClickToCallFriend> holder(button->gameObject().AddComponent<ClickToCallFriend>());
   if (auto* press = button->gameObject().GetComponent<engine::Button>())
-    OnClick(*press, [owner] {
-      if (owner) owner->AbrePanelLlamada();
+    OnClick(*press, [holder] {
+      if (holder) holder->AbreVentanaAmigos();
     });
 }
 

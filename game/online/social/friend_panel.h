@@ -17,6 +17,6 @@ class Gifting;
 Friends& BuildFriendPanel(engine::Transform& canvas, engine::GameObject& managers, Gifting* gifting);
 // An own room's call of a friend's pet: the outfit marker on `managers`, the call holder on the canvas's
 // "callFriendButtonX", whose press opens the panel in call-friend mode.
-void BuildFriendCall(engine::Transform& canvas, engine::GameObject& managers, Friends& friends);
+void BuildFriendCall(engine::Transform& canvas, engine::GameObject& managers);
 
 }  // namespace game

@@ -376,8 +376,7 @@ void Friends::LlamarVecino() {
     if (engine::GameObject* chosen = Hijo(std::string(choice) + "/Outline")) chosen->SetActive(false);
 }
 
-void Friends::AbrePanelLlamada() {
-  GameManager::Current().callFriendActivado = true;
+void Friends::OpenForCall() {
   Show(panelAmigos, true);
   for (const engine::Ref<engine::GameObject>* part : {&inputAddFriend, &textoAlertaGO, &randonVisitButton})
     Show(*part, false);
@@ -386,8 +385,7 @@ void Friends::AbrePanelLlamada() {
        {"callFriendButton", "InvitadoText", "CallButton", "AddFriendButton", "PanelQTYRegalos",
         "SlotItemGift", "GiftingDesc", "DestinatarioText", "SendGiftButton"})
     MuestraHijo(part, false);
-  for (const char* choice : {"PanelOutfit/Bride", "PanelOutfit/Groom", "PanelOutfit/Free"})
-    if (engine::GameObject* shown = Hijo(choice)) shown->SetActive(true);
+  if (engine::GameObject* free = Hijo("PanelOutfit/Free")) free->SetActive(true);
   if (pagination) pagination->actualPage = 0;
   InstanciaPagSeguidores();
 }
@@ -412,6 +410,14 @@ void Friends::CloseCalledPanel() {
     if (GetGifts* overlay = world->FindObjectOfType<GetGifts>()) overlay->SwitchImagenBloqueadora(false);
   MuestraHijo("PanelOutfit", false);
   MuestraHijo("PanelError", false);
+  engine::GameObject* canvas = runtime() ? runtime()->FindWithTag("Canvas") : nullptr;
+  const auto canvasChild = [canvas](std::string_view path) -> engine::GameObject* {
+    engine::Transform* found = canvas ? canvas->transform().Find(path) : nullptr;
+    return found ? &found->gameObject() : nullptr;
+  };
+  if (engine::GameObject* actions = canvasChild("PanelAccionesVisita")) actions->SetActive(true);
+  for (const char* path : {"CoinsPanel/Lottery", "CoinsPanel/BIY", "CoinsPanel/Misiones"})
+    if (engine::GameObject* hidden = canvasChild(path)) hidden->SetActive(false);
 }
 
 void Friends::EliminaAmigoF() {

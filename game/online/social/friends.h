@@ -53,8 +53,7 @@ class Friends : public engine::Behaviour, public CallFriendPanel, public Visited
   void DesactivaAlertaUsername();
   void MakeRandomVisit();
   void LlamarVecino();
-  // The own room's call button: the panel in call-friend mode, the three outfits offered.
-  void AbrePanelLlamada();
+  void OpenForCall() override;
   void ShowCallRefused() override;
   void ClearCallSelection() override;
   void CloseAfterCall(float delay) override;

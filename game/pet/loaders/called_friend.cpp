@@ -98,10 +98,51 @@ OutfitType* ClickToCallFriend::Marker() {
   return outfitType.Get();
 }
 
+void ClickToCallFriend::AbreVentanaAmigos() {
+  GameManager::Current().callFriendActivado = true;
+  if (CallFriendPanel* panel = engine::FindService<CallFriendPanel>(*this)) panel->OpenForCall();
+  engine::GameObject* bride = CanvasChild("PanelAmigos/PanelOutfit/Bride");
+  engine::GameObject* groom = CanvasChild("PanelAmigos/PanelOutfit/Groom");
+  engine::GameObject* free = CanvasChild("PanelAmigos/PanelOutfit/Free");
+  if (bride) bride->SetActive(true);
+  if (groom) groom->SetActive(true);
+  if (!groom || !free) return engine::Log::Warning("the call panel has no outfit buttons");
+  const engine::Vector3 at = groom->transform().localPosition();
+  free->transform().SetLocalPosition({at.x + kFreeBesideGroomX, at.y + kFreeBesideGroomY, at.z});
+}
+
 void ClickToCallFriend::Choose(const char* word) {
   if (CallFriendPanel* panel = engine::FindService<CallFriendPanel>(*this)) panel->ClearCallSelection();
+  // Set before the call tests anything: a refused call keeps the word.
   if (OutfitType* marker = Marker()) marker->type = word;
   LlamaAmigo();
+}
+
+void ClickToCallFriend::QuitaExplosion() {
+  if (CallFriendPanel* panel = engine::FindService<CallFriendPanel>(*this))
+    panel->CloseAfterCall(kCloseDelay);
+}
+
+void CallFriend::AbreVentanaAmigos() {
+  GameManager::Current().callFriendActivado = true;
+  engine::GameObject* panel = CanvasChild("PanelAmigos");
+  if (!panel) return engine::Log::Warning("no friend panel to call a friend from");
+  panel->SetActive(true);
+  const auto child = [panel](std::string_view path) -> engine::GameObject* {
+    engine::Transform* found = panel->transform().Find(path);
+    return found ? &found->gameObject() : nullptr;
+  };
+  for (const char* part : {"InputField", "Alerta", "ReloadButton", "RandomVisitButton", "callFriendButton",
+                           "InvitadoText", "CallButton", "AddFriendButton"})
+    if (engine::GameObject* hidden = child(part)) hidden->SetActive(false);
+  engine::GameObject* groom = child("PanelOutfit/Groom");
+  engine::GameObject* free = child("PanelOutfit/Free");
+  if (engine::GameObject* bride = child("PanelOutfit/Bride")) bride->SetActive(false);
+  if (groom) groom->SetActive(false);
+  if (groom && free) free->transform().SetLocalPosition(groom->transform().localPosition());
+  for (const char* part :
+       {"PanelQTYRegalos", "SlotItemGift", "GiftingDesc", "DestinatarioText", "SendGiftButton"})
+    if (engine::GameObject* hidden = child(part)) hidden->SetActive(false);
 }
 
 void ClickToCallFriend::LlamaAmigo() {
@@ -117,10 +158,8 @@ void ClickToCallFriend::LlamaAmigo() {
   if (!MakePetFigure(kFigureTag, {at.x - 2, at.y, 0})) return;
   Humo = MakePuff({at.x, at.y, 0});
   GameManager::Current().callFriendActivado = false;
-  if (panel) {
-    panel->ClearCallSelection();
-    panel->CloseAfterCall(kCloseDelay);
-  }
+  if (panel) panel->ClearCallSelection();
+  QuitaExplosion();
 }
 
 PetLookUse LeerFriend::FriendUse() {

@@ -28,12 +28,16 @@ class CallFriendPanel {
  public:
   static constexpr std::string_view kServiceName = "call friend panel";
   virtual ~CallFriendPanel() = default;
+  // Call-friend mode's panel: shown on its first page, the name input, alert, random-visit and reload
+  // parts, the visit and add buttons and the gift parts hidden.
+  virtual void OpenForCall() = 0;
   // A pet is already called: the panel's "PanelError".
   virtual void ShowCallRefused() = 0;
   // The tiles' and the outfit buttons' selection outlines off.
   virtual void ClearCallSelection() = 0;
-  // The call is made: `delay` seconds later the panel and its outfit and error parts close (the panel
-  // keeps the time: the holder's button is mostly hidden).
+  // The call is made: `delay` seconds later the panel, the overlay and the outfit and error parts close,
+  // the canvas's called-pet action panel shows and the heads-up lottery, shop and missions buttons hide
+  // (the panel keeps the time: the holder's button is mostly hidden).
   virtual void CloseAfterCall(float delay) = 0;
 };
 
@@ -53,14 +57,20 @@ class ClickToCallFriend : public engine::Behaviour {
   engine::Ref<engine::GameObject> Humo;  // the puff of the last call
   engine::Ref<OutfitType> outfitType;
 
+  static constexpr float kFreeBesideGroomX = 387, kFreeBesideGroomY = -15;
+
   void Start() override;
 
+  // Call-friend mode with the three outfits: "Free" beside "Groom".
+  void AbreVentanaAmigos();
   // Makes the friend's figure 2 units left of the player's pet, or shows the panel's error while one is
   // there.
   void LlamaAmigo();
   void Bride() { Choose("Bride"); }
   void Groom() { Choose("Groom"); }
   void Free() { Choose("Free"); }
+  // The call's end 0.2 s later, on the panel's timer.
+  void QuitaExplosion();
 
   // The holder of the scene's canvas; none outside an own room.
   static ClickToCallFriend* OfScene();
@@ -68,6 +78,13 @@ class ClickToCallFriend : public engine::Behaviour {
  private:
   void Choose(const char* word);
   OutfitType* Marker();
+};
+
+// The friend panel's own opener ("callFriendButton"): call-friend mode with the friend's own outfit only,
+// "Free" where "Groom" was. Everything is found by name under the canvas's "PanelAmigos".
+class CallFriend : public engine::Behaviour {
+ public:
+  void AbreVentanaAmigos();
 };
 
 // The loader on the "PetFriend" figure.

@@ -13,6 +13,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LeerFriend>("LeerFriend");
   registry.Register<OutfitType>("OutfitType");
   registry.Register<ClickToCallFriend>("ClickToCallFriend");
+  registry.Register<CallFriend>("CallFriend");
   registry.Register<VisitedPetLoader>("VisitedPetLoader");
 }
 

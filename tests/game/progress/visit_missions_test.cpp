@@ -63,9 +63,17 @@ class VisitMissions : public HouseFixture {
       if (slot.id() == item) units += slot.quantity;
     return units;
   }
+  // Turns the panel's pages with its arrows to the line of `slot`.
+  void ToPageOf(int slot) {
+    const std::string line =
+        std::string("Linea") + kMissionLineNames[static_cast<std::size_t>(slot / kMissionTiers)];
+    for (int press = 0; press < 2 * kMissionLines && !FindAny(line)->activeSelf(); ++press)
+      Tap(press < kMissionLines ? "BotonSig" : "BotonAtras");
+  }
   // Opens the panel, claims the mission and puts the prize window away again.
   void Claim(int slot) {
     if (!FindAny("PanelMisiones")->activeSelf()) Tap("Misiones");
+    ToPageOf(slot);
     Tap(Name("Boton", slot));
     if (FindAny("VentanaPremio")->activeSelf()) Tap("CerrarPremio");
   }
@@ -157,6 +165,7 @@ TEST_F(VisitMissions, EveryClaimPaysItsRowOfThePrizeTableAndShowsItsPrize) {
     const int food = row.food ? Units(row.food) : 0;
     popup->SetActive(false);
     if (!FindAny("PanelMisiones")->activeSelf()) Tap("Misiones");
+    ToPageOf(slot);
     Tap(Name("Boton", slot));
     // The popup shows for its moment beside the prize window.
     const bool popupShown = popup->activeSelf();
