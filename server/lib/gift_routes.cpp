@@ -88,7 +88,8 @@ void StoreSendersSave(ServerContext& context, const Caller& caller, const FormFi
   if (!session) return;
   const SaveToStore save{text, fields.Find("gmv").value_or(""), fields.Find("bundleVersion").value_or(""),
                          context.Now(), "gift"};
-  if (const std::optional<std::int64_t> revision = context.saves.StoreOver(sender, save, session->saveRevision))
+  if (const std::optional<std::int64_t> revision =
+          context.saves.StoreOver(sender, save, session->saveRevision))
     context.sessions.SawSave(caller.session, *revision);
 }
 

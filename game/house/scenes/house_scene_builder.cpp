@@ -54,6 +54,7 @@
 #include "game/online/account/report_window.h"
 #include "game/online/social/friend_panel.h"
 #include "game/online/social/get_gifts.h"
+#include "game/online/social/gift_panels.h"
 #include "game/online/social/gifting.h"
 #include "game/online/social/mailbox_panels.h"
 #include "game/online/social/staff_badge.h"
@@ -377,6 +378,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   Friends& friends = BuildFriendPanel(canvas.transform(), managers, managers.GetComponent<Gifting>());
   if (house.own) BuildFriendCall(canvas.transform(), managers, friends);
   BuildMailboxPanels(canvas.transform(), gifts);
+  if (Gifting* gifting = managers.GetComponent<Gifting>())
+    BuildGiftPanels(canvas.transform(), *gifting, gifts, house.room >= 51 && house.room <= 85);
   if (house.room >= 51 && house.room <= 85) BuildStaffBadge(canvas.transform());
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
   BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {

@@ -198,12 +198,17 @@ void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting
   title::LabelledButton send =
       title::PictureButton(panel, "SendGiftButton", Place::At(1, 1, 110, 110, -110, -1300), "UI/ButtonBlue");
   send.button->gameObject().SetActive(false);
+  quantity.SetActive(false);
+  desc.SetSupportRichText(true);
   if (!gifting) return;
-  gifting->slotItemGift = &icon.gameObject();
-  gifting->giftingDesc = &desc.gameObject();
+  gifting->iconoItemRegalandoGO = &icon.gameObject();
+  gifting->DescripcionRegaloGO = &desc.gameObject();
+  gifting->descripcionRegalo = &desc;
   gifting->destinatarioText = &recipient;
-  gifting->botonEnviarRegalo = &send.button->gameObject();
-  if (!gifting->panelCantidad) gifting->panelCantidad = &quantity;
+  gifting->destinatarioTextGO = &recipient.gameObject();
+  gifting->botonSendGift = send.button;
+  gifting->panelQtyRegalos = &quantity;
+  gifting->friends = &friends;
   friends.gifting = gifting;
 }
 

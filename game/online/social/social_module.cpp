@@ -21,6 +21,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<PanelDeclinarRegalo>("PanelDeclinarRegalo");
   registry.Register<Gifting>("Gifting");
   registry.Register<ShopGifting>("ShopGifting");
+  registry.Register<SwitchSellingToGifting>("SwitchSellingToGifting");
   registry.Register<Friends>("Friends");
   registry.Register<FriendButton>("FriendButton");
   registry.Register<FriendChecker>("FriendChecker");

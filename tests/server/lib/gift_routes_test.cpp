@@ -17,14 +17,22 @@ class GiftRoutesTest : public ServerFixture {
   }
   // A gift of 5 apples from ann to bea in wrap 7, the form in the game's order.
   Fields Gift(const std::string& token) {
-    return {{"tipo", "1"},        {"itemAEnviarPost", "32002"},
-            {"remitentePost", "ann"}, {"destinatarioPost", "bea"},
-            {"fechaDeEnvioPost", "12/27/2026 3:31:06 PM"}, {"recibidoPost", "false"},
-            {"fechaDeRecibidoPost", "0"}, {"mensajePost", "hi"},
-            {"hash", token},      {"qty", "5"},
-            {"lang", "English"},  {"key", "device-1"},
-            {"envoltorio", "7"},  {"contained", ""},
-            {"gsession", "abc12"}, {"udata", ""}};
+    return {{"tipo", "1"},
+            {"itemAEnviarPost", "32002"},
+            {"remitentePost", "ann"},
+            {"destinatarioPost", "bea"},
+            {"fechaDeEnvioPost", "12/27/2026 3:31:06 PM"},
+            {"recibidoPost", "false"},
+            {"fechaDeRecibidoPost", "0"},
+            {"mensajePost", "hi"},
+            {"hash", token},
+            {"qty", "5"},
+            {"lang", "English"},
+            {"key", "device-1"},
+            {"envoltorio", "7"},
+            {"contained", ""},
+            {"gsession", "abc12"},
+            {"udata", ""}};
   }
   static void Set(Fields& fields, const std::string& name, const std::string& value) {
     for (auto& [key, text] : fields)
