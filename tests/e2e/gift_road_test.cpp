@@ -11,9 +11,9 @@
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
-#include "game/core/state/game_services.h"
 #include "game/items/inventory/inventario.h"
 #include "game/items/inventory/slot_handles.h"
 #include "game/online/social/friend_button.h"
@@ -100,8 +100,14 @@ class GiftRoad : public ShopWalk {
     ASSERT_NE(container, nullptr);
     for (engine::Transform* tile : container->transform().children())
       if (auto* button = tile->gameObject().GetComponent<game::FriendButton>();
-          button && tile->gameObject().IsAlive() && button->nombreUsuarioAmigo == user)
-        return driver_.Tap(tile->gameObject().name(), container);
+          button && tile->gameObject().IsAlive() && button->nombreUsuarioAmigo == user) {
+        // Every tile has the same name: the finger goes to this one.
+        Runtime().Step();
+        const engine::Vector2 at = ScreenOfElement(tile->gameObject());
+        Drag({at, at});
+        ASSERT_EQ(Gifts().destinatario, user);
+        return;
+      }
     FAIL() << "no tile of " << user;
   }
   // Quantity, friend, message, wrap, send; then until the reply was handled.
@@ -143,7 +149,12 @@ TEST_F(GiftRoad, FiveApplesInWrapSevenReachBeaOnceAndStayGoneFromAnn) {
   ASSERT_NO_FATAL_FAILURE(SendApples(5, "bea", "hi", 7));
   ASSERT_TRUE(Answered());
   EXPECT_EQ(Units(game::Inventario::nuevaListaFood(), kApple), 7);
-  EXPECT_EQ(PantrySlotOf(kApple)->transform().Find("Stack Amount")->gameObject().GetComponent<engine::Text>()->text(),
+  EXPECT_EQ(PantrySlotOf(kApple)
+                ->transform()
+                .Find("Stack Amount")
+                ->gameObject()
+                .GetComponent<engine::Text>()
+                ->text(),
             "7");
   EXPECT_EQ(Data().puntos - points, 10) << "twice the quantity";
   EXPECT_EQ(game::DataInicialization::coins(), 400) << "wrap 7 costs 100 coins";
@@ -151,7 +162,8 @@ TEST_F(GiftRoad, FiveApplesInWrapSevenReachBeaOnceAndStayGoneFromAnn) {
   EXPECT_EQ(SavedApples(StoredSave()), 7) << "saved on the device";
   const std::optional<server::StoredSave> onServer = driver_.context().saves.Find("ann");
   ASSERT_TRUE(onServer);
-  EXPECT_EQ(SavedApples(game::ReadSaveJson(game::DecryptFromHexText(onServer->text, game::GameSettings::DataKey()))),
+  EXPECT_EQ(SavedApples(
+                game::ReadSaveJson(game::DecryptFromHexText(onServer->text, game::GameSettings::DataKey()))),
             7)
       << "the save that left with the gift";
   const std::vector<server::MailRow> rows = Pending("bea");

@@ -142,7 +142,8 @@ void Gifting::PreparaGifting(int itemNumber) {
   if (panel) SetText(panel->panelAmigosTitle, Key("label_friends"));
   Show(panelQtyRegalos, true);
   if (panel) Show(panel->panelAmigos, true);
-  for (const engine::Ref<engine::GameObject>& part : {iconoItemRegalandoGO, DescripcionRegaloGO, destinatarioTextGO})
+  for (const engine::Ref<engine::GameObject>& part :
+       {iconoItemRegalandoGO, DescripcionRegaloGO, destinatarioTextGO})
     Show(part, true);
   if (engine::Button* send = botonSendGift.Get()) send->gameObject().SetActive(true);
   if (engine::GameObject* icon = iconoItemRegalandoGO.Get())
@@ -154,7 +155,8 @@ void Gifting::PreparaGifting(int itemNumber) {
   if (engine::Text* desc = descripcionRegalo.Get()) desc->SetEnabled(true);
   SetInteractable(botonCerrarPanelEscribirMensaje, true);
   if (panel) {
-    for (const char* part : {"callFriendButton", "InvitadoText", "CallButton"}) panel->MuestraHijo(part, false);
+    for (const char* part : {"callFriendButton", "InvitadoText", "CallButton"})
+      panel->MuestraHijo(part, false);
     panel->ActivaPanelAmigosRegalos();
   }
   SeteaMensajeEnvio(1);
@@ -167,7 +169,8 @@ void Gifting::IncrementaQtyEnviarRegalo() {
     ++cantidadRegalar;
     SetText(cantidadRegalarText, std::to_string(cantidadRegalar));
   }
-  if (cantidadRegalar == cantidadMaximaRegalar) SetPicture(botonIncrementaQtyRegalar, botonMasQtyRegalarDisabled);
+  if (cantidadRegalar == cantidadMaximaRegalar)
+    SetPicture(botonIncrementaQtyRegalar, botonMasQtyRegalarDisabled);
   SeteaMensajeEnvio(cantidadRegalar);
 }
 
@@ -267,7 +270,8 @@ void Gifting::EnableBackgroundWrap(int i) {
       child->gameObject().SetActive(false);
       break;
     }
-  if (i >= 0 && i < holder->transform().childCount()) holder->transform().GetChild(i)->gameObject().SetActive(true);
+  if (i >= 0 && i < holder->transform().childCount())
+    holder->transform().GetChild(i)->gameObject().SetActive(true);
 }
 
 void Gifting::EstadoPanelItemNeeded(bool estado) {

@@ -22,8 +22,8 @@ constexpr int kMessageLimit = 120;
 
 engine::Text& Line(engine::Transform& parent, std::string name, const Place& place, int size,
                    bool rich = false) {
-  engine::Text& text = ui::MakeText(parent, std::move(name), place, "", size, engine::TextAnchor::kMiddleCenter,
-                                    title::kInk);
+  engine::Text& text =
+      ui::MakeText(parent, std::move(name), place, "", size, engine::TextAnchor::kMiddleCenter, title::kInk);
   text.SetRaycastTarget(false);
   text.SetResizeTextForBestFit(true);
   text.SetResizeTextMinSize(size / 2);
@@ -32,16 +32,16 @@ engine::Text& Line(engine::Transform& parent, std::string name, const Place& pla
   return text;
 }
 
-engine::Button& Picture(engine::Transform& parent, std::string name, const Place& place, std::string_view sprite,
-                        std::function<void()> call) {
+engine::Button& Picture(engine::Transform& parent, std::string name, const Place& place,
+                        std::string_view sprite, std::function<void()> call) {
   engine::Button& button = *title::PictureButton(parent, std::move(name), place, sprite).button;
   OnClick(button, std::move(call));
   return button;
 }
 
 // A message input: its typed text goes to the sender when the edit ends.
-engine::InputField& MessageInput(engine::Transform& panel, std::string name, float y, engine::Ref<Gifting> owner,
-                                 engine::Ref<engine::Text>& placeholderField) {
+engine::InputField& MessageInput(engine::Transform& panel, std::string name, float y,
+                                 engine::Ref<Gifting> owner, engine::Ref<engine::Text>& placeholderField) {
   engine::InputField& input = title::EntryField(panel, std::move(name), Place::At(0.5f, 0.5f, 760, 120, 0, y),
                                                 engine::InputField::ContentType::kStandard);
   input.SetCharacterLimit(kMessageLimit);
@@ -63,12 +63,14 @@ void BuildQuantity(Gifting& gifting, const engine::Ref<Gifting>& owner) {
   gifting.botonMenosQtyRegalarEnabled = engine::Pictures::LoadSprite("UI/Minus");
   gifting.botonenossQtyRegalarDisabled = engine::Pictures::LoadSprite("UI/MinusOff");
   engine::Transform& root = panel->transform();
-  engine::Button& minus = Picture(root, "MenosButton", Place::At(0.5f, 0.5f, 110, 110, -170, 0), "UI/MinusOff", [owner] {
-    if (owner) owner->DecrementaQtyEnviarRegalo();
-  });
-  engine::Button& plus = Picture(root, "MasButton", Place::At(0.5f, 0.5f, 110, 110, 170, 0), "UI/Plus", [owner] {
-    if (owner) owner->IncrementaQtyEnviarRegalo();
-  });
+  engine::Button& minus =
+      Picture(root, "MenosButton", Place::At(0.5f, 0.5f, 110, 110, -170, 0), "UI/MinusOff", [owner] {
+        if (owner) owner->DecrementaQtyEnviarRegalo();
+      });
+  engine::Button& plus =
+      Picture(root, "MasButton", Place::At(0.5f, 0.5f, 110, 110, 170, 0), "UI/Plus", [owner] {
+        if (owner) owner->IncrementaQtyEnviarRegalo();
+      });
   gifting.botonDecrementaQtyRegalar = minus.gameObject().GetComponent<engine::Image>();
   gifting.botonIncrementaQtyRegalar = plus.gameObject().GetComponent<engine::Image>();
   gifting.cantidadRegalarText = &Line(root, "Cantidad", Place::At(0.5f, 0.5f, 180, 110), 64);
@@ -109,9 +111,10 @@ void BuildWrap(engine::Transform& grid, int wrap, const engine::Ref<Gifting>& ow
                                    "Prefabs/Wrap" + std::to_string(wrap), [owner, wrap] {
                                      if (owner) owner->SetEnvoltorioCoin(wrap);
                                    });
-  engine::Transform& tag = ui::MakeElement(button.transform(), "Precio", Place::At(0.5f, 0, 150, 50, 0, -20)).transform();
-  engine::Image& coin =
-      ui::MakeImage(tag, "Moneda", Place::At(0, 0.5f, 44, 44, 24, 0), price.starCoins ? "UI/StarCoin" : "UI/Coin");
+  engine::Transform& tag =
+      ui::MakeElement(button.transform(), "Precio", Place::At(0.5f, 0, 150, 50, 0, -20)).transform();
+  engine::Image& coin = ui::MakeImage(tag, "Moneda", Place::At(0, 0.5f, 44, 44, 24, 0),
+                                      price.starCoins ? "UI/StarCoin" : "UI/Coin");
   coin.SetRaycastTarget(false);
   Line(tag, "Texto", Place::At(0.5f, 0.5f, 90, 50, 24, 0), 38).SetText(std::to_string(price.price));
 }
@@ -123,8 +126,9 @@ void BuildWrapPanel(engine::Transform& canvas, Gifting& gifting, const engine::R
   // The chosen wrap fills the panel behind the choices.
   engine::GameObject& backgrounds = ui::MakeElement(root, "ImagesBGWraps", Place::Fill());
   for (int wrap = 1; wrap <= 9; ++wrap) {
-    engine::Image& picture = ui::MakeImage(backgrounds.transform(), "BG" + std::to_string(wrap),
-                                           Place::At(0.5f, 0.5f, 820, 820, 0, 40), "Prefabs/Wrap" + std::to_string(wrap));
+    engine::Image& picture =
+        ui::MakeImage(backgrounds.transform(), "BG" + std::to_string(wrap),
+                      Place::At(0.5f, 0.5f, 820, 820, 0, 40), "Prefabs/Wrap" + std::to_string(wrap));
     picture.SetColor(engine::Color(1, 1, 1, 0.25f));
     picture.SetRaycastTarget(false);
     picture.gameObject().SetActive(false);
@@ -182,10 +186,10 @@ void LinkItemNeeded(Gifting& gifting) {
 }
 
 void BuildVisitNote(engine::Transform& canvas, const engine::Ref<Gifting>& owner) {
-  engine::Button& note = Picture(canvas, "NotaVisitaButton", Place::At(0, 1, 120, 120, 90, -520), "UI/GiftAnswer",
-                                 [owner] {
-                                   if (owner) owner->PrepareNoteVisiting(true);
-                                 });
+  engine::Button& note =
+      Picture(canvas, "NotaVisitaButton", Place::At(0, 1, 120, 120, 90, -520), "UI/GiftAnswer", [owner] {
+        if (owner) owner->PrepareNoteVisiting(true);
+      });
   note.gameObject().SetActive(false);
   canvas.gameObject().AddComponent<FriendChecker>().noteButton = &note.gameObject();
 }
