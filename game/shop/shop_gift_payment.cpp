@@ -1,9 +1,9 @@
 #include "game/shop/shop_gift_payment.h"
 
+#include "engine/core/runtime.h"
 #include "engine/core/scene_services.h"
 #include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
-#include "engine/core/runtime.h"
 #include "game/core/world/sonidos.h"
 #include "game/online/social/shop_friends.h"
 #include "game/shop/buy_controller.h"

@@ -142,7 +142,7 @@ class GiftRoad : public ShopWalk {
   }
 };
 
-TEST_F(GiftRoad, FiveApplesInWrapSevenReachBeaOnceAndStayGoneFromAnn) {
+TEST_F(GiftRoad, FiveApplesInWrapSevenReachBeaOnceAndHerNoteReachesAnn) {
   driver_.AddAccount("bea", "pw", "Mochi");
   ASSERT_NO_FATAL_FAILURE(AnnAtHome({"bea"}));
   const int points = Data().puntos;
@@ -190,8 +190,20 @@ TEST_F(GiftRoad, FiveApplesInWrapSevenReachBeaOnceAndStayGoneFromAnn) {
       entries.push_back(&child->gameObject());
   ASSERT_EQ(entries.size(), 1u);
   driver_.Press(entries[0]->name(), mailbox.panelRegalosGRID.Get());
-  driver_.Press("AceptarButton", mailbox.panelCajaRegalos.Get());
+  // She answers the card with a note, which also accepts the gift it answers.
+  driver_.Press("ResponderButton", mailbox.panelCajaRegalos.Get());
+  ASSERT_NE(Shown("PanelMensajeResponder"), nullptr);
+  EXPECT_EQ(Text("ReplyTo"), driver_.Label("label_answer_gift") + "ann");
+  driver_.Type(*Shown("PanelMensajeResponder"), "InputNota", "thanks;|");
+  TapShown("EnviarNotaButton");
+  ASSERT_TRUE(Answered());
   ASSERT_TRUE(MailboxSettled(mailbox));
+  const std::vector<server::MailRow> notes = Pending("ann");
+  ASSERT_EQ(notes.size(), 1u) << "ann's mailbox lists the note";
+  EXPECT_EQ(notes[0].tipo, "0");
+  EXPECT_EQ(notes[0].item, "305");
+  EXPECT_EQ(notes[0].message, "thanks");
+  EXPECT_EQ(notes[0].sender, "bea");
   EXPECT_EQ(Units(game::Inventario::nuevaListaFood(), kApple), beaApples + 5);
   EXPECT_EQ(Units(game::Inventario::nuevaListaItems(), game::GiftCard::WrapItem(7)), 1);
   EXPECT_TRUE(Pending("bea").empty());

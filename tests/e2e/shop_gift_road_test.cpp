@@ -51,7 +51,8 @@ class ShopGiftRoad : public ShopWalk {
   std::vector<std::string> Tiles() {
     std::vector<std::string> names;
     for (engine::GameObject* tile : Friends().Casillas())
-      if (auto* button = tile->GetComponent<game::FriendButton>()) names.push_back(button->nombreUsuarioAmigo);
+      if (auto* button = tile->GetComponent<game::FriendButton>())
+        names.push_back(button->nombreUsuarioAmigo);
     return names;
   }
   void TapFriend(const std::string& user) {
@@ -76,7 +77,9 @@ class ShopGiftRoad : public ShopWalk {
     driver_.Type(*Shown("PanelMensajeTienda"), "InputMensaje", "for you");
     TapShown("ConfirmarRegaloButton");
     ASSERT_TRUE(driver_.game().RunUntil(
-        [&] { return game::GameServices::Http().InFlight() == 0 && !Gift().cajaEnviandoRegaloGO->activeSelf(); },
+        [&] {
+          return game::GameServices::Http().InFlight() == 0 && !Gift().cajaEnviandoRegaloGO->activeSelf();
+        },
         15));
     driver_.game().RunFor(1);  // the header's count-down
   }

@@ -218,9 +218,7 @@ void Gifting::EstadoPanelMensajeResponder(bool _estado) {
   IdiomaDescPanelRegalo();
   SetPicture(iconoItemRegalarPanelMensaje, iconoItemRegalar);
   SetText(inputPlaceholderAnswerGift, Key("label_type_message"));
-  engine::GameObject* canvas = runtime() ? runtime()->FindWithTag("Canvas") : nullptr;
-  engine::Transform* found = canvas ? canvas->transform().Find(GiftCard::kPanelName) : nullptr;
-  const GiftCard* card = found ? found->gameObject().GetComponent<GiftCard>() : nullptr;
+  const GiftCard* card = SceneGiftCard(*this);
   if (_estado) SetText(replyToText, Key("label_answer_gift") + (card ? card->remitenteStr : std::string()));
   Show(panelMensajeResponder, _estado);
   Show(imagenBloqueadoraMensajeResponder, _estado);

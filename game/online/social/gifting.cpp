@@ -61,14 +61,15 @@ Inventario* SceneInventory(ScriptManager* registry) {
   return registry ? registry->inventory.Get() : nullptr;
 }
 
-// The card whose gift a note answers, under the canvas.
-GiftCard* CardOnCanvas(engine::Runtime* world) {
-  engine::GameObject* canvas = world ? world->FindWithTag("Canvas") : nullptr;
-  engine::Transform* card = canvas ? canvas->transform().Find(GiftCard::kPanelName) : nullptr;
-  return card ? card->gameObject().GetComponent<GiftCard>() : nullptr;
-}
-
 }  // namespace
+
+// The card whose gift a note answers: the mailbox's card "PanelCartaRegalo".
+GiftCard* SceneGiftCard(const engine::Component& from) {
+  ScriptManager* registry = SceneRegistry(from);
+  GetGifts* mailbox = registry ? registry->getGifts.Get() : nullptr;
+  engine::GameObject* card = mailbox ? mailbox->panelCajaRegalos.Get() : nullptr;
+  return card ? card->GetComponent<GiftCard>() : nullptr;
+}
 
 GiftReply ReadGiftReply(const engine::HttpReply& reply) {
   if (!reply.Ok()) return GiftReply::kNoAnswer;
@@ -137,7 +138,7 @@ void Gifting::PreparaEnvioNota() {
   SetInteractable(enviarNotaFinalButton, false);
   if (sendingNoteVisiting) {
     destinatario = GameManager::Current().visitedFriendUsername.value_or("");
-  } else if (const GiftCard* card = CardOnCanvas(runtime())) {
+  } else if (const GiftCard* card = SceneGiftCard(*this)) {
     destinatario = card->remitenteStr;
   }
   StartCoroutine(PermisoParaEnviarRegalo(GameManager::Current().username));
@@ -365,7 +366,7 @@ void Gifting::HandshakeFailed(bool clearOutline) {
   SetInteractable(enviarRegaloFinalButton, true);
   SetInteractable(botonCerrarPanelResponder, true);
   SetInteractable(botonCerrarPanelEscribirMensaje, true);
-  if (GiftCard* card = CardOnCanvas(runtime())) card->gameObject().SetActive(false);
+  if (GiftCard* card = SceneGiftCard(*this)) card->gameObject().SetActive(false);
   EstadoPanelMensajeResponder(false);
   Show(panelQtyRegalos, false);
 }
@@ -446,7 +447,7 @@ void Gifting::Sent() {
   if (!AwardTrophy()) IsGift() ? NotificacionRegaloEnviado() : NotificacionNotaEnviada();
   if (!IsGift() && !sendingNoteVisiting) {
     if (gifts) gifts->SwitchImagenBloqueadora(true);
-    if (GiftCard* card = CardOnCanvas(runtime())) card->ChecaSiExisteRegalo1();
+    if (GiftCard* card = SceneGiftCard(*this)) card->ChecaSiExisteRegalo1();
   }
   SaveGame();
 }

@@ -54,6 +54,10 @@ int GiftPopupNumber(int quantity);
 std::optional<std::string> SendLine(std::string_view language, int quantity, const std::string& itemName);
 std::optional<std::string> WriteToLine(std::string_view language, const std::string& userName);
 
+class GiftCard;
+// The scene's gift card, whose sender a note answers; none in a scene without the mailbox.
+GiftCard* SceneGiftCard(const engine::Component& from);
+
 // Messages and notes leave without the separators the server's records use.
 std::string WithoutRecordMarks(std::string_view text);
 

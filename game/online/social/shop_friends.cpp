@@ -64,7 +64,8 @@ bool ShopFriends::InicializarAmigosData() {
     tree = nlohmann::json::parse(jsonStringDesencriptado, nullptr, false);
   if (!tree.is_object()) {
     engine::Log::Error("shop friends: the stored save does not read; the list stays empty");
-    if (engine::Text* alert = textoAlerta.Get()) alert->SetText(CurrentLanguage::Table().getString("label_corrupted_savedata"));
+    if (engine::Text* alert = textoAlerta.Get())
+      alert->SetText(CurrentLanguage::Table().getString("label_corrupted_savedata"));
     Show(textoAlertaGO, true);
     return false;
   }

@@ -22,9 +22,10 @@ using ui::Place;
 
 constexpr int kMessageLimit = 120;
 
-engine::Text& Line(engine::Transform& parent, std::string name, const Place& place, int size, bool rich = false) {
-  engine::Text& text = ui::MakeText(parent, std::move(name), place, "", size, engine::TextAnchor::kMiddleCenter,
-                                    title::kInk);
+engine::Text& Line(engine::Transform& parent, std::string name, const Place& place, int size,
+                   bool rich = false) {
+  engine::Text& text =
+      ui::MakeText(parent, std::move(name), place, "", size, engine::TextAnchor::kMiddleCenter, title::kInk);
   text.SetRaycastTarget(false);
   text.SetResizeTextForBestFit(true);
   text.SetResizeTextMinSize(size / 2);
@@ -33,8 +34,8 @@ engine::Text& Line(engine::Transform& parent, std::string name, const Place& pla
   return text;
 }
 
-engine::Button& Picture(engine::Transform& parent, std::string name, const Place& place, std::string_view sprite,
-                        std::function<void()> call) {
+engine::Button& Picture(engine::Transform& parent, std::string name, const Place& place,
+                        std::string_view sprite, std::function<void()> call) {
   engine::Button& button = *title::PictureButton(parent, std::move(name), place, sprite).button;
   OnClick(button, std::move(call));
   return button;
@@ -76,9 +77,10 @@ void BuildFriendPanel(engine::Transform& canvas, ShopFriends& friends, ShopGifti
   Picture(root, "MovDer", Place::At(1, 0, 110, 110, -90, 110), "UI/ArrowRight", [owner] {
     if (owner) owner->CambiaPagina("derecha");
   });
-  engine::Button& send = Picture(root, "EnviarRegaloButton", Place::At(0.5f, 0, 150, 150, 0, 110), "UI/GiftBox", [gift] {
-    if (gift) gift->ActivaPanelMensaje();
-  });
+  engine::Button& send =
+      Picture(root, "EnviarRegaloButton", Place::At(0.5f, 0, 150, 150, 0, 110), "UI/GiftBox", [gift] {
+        if (gift) gift->ActivaPanelMensaje();
+      });
   send.SetInteractable(false);
   friends.botonEnviarRegalo = &send;
   OnClick(title::CloseButton(root), [owner] {

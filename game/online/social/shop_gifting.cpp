@@ -51,10 +51,12 @@ std::string ShopGifting::Descripcion(std::string_view language, int quantity, co
                                      const std::string& recipient, int total) {
   const std::string units = std::to_string(quantity), price = std::to_string(total);
   if (language == "Spanish")
-    return "Estas enviando " + units + " <color=#e84a5f>" + itemName + "</color> a <color=#15a6bf>" + recipient +
-           "</color>.  Se restarán <color=#b325b0>" + price + " </color>coins del balance de monedas";
-  return "You are sending " + units + " <color=#e84a5f>" + itemName + "</color> to <color=#15a6bf>" + recipient +
-         "</color>. <color=#b325b0>" + price + " </color>coins will be deducted from your coin balance";
+    return "Estas enviando " + units + " <color=#e84a5f>" + itemName + "</color> a <color=#15a6bf>" +
+           recipient + "</color>.  Se restarán <color=#b325b0>" + price +
+           " </color>coins del balance de monedas";
+  return "You are sending " + units + " <color=#e84a5f>" + itemName + "</color> to <color=#15a6bf>" +
+         recipient + "</color>. <color=#b325b0>" + price +
+         " </color>coins will be deducted from your coin balance";
 }
 
 void ShopGifting::ActivaPanelMensaje() {
@@ -217,7 +219,8 @@ void ShopGifting::HideFriendPanel() {
 
 void ShopGifting::NotificacionRegaloEnviado() {
   if (engine::Image* image = notifBoxImg.Get()) image->SetSprite(cajaRegaloSprite);
-  if (engine::Text* text = notifBoxText.Get()) text->SetText(CurrentLanguage::Table().getString("label_gift_sent"));
+  if (engine::Text* text = notifBoxText.Get())
+    text->SetText(CurrentLanguage::Table().getString("label_gift_sent"));
   Show(notificationBox, true);
 }
 
