@@ -280,6 +280,12 @@ void Gifting::EstadoPanelItemNeeded(bool estado) {
 }
 
 void Gifting::ShowNotification(const std::shared_ptr<engine::Sprite>& picture, const char* key) {
+  // The house's notification box, once the data manager has found it.
+  if (DataInicialization* data = HouseData(*this)) {
+    if (!notificationBox) notificationBox = data->notificationBox;
+    if (!notifBoxImg) notifBoxImg = data->imgNotificationBox;
+    if (!notifBoxText) notifBoxText = data->descNotificationBox;
+  }
   SetPicture(notifBoxImg, picture);
   SetText(notifBoxText, Key(key));
   Show(notificationBox, true);

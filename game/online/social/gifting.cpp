@@ -110,11 +110,6 @@ void Gifting::Start() {
   if (!friends) friends = world->FindObjectOfType<Friends>();
   if (!scriptManager) scriptManager = world->FindObjectOfType<ScriptManager>();
   cajaInventarioSprite = engine::Pictures::LoadSprite("HUD/ChestIcon");
-  if (DataInicialization* data = HouseData(*this)) {
-    if (!notificationBox) notificationBox = data->notificationBox;
-    if (!notifBoxImg) notifBoxImg = data->imgNotificationBox;
-    if (!notifBoxText) notifBoxText = data->descNotificationBox;
-  }
 }
 
 void Gifting::Update() {
@@ -157,10 +152,12 @@ engine::Task Gifting::PermisoParaEnviarRegalo(std::string _username) {
   ConfirmarEnvio(*token);
 }
 
+// The indicator goes up before the request starts: a send that ends at once (a banned account) takes it
+// down again.
 void Gifting::ConfirmarEnvio(const std::string& _hash) {
   InicializaValores();
-  StartCoroutine(EnviarRegalo(GiftFields(_hash)));
   Show(cajaEnviandoRegaloGO, true);
+  StartCoroutine(EnviarRegalo(GiftFields(_hash)));
 }
 
 void Gifting::InicializaValores() {

@@ -124,8 +124,8 @@ engine::Task ShopGifting::PermisoParaEnviarRegalo(std::string _username) {
 
 void ShopGifting::ConfirmarEnvio(const std::string& _hash) {
   InicializaValores();
-  StartCoroutine(EnviarRegalo(_hash));
   Show(cajaEnviandoRegaloGO, true);
+  StartCoroutine(EnviarRegalo(_hash));
 }
 
 void ShopGifting::InicializaValores() {
