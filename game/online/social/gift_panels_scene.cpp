@@ -106,7 +106,7 @@ void BuildMessagePanel(engine::Transform& canvas, Gifting& gifting, const engine
 
 void BuildWrap(engine::Transform& grid, int wrap, const engine::Ref<Gifting>& owner) {
   const WrapPrice price = *WrapPriceOf(wrap);
-  const float x = -250.0f + 250.0f * ((wrap - 1) % 3), y = 170.0f - 190.0f * ((wrap - 1) / 3);
+  const float x = -250.0f + 250.0f * ((wrap - 1) % 3), y = 220.0f - 190.0f * ((wrap - 1) / 3);
   engine::Button& button = Picture(grid, "Wrap" + std::to_string(wrap), Place::At(0.5f, 0.5f, 140, 140, x, y),
                                    "Prefabs/Wrap" + std::to_string(wrap), [owner, wrap] {
                                      if (owner) owner->SetEnvoltorioCoin(wrap);
@@ -136,9 +136,9 @@ void BuildWrapPanel(engine::Transform& canvas, Gifting& gifting, const engine::R
   gifting.panelImagesBGWraps = &backgrounds;
   gifting.wrappingText = &Line(root, "Titulo", Place::At(0.5f, 1, 760, 90, 0, -80), 50);
   for (int wrap = 1; wrap <= 9; ++wrap) BuildWrap(root, wrap, owner);
-  gifting.selectWrappingText = &Line(root, "Estado", Place::At(0.5f, 0, 780, 80, 0, 250), 38);
+  gifting.selectWrappingText = &Line(root, "Estado", Place::At(0.5f, 0, 780, 70, 0, 215), 36);
   gifting.botonEnviarConEnvoltorio =
-      &Picture(root, "EnviarConEnvoltorioButton", Place::At(0.5f, 0, 150, 150, 0, 110), "UI/Check", [owner] {
+      &Picture(root, "EnviarConEnvoltorioButton", Place::At(0.5f, 0, 140, 140, 0, 95), "UI/Check", [owner] {
         if (owner) owner->PreparaEnvio();
       });
   OnClick(title::CloseButton(root), [owner] {

@@ -10,8 +10,8 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
@@ -60,7 +60,8 @@ class GiftingTest : public MailboxTest {
   DataInicialization& Data() const { return *runtime->FindObjectOfType<DataInicialization>(); }
   engine::GameObject* AppleSlot() const {
     engine::GameObject* panel = Inventario::nuevaListaFood().empty() ? nullptr : runtime->Find("Canvas");
-    engine::Transform* slots = panel ? panel->transform().Find("Food Inventory Panel/Slot Food Panel") : nullptr;
+    engine::Transform* slots =
+        panel ? panel->transform().Find("Food Inventory Panel/Slot Food Panel") : nullptr;
     if (!slots) return nullptr;
     for (engine::Transform* slot : slots->children()) {
       if (slot->childCount() == 0 || !slot->gameObject().IsAlive()) continue;
@@ -136,7 +137,9 @@ class GiftingTest : public MailboxTest {
       if (seen.path == "/pets/sendgiftA2") last = seen;
     return last;
   }
-  bool ShownPanel(const engine::Ref<engine::GameObject>& panel) const { return panel && panel->activeInHierarchy(); }
+  bool ShownPanel(const engine::Ref<engine::GameObject>& panel) const {
+    return panel && panel->activeInHierarchy();
+  }
 };
 
 TEST_F(GiftingTest, TheQuantityStaysWithinTheSlotAndEachBoundShowsItsDisabledPicture) {
@@ -214,10 +217,10 @@ TEST_F(GiftingTest, AGiftRequestCarriesItsSixteenFieldsInOrderWithTheSaveAfterTh
   ASSERT_NO_FATAL_FAILURE(Give(5, 7));
   const std::optional<testing::SeenRequest> gift = LastGift();
   ASSERT_TRUE(gift);
-  EXPECT_EQ(gift->fields, (std::vector<std::string>{"tipo", "itemAEnviarPost", "remitentePost", "destinatarioPost",
-                                                    "fechaDeEnvioPost", "recibidoPost", "fechaDeRecibidoPost",
-                                                    "mensajePost", "hash", "qty", "lang", "key", "envoltorio",
-                                                    "contained", "gsession", "udata"}));
+  EXPECT_EQ(gift->fields, (std::vector<std::string>{
+                              "tipo", "itemAEnviarPost", "remitentePost", "destinatarioPost",
+                              "fechaDeEnvioPost", "recibidoPost", "fechaDeRecibidoPost", "mensajePost",
+                              "hash", "qty", "lang", "key", "envoltorio", "contained", "gsession", "udata"}));
   std::map<std::string, std::string> v = gift->values;
   EXPECT_EQ(v["tipo"], "1");
   EXPECT_EQ(v["itemAEnviarPost"], std::to_string(kApple));
@@ -235,14 +238,15 @@ TEST_F(GiftingTest, AGiftRequestCarriesItsSixteenFieldsInOrderWithTheSaveAfterTh
   EXPECT_EQ(apples, 7) << "the save written after the removal";
 }
 
-TEST_F(GiftingTest, ExperienceIsTwiceTheQuantityUpToThirtyFiveAndTheTrophiesComeAtThirtyHundredAndTwoHundred) {
+TEST_F(GiftingTest,
+       ExperienceIsTwiceTheQuantityUpToThirtyFiveAndTheTrophiesComeAtThirtyHundredAndTwoHundred) {
   struct Case {
     int units, sentBefore, points;
     const char* popup;
     int trophy;  // 0: none
   } cases[] = {
-      {1, 0, 2, "+1", 0},    {35, 0, 70, "+35", 0},  {36, 0, 35, "+35", 0},   {1, 28, 2, "+1", 0},
-      {1, 29, 2, "+1", 44},  {1, 30, 2, "+1", 0},    {1, 99, 2, "+1", 45},    {1, 199, 2, "+1", 46},
+      {1, 0, 2, "+1", 0},   {35, 0, 70, "+35", 0}, {36, 0, 35, "+35", 0}, {1, 28, 2, "+1", 0},
+      {1, 29, 2, "+1", 44}, {1, 30, 2, "+1", 0},   {1, 99, 2, "+1", 45},  {1, 199, 2, "+1", 46},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.units << " after " << c.sentBefore);
@@ -276,9 +280,9 @@ TEST_F(GiftingTest, AWrapIsSendableExactlyWhileItsPriceIsWithinTheBalance) {
   struct Case {
     int wrap, price;
     bool stars, sendable;
-  } cases[] = {{1, 80, false, true},  {2, 30, false, true}, {3, 1, true, true},   {4, 80, false, true},
-               {5, 60, false, true},  {6, 2, true, false},  {7, 100, false, false}, {8, 3, true, false},
-               {9, 1, true, true}};
+  } cases[] = {{1, 80, false, true},   {2, 30, false, true}, {3, 1, true, true},
+               {4, 80, false, true},   {5, 60, false, true}, {6, 2, true, false},
+               {7, 100, false, false}, {8, 3, true, false},  {9, 1, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wrap);
     TapNamed("PanelEnvoltorios/Wrap" + std::to_string(c.wrap));
@@ -300,12 +304,18 @@ TEST_F(GiftingTest, TheDescriptionAndWriteToLinesFollowTheLanguageAndKeepTheirTe
     const char* language;
     std::string send, write;
   } cases[] = {
-      {"English", "Send <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> to: ", "Write a message to bea:"},
-      {"Italiano", "Manda <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> a: ", "Scrivi un messaggio a bea:"},
-      {"SimplifiedChinese", "将 <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> 送给：", "留下消息给 bea："},
-      {"French", "Envoyer <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> à: ", "Écrire un message à bea:"},
-      {"TraditionalChinese", "將 <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> 送給： ", "留下訊息給 bea："},
-      {"Spanish", "Enviar <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> a: ", "Escribe un mensaje para bea:"},
+      {"English",
+       "Send <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> to: ", "Write a message to bea:"},
+      {"Italiano",
+       "Manda <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> a: ", "Scrivi un messaggio a bea:"},
+      {"SimplifiedChinese", "将 <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> 送给：",
+       "留下消息给 bea："},
+      {"French",
+       "Envoyer <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> à: ", "Écrire un message à bea:"},
+      {"TraditionalChinese", "將 <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> 送給： ",
+       "留下訊息給 bea："},
+      {"Spanish",
+       "Enviar <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> a: ", "Escribe un mensaje para bea:"},
       {"Indonesian", "Memberikan <color=#e84a5f>3 </color><color=#00a0b0>Apple</color> kepada :  ",
        "Tuliskan pesan untuk bea:"},
   };
@@ -345,7 +355,8 @@ TEST_F(GiftingTest, AnAnswerToACardGoesToItsSenderEvenAfterANoteInAVisitedHome) 
   TapIn(Card().gameObject(), "ResponderButton");
   EXPECT_FALSE(gifts.sendingNoteVisiting);
   TapNamed("PanelMensajeResponder/EnviarNotaButton");
-  ASSERT_TRUE(WaitFor([&] { return pets.Count("/pets/sendgiftA2") == 1 && !gifts.cajaEnviandoRegaloGO->activeSelf(); }));
+  ASSERT_TRUE(WaitFor(
+      [&] { return pets.Count("/pets/sendgiftA2") == 1 && !gifts.cajaEnviandoRegaloGO->activeSelf(); }));
   Settle();
   const std::optional<testing::SeenRequest> note = LastGift();
   ASSERT_TRUE(note);
