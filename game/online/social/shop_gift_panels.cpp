@@ -67,7 +67,7 @@ void BuildFriendPanel(engine::Transform& canvas, ShopFriends& friends, ShopGifti
   alert.gameObject().SetActive(false);
   friends.textoAlerta = &alert;
   friends.textoAlertaGO = &alert.gameObject();
-  engine::GameObject& container = ui::MakeElement(root, "Contenedor", Place::At(0.5f, 1, 940, 1040, 0, -830));
+  engine::GameObject& container = ui::MakeElement(root, "Contenedor", Place::At(0.5f, 1, 940, 1040, 0, -300));
   container.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});
   friends.panelContenedorAmigos = &container;
   friends.casillaAmigo = &BuildFriendTilePrototype(root);

@@ -63,8 +63,9 @@ TEST_P(GiftingScreenshotTest, TheQuantityMessageWrapPanelsAndTheNotification) {
   save.miCantidadComida = {12};
   save.miContenidoComida = {""};
   save.containedFood = {""};
-  save.amis = {"ID:10000001|genero:F|color:7|cabeza:3|orejas:12|cejas:2|ojos:54|nariz:31|boca:12|patron:4|"
-               "pestanas:21|visitado:0|colorCeja:-271426|mutualidad:1|Siguiendo:bea|nombre:Mochi"};
+  save.amis = {
+      "ID:10000001|genero:F|color:7|cabeza:3|orejas:12|cejas:2|ojos:54|nariz:31|boca:12|patron:4|"
+      "pestanas:21|visitado:0|colorCeja:-271426|mutualidad:1|Siguiendo:bea|nombre:Mochi"};
   save.Coins = 80;
   save.PremiumCoins = 0;
   StoreSave(save);
@@ -85,7 +86,8 @@ TEST_P(GiftingScreenshotTest, TheQuantityMessageWrapPanelsAndTheNotification) {
   TapOn(*Part("PanelAmigos/PanelQTYRegalos/MasButton"));
   Gifting& gifts = *runtime->FindObjectOfType<Gifting>();
   for (engine::Transform* tile : gifts.friends->panelContenedorAmigos->transform().children())
-    if (auto* button = tile->gameObject().GetComponent<FriendButton>(); button && tile->gameObject().IsAlive())
+    if (auto* button = tile->gameObject().GetComponent<FriendButton>();
+        button && tile->gameObject().IsAlive())
       TapOn(tile->gameObject());
   EXPECT_TRUE(Drawn("gift_quantity_friend"));
   TapOn(*Part("PanelAmigos/SendGiftButton"));
@@ -104,7 +106,9 @@ TEST_P(GiftingScreenshotTest, TheQuantityMessageWrapPanelsAndTheNotification) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GiftingScreenshotTest, ::testing::Values("English", "Arabic"),
-                         [](const ::testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                           return std::string(language.param);
+                         });
 
 }  // namespace
 }  // namespace game
