@@ -232,7 +232,7 @@ void Gifting::PrepareNoteVisiting(bool _estado) {
   IdiomaDescPanelRegalo();
   SetPicture(iconoItemRegalarPanelMensaje, notaSprite);
   SetText(inputPlaceholderAnswerGift, Key("label_type_message"));
-  const std::string owner = GameManager::Current().visitedFriendUsername.value_or("");
+  const std::string owner = VisitedOwner();
   if (const std::optional<std::string> line = WriteToLine(Lenguajes::lenguaje(), owner))
     SetText(replyToText, *line);
   Show(panelMensajeResponder, _estado);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_await.h"
@@ -19,6 +21,7 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/data_values.h"
+#include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
@@ -69,6 +72,17 @@ GiftCard* SceneGiftCard(const engine::Component& from) {
   GetGifts* mailbox = registry ? registry->getGifts.Get() : nullptr;
   engine::GameObject* card = mailbox ? mailbox->panelCajaRegalos.Get() : nullptr;
   return card ? card->GetComponent<GiftCard>() : nullptr;
+}
+
+// The owner of the visited home: the name the visit went to, else the one its downloaded save names.
+std::string VisitedOwner() {
+  if (const std::optional<std::string>& visited = GameManager::Current().visitedFriendUsername;
+      visited && !visited->empty())
+    return *visited;
+  const std::shared_ptr<const nlohmann::json>& save = DataVisitorInitialization::itemData();
+  if (!save || !save->is_object()) return "";
+  const auto name = save->find("username");
+  return name != save->end() && name->is_string() ? name->get<std::string>() : "";
 }
 
 GiftReply ReadGiftReply(const engine::HttpReply& reply) {
@@ -132,7 +146,7 @@ void Gifting::PreparaEnvioNota() {
   SetInteractable(botonCerrarPanelResponder, false);
   SetInteractable(enviarNotaFinalButton, false);
   if (sendingNoteVisiting) {
-    destinatario = GameManager::Current().visitedFriendUsername.value_or("");
+    destinatario = VisitedOwner();
   } else if (const GiftCard* card = SceneGiftCard(*this)) {
     destinatario = card->remitenteStr;
   }

@@ -58,6 +58,9 @@ class GiftCard;
 // The scene's gift card, whose sender a note answers; none in a scene without the mailbox.
 GiftCard* SceneGiftCard(const engine::Component& from);
 
+// The owner of the visited home a note goes to; empty outside a visit.
+std::string VisitedOwner();
+
 // Messages and notes leave without the separators the server's records use.
 std::string WithoutRecordMarks(std::string_view text);
 

@@ -3,7 +3,10 @@
 // final send; then what the inventories, the save, the counters and the panels show for each reply.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/data_visitor_initialization.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
@@ -96,6 +100,7 @@ class GiftingTest : public MailboxTest {
     runtime->RunFrames(2);
   }
   void TapNamed(std::string_view name) {
+    WaitForFade();
     engine::GameObject* canvas = runtime->Find("Canvas");
     engine::Transform* found = canvas ? canvas->transform().Find(name) : nullptr;
     for (engine::Transform* child : canvas->transform().children())
@@ -170,45 +175,58 @@ TEST_F(GiftingTest, TheQuantityStaysWithinTheSlotAndEachBoundShowsItsDisabledPic
 }
 
 // Only a reply the server sends for a stored row is a sent gift; every other one puts the apples back.
-TEST_F(GiftingTest, EveryReplyButAStoredOneGivesTheApplesBackAtOnceAndSaved) {
-  struct Case {
-    const char* what;
-    int status;
-    const char* body;
-    bool banned;
-    bool sent;
-  } cases[] = {
+struct ReplyCase {
+  const char* what;
+  int status;
+  const char* body;
+  bool banned;
+  bool sent;
+};
+
+class GiftingReplyTest : public GiftingTest {
+ protected:
+  void Check(const std::vector<ReplyCase>& cases) {
+    for (const ReplyCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      OpenWith(12);
+      pets.Reset();
+      pets.Answer("/pets/sendgiftA2", c.status, c.body);
+      GameManager::Current().banStatus = c.banned;
+      ASSERT_NO_FATAL_FAILURE(Give(3));
+      EXPECT_EQ(MailboxTest::Units(Inventario::nuevaListaFood(), kApple), c.sent ? 9 : 12);
+      EXPECT_EQ(SavedApples(), c.sent ? 9 : 12) << "saved at once";
+      EXPECT_EQ(Data().regalosEnviados, c.sent ? 1 : 0);
+      EXPECT_EQ(DataInicialization::coins(), c.sent ? 470 : 500) << "wrap 2 is charged only when sent";
+      EXPECT_EQ(ShownPanel(Mailbox().panelError), !c.sent && !c.banned);
+      EXPECT_EQ(pets.Count("/pets/sendgiftA2"), c.banned ? 0 : 1);
+      if (c.banned) {
+        engine::Transform* notice = runtime->Find("Canvas")->transform().Find("PanelBaneo");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->gameObject().activeSelf());
+      }
+      GameManager::Current().banStatus = false;
+      TearDown();
+      SetUp();
+    }
+  }
+};
+
+TEST_F(GiftingReplyTest, AStoredReplyKeepsTheGiftAndTheErrorWordsGiveTheApplesBackAtOnceAndSaved) {
+  Check({
       {"stored", 200, "OK", false, true},
       {"empty", 200, "", false, false},
       {"error word", 200, "error", false, false},
       {"other error word", 200, "Ocurrio un error", false, false},
+  });
+}
+
+TEST_F(GiftingReplyTest, ARefusalNoAnswerOrABanGivesTheApplesBackAtOnceAndSaved) {
+  Check({
       {"device refused", 200, "Device error", false, false},
       {"no such player", 200, "ID NOT FOUND", false, false},
       {"transport error", 500, "", false, false},
       {"banned", 200, "OK", true, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    OpenWith(12);
-    pets.Reset();
-    pets.Answer("/pets/sendgiftA2", c.status, c.body);
-    GameManager::Current().banStatus = c.banned;
-    ASSERT_NO_FATAL_FAILURE(Give(3));
-    EXPECT_EQ(MailboxTest::Units(Inventario::nuevaListaFood(), kApple), c.sent ? 9 : 12);
-    EXPECT_EQ(SavedApples(), c.sent ? 9 : 12) << "saved at once";
-    EXPECT_EQ(Data().regalosEnviados, c.sent ? 1 : 0);
-    EXPECT_EQ(DataInicialization::coins(), c.sent ? 470 : 500) << "wrap 2 is charged only when sent";
-    EXPECT_EQ(ShownPanel(Mailbox().panelError), !c.sent && !c.banned);
-    EXPECT_EQ(pets.Count("/pets/sendgiftA2"), c.banned ? 0 : 1);
-    if (c.banned) {
-      engine::Transform* notice = runtime->Find("Canvas")->transform().Find("PanelBaneo");
-      ASSERT_NE(notice, nullptr);
-      EXPECT_TRUE(notice->gameObject().activeSelf());
-    }
-    GameManager::Current().banStatus = false;
-    TearDown();
-    SetUp();
-  }
+  });
 }
 
 TEST_F(GiftingTest, AGiftRequestCarriesItsSixteenFieldsInOrderWithTheSaveAfterTheRemoval) {
@@ -238,35 +256,48 @@ TEST_F(GiftingTest, AGiftRequestCarriesItsSixteenFieldsInOrderWithTheSaveAfterTh
   EXPECT_EQ(apples, 7) << "the save written after the removal";
 }
 
-TEST_F(GiftingTest,
-       ExperienceIsTwiceTheQuantityUpToThirtyFiveAndTheTrophiesComeAtThirtyHundredAndTwoHundred) {
-  struct Case {
-    int units, sentBefore, points;
-    const char* popup;
-    int trophy;  // 0: none
-  } cases[] = {
-      {1, 0, 2, "+1", 0},   {35, 0, 70, "+35", 0}, {36, 0, 35, "+35", 0}, {1, 28, 2, "+1", 0},
-      {1, 29, 2, "+1", 44}, {1, 30, 2, "+1", 0},   {1, 99, 2, "+1", 45},  {1, 199, 2, "+1", 46},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.units << " after " << c.sentBefore);
-    OpenWith(40, 500, 5, c.sentBefore);
-    pets.Answer("/pets/sendgiftA2", "OK");
-    const int trophies = MailboxTest::Units(Inventario::nuevaListaItems(), c.trophy);
-    ASSERT_NO_FATAL_FAILURE(Give(c.units));
-    EXPECT_EQ(Data().puntos, c.points);
-    EXPECT_EQ(Data().sumaPointsTextGO->GetComponent<engine::Text>()->text(), c.popup);
-    EXPECT_EQ(Data().regalosEnviados, c.sentBefore + 1);
-    if (c.trophy) {
-      EXPECT_EQ(MailboxTest::Units(Inventario::nuevaListaItems(), c.trophy), trophies + 1);
+struct ExperienceCase {
+  int units, sentBefore, points;
+  const char* popup;
+  int trophy;  // 0: none
+};
+
+class GiftingExperienceTest : public GiftingTest {
+ protected:
+  void Check(const std::vector<ExperienceCase>& cases) {
+    for (const ExperienceCase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.units << " after " << c.sentBefore);
+      OpenWith(40, 500, 5, c.sentBefore);
+      pets.Answer("/pets/sendgiftA2", "OK");
+      const int trophies = MailboxTest::Units(Inventario::nuevaListaItems(), c.trophy);
+      ASSERT_NO_FATAL_FAILURE(Give(c.units));
+      EXPECT_EQ(Data().puntos, c.points);
+      EXPECT_EQ(Data().sumaPointsTextGO->GetComponent<engine::Text>()->text(), c.popup);
+      EXPECT_EQ(Data().regalosEnviados, c.sentBefore + 1);
+      if (c.trophy) {
+        EXPECT_EQ(MailboxTest::Units(Inventario::nuevaListaItems(), c.trophy), trophies + 1);
+      }
+      EXPECT_EQ(Data().descNotificationBox->text(),
+                c.trophy ? CurrentLanguage::Table().getString("label_mission_sendgifts" +
+                                                              std::to_string(c.trophy - 43))
+                         : CurrentLanguage::Table().getString("label_gift_sent"));
+      TearDown();
+      SetUp();
     }
-    EXPECT_EQ(Data().descNotificationBox->text(),
-              c.trophy ? CurrentLanguage::Table().getString("label_mission_sendgifts" +
-                                                            std::to_string(c.trophy - 43))
-                       : CurrentLanguage::Table().getString("label_gift_sent"));
-    TearDown();
-    SetUp();
   }
+};
+
+// The popup shows the quantity (up to 35) while twice it is granted, up to 35.
+TEST_F(GiftingExperienceTest, ExperienceIsTwiceTheQuantityUpToThirtyFive) {
+  Check({{1, 0, 2, "+1", 0}, {35, 0, 70, "+35", 0}, {36, 0, 35, "+35", 0}});
+}
+
+TEST_F(GiftingExperienceTest, TheGiftsSentTrophiesComeExactlyAtThirtyHundredAndTwoHundred) {
+  Check({{1, 28, 2, "+1", 0},
+         {1, 29, 2, "+1", 44},
+         {1, 30, 2, "+1", 0},
+         {1, 99, 2, "+1", 45},
+         {1, 199, 2, "+1", 46}});
 }
 
 TEST_F(GiftingTest, AWrapIsSendableExactlyWhileItsPriceIsWithinTheBalance) {
@@ -366,6 +397,30 @@ TEST_F(GiftingTest, AnAnswerToACardGoesToItsSenderEvenAfterANoteInAVisitedHome) 
   EXPECT_EQ(note->values.at("qty"), "1");
   EXPECT_EQ(Data().regalosEnviados, 0) << "a note is no gift";
   EXPECT_EQ(Data().descNotificationBox->text(), CurrentLanguage::Table().getString("label_note_sent"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(GiftingTest, ANoteWrittenInAVisitedHomeGoesToItsOwner) {
+  OpenWith(12);
+  DataVisitorInitialization::itemData() =
+      std::make_shared<const nlohmann::json>(nlohmann::json{{"username", "cid"}, {"PetName", "Pip"}});
+  Gifting& gifts = Gifts();
+  gifts.PrepareNoteVisiting(true);
+  EXPECT_TRUE(ShownPanel(gifts.panelMensajeResponder));
+  EXPECT_EQ(gifts.replyToText->text(), "Write a message to cid:");
+  pets.Answer("/pets/sendgiftA2", "OK");
+  TapNamed("PanelMensajeResponder/EnviarNotaButton");
+  ASSERT_TRUE(WaitFor(
+      [&] { return pets.Count("/pets/sendgiftA2") == 1 && !gifts.cajaEnviandoRegaloGO->activeSelf(); }));
+  Settle();
+  EXPECT_EQ(LastGift()->values.at("destinatarioPost"), "cid");
+  EXPECT_EQ(MailboxTest::Units(Inventario::nuevaListaFood(), kApple), 12) << "a note takes nothing";
+  DataVisitorInitialization::itemData().reset();
 }
 
 }  // namespace
