@@ -84,6 +84,8 @@ class BuyController : public engine::Behaviour {
   void IncrementaCantidadCompra();
   void DecrementaCantidadCompra();
   void CompraConfirmada();
+  // The buy-as-gift button: the shop friend panel in gift mode over the floor, the buy panels closed.
+  void ComprarComoRegalo();
   void CancelaCompra();
   void DesactivaPanelMonedasInsuficientes();
   void InitLenguajePanelMonedasIsuficientes();

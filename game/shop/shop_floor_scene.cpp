@@ -26,6 +26,7 @@
 #include "game/core/state/script_manager.h"
 #include "game/core/world/motions.h"
 #include "game/core/world/move_camera.h"
+#include "game/online/social/shop_gift_panels.h"
 #include "game/online/social/shop_gifting.h"
 #include "game/shop/buy_controller.h"
 #include "game/shop/limited_items.h"
@@ -33,6 +34,7 @@
 #include "game/shop/load_shop_floors.h"
 #include "game/shop/purchase_pictures.h"
 #include "game/shop/shop_floors.h"
+#include "game/shop/shop_gift_payment.h"
 #include "game/shop/shopkeepers.h"
 
 namespace game {
@@ -282,6 +284,8 @@ void BuildBuyPanel(Transform& canvas, BuyController& buy) {
   auto confirm = ui::MakeButton(p, "ComprarButton", Place::At(0.5f, 0, 420, 130, 0, 120),
                                 lang.getString("label_buy"), "UI/ButtonGreen", 52);
   OnClick(confirm.button, buy, [](BuyController& b) { b.CompraConfirmada(); });
+  OnClick(IconButton(p, "ComprarComoRegaloButton", Place::At(0.5f, 0, 130, 130, 330, 120), "", "UI/GiftBox"),
+          buy, [](BuyController& b) { b.ComprarComoRegalo(); });
   OnClick(IconButton(p, "CerrarCompra", Place::At(1, 1, 100, 100, -45, -45), "", "UI/ButtonClose"), buy,
           [](BuyController& b) { b.CancelaCompra(); });
   buy.coin = engine::Pictures::SpriteOrPlaceholder("UI/Coin");
@@ -477,6 +481,9 @@ void BuildShopFloor(engine::Scene& scene, const ShopFloor& floor) {
   auto& lift = managers.AddComponent<LoadShopFloors>();
   auto& buy = managers.AddComponent<BuyController>();
   managers.AddComponent<ShopGifting>();
+  auto& payment = managers.AddComponent<ShopGiftPayment>();
+  payment.buy = &buy;
+  payment.shop = &shop;
   scene.CreateObject("RoomItemContainer").SetTag(std::string(kRoomItemContainerTag));
   Transform& prices = BuildPriceCanvas(scene, shop);
   BuildKeeper(scene, floor, prices);
@@ -495,6 +502,7 @@ void BuildShopFloor(engine::Scene& scene, const ShopFloor& floor) {
   BuildPurchasePictures(canvas, buy);
   if (!floor.liftOperation.empty()) BuildLiftPanel(canvas, floor, lift);
   BuildCustomShirtPanel(ui::MakeCanvas(scene, "CanvasCompras").transform(), buy);
+  BuildShopGiftPanels(ui::MakeCanvas(scene, "CanvasRegalos").transform(), managers);
 }
 
 void RegisterShopFloors(engine::Runtime& runtime) {

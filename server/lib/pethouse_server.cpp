@@ -12,6 +12,7 @@
 #include "server/lib/account_routes.h"
 #include "server/lib/ad_reward_routes.h"
 #include "server/lib/friend_routes.h"
+#include "server/lib/gift_routes.h"
 #include "server/lib/guarded_http_server.h"
 #include "server/lib/log_text.h"
 #include "server/lib/mail_routes.h"
@@ -82,6 +83,7 @@ struct PetHouseServer::Impl {
     AddAdRewardRoutes(http, context);
     AddReportRoutes(http, context);
     AddMailRoutes(http, context);
+    AddGiftRoutes(http, context);
     SeedMascotSave(context, options.mascotSave);
     AddStorageRoutes(http, context, options.storagePrefix, options.timePath);
   }

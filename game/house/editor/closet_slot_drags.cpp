@@ -280,6 +280,7 @@ void ClosetSlotDrags::EnviaDatosPanelRegalar(SlotHandle& handle) {
   gifting->cantidadRegalar = 1;
   gifting->cantidadMaximaRegalar = handle.amount;
   gifting->nombreItemRegalar = handle.item->Name;
+  gifting->iconoItemRegalar = handle.item->Sprite;
   gifting->contenido = custom ? custom->contained : "";
   if (selling) HoverZone(selling->giftingBoxes[kClosetBar], false);
   if (!custom) {

@@ -71,7 +71,7 @@ void BuildZones(Transform& canvas, Selling& selling) {
   }
 }
 
-void BuildNotices(Transform& canvas, GetGifts& gifts, DragDropFood& food, Gifting& gifting) {
+void BuildNotices(Transform& canvas, GetGifts& gifts, DragDropFood& food) {
   GameObject& eating = ClosablePanel(canvas, "PanelMascotaComiendo", gifts);
   food.panelMascotaComiendo = &eating;
   food.textoMascotaComiendo = &PanelText(eating, "Text", 0);
@@ -79,9 +79,6 @@ void BuildNotices(Transform& canvas, GetGifts& gifts, DragDropFood& food, Giftin
   picture.gameObject().SetActive(false);
   picture.gameObject().transform().SetSiblingIndex(eating.transform().GetSiblingIndex());
   food.imagenParaPopUp = &picture.gameObject();
-  GameObject& quantity = ClosablePanel(canvas, "PanelCantidadRegalo", gifts);
-  PanelText(quantity, "Cantidad", 0).SetText("1");
-  gifting.panelCantidad = &quantity;
 }
 
 engine::ParticleSystem& CareParticles(engine::Scene& scene, const std::string& name,
@@ -227,7 +224,7 @@ RoomEditorParts BuildRoomEditor(engine::Scene& scene, Transform& canvas, GameObj
   BuildZones(canvas, selling);
   GameObject& tools = BuildCareTools(scene, canvas);
   BuildSellPanels(canvas, selling, gifts.imagenBloqueadora);
-  BuildNotices(canvas, gifts, food, gifting);
+  BuildNotices(canvas, gifts, food);
   BuildItemNeededPanel(canvas, gifting, gifts);
   BuildPropertiesPanel(canvas, BuildItemTools(canvas, managers));
   BuildInsertionPanel(canvas, managers);

@@ -95,6 +95,7 @@ void OfferGift(SlotHandle& handle, Gifting& gifting, Selling* selling, const std
   gifting.cantidadMaximaRegalar = handle.amount;
   gifting.contenido = content;
   gifting.nombreItemRegalar = handle.item->Name;
+  gifting.iconoItemRegalar = handle.item->Sprite;
   if (index) gifting.indexDelItem = *index;
   gifting.PreparaGifting(handle.item->ID);
   if (selling && selling->ImagenBloqueadora) selling->ImagenBloqueadora->SetActive(true);

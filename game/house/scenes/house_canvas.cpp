@@ -15,6 +15,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/world/scene_utilities.h"
@@ -237,6 +238,26 @@ std::shared_ptr<const engine::AnimatorController> NoticeController() {
   return controller;
 }
 
+// A notice of one picture and one line: the picture square on top, the line under it, the close mark in
+// the corner.
+void LayOutNotificationBox(engine::GameObject& box) {
+  const auto place = [&box](std::string_view child, const Place& at) {
+    engine::Transform* part = box.transform().Find(child);
+    auto* rect = part ? part->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    rect->SetAnchors(at.anchor, at.anchor);
+    rect->SetSizeDelta(at.size);
+    rect->SetAnchoredPosition(at.offset);
+  };
+  if (auto* rect = box.GetComponent<engine::RectTransform>()) rect->SetSizeDelta({760, 560});
+  place("ImgNotificationBox", Place::At(0.5f, 1, 200, 200, 0, -170));
+  place("DescNotificationBox", Place::At(0.5f, 0, 680, 160, 0, 150));
+  place("CloseButton", Place::At(1, 1, 100, 100, -40, -40));
+  if (engine::Transform* close = box.transform().Find("CloseButton"))
+    if (auto* image = close->gameObject().GetComponent<engine::Image>())
+      image->SetSprite(engine::Pictures::SpriteOrPlaceholder("UI/ButtonClose"));
+}
+
 // The trophy notice box the visit and the other trophy lines show.
 void BuildNotificationBox(engine::Transform& canvas) {
   engine::GameObject& box =
@@ -247,6 +268,7 @@ void BuildNotificationBox(engine::Transform& canvas) {
     OnClick(*close->gameObject().GetComponent<engine::Button>(), [shown] {
       if (auto* b = shown.Get()) b->SetActive(false);
     });
+  LayOutNotificationBox(box);
 }
 
 void BuildOverlays(engine::Transform& canvas, GetGifts& gifts) {

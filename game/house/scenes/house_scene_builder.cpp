@@ -55,6 +55,7 @@
 #include "game/online/account/report_window.h"
 #include "game/online/social/friend_panel.h"
 #include "game/online/social/get_gifts.h"
+#include "game/online/social/gift_panels.h"
 #include "game/online/social/gifting.h"
 #include "game/online/social/mailbox_panels.h"
 #include "game/online/social/staff_badge.h"
@@ -404,6 +405,8 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   Visiting& visit = BuildVisitWindow(canvas.transform(), managers);
   if (engine::Transform* rooms = canvas.transform().Find("DockPanel/DockButtons/RoomListButton"))
     visit.roomIndexButton = rooms->gameObject().GetComponent<engine::Button>();
+  if (Gifting* gifting = managers.GetComponent<Gifting>())
+    BuildGiftPanels(canvas.transform(), *gifting, gifts, VisitorRoom(house));
   if (VisitorRoom(house)) BuildStaffBadge(canvas.transform());
   const engine::Ref<RoomSaving> rooms = managers.GetComponent<RoomSaving>();
   BuildAccountPanels(canvas.transform(), managers, {data, gifts, [rooms] {

@@ -1,6 +1,7 @@
 #include "game/online/social/friend_button.h"
 
 #include "engine/core/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/house/house_services.h"
@@ -9,6 +10,8 @@
 #include "game/online/social/friends.h"
 #include "game/online/social/gifting.h"
 #include "game/online/social/visiting.h"
+#include "game/online/social/shop_friends.h"
+#include "game/online/social/shop_gifting.h"
 
 namespace game {
 namespace {
@@ -88,6 +91,16 @@ void FriendButton::PreparaAccionAmigo() {
   }
   const RoomOnShow* room = engine::FindService<RoomOnShow>(*this);
   if (panel && room && room->ActualRoom() <= 49) panel->MuestraHijo("InvitadoText", false);
+}
+
+void FriendButton::PreparaAccionEnviarComoRegalo() {
+  if (!GameManager::Current().giftingActivado) return;
+  ShopFriends* panel = shopFriends.Get();
+  if (!panel) return;
+  if (ShopGifting* gift = panel->gifting.Get()) gift->destinatario = nombreUsuarioAmigo;
+  panel->ApagaOutlines();
+  EstadoOutline(true);
+  if (engine::Button* send = panel->botonEnviarRegalo.Get()) send->SetInteractable(true);
 }
 
 // Only a complete entry (the friend's home visited) describes the pet well enough to dress it.

@@ -19,6 +19,7 @@ namespace game {
 class Friends;
 class Gifting;
 class Visiting;
+class ShopFriends;
 
 class FriendButton : public engine::Behaviour {
  public:
@@ -26,6 +27,8 @@ class FriendButton : public engine::Behaviour {
 
   // The room tile's press.
   void PreparaAccionAmigo();
+  // The shop tile's press: in gift mode it names the shop gift's recipient.
+  void PreparaAccionEnviarComoRegalo();
   // Fills the tile: names, the portrait's look texts, the mutual mark. `shownName` replaces the pet
   // name on the first text (the one-user fetch shows the requested name).
   void Fill(const std::string& entry, const std::string* shownName = nullptr);
@@ -37,6 +40,7 @@ class FriendButton : public engine::Behaviour {
   engine::Ref<Gifting> gifting;
   engine::Ref<Friends> friends;
   engine::Ref<Visiting> visiting;
+  engine::Ref<ShopFriends> shopFriends;
   // The look read in call mode; the custom texts keep what was read before when an entry has none.
   friends::CalledFriendLook llamado;
   // The portrait's 15 look texts.

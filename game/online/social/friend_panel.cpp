@@ -41,9 +41,10 @@ engine::Image& Hidden(engine::Image& image) {
   return image;
 }
 
-// The tile every friend tile is copied from: the friend slot with its portrait and marks, the outline
-// of a chosen tile, the two names.
-engine::GameObject& BuildTilePrototype(engine::Transform& panel) {
+}  // namespace
+
+// The friend slot with its portrait and marks, the outline of a chosen tile, the two names.
+engine::GameObject& BuildFriendTilePrototype(engine::Transform& panel) {
   engine::GameObject& slot = MakeFriendSlot(panel);
   auto& button = slot.AddComponent<engine::Button>();
   button.SetTargetGraphic(slot.GetComponent<engine::Image>());
@@ -60,6 +61,8 @@ engine::GameObject& BuildTilePrototype(engine::Transform& panel) {
   slot.SetActive(false);
   return slot;
 }
+
+namespace {
 
 // The fixed first tile: how to add a friend.
 void BuildFixedTile(engine::Transform& container) {
@@ -204,12 +207,17 @@ void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting
   title::LabelledButton send =
       title::PictureButton(panel, "SendGiftButton", Place::At(1, 1, 110, 110, -110, -1300), "UI/ButtonBlue");
   send.button->gameObject().SetActive(false);
+  quantity.SetActive(false);
+  desc.SetSupportRichText(true);
   if (!gifting) return;
-  gifting->slotItemGift = &icon.gameObject();
-  gifting->giftingDesc = &desc.gameObject();
+  gifting->iconoItemRegalandoGO = &icon.gameObject();
+  gifting->DescripcionRegaloGO = &desc.gameObject();
+  gifting->descripcionRegalo = &desc;
   gifting->destinatarioText = &recipient;
-  gifting->botonEnviarRegalo = &send.button->gameObject();
-  if (!gifting->panelCantidad) gifting->panelCantidad = &quantity;
+  gifting->destinatarioTextGO = &recipient.gameObject();
+  gifting->botonSendGift = send.button;
+  gifting->panelQtyRegalos = &quantity;
+  gifting->friends = &friends;
   friends.gifting = gifting;
 }
 
@@ -243,7 +251,7 @@ Friends& BuildFriendPanel(engine::Transform& canvas, engine::GameObject& manager
   BuildTileView(panel.transform(), friends);
   BuildButtons(panel.transform(), friends, owner);
   BuildFlowParts(panel.transform(), friends, gifting, owner);
-  friends.casillaAmigo = &BuildTilePrototype(panel.transform());
+  friends.casillaAmigo = &BuildFriendTilePrototype(panel.transform());
   BuildRankingPanel(canvas, panel.transform());
   if (engine::Transform* open = canvas.Find("DockPanel/DockButtons/FriendsButton"))
     if (auto* button = open->gameObject().GetComponent<engine::Button>())

@@ -12,6 +12,8 @@ namespace game {
 class Friends;
 class Gifting;
 
+// The hidden tile every friend tile is copied from: portrait, names, outline, mutual mark.
+engine::GameObject& BuildFriendTilePrototype(engine::Transform& panel);
 // Adds `Friends` to `managers` and the panel to the canvas; the gift parts of the panel go to `gifting`
 // when the scene has one.
 Friends& BuildFriendPanel(engine::Transform& canvas, engine::GameObject& managers, Gifting* gifting);

@@ -8,6 +8,7 @@
 #include "game/online/social/gift_card.h"
 #include "game/online/social/gift_prefab_instance.h"
 #include "game/online/social/gifting.h"
+#include "game/online/social/shop_friends.h"
 #include "game/online/social/shop_gifting.h"
 #include "game/online/social/staff_badge.h"
 #include "game/online/social/visiting.h"
@@ -22,6 +23,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<PanelDeclinarRegalo>("PanelDeclinarRegalo");
   registry.Register<Gifting>("Gifting");
   registry.Register<ShopGifting>("ShopGifting");
+  registry.Register<ShopFriends>("ShopFriends");
+  registry.Register<SwitchSellingToGifting>("SwitchSellingToGifting");
   registry.Register<Friends>("Friends");
   registry.Register<FriendButton>("FriendButton");
   registry.Register<FriendChecker>("FriendChecker");

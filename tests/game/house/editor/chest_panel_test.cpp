@@ -180,15 +180,15 @@ TEST_F(ChestTest, ACustomItemOnTheGiftBoxNeedsTheTicketAndThenGoesWithItsText) {
   };
   dropOnGiftBox();
   EXPECT_TRUE(FindAny("PanelItemNeeded")->activeSelf());
-  EXPECT_FALSE(gifting.panelCantidad->activeSelf());
+  EXPECT_FALSE(gifting.panelQtyRegalos->activeSelf());
   EXPECT_FALSE(GameManager::Current().giftingActivado);
   FindAny("PanelItemNeeded")->SetActive(false);
 
   GameManager::Current().canSendCustomizableItems = true;
   dropOnGiftBox();
-  EXPECT_TRUE(gifting.panelCantidad->activeSelf());
+  EXPECT_TRUE(gifting.panelQtyRegalos->activeSelf());
   EXPECT_EQ(gifting.contenido, kDisplayText);
-  EXPECT_EQ(gifting.itemAEnviar2, kLedDisplay);
+  EXPECT_EQ(gifting.itemAEnviar2, std::to_string(kLedDisplay));
   EXPECT_TRUE(GameManager::Current().giftingActivado);
 }
 

@@ -24,6 +24,7 @@
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
+#include "game/online/social/friends.h"
 #include "game/online/social/gifting.h"
 #include "game/pet/wearables/drag_drop_clothes_script.h"
 #include "game/pet/wearables/wearable_placement.h"
@@ -307,9 +308,10 @@ TEST_F(ClosetTest, CustomGarmentsAreGivenOnlyWithTheTicketAndCarryTheirText) {
   Drag({shirt, {shirt.x + 20, shirt.y}, giftBox});
   EXPECT_TRUE(GameManager::Current().giftingActivado);
   EXPECT_EQ(gifting.contenido, kShirtText);
-  EXPECT_EQ(gifting.itemAEnviar2, kTobbleShirt);
+  EXPECT_EQ(gifting.itemAEnviar2, std::to_string(kTobbleShirt));
 
-  // A globe hat holding an item above 589999 is refused.
+  // A globe hat holding an item above 589999 is refused (the friend panel the gift opened closed first).
+  SceneRegistry()->friends->DesactivaPanelAmigos();
   GameManager::Current().giftingActivado = false;
   const engine::Vector2 globe = SlotOf(kMagicHatGlobe);
   Drag({globe, {globe.x + 20, globe.y}, giftBox});

@@ -19,6 +19,7 @@
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
+#include "game/online/social/friends.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/shop/selling.h"
@@ -267,15 +268,17 @@ TEST_F(RoomEditorTest, TheBarsZonesSellAndGiveWhatMayBeSoldOrGivenAndRefuseTheRe
       EXPECT_EQ(selling->cantidadASumar, ItemDB::Catalogue().InitDatabaseItem(kMintTable)->Cost / 3);
     }
     if (opens && c.zone == Zone::kGift) {
-      EXPECT_EQ(gifting->itemAEnviar2, kMintTable);
+      EXPECT_EQ(gifting->itemAEnviar2, std::to_string(kMintTable));
       EXPECT_EQ(gifting->cantidadMaximaRegalar, 2);
       EXPECT_EQ(gifting->contenido, "");
     }
     EXPECT_EQ(handle->transform().parent()->gameObject().name(), "Slot(Clone)")
         << "the slot is back in its place";
     for (auto* panel :
-         {selling->PanelVender.Get(), selling->PanelNoPuedeVender.Get(), gifting->panelCantidad.Get()})
+         {selling->PanelVender.Get(), selling->PanelNoPuedeVender.Get(), gifting->panelQtyRegalos.Get()})
       panel->SetActive(false);
+    // The gift flow opened the friend panel over the bar; the player closes it.
+    SceneRegistry()->friends->DesactivaPanelAmigos();
     SceneRegistry()->getGifts->SwitchImagenBloqueadora(false);
     EXPECT_EQ(Quantity(Inventario::nuevaListaItems(), c.id), c.id == kMintTable ? 2 : 1);
   }

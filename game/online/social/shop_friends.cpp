@@ -1,0 +1,199 @@
+// A stored save that does not read leaves the list empty with the corrupted-save line: the floor keeps
+// running, and nothing here ever writes the save.
+#include "game/online/social/shop_friends.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/house/data_inicializacion.h"
+#include "game/core/locale/current_language.h"
+#include "game/core/locale/lang.h"
+#include "game/core/state/blowfish_hex_text.h"
+#include "game/core/state/data_visitor_initialization.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
+#include "game/core/state/run_state.h"
+#include "game/online/social/friend_button.h"
+#include "game/online/social/shop_gifting.h"
+#include "game/pet/portraits/friend_slot.h"
+#include "game/pet/portraits/ui_friend_pet_reader.h"
+
+namespace game {
+namespace {
+
+constexpr int kColumns = 4;
+constexpr float kTileWidth = 220, kTileHeight = 250, kTileGap = 12;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+bool ContainsLowered(std::string_view text, std::string_view word) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::string lowered(word);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
+  return std::search(text.begin(), text.end(), lowered.begin(), lowered.end(),
+                     [&](char a, char b) { return lower(a) == b; }) != text.end();
+}
+
+}  // namespace
+
+ShopFriendLists& ShopFriendLists::Current() {
+  return RunState::Current().Get<ShopFriendLists>();
+}
+
+void ShopFriends::Start() {
+  if (!gifting && runtime()) gifting = runtime()->FindObjectOfType<ShopGifting>();
+  InicializarAmigosData();
+  Invoke([this] { ConstruyeLista(); }, kBuildDelay);
+}
+
+bool ShopFriends::InicializarAmigosData() {
+  amis.clear();
+  jsonString = GameServices::Prefs().GetString(kSaveDataKey);
+  jsonStringDesencriptado = DecryptFromHexText(jsonString, GameSettings::DataKey());
+  nlohmann::json tree;
+  if (DataVisitorInitialization::IsValidJson(jsonStringDesencriptado))
+    tree = nlohmann::json::parse(jsonStringDesencriptado, nullptr, false);
+  if (!tree.is_object()) {
+    engine::Log::Error("shop friends: the stored save does not read; the list stays empty");
+    if (engine::Text* alert = textoAlerta.Get())
+      alert->SetText(CurrentLanguage::Table().getString("label_corrupted_savedata"));
+    Show(textoAlertaGO, true);
+    return false;
+  }
+  GameManager::Current().playerData = jsonString;
+  if (const auto found = tree.find("amis"); found != tree.end() && found->is_array())
+    for (const nlohmann::json& entry : *found)
+      if (entry.is_string()) amis.push_back(entry.get<std::string>());
+  return true;
+}
+
+void ShopFriends::ConstruyeLista() {
+  ShopFriendLists& lists = ShopFriendLists::Current();
+  lists.seguidos = amis;
+  lists.seguidosFilter = lists.seguidos;
+  pagination.emplace(static_cast<int>(lists.seguidos.size()));
+}
+
+void ShopFriends::IniciaChecandoSeguidos() {
+  Invoke([this] { ConstruyeLista(); }, kRecheckDelay);
+}
+
+void ShopFriends::ActivaPanelAmigosRegalos() {
+  if (pagination) pagination->actualPage = 0;
+  InstanciaPagSeguidores();
+  Show(panelAmigos, true);
+  Show(panelBloqueoAmigos, true);
+}
+
+void ShopFriends::DesactivaPanelAmigos() {
+  GameManager& state = GameManager::Current();
+  state.giftingActivado = false;
+  state.callFriendActivado = false;
+  ApagaOutlines();
+  Show(panelAmigos, false);
+  Show(panelBloqueoAmigos, false);
+  DestroyTiles();
+}
+
+void ShopFriends::CambiaPagina(std::string_view direction) {
+  DestroyTiles();
+  if (!pagination) return;
+  if (direction == "izquierda")
+    pagination->PagAnterior();
+  else
+    pagination->SiguientePag();
+  InstanciaPagSeguidores();
+}
+
+// The page is turned after the search, so more than 15 matches end on the second page.
+void ShopFriends::BusquedaAmigos(std::string_view word) {
+  ShopFriendLists& lists = ShopFriendLists::Current();
+  lists.seguidosFilter.clear();
+  for (const std::string& entry : lists.seguidos)
+    if (ContainsLowered(entry, word)) lists.seguidosFilter.push_back(entry);
+  if (pagination) pagination->actualPage = 0;
+  InstanciaPagSeguidores();
+  CambiaPagina("derecha");
+}
+
+void ShopFriends::DesactivaAlertaUsername() {
+  if (engine::Text* text = textoAlerta.Get()) text->SetText(" ");
+  Show(textoAlertaGO, false);
+}
+
+void ShopFriends::ApagaOutlines() {
+  for (engine::GameObject* tile : Casillas())
+    if (auto* button = tile->GetComponent<FriendButton>()) button->EstadoOutline(false);
+}
+
+std::vector<engine::GameObject*> ShopFriends::Casillas() const {
+  std::vector<engine::GameObject*> tiles;
+  if (engine::GameObject* container = panelContenedorAmigos.Get())
+    for (engine::Transform* child : container->transform().children())
+      if (child->gameObject().IsAlive()) tiles.push_back(&child->gameObject());
+  return tiles;
+}
+
+void ShopFriends::DestroyTiles() {
+  for (engine::GameObject* tile : Casillas()) engine::Destroy(*tile);
+}
+
+// Index -1, the room panel's fixed tile, shows nothing here: page 1 holds 15 friends.
+void ShopFriends::InstanciaPagSeguidores() {
+  if (!pagination) return;
+  const std::vector<std::string>& shown = ShopFriendLists::Current().seguidosFilter;
+  if (pagination->actualPage == 0) pagination.emplace(static_cast<int>(shown.size()));
+  for (int index = std::max(0, pagination->LowerLimit()); index < pagination->UpperLimit(); ++index)
+    if (index < static_cast<int>(shown.size())) NuevaCasilla(shown[index]);
+  AcomodaCasillas();
+}
+
+FriendButton* ShopFriends::NuevaCasilla(const std::string& entry) {
+  engine::GameObject* prototype = casillaAmigo.Get();
+  engine::GameObject* container = panelContenedorAmigos.Get();
+  if (!prototype || !container) return nullptr;
+  engine::GameObject& tile = engine::Instantiate(*prototype, &container->transform());
+  tile.SetActive(true);
+  auto* button = tile.GetComponent<FriendButton>();
+  if (!button) return nullptr;
+  button->shopFriends = this;
+  button->Fill(entry);
+  if (auto* portrait = tile.GetComponent<UIFriendPetReader>()) FillFriendSlot(*portrait, entry);
+  if (auto* press = tile.GetComponent<engine::Button>()) {
+    press->onClick().RemoveAllListeners();
+    const engine::Ref<FriendButton> pressed(button);
+    press->onClick().AddListener([pressed] {
+      if (FriendButton* b = pressed.Get()) b->PreparaAccionEnviarComoRegalo();
+    });
+  }
+  return button;
+}
+
+void ShopFriends::AcomodaCasillas() {
+  engine::GameObject* container = panelContenedorAmigos.Get();
+  if (!container) return;
+  int n = 0;
+  for (engine::GameObject* tile : Casillas()) {
+    auto* rect = tile->GetComponent<engine::RectTransform>();
+    if (!rect || !tile->activeSelf()) continue;
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({kTileGap + (n % kColumns) * (kTileWidth + kTileGap),
+                               -kTileGap - (n / kColumns) * (kTileHeight + kTileGap)});
+    ++n;
+  }
+  const int rows = (n + kColumns - 1) / kColumns;
+  if (auto* rect = container->GetComponent<engine::RectTransform>())
+    rect->SetSizeDelta({rect->sizeDelta().x, kTileGap + rows * (kTileHeight + kTileGap)});
+}
+
+}  // namespace game
