@@ -195,6 +195,9 @@ TEST_F(VisitRoad, TheMascotsHomeOpensNoPanelAndLeavesThePetTouchable) {
   driver_.game().RunFor(1.5f);
   EXPECT_FALSE(Shown("PanelAcciones"));
   EXPECT_TRUE(PetTouchable());
+  engine::GameObject* book = driver_.game().runtime().FindWithTag("BiografiaPetIcon");
+  ASSERT_NE(book, nullptr);
+  EXPECT_FALSE(book->GetComponent<engine::Button>()->interactable()) << "the mascot's info book is closed";
   EXPECT_FALSE(game::GameManager::Current().estaSaludandoVisita);
 }
 

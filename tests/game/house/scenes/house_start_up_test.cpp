@@ -48,6 +48,7 @@
 #include "game/online/social/friends.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
+#include "game/online/social/visiting.h"
 #include "game/pet/life/interactuable_pet_controller.h"
 #include "game/pet/life/pet_animations_manager.h"
 #include "game/pet/life/pet_house.h"
@@ -232,8 +233,9 @@ TEST_F(HouseStartUpTest, TheRegistryHoldsEveryManagerTheHouseBuilds) {
   same("bunny", registry.bunny.Get(), runtime->FindObjectOfType<Bunny>());
   EXPECT_NE(registry.pony.Get(), nullptr);
   EXPECT_NE(registry.bunny.Get(), nullptr);
+  same("visiting", registry.visiting.Get(), runtime->FindObjectOfType<Visiting>());
   // Not built in a house scene yet.
-  EXPECT_FALSE(registry.visiting || registry.coinPurchase || registry.dailyWheel || registry.giftCard);
+  EXPECT_FALSE(registry.coinPurchase || registry.dailyWheel || registry.giftCard);
 }
 
 // Outside a house scene the house's subsystems find none of its services: they do nothing, and the log

@@ -194,8 +194,10 @@ TEST_F(HouseVisitRestoreTest, AVisitedSaveIsShownAsFarAsItReadsAndNothingElse) {
   EXPECT_TRUE(Placed().empty());
   // A number beyond any double makes the text no save: the player is put back home.
   DownloadVisitedSaveText(R"({"room1Items":[29],"room1Positions":[{"x":1e999,"y":1}]})");
+  GameManager::Current().estaSaludandoVisita = true;
   OpenAndSettle("Room51");
   EXPECT_EQ(runtime->ActiveScene().name(), "Room1");
+  EXPECT_FALSE(GameManager::Current().estaSaludandoVisita) << "no visited pet to greet";
 }
 
 TEST_F(HouseVisitRestoreTest, AVisitedRoomStartsTheMeetingAndShowsTheVisitTrophyAtItsTiers) {

@@ -160,6 +160,25 @@ TEST_F(VisitingTest, TheVisitIsCountedSavedAndPaysItsTrophiesAtTheirTiersOnly) {
   }
 }
 
+TEST_F(VisitingTest, TheVisitLandsInTheVisitorRoomOfTheFriendsMainRoom) {
+  const std::pair<nlohmann::json, const char*> cases[] = {{nullptr, "Room51"},      {0, "Room51"},
+                                                          {24, "TreeHouseVisitor"}, {36, "Room51"},
+                                                          {"3", "Room51"},          {22, "Garden3Visitor"}};
+  for (const auto& [mainRoom, scene] : cases) {
+    SCOPED_TRACE(mainRoom.dump());
+    OpenRoom();
+    nlohmann::json save = BeasSave();
+    save.erase("mainRoom");
+    if (!mainRoom.is_null()) save["mainRoom"] = mainRoom;
+    pets.Reset();
+    pets.Answer(kCheck, "version:102.0|bundleVersion:0");
+    pets.Answer(kDownload, SaveText(save));
+    OpenWindowFor("bea");
+    Accept();
+    ASSERT_TRUE(ReachScene(scene));
+  }
+}
+
 TEST_F(VisitingTest, AGarbledOrEmptyReplyEndsWithoutAVisitAndTheWindowUsable) {
   struct Case {
     const char* what;
