@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <functional>
+#include <future>
 #include <sstream>
 #include <system_error>
 
@@ -71,7 +72,22 @@ bool PackageCache::IsCached(std::string_view url, int version) const {
   return std::filesystem::is_regular_file(EntryPath(url, version), error);
 }
 
+void PackageCache::ReadAhead(const std::string& url, int version) {
+  const auto path = EntryPath(url, version);
+  const auto found = loaded_.find({url, version});
+  if ((found != loaded_.end() && found->second->loaded()) || readingAhead_.count(path)) return;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return;
+  try {
+    readingAhead_.emplace(path,
+                          std::async(std::launch::async, [path] { return PackageArchive::FromFile(path); }));
+  } catch (const std::system_error&) {
+    // No thread to spare: the entry is read when it is asked for.
+  }
+}
+
 void PackageCache::ClearAll() {
+  readingAhead_.clear();
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
     std::filesystem::remove_all(entry.path(), error);
@@ -79,10 +95,15 @@ void PackageCache::ClearAll() {
 }
 
 std::optional<PackageArchive> PackageCache::ReadEntry(const std::filesystem::path& path) {
+  std::optional<std::future<PackageArchive>> readAhead;
+  if (const auto found = readingAhead_.find(path); found != readingAhead_.end()) {
+    readAhead = std::move(found->second);
+    readingAhead_.erase(found);
+  }
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   try {
-    return PackageArchive::FromFile(path);
+    return readAhead ? readAhead->get() : PackageArchive::FromFile(path);
   } catch (const std::exception& e) {
     Log::Warning(std::string("a cached package was damaged and is fetched again: ") + e.what());
     std::filesystem::remove(path, error);
@@ -91,6 +112,7 @@ std::optional<PackageArchive> PackageCache::ReadEntry(const std::filesystem::pat
 }
 
 void PackageCache::StoreEntry(const std::filesystem::path& path, const std::string& bytes) {
+  readingAhead_.erase(path);
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
   const auto temporary = path.string() + ".part";
@@ -161,6 +183,7 @@ void PackageCache::Discard(const std::shared_ptr<Package>& package) {
   if (!package) return;
   const auto path = EntryPath(package->url(), package->version());
   Unload(package);
+  readingAhead_.erase(path);
   std::error_code error;
   std::filesystem::remove(path, error);
 }

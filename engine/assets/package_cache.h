@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,6 +83,10 @@ class PackageCache {
   void Discard(const std::shared_ptr<Package>& package);
   void UnloadAll();
 
+  // Starts reading and checking the cached entry of this address and version on a thread of its own, so
+  // a later Request finds it read; what that Request gives and logs is the same as without it.
+  void ReadAhead(const std::string& url, int version);
+
   std::filesystem::path EntryPath(std::string_view url, int version) const;
   bool IsCached(std::string_view url, int version) const;
 
@@ -94,6 +99,8 @@ class PackageCache {
   HttpClient& http_;
   bool ready_ = false;
   std::map<std::pair<std::string, int>, std::shared_ptr<Package>> loaded_;
+  // Entries read ahead, by path; a write or removal of the entry drops its reading.
+  std::map<std::filesystem::path, std::future<PackageArchive>> readingAhead_;
 };
 
 }  // namespace engine::assets

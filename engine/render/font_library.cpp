@@ -32,22 +32,37 @@ bool EnsureTtf() {
 
 FontSet::FontSet(const std::vector<FontFace>& faces, int pixelSize) : pixelSize_(pixelSize) {
   if (!EnsureTtf()) return;
-  static std::vector<std::string> reported;
   for (const FontFace& face : faces) {
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-    if (!font) {
-      if (std::find(reported.begin(), reported.end(), face.file) == reported.end()) {
-        reported.push_back(face.file);
-        Log::Warning("font not available: " + face.file);
-      }
+    if (fonts_.empty()) {
+      Slot first{face};
+      if (Open(first)) fonts_.push_back(first);
       continue;
     }
-    fonts_.push_back(font);
+    fonts_.push_back(Slot{face});
   }
 }
 
 FontSet::~FontSet() {
-  for (TTF_Font* font : fonts_) TTF_CloseFont(font);
+  for (const Slot& slot : fonts_) {
+    if (slot.font) TTF_CloseFont(slot.font);
+  }
+}
+
+TTF_Font* FontSet::Open(Slot& slot) const {
+  if (slot.tried) return slot.font;
+  slot.tried = true;
+  slot.font = TTF_OpenFontIndex(slot.face.file.c_str(), pixelSize_, slot.face.index);
+  static std::vector<std::string> reported;
+  if (!slot.font && std::find(reported.begin(), reported.end(), slot.face.file) == reported.end()) {
+    reported.push_back(slot.face.file);
+    Log::Warning("font not available: " + slot.face.file);
+  }
+  return slot.font;
+}
+
+TTF_Font* FontSet::font(int index) const {
+  if (index < 0 || index >= fontCount()) return nullptr;
+  return Open(fonts_[static_cast<std::size_t>(index)]);
 }
 
 int FontSet::FontFor(char32_t codePoint) const {
@@ -55,8 +70,9 @@ int FontSet::FontFor(char32_t codePoint) const {
   auto& cache = fontOf_;
   if (auto it = cache.find(codePoint); it != cache.end()) return it->second;
   int chosen = 0;
-  for (int i = 0; i < static_cast<int>(fonts_.size()); ++i) {
-    if (TTF_GlyphIsProvided32(fonts_[i], codePoint)) {
+  for (int i = 0; i < fontCount(); ++i) {
+    TTF_Font* candidate = font(i);
+    if (candidate && TTF_GlyphIsProvided32(candidate, codePoint)) {
       chosen = i;
       break;
     }
@@ -66,23 +82,24 @@ int FontSet::FontFor(char32_t codePoint) const {
 }
 
 float FontSet::Advance(int font, char32_t codePoint) const {
-  if (font < 0 || font >= fontCount()) return 0;
+  TTF_Font* chosen = this->font(font);
+  if (!chosen) return 0;
   auto& cache = advance_;
   const std::uint64_t key = (static_cast<std::uint64_t>(font) << 32) | codePoint;
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(fonts_[font], codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+  if (TTF_GlyphMetrics32(chosen, codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
   cache.emplace(key, static_cast<float>(advance));
   return static_cast<float>(advance);
 }
 
 int FontSet::lineSkip() const {
-  return fonts_.empty() ? pixelSize_ : TTF_FontLineSkip(fonts_.front());
+  return fonts_.empty() ? pixelSize_ : TTF_FontLineSkip(fonts_.front().font);
 }
 
 int FontSet::ascent(int font) const {
-  if (font < 0 || font >= fontCount()) return pixelSize_;
-  return TTF_FontAscent(fonts_[font]);
+  TTF_Font* chosen = this->font(font);
+  return chosen ? TTF_FontAscent(chosen) : pixelSize_;
 }
 
 std::vector<FontFace> FontLibrary::DefaultFaces() {

@@ -16,7 +16,9 @@ struct FontFace {
   int index = 0;  // face inside a collection (.ttc)
 };
 
-// One pixel size of the whole fallback chain.
+// One pixel size of the whole fallback chain. The first font that opens is opened at once; the others
+// only when a glyph is first looked for past the ones before them, so text the first font covers never
+// reads the large fallback fonts.
 class FontSet {
  public:
   FontSet(const std::vector<FontFace>& faces, int pixelSize);
@@ -27,7 +29,8 @@ class FontSet {
   int pixelSize() const { return pixelSize_; }
   // The first font that has the glyph; the first font of all when none has it. -1 without fonts.
   int FontFor(char32_t codePoint) const;
-  TTF_Font* font(int index) const { return fonts_[index]; }
+  // Null for a font of the chain that could not be opened.
+  TTF_Font* font(int index) const;
   int fontCount() const { return static_cast<int>(fonts_.size()); }
   float Advance(int font, char32_t codePoint) const;
   // Line height and ascent of the first font, which set the line grid.
@@ -35,8 +38,17 @@ class FontSet {
   int ascent(int font = 0) const;
 
  private:
+  struct Slot {
+    FontFace face;
+    TTF_Font* font = nullptr;
+    bool tried = false;
+  };
+
+  TTF_Font* Open(Slot& slot) const;
+
   int pixelSize_;
-  std::vector<TTF_Font*> fonts_;
+  // From the first font that opened on; the rest of the chain as it comes.
+  mutable std::vector<Slot> fonts_;
   mutable std::unordered_map<char32_t, int> fontOf_;
   mutable std::unordered_map<std::uint64_t, float> advance_;
 };

@@ -181,7 +181,7 @@ Database::Database(const std::filesystem::path& file) {
   // fewer pieces. Only a new file takes it; an older one keeps the size it has.
   ExecuteScript(writer_->db,
                 "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
-                "PRAGMA foreign_keys=ON; PRAGMA journal_size_limit=67108864;");
+                "PRAGMA foreign_keys=ON; PRAGMA journal_size_limit=67108864; PRAGMA temp_store=MEMORY;");
   Migrate();
   for (std::size_t i = 0; i < kReaders; ++i) readers_.push_back(std::make_unique<Connection>(file, true));
   checkpointer_ = std::make_unique<Connection>(file, false);
@@ -207,14 +207,21 @@ Database::~Database() {
   if (checkpointThread_.joinable()) checkpointThread_.join();
 }
 
-// After each commit: once the log holds kCheckpointPages more than were copied, a checkpoint is due. A
-// log started again from its beginning (the writer does that once everything was copied) counts afresh.
-// Checkpointing on every commit past the mark instead kept the writer from ever starting the log again,
-// so it grew without end and every sync had to grow the file.
+// After each commit: once the log holds kCheckpointPages more than were copied, a checkpoint is due, and
+// then one after every commit until the writer has started the log again from its beginning (over
+// blocks the file already has). It does that only when a commit begins after a checkpoint copied all
+// of the log, which one checkpoint of many pages, with commits going on meanwhile, never did: the log
+// grew for good, every sync grew the file and each start again cut a file of a hundred megabytes. The
+// checkpoints that follow copy only the last commits, so one soon ends before the next commit begins.
 void Database::LogHolds(int pages) {
   std::lock_guard lock(checkpointMutex_);
-  if (pages < copiedPages_) copiedPages_ = 0;
-  if (pages - copiedPages_ < kCheckpointPages || checkpointing_) return;
+  if (pages < copiedPages_) {
+    copiedPages_ = 0;
+    catchingUp_ = false;
+  }
+  if (checkpointing_) return;
+  if (!catchingUp_ && pages - copiedPages_ < kCheckpointPages) return;
+  catchingUp_ = true;
   logGrew_ = true;
   checkpointDue_.notify_one();
 }

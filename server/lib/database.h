@@ -89,7 +89,8 @@ class Database {
   std::condition_variable checkpointDue_;
   bool logGrew_ = false;
   bool checkpointing_ = false;
-  int copiedPages_ = 0;  // of the log as it stands
+  int copiedPages_ = 0;      // of the log as it stands
+  bool catchingUp_ = false;  // a checkpoint after each commit until the log starts again
   bool closing_ = false;
   std::thread checkpointThread_;
 };

@@ -2,6 +2,7 @@
 // JSON is read once, without a tree: the game parses it, the server only checks it.
 #include "server/lib/save_check.h"
 
+#include <array>
 #include <string>
 
 #include "engine/crypto/hex_text.h"
@@ -10,13 +11,31 @@
 namespace server {
 namespace {
 
+// One table lookup a character, the verdicts gathered without a branch: the text is checked whole on
+// every upload, and a loop of range tests took as long as its decryption.
+constexpr std::array<unsigned char, 256> MakeNotHex() {
+  std::array<unsigned char, 256> notHex{};
+  for (int c = 0; c < 256; ++c) {
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    notHex[static_cast<std::size_t>(c)] = hex ? 0 : 1;
+  }
+  return notHex;
+}
+
+constexpr std::array<unsigned char, 256> kNotHex = MakeNotHex();
+
 bool IsHexText(std::string_view text) {
   if (text.size() % 2 != 0) return false;
-  for (char c : text) {
-    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    if (!hex) return false;
+  constexpr std::size_t kRun = 64;
+  std::size_t i = 0;
+  for (; i + kRun <= text.size(); i += kRun) {
+    unsigned bad = 0;
+    for (std::size_t k = 0; k < kRun; ++k) bad |= kNotHex[static_cast<unsigned char>(text[i + k])];
+    if (bad != 0) return false;
   }
-  return true;
+  unsigned bad = 0;
+  for (; i < text.size(); ++i) bad |= kNotHex[static_cast<unsigned char>(text[i])];
+  return bad == 0;
 }
 
 std::string_view Trimmed(std::string_view text) {

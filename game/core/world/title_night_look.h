@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -20,6 +21,9 @@ namespace game {
 class SkyNightLook : public engine::Behaviour {
  public:
   std::shared_ptr<engine::Sprite> imagenFondoNoche, luna;
+  // Pictures for the two above when they are not set, read only when the night look goes on: by day
+  // they are never decoded.
+  std::string nightBackgroundPicture, moonPicture;
   engine::Ref<engine::Image> rendererSol, rendererimagenFondo;
 
   void Start() override;

@@ -83,8 +83,8 @@ void MakeSky(engine::Image& background) {
   auto& night = background.gameObject().AddComponent<TimeControllerSceneZero>();
   night.rendererSol = &sun;
   night.rendererimagenFondo = &background;
-  night.luna = engine::Pictures::SpriteOrPlaceholder("Sky/Moon");
-  night.imagenFondoNoche = engine::Pictures::SpriteOrPlaceholder("Backgrounds/SetUpNight");
+  night.moonPicture = "Sky/Moon";
+  night.nightBackgroundPicture = "Backgrounds/SetUpNight";
   night.nubes = {&cloud.gameObject()};
 }
 

@@ -207,6 +207,7 @@ engine::Task ItemDB::DownloadBundlesVersion() {
     GameServices::Packages().ClearAll();
   }
   SetFill(0.05f);
+  ReadPackagesAhead();
   StartCoroutine("DownloadBanner", DownloadBanner());
 }
 
@@ -300,6 +301,13 @@ engine::Task ItemDB::DescargarBundleFood() {
 }
 engine::Task ItemDB::DescargarBundleClothes() {
   return RunPackageStep(9);
+}
+
+void ItemDB::ReadPackagesAhead() {
+  for (const PackageStep& step : PackageSteps()) {
+    const std::optional<int> packageVersion = PackageVersion(version(), step.versionKey);
+    if (packageVersion) GameServices::Packages().ReadAhead(this->*step.url, *packageVersion);
+  }
 }
 
 engine::Task ItemDB::RunPackageStep(std::size_t index) {

@@ -125,6 +125,9 @@ class ItemDB : public engine::Behaviour {
   static const std::array<PackageStep, 10>& PackageSteps();
   // Step `index` of the chain (0 is the banner), then the next one.
   engine::Task RunPackageStep(std::size_t index);
+  // The cached packages of every step start reading on threads of their own; the steps still take them
+  // one by one, in their order.
+  void ReadPackagesAhead();
   // The step's package request under the record's version for its key. `out` stays empty when the
   // request took the error road; `cached` tells whether the package came from the cache.
   engine::Task FetchPackage(const PackageStep& step, PackageHandle& out, bool& cached);

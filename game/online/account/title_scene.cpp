@@ -73,8 +73,8 @@ void BuildSky(engine::Transform& canvas, engine::Image& background) {
   auto& night = background.gameObject().AddComponent<TimeControllerMainTitle>();
   night.rendererSol = &sun;
   night.rendererimagenFondo = &background;
-  night.luna = engine::Pictures::SpriteOrPlaceholder("Sky/Moon");
-  night.imagenFondoNoche = engine::Pictures::SpriteOrPlaceholder("Backgrounds/TitleNight");
+  night.moonPicture = "Sky/Moon";
+  night.nightBackgroundPicture = "Backgrounds/TitleNight";
   for (const Place& place : {Place::At(1, 1, 260, 140, -170, -560), Place::At(0, 1, 220, 120, 150, -860)}) {
     engine::Image& cloud = ui::MakeImage(canvas, "Nube", place, "Sky/Cloud");
     cloud.SetRaycastTarget(false);

@@ -53,5 +53,33 @@ TEST(TitleNightLookTest, TheMoonAndTheNightBackgroundOnlyByNight) {
   engine::LocalClock::Reset();
 }
 
+// Named night pictures are read when the night look goes on, and by day not at all.
+TEST(TitleNightLookTest, NamedNightPicturesAreReadOnlyByNight) {
+  for (const int hour : {22, 12}) {
+    SCOPED_TRACE(hour);
+    const bool night = hour == 22;
+    using namespace std::chrono;
+    engine::LocalClock::Fix(sys_days{2026y / 6 / 20} + hours{hour});
+    engine::Runtime runtime;
+    engine::GameObject& canvas = runtime.CreateObject("Canvas");
+    engine::EnsureRectTransform(canvas);
+    auto& sun = engine::CreateUiObject("Sol", &canvas.transform()).AddComponent<engine::Image>();
+    auto& background = engine::CreateUiObject("Fondo", &canvas.transform()).AddComponent<engine::Image>();
+    sun.SetSprite(Picture("sun"));
+    background.SetSprite(Picture("day"));
+    auto& title = runtime.CreateObject("Time").AddComponent<TimeControllerMainTitle>();
+    title.moonPicture = "Sky/Moon";
+    title.nightBackgroundPicture = "Backgrounds/TitleNight";
+    title.rendererSol = &sun;
+    title.rendererimagenFondo = &background;
+    runtime.Step();
+    EXPECT_EQ(title.luna != nullptr, night);
+    EXPECT_EQ(title.imagenFondoNoche != nullptr, night);
+    EXPECT_EQ(sun.sprite() == title.luna, night);
+    EXPECT_EQ(background.sprite() == title.imagenFondoNoche, night);
+  }
+  engine::LocalClock::Reset();
+}
+
 }  // namespace
 }  // namespace game
