@@ -49,7 +49,7 @@ struct Touch {
 constexpr Touch kTaps[] = {
     {950, "tap", 479, 299},    // the saving tip put away
     {1000, "tap", 39, 222},    // the missions panel
-    {1040, "tap", 174, 496},   // the first hug mission's prize claimed: coins
+    {1040, "tap", 174, 505},   // the first hug mission's prize claimed: coins (the Hug page)
     {1070, "tap", 270, 660},   // the prize window put away
     {1090, "tap", 495, 105},   // the missions panel closed
     {1120, "tap", 230, 900},   // care mode

@@ -251,6 +251,20 @@ TEST_F(CalledPetMeeting, SendingTheFriendAwayLeavesThePlayersPetFree) {
   }
 }
 
+// A called figure without its wing anchor or its ground collider skips what needs them and still meets.
+TEST_F(CalledPetMeeting, AFigureMissingPartsStillWalksUpAndMeets) {
+  OpenRoom();
+  CallInOwnOutfit();
+  for (const char* part : {"PetTop/PetWings", "PetTop/ColliderSuelo"})
+    engine::Destroy(Friend()->transform().Find(part)->gameObject());
+  runtime->RunFrames(1);
+  Tap("Dance");
+  ASSERT_TRUE(UntilTheMeeting());
+  runtime->RunFrames(6 * 60);
+  EXPECT_FALSE(Meeting());
+  EXPECT_TRUE(Controller().puedeInteractuar);
+}
+
 // The called pet's facing: walking turns it the way it walks (a winged pet once, by its mark); in a
 // meeting, standing right of the player's pet, it turns to face it.
 TEST_F(CalledPetMeeting, FacingByWalkWingsAndMeeting) {

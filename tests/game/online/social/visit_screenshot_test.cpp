@@ -7,6 +7,7 @@
 #include "engine/render/sdl_render_backend.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/run_random.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/online/social/visiting.h"
@@ -68,6 +69,8 @@ TEST_F(VisitScreenshot, ArrivingInAFriendsRoomWithBothPets) {
                        {"Top", 421},
                        {"room1Items", {29, 30}},
                        {"room1Positions", {{{"x", -1.6}, {"y", 0.8}}, {{"x", 1.4}, {"y", 0.9}}}}});
+  // The download's meeting flag holds the visited pet where it stands until the visit action.
+  GameManager::Current().estaSaludandoVisita = true;
   engine::SdlRenderBackend& sdl = OpenIn("English", "Room51");
   runtime->RunFrames(3);
   EXPECT_TRUE(engine::testing::MatchesReference(sdl, "visit_arrival"));
