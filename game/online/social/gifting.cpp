@@ -37,6 +37,7 @@
 #include "game/online/social/friends.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gift_card.h"
+#include "game/online/social/mailbox_reply.h"
 #include "game/pet/life/pet_house.h"
 
 namespace game {
@@ -284,7 +285,12 @@ void Gifting::ReverseGift(int _obj) {
   if (!bag || !item) return;
   const engine::GameObject* root = item->ObjetoRoot();
   const auto* marked = root ? root->GetComponent<CustomItemKind>() : nullptr;
-  const std::string kind = marked ? marked->CustomKind() : std::string();
+  // A template not at hand (its package not loaded) leaves the kind its content text opens with.
+  const std::string kind = marked ? marked->CustomKind()
+                           : root ? std::string()
+                           : contenido.find("|type:") == std::string::npos
+                               ? std::string()
+                               : mailbox::GetDataValue(contenido, "|type:");
   ScriptManager* registry = scriptManager.Get();
   const DataValues* values = registry ? registry->dataValues.Get() : nullptr;
   const auto is = [&](const std::string DataValues::*name) { return values && kind == values->*name; };

@@ -288,6 +288,43 @@ TEST_F(ClosetTest, TheRegisterOffersEveryGarmentWithAPictureMadeForItsKind) {
   EXPECT_FLOAT_EQ(size(*Sale().iconoItemAVender.Get()).x, 160);
 }
 
+// What a gift takes out of the closet, and what a failed one puts back: the whole stack or part of it, a
+// custom shirt and a globe hat with their texts.
+TEST_F(ClosetTest, AGiftTakesItsUnitsOutOfTheClosetAndAPutBackBringsThemWithTheirText) {
+  constexpr const char* kGlobeText = "|type:customSnowglobe|idE:32002|cn:na";
+  struct Case {
+    int id, units, left;
+    const char* text;
+  } cases[] = {{kHoodie, 2, 0, ""},
+               {kHoodie, 1, 1, ""},
+               {kTobbleShirt, 1, 0, kShirtText},
+               {kMagicHatGlobe, 1, 0, kGlobeText}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.id << " x" << c.units);
+    OpenClosetWith(kMagicHatGlobe, kGlobeText);
+    GameManager::Current().canSendCustomizableItems = true;
+    Gifting& gifting = *SceneRegistry()->gifting.Get();
+    const engine::Vector2 giftBox{ScreenW() - ScreenW() / 60, BarLine() / 2};
+    const engine::Vector2 slot = SlotOf(c.id);
+    Drag({slot, {slot.x + 20, slot.y}, giftBox});
+    ASSERT_TRUE(GameManager::Current().giftingActivado);
+    const int held = InCloset(c.id);
+    gifting.cantidadRegalar = c.units;
+    gifting.EligeTipoDeInventario();
+    EXPECT_EQ(InCloset(c.id), held - c.units);
+    EXPECT_EQ(SlotHandleOf("Slot Clothes Panel", c.id) != nullptr, c.left > 0 || held - c.units > 0);
+    gifting.ReverseGift(c.id);
+    runtime->RunFrames(2);
+    EXPECT_EQ(InCloset(c.id), held);
+    bool withText = false;
+    for (const NuevoSlotItem& unit : Inventario::nuevaListaClothes())
+      withText = withText || (unit.id() == c.id && unit.contained == c.text);
+    EXPECT_TRUE(withText) << "back with its content text";
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(ClosetTest, CustomGarmentsAreGivenOnlyWithTheTicketAndCarryTheirText) {
   OpenClosetWith(kMagicHatGlobe, "|type:customSnowglobe|idE:590000|cn:x");
   Gifting& gifting = *SceneRegistry()->gifting.Get();

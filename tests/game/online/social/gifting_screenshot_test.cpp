@@ -102,6 +102,7 @@ TEST_P(GiftingScreenshotTest, TheQuantityMessageWrapPanelsAndTheNotification) {
   TapOn(*Part("PanelEnvoltorios/EnviarConEnvoltorioButton"));
   ASSERT_TRUE(WaitFor([&] { return !gifts.cajaEnviandoRegaloGO->activeSelf(); }));
   Settle();
+  PassTime(0.5);  // the notice has popped up to its full size
   EXPECT_TRUE(Drawn("gift_sent_notification"));
 }
 

@@ -292,12 +292,12 @@ TEST_F(GiftingExperienceTest, ExperienceIsTwiceTheQuantityUpToThirtyFive) {
   Check({{1, 0, 2, "+1", 0}, {35, 0, 70, "+35", 0}, {36, 0, 35, "+35", 0}});
 }
 
-TEST_F(GiftingExperienceTest, TheGiftsSentTrophiesComeExactlyAtThirtyHundredAndTwoHundred) {
-  Check({{1, 28, 2, "+1", 0},
-         {1, 29, 2, "+1", 44},
-         {1, 30, 2, "+1", 0},
-         {1, 99, 2, "+1", 45},
-         {1, 199, 2, "+1", 46}});
+TEST_F(GiftingExperienceTest, TheFirstGiftsSentTrophyComesExactlyAtThirty) {
+  Check({{1, 28, 2, "+1", 0}, {1, 29, 2, "+1", 44}, {1, 30, 2, "+1", 0}});
+}
+
+TEST_F(GiftingExperienceTest, TheNextGiftsSentTrophiesComeAtAHundredAndTwoHundred) {
+  Check({{1, 99, 2, "+1", 45}, {1, 199, 2, "+1", 46}});
 }
 
 TEST_F(GiftingTest, AWrapIsSendableExactlyWhileItsPriceIsWithinTheBalance) {
