@@ -9,9 +9,9 @@
 #include "game/online/social/friend_call.h"
 #include "game/online/social/friends.h"
 #include "game/online/social/gifting.h"
-#include "game/online/social/visiting.h"
 #include "game/online/social/shop_friends.h"
 #include "game/online/social/shop_gifting.h"
+#include "game/online/social/visiting.h"
 
 namespace game {
 namespace {

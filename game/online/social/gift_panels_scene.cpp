@@ -185,9 +185,10 @@ void LinkItemNeeded(Gifting& gifting) {
   gifting.buyButtonTextPanelNeeded = text("BuyButton/Text");
 }
 
+// In the right column, above the report flag: the left column is full of the needs' buttons.
 void BuildVisitNote(engine::Transform& canvas, const engine::Ref<Gifting>& owner) {
   engine::Button& note =
-      Picture(canvas, "NotaVisitaButton", Place::At(0, 1, 120, 120, 90, -520), "UI/GiftAnswer", [owner] {
+      Picture(canvas, "NotaVisitaButton", Place::At(1, 1, 110, 110, -80, -505), "UI/GiftAnswer", [owner] {
         if (owner) owner->PrepareNoteVisiting(true);
       });
   note.gameObject().SetActive(false);
