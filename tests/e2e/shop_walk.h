@@ -52,12 +52,13 @@ class ShopWalk : public ::testing::Test {
   engine::Vector2 ScreenOfElement(engine::GameObject& element);
   engine::Vector2 ScreenOfWorld(engine::Vector3 world);
   static game::SAVEDATA StoredSave();
+  // On the city map: pans until the building's button is near the middle, then taps it.
+  void TapBuilding(std::string_view operation);
 
   TitleDriver driver_;
 
  private:
   void StoreSave(const std::string& owner, game::SAVEDATA save);
-  void TapBuilding(std::string_view operation);
 };
 
 }  // namespace e2e

@@ -25,6 +25,8 @@
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/pet/creator/pet_customization.h"
+#include "game/progress/guided_tour.h"
 #include "game/registry/game_start.h"
 #include "server/lib/accounts.h"
 #include "server/lib/saves.h"
@@ -65,6 +67,16 @@ void TitleDriver::Open() {
 }
 
 void TitleDriver::OpenOnNewDevice() {
+  StartOnNewDevice();
+  Open();
+}
+
+bool TitleDriver::LaunchOnNewDevice(float seconds) {
+  StartOnNewDevice();
+  return Launch(seconds);
+}
+
+void TitleDriver::StartOnNewDevice() {
   game_.reset();
   game::ResetRunState();
   engine::Pictures::ClearCache();
@@ -72,7 +84,6 @@ void TitleDriver::OpenOnNewDevice() {
   game_ = std::make_unique<GameRun>(otherAppData_->path(), server_.url());
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
   game::Lenguajes::lenguaje() = "English";
-  Open();
 }
 
 bool TitleDriver::Launch(float seconds) {
@@ -193,6 +204,56 @@ void TitleDriver::LogInToTheHouse(const std::string& name, const std::string& pa
   ASSERT_TRUE(WaitForScene("Room1"));
   game().RunFor(5.5f);  // past the greeting and the saving tip
   Tap("CerrarTip");
+}
+
+void TitleDriver::SignUp(const std::string& name, const std::string& password) {
+  Press("NewGameButton");
+  Type(*title().SignUpPanel, "UsernameField", name);
+  Type(*title().SignUpPanel, "MailField", name + "@mail.com");
+  Type(*title().SignUpPanel, "PasswordField", password);
+  Press("SignUpButton", title().SignUpPanel.Get());
+  ASSERT_TRUE(WaitForScene("PetCreator"));
+  game().RunFor(0.2f);
+}
+
+void TitleDriver::MakePet(const std::string& name) {
+  Press("head7");
+  Press("TabEyes");
+  Press("eyes12");
+  Press("green");
+  Press("GeneroFemenino");
+  Type(*game().runtime().Find("Canvas"), "InputNombreMascota", name);
+  Press("BotonCrear");
+  auto* creator = game().runtime().FindObjectOfType<game::PetCustomization>();
+  ASSERT_NE(creator, nullptr);
+  ASSERT_TRUE(game::IsShown(creator->panelMascotaConfirmacion));
+  Press("BotonConfirmar");
+}
+
+void TitleDriver::WalkTheTour() {
+  auto* tour = game().runtime().FindObjectOfType<game::TutorialTobble>();
+  ASSERT_NE(tour, nullptr);
+  ASSERT_TRUE(tour->enabled());
+  const auto tapUntil = [&](int step) {
+    for (int taps = 0; tour->tutorialIndex < step && taps < 50; ++taps) {
+      game().PassTime(1.6f);
+      Tap("PetName");
+    }
+  };
+  tapUntil(game::kTourSkipStep);
+  ASSERT_EQ(tour->tutorialIndex, game::kTourSkipStep);
+  Press("BotonContinuar");
+  tapUntil(game::kTourEnd);
+  ASSERT_EQ(tour->tutorialIndex, game::kTourEnd);
+}
+
+void TitleDriver::LogOut(const std::string& password) {
+  Press("SettingsButton");
+  Press("CerrarSesionButton");
+  engine::GameObject* panel = game().runtime().Find("Canvas/PanelLogOut");
+  ASSERT_NE(panel, nullptr);
+  Type(*panel, "PasswordField", password);
+  Press("BotonLogOut", panel);
 }
 
 void TitleDriver::LogInOnDevice(const std::string& name, const std::string& password) {

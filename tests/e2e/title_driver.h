@@ -32,6 +32,8 @@ class TitleDriver {
   // A second device: the run ends, and a new one with an empty app data folder opens the title against
   // the same server.
   void OpenOnNewDevice();
+  // The same from a fresh install's set-up scene (the packages downloaded again), until the title.
+  bool LaunchOnNewDevice(float seconds = 60);
   // A fresh install from the set-up scene: packages, routing, then the title (false when it never came).
   bool Launch(float seconds = 60);
   // The game closed and opened again on this device: a new run on the same app data folder, from the
@@ -67,6 +69,14 @@ class TitleDriver {
   void LogInAtTitle(const std::string& name, const std::string& password);
   // The same, then standing in the first room past the greeting, with the saving tip closed.
   void LogInToTheHouse(const std::string& name, const std::string& password);
+  // From the title: the new-game button and the sign-up panel filled in and sent, until the creator.
+  void SignUp(const std::string& name, const std::string& password);
+  // In the creator: head 7, eyes 12, green, female, the name, then the create and confirm buttons.
+  void MakePet(const std::string& name);
+  // In a new pet's first room: the guide tapped on to its skip step, continued, and tapped to its end.
+  void WalkTheTour();
+  // From a house scene: the settings window's log-out with the account's password.
+  void LogOut(const std::string& password);
 
   // Runs until the scene is the active one (false after `seconds`).
   bool WaitForScene(const std::string& scene, float seconds = 20);
@@ -74,6 +84,7 @@ class TitleDriver {
   bool WaitForAnswer(float seconds = 20);
 
  private:
+  void StartOnNewDevice();
   TempFolder serverData_;
   TempFolder appData_;
   std::unique_ptr<TempFolder> otherAppData_;
