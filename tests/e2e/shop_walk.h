@@ -23,7 +23,8 @@ namespace e2e {
 
 class ShopWalk : public ::testing::Test {
  protected:
-  explicit ShopWalk(const std::string& label) : driver_(label) {}
+  explicit ShopWalk(const std::string& label, server::Clock serverClock = server::SystemSeconds)
+      : driver_(label, std::move(serverClock)) {}
 
   // A fresh install; the server's account `owner` with a stored save of a pet with these balances,
   // past its tutorial; logged in, standing in the first room with the tip closed.

@@ -43,8 +43,10 @@ engine::GameObject* FindChild(engine::GameObject& root, std::string_view name) {
   return found;
 }
 
-TitleDriver::TitleDriver(const std::string& label)
-    : serverData_(label + "-server"), appData_(label + "-app"), server_(serverData_.path()) {
+TitleDriver::TitleDriver(const std::string& label, server::Clock serverClock)
+    : serverData_(label + "-server"),
+      appData_(label + "-app"),
+      server_(serverData_.path(), std::move(serverClock)) {
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
   game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
@@ -78,12 +80,23 @@ bool TitleDriver::LaunchOnNewDevice(float seconds) {
 
 void TitleDriver::StartOnNewDevice() {
   game_.reset();
+  otherAppData_ = std::make_unique<TempFolder>("second-device");
+  NewRun(otherAppData_->path());
+  game::Lenguajes::lenguaje() = "English";
+}
+
+void TitleDriver::NewRun(const std::filesystem::path& appData) {
+  game_.reset();
   game::ResetRunState();
   engine::Pictures::ClearCache();
-  otherAppData_ = std::make_unique<TempFolder>("second-device");
-  game_ = std::make_unique<GameRun>(otherAppData_->path(), server_.url());
+  game_ = std::make_unique<GameRun>(appData, server_.url());
+  if (repeatable_) game_->Repeatable(repeatable_->first, repeatable_->second);
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
-  game::Lenguajes::lenguaje() = "English";
+}
+
+void TitleDriver::MakeRunsRepeatable(std::uint64_t seed, const std::string& clock) {
+  repeatable_.emplace(seed, clock);
+  game_->Repeatable(seed, clock);
 }
 
 bool TitleDriver::Launch(float seconds) {
@@ -95,11 +108,7 @@ bool TitleDriver::Launch(float seconds) {
 }
 
 bool TitleDriver::Relaunch(const std::string& scene, float seconds) {
-  game_.reset();
-  game::ResetRunState();
-  engine::Pictures::ClearCache();
-  game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
-  game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
+  NewRun(appData_.path());
   game_->Start(std::string(game::scenes::kEscenaCero));
   if (!WaitForScene(scene, seconds)) return false;
   holder_ = game::NextScene::Find();

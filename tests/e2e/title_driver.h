@@ -18,7 +18,10 @@ namespace e2e {
 
 class TitleDriver {
  public:
-  explicit TitleDriver(const std::string& label);
+  explicit TitleDriver(const std::string& label, server::Clock serverClock = server::SystemSeconds);
+  // This run and every later one (a new device, a relaunch) repeatable from `seed` and the device clock
+  // `clock`, as the app's --seed and --clock make a run.
+  void MakeRunsRepeatable(std::uint64_t seed, const std::string& clock);
   ~TitleDriver();
 
   ReferenceServer& server() { return server_; }
@@ -85,12 +88,14 @@ class TitleDriver {
 
  private:
   void StartOnNewDevice();
+  void NewRun(const std::filesystem::path& appData);
   TempFolder serverData_;
   TempFolder appData_;
   std::unique_ptr<TempFolder> otherAppData_;
   ReferenceServer server_;
   std::unique_ptr<GameRun> game_;
   game::NextScene* holder_ = nullptr;
+  std::optional<std::pair<std::uint64_t, std::string>> repeatable_;
 };
 
 engine::GameObject* FindChild(engine::GameObject& root, std::string_view name);

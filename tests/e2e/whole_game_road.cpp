@@ -38,6 +38,11 @@ namespace e2e {
 
 using engine::Vector2;
 
+WholeGame::WholeGame(std::int64_t serverSeconds, std::uint64_t seed, const std::string& clock)
+    : ShopWalk("whole-game-repeat", [serverSeconds] { return serverSeconds; }) {
+  driver_.MakeRunsRepeatable(seed, clock);
+}
+
 void WholeGame::SignUpAndMakeThePet() {
   ASSERT_TRUE(driver_.Launch());
   driver_.AddAccount(kPlayerB, kPasswordB, "Mochi");
@@ -154,7 +159,8 @@ void WholeGame::PlantTheSeed() {
   game::DirtPlot* plot = Plot(1);
   ASSERT_NE(plot, nullptr);
   ASSERT_FALSE(plot->isActive);
-  ASSERT_NO_FATAL_FAILURE(CarryFromBar("Slot Panel", kAppleSeed, ScreenOfWorld(plot->transform().position())));
+  ASSERT_NO_FATAL_FAILURE(
+      CarryFromBar("Slot Panel", kAppleSeed, ScreenOfWorld(plot->transform().position())));
   // Planted by the network time: the server's time page answers first.
   ASSERT_TRUE(driver_.game().RunUntil([&] { return Plot(1) && Plot(1)->isActive; }, 10));
   EXPECT_EQ(Plot(1)->treeID, kAppleSeed + 1);
@@ -214,7 +220,6 @@ void WholeGame::FollowB() {
       tiles.push_back(tile->nombreUsuarioAmigo);
   EXPECT_NE(std::find(tiles.begin(), tiles.end(), kPlayerB), tiles.end());
   driver_.Press("CerrarAmigos", panel);
-
 }
 
 void WholeGame::SendBAGift() {
@@ -236,15 +241,16 @@ void WholeGame::LogOutA() {
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->road, "SPD3Actual with password");
   serverTextAtLogOut_ = stored->text;
-  const game::SAVEDATA uploaded = game::ReadSaveJson(
-      game::DecryptFromHexText(serverTextAtLogOut_, game::GameSettings::DataKey()));
+  const game::SAVEDATA uploaded =
+      game::ReadSaveJson(game::DecryptFromHexText(serverTextAtLogOut_, game::GameSettings::DataKey()));
   EXPECT_EQ(uploaded.Coins, houseAtLogOut_.coins);
   EXPECT_EQ(uploaded.Sombrero, kCandyHat);
   EXPECT_TRUE(uploaded.plots[0].Status);
   // Each friend entry names the followed account.
   EXPECT_EQ(std::count_if(uploaded.amis.begin(), uploaded.amis.end(),
                           [](const std::string& entry) {
-                            return entry.find(std::string("|Siguiendo:") + kPlayerB + "|") != std::string::npos;
+                            return entry.find(std::string("|Siguiendo:") + kPlayerB + "|") !=
+                                   std::string::npos;
                           }),
             1)
       << "the friend list goes with the save";
@@ -276,7 +282,8 @@ void WholeGame::BAcceptsTheGift() {
   std::vector<game::GiftPrefabInstance*> entries;
   for (engine::Transform* child : mailbox->panelRegalosGRID->transform().children())
     if (child->gameObject().IsAlive() && child->gameObject().activeSelf())
-      if (auto* entry = child->gameObject().GetComponent<game::GiftPrefabInstance>()) entries.push_back(entry);
+      if (auto* entry = child->gameObject().GetComponent<game::GiftPrefabInstance>())
+        entries.push_back(entry);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0]->sender, kPlayerA);
   EXPECT_EQ(entries[0]->message, "from ana");
@@ -295,7 +302,8 @@ void WholeGame::ALogsInAgain() {
   driver_.LogInAtTitle(kPlayerA, kPasswordA);
   ASSERT_TRUE(driver_.WaitForScene("Room1", 30));
   driver_.game().RunFor(1.5f);  // the bag's refill and the delivery
-  EXPECT_EQ(DeviceSaveText(), serverTextAtLogOut_) << "the third device holds the uploaded save byte for byte";
+  EXPECT_EQ(DeviceSaveText(), serverTextAtLogOut_)
+      << "the third device holds the uploaded save byte for byte";
   const HouseAtLogOut now = HouseNow();
   EXPECT_EQ(now.coins, houseAtLogOut_.coins);
   EXPECT_EQ(now.starCoins, houseAtLogOut_.starCoins);
@@ -316,17 +324,28 @@ void WholeGame::ALogsInAgain() {
 }
 
 void WholeGame::PlayAsAUntilTheLogOut() {
-  ASSERT_NO_FATAL_FAILURE(SignUpAndMakeThePet());
-  ASSERT_NO_FATAL_FAILURE(WalkTheTour());
-  ASSERT_NO_FATAL_FAILURE(EarnCoinsInTheBalloonPopper());
-  ASSERT_NO_FATAL_FAILURE(BuyTheLampAndTheSeed());
-  ASSERT_NO_FATAL_FAILURE(PlaceTheLamp());
-  ASSERT_NO_FATAL_FAILURE(PlantTheSeed());
-  ASSERT_NO_FATAL_FAILURE(FeedAndWashThePet());
-  ASSERT_NO_FATAL_FAILURE(DressThePet());
-  ASSERT_NO_FATAL_FAILURE(FollowB());
-  ASSERT_NO_FATAL_FAILURE(SendBAGift());
+  const std::vector<void (WholeGame::*)()> legs = {&WholeGame::SignUpAndMakeThePet,
+                                                   &WholeGame::WalkTheTour,
+                                                   &WholeGame::EarnCoinsInTheBalloonPopper,
+                                                   &WholeGame::BuyTheLampAndTheSeed,
+                                                   &WholeGame::PlaceTheLamp,
+                                                   &WholeGame::PlantTheSeed,
+                                                   &WholeGame::FeedAndWashThePet,
+                                                   &WholeGame::DressThePet,
+                                                   &WholeGame::FollowB,
+                                                   &WholeGame::SendBAGift};
+  for (const auto leg : legs) {
+    ASSERT_NO_FATAL_FAILURE((this->*leg)());
+
+    NoteTheSave();
+  }
   ASSERT_NO_FATAL_FAILURE(LogOutA());
+  savesWritten_.push_back(game::DecryptFromHexText(serverTextAtLogOut_, game::GameSettings::DataKey()));
+}
+
+void WholeGame::NoteTheSave() {
+  const std::string text = game::DecryptFromHexText(DeviceSaveText(), game::GameSettings::DataKey());
+  if (savesWritten_.empty() || savesWritten_.back() != text) savesWritten_.push_back(text);
 }
 
 void WholeGame::ExpectHeaderCoins(int coins) {
@@ -392,7 +411,8 @@ HouseAtLogOut WholeGame::HouseNow() {
   house.level = Data().nivel;
   house.points = Data().puntos;
   for (engine::Transform* child : RoomItems().children())
-    if (const auto* info = child->gameObject().GetComponent<game::ObjetoInfo>()) house.room1Items.push_back(info->ID);
+    if (const auto* info = child->gameObject().GetComponent<game::ObjetoInfo>())
+      house.room1Items.push_back(info->ID);
   std::sort(house.room1Items.begin(), house.room1Items.end());
   const auto fill = [](const game::SlotList& list, std::vector<int>& ids, std::vector<int>& units) {
     for (const game::NuevoSlotItem& slot : list) {

@@ -44,6 +44,9 @@ struct HouseAtLogOut {
 class WholeGame : public ShopWalk {
  protected:
   WholeGame() : ShopWalk("whole-game") {}
+  // A road on the server's clock standing at `serverSeconds`, every run repeatable from `seed` with the
+  // device clock starting at `clock`.
+  WholeGame(std::int64_t serverSeconds, std::uint64_t seed, const std::string& clock);
 
   // A's legs, in the road's order; each starts where the one before it ended.
   void SignUpAndMakeThePet();
@@ -67,6 +70,8 @@ class WholeGame : public ShopWalk {
   // A's road from the sign-up to the log-out, every leg in order.
   void PlayAsAUntilTheLogOut();
 
+  // The device's save as it stands, decrypted, added to the saves written when it changed.
+  void NoteTheSave();
   // The save on the device, decrypted and read (fails the test when it does not read).
   game::SAVEDATA DeviceSave();
   std::string DeviceSaveText();
@@ -100,6 +105,8 @@ class WholeGame : public ShopWalk {
   float ScreenW() const;
   float ScreenH() const;
 
+  // Every save text the road left on the device after a leg, decrypted, then the server's at the log-out.
+  std::vector<std::string> savesWritten_;
   std::string serverTextAtLogOut_;
   HouseAtLogOut houseAtLogOut_;
   int coinsFromBalloons_ = 0;

@@ -2,7 +2,14 @@
 // log-out, with every save the road writes read back and matched with the server's copy; then B on a
 // second data folder takes A's gift from the mailbox, and A on a third finds everything as it was.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/text/json.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/items/inventory/inventario.h"
 #include "tests/e2e/whole_game_road.h"
@@ -18,6 +25,80 @@ TEST_F(WholeGame, BTakesAsGiftAndAFindsTheHouseAsItWasOnAThirdDevice) {
   ASSERT_NO_FATAL_FAILURE(PlayAsAUntilTheLogOut());
   ASSERT_NO_FATAL_FAILURE(BAcceptsTheGift());
   ASSERT_NO_FATAL_FAILURE(ALogsInAgain());
+}
+
+// The server's time and the device clock's start: Tuesday 2024-03-05 14:07:09 UTC.
+constexpr std::int64_t kServerSeconds = 1709647629;
+constexpr const char* kClock = "2024-03-05T14:07:09Z";
+
+// One pass of A's road on a fresh server and fresh devices, repeatable from the seed.
+class RepeatablePass : public WholeGame {
+ public:
+  explicit RepeatablePass(std::uint64_t seed) : WholeGame(kServerSeconds, seed, kClock) {}
+  std::vector<std::string> Play() {
+    PlayAsAUntilTheLogOut();
+    return savesWritten_;
+  }
+
+ private:
+  void TestBody() override {}
+};
+
+// The first key (depth first) whose values differ, with both values, for the failure message.
+std::string FirstDifference(const engine::text::Json& a, const engine::text::Json& b,
+                            const std::string& at = "") {
+  if (a.is_object() && b.is_object()) {
+    for (const auto& [key, value] : a.items()) {
+      if (!b.contains(key)) return at + "/" + key + " only in the first";
+      if (std::string found = FirstDifference(value, b[key], at + "/" + key); !found.empty()) return found;
+    }
+    return a.size() == b.size() ? "" : at + ": the second has more keys";
+  }
+  return a == b ? "" : at + ": " + a.dump() + " vs " + b.dump();
+}
+
+// The pass played in a process of its own, its saves written to `out` as a list; the process id, or -1.
+pid_t PlayInAChild(std::uint64_t seed, const std::filesystem::path& out) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  bool whole = false;
+  {
+    RepeatablePass pass(seed);
+    const std::vector<std::string> saves = pass.Play();
+    std::ofstream(out) << engine::text::Json(saves).dump();
+    whole = !::testing::Test::HasFailure();
+  }
+  std::fflush(nullptr);
+  _exit(whole ? 0 : 1);
+}
+
+bool ChildPassed(pid_t pid) {
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Two passes side by side, each a game process with its own server and data folders.
+TEST(WholeGameReplay, TheSameSeedAndClockPlayTheRoadToTheSameSaveTexts) {
+  TempFolder work("whole-game-replay");
+  const pid_t first = PlayInAChild(7, work.path() / "first.json");
+  const pid_t second = PlayInAChild(7, work.path() / "second.json");
+  ASSERT_TRUE(ChildPassed(first));
+  ASSERT_TRUE(ChildPassed(second));
+  const auto read = [&](const char* name) {
+    std::ifstream in(work.path() / name);
+    return engine::text::Json::parse(in, nullptr, false);
+  };
+  const engine::text::Json a = read("first.json"), b = read("second.json");
+  ASSERT_TRUE(a.is_array() && b.is_array());
+  ASSERT_GE(a.size(), 8u) << "a save after nearly every leg";
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE("save " + std::to_string(i));
+    const std::string x = a[i].get<std::string>(), y = b[i].get<std::string>();
+    EXPECT_TRUE(x == y) << FirstDifference(engine::text::Json::parse(x, nullptr, false),
+                                           engine::text::Json::parse(y, nullptr, false));
+  }
 }
 
 // The game closed on the floor right after a purchase: the next start delivers what the header showed as
