@@ -256,8 +256,9 @@ void TitleDriver::WalkTheTour() {
   ASSERT_EQ(tour->tutorialIndex, game::kTourEnd);
 }
 
-void TitleDriver::LogOut(const std::string& password) {
+void TitleDriver::LogOut(const std::string& password, const std::function<void()>& onSettings) {
   Press("SettingsButton");
+  if (onSettings) onSettings();
   Press("CerrarSesionButton");
   engine::GameObject* panel = game().runtime().Find("Canvas/PanelLogOut");
   ASSERT_NE(panel, nullptr);

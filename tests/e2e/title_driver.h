@@ -1,6 +1,7 @@
 // Drives the title screen against the reference server the way a player does: presses and typing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,8 +79,9 @@ class TitleDriver {
   void MakePet(const std::string& name);
   // In a new pet's first room: the guide tapped on to its skip step, continued, and tapped to its end.
   void WalkTheTour();
-  // From a house scene: the settings window's log-out with the account's password.
-  void LogOut(const std::string& password);
+  // From a house scene: the settings window's log-out with the account's password; `onSettings` runs
+  // while the settings window is open.
+  void LogOut(const std::string& password, const std::function<void()>& onSettings = {});
 
   // Runs until the scene is the active one (false after `seconds`).
   bool WaitForScene(const std::string& scene, float seconds = 20);

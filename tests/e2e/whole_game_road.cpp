@@ -45,8 +45,18 @@ WholeGame::WholeGame(std::int64_t serverSeconds, std::uint64_t seed, const std::
 
 void WholeGame::SignUpAndMakeThePet() {
   ASSERT_TRUE(driver_.Launch());
-  driver_.AddAccount(kPlayerB, kPasswordB, "Mochi");
+  driver_.AddAccount(kPlayerB, kPasswordB);
+  game::SAVEDATA bs;
+  bs.username = kPlayerB;
+  bs.PetName = "Mochi";
+  bs.Color = 5;
+  bs.Cabeza = bs.Orejas = bs.Ojos = bs.Cejas = bs.Nariz = bs.Boca = 2;
+  bs.tutorialHecho = true;
+  driver_.StoreSave(kPlayerB, bs);
+  driver_.game().RunFor(1);
+  Shot("title");
   ASSERT_NO_FATAL_FAILURE(driver_.SignUp(kPlayerA, kPasswordA));
+  Shot("pet_creator");
   ASSERT_NO_FATAL_FAILURE(driver_.MakePet(kPetA));
   ASSERT_TRUE(driver_.WaitForScene("Room1", 30));
   driver_.game().RunFor(0.3f);
@@ -62,15 +72,18 @@ void WholeGame::WalkTheTour() {
   driver_.Tap("CerrarTutorial");
   driver_.game().RunFor(0.5f);
   EXPECT_EQ(Shown("PanelTutorial"), nullptr);
+  Shot("room");
 }
 
 void WholeGame::EarnCoinsInTheBalloonPopper() {
   driver_.Tap("CityMapButton");
   ASSERT_TRUE(driver_.WaitForScene("City"));
   driver_.game().RunFor(0.5f);
+  Shot("city");
   TapBuilding("GoToMinigames");
   ASSERT_TRUE(driver_.WaitForScene(std::string(game::scenes::kMinigamesRoom)));
   driver_.game().RunFor(0.3f);
+  Shot("minigame_lobby");
   driver_.Tap("GoToBalloonMinigame");
   ASSERT_TRUE(driver_.WaitForScene(std::string(game::scenes::kBalloonMinigame)));
   driver_.game().RunFor(0.3f);
@@ -98,6 +111,7 @@ void WholeGame::EarnCoinsInTheBalloonPopper() {
   }
   coinsFromBalloons_ = game::DataInicialization::coins() - before;
   ASSERT_GT(coinsFromBalloons_, 0) << "no coin balloon paid";
+  Shot("balloon_popper");
   // Paused and left mid-round: the coins the pops paid are saved on the way out.
   ASSERT_TRUE(driver_.game().RunUntil([&] { return Shown("BotonPausa") != nullptr; }, 8));
   TapShown("BotonPausa");
@@ -116,8 +130,10 @@ void WholeGame::BuyTheLampAndTheSeed() {
   driver_.Tap("GoToFurniture3rd");
   ASSERT_TRUE(driver_.WaitForScene("Furniture3rd"));
   driver_.game().RunFor(0.3f);
+  Shot("shop_floor");
   TapItem(kOceanLamp);
   EXPECT_EQ(Text("ItemName"), "Ocean Lamp");
+  Shot("buy_panel");
   driver_.Tap("ComprarButton");
   ExpectHeaderCoins(coins - kOceanLampPrice);
 
@@ -146,6 +162,7 @@ void WholeGame::PlaceTheLamp() {
   ASSERT_NO_FATAL_FAILURE(CarryFromBar("Slot Panel", kOceanLamp, spot));
   EXPECT_EQ(RoomItemsWithId(kOceanLamp), 1);
   EXPECT_EQ(Units(game::Inventario::nuevaListaItems(), kOceanLamp), 0);
+  Shot("edit_mode");
   ASSERT_NO_FATAL_FAILURE(CloseTheMode());
   const game::SAVEDATA saved = DeviceSave();
   EXPECT_EQ(std::count(saved.Room(1)->Items.begin(), saved.Room(1)->Items.end(), kOceanLamp), 1);
@@ -166,6 +183,7 @@ void WholeGame::PlantTheSeed() {
   EXPECT_EQ(Plot(1)->treeID, kAppleSeed + 1);
   EXPECT_EQ(Units(game::Inventario::nuevaListaItems(), kAppleSeed), 0);
   ASSERT_NO_FATAL_FAILURE(CloseTheMode());
+  Shot("garden");
   EXPECT_TRUE(DeviceSave().plots[0].Status);
   ASSERT_NO_FATAL_FAILURE(GoToRoom("Room1", "Room1"));
   driver_.game().RunFor(1);
@@ -184,6 +202,7 @@ void WholeGame::FeedAndWashThePet() {
   const float hygiene = Data().higiene;
   ASSERT_NO_FATAL_FAILURE(Rub("Jabon", 40));
   EXPECT_GT(Data().higiene, hygiene);
+  Shot("care_mode");
   ASSERT_NO_FATAL_FAILURE(CloseTheMode());
   const game::SAVEDATA saved = DeviceSave();
   EXPECT_EQ(saved.Hambre, Data().hambre);
@@ -195,6 +214,7 @@ void WholeGame::DressThePet() {
   driver_.game().RunFor(0.1f);
   ASSERT_NO_FATAL_FAILURE(CarryFromBar("Slot Clothes Panel", kCandyHat, PetOnScreen() + Vector2{0, 40}));
   EXPECT_EQ(Units(game::Inventario::nuevaListaClothes(), kCandyHat), 0) << "worn";
+  Shot("dressing_mode");
   ASSERT_NO_FATAL_FAILURE(CloseTheMode());
   EXPECT_EQ(DeviceSave().Sombrero, kCandyHat);
 }
@@ -219,6 +239,7 @@ void WholeGame::FollowB() {
         tile && child->gameObject().IsAlive() && child->gameObject().activeSelf())
       tiles.push_back(tile->nombreUsuarioAmigo);
   EXPECT_NE(std::find(tiles.begin(), tiles.end(), kPlayerB), tiles.end());
+  Shot("friend_list");
   driver_.Press("CerrarAmigos", panel);
 }
 
@@ -234,7 +255,7 @@ void WholeGame::SendBAGift() {
 
 void WholeGame::LogOutA() {
   houseAtLogOut_ = HouseNow();
-  ASSERT_NO_FATAL_FAILURE(driver_.LogOut(kPasswordA));
+  ASSERT_NO_FATAL_FAILURE(driver_.LogOut(kPasswordA, [&] { Shot("settings_window"); }));
   ASSERT_TRUE(driver_.WaitForScene("MainTitle", 30));
   EXPECT_TRUE(DeviceSaveText().empty()) << "the device is wiped";
   const auto stored = driver_.context().saves.Find(kPlayerA);
@@ -287,6 +308,7 @@ void WholeGame::BAcceptsTheGift() {
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0]->sender, kPlayerA);
   EXPECT_EQ(entries[0]->message, "from ana");
+  Shot("mailbox");
   driver_.Press(entries[0]->gameObject().name(), mailbox->panelRegalosGRID.Get());
   game::GiftCard& card = *mailbox->panelCajaRegalos->GetComponent<game::GiftCard>();
   driver_.Press("AceptarButton", &card.gameObject());

@@ -67,6 +67,9 @@ class WholeGame : public ShopWalk {
   // A again, on a third data folder.
   void ALogsInAgain();
 
+  // Called at each screen of the road as it shows; a drawn road looks at it.
+  virtual void Shot(const std::string& /*screen*/) {}
+
   // A's road from the sign-up to the log-out, every leg in order.
   void PlayAsAUntilTheLogOut();
 

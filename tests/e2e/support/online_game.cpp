@@ -14,6 +14,7 @@
 
 #include "app/app_options.h"
 #include "app/game_time_clock.h"
+#include "engine/anim/particle_runner.h"
 #include "engine/assets/resources.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/settings.h"
@@ -135,7 +136,9 @@ GameRun::~GameRun() {
 }
 
 void GameRun::Repeatable(std::uint64_t seed, const std::string& clock) {
+  // Drawn as the app draws them: the seed first, then the particles' stream from it.
   game::ResetRunRandom(seed);
+  engine::ParticleRunner::Install(*runtime_).SeedParticles(game::RunRandom().Bits());
   const std::optional<app::ClockStart> start = app::ParseClockStart(clock);
   if (!start) throw std::invalid_argument("not a clock start: " + clock);
   runtime_->AddSystem<app::GameTimeClock>(*runtime_, *start);
