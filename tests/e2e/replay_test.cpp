@@ -1,16 +1,19 @@
 // Repeatable runs: the game executable plays one input script on one stored save twice, with the same
 // seed and clock, against the reference server on loopback, and stores the same save and state both times.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/device_id.h"
@@ -20,10 +23,9 @@
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
+#include "tests/e2e/support/app_process.h"
 #include "tests/e2e/support/online_game.h"
 #include "tests/support/source_files.h"
-
-extern char** environ;
 
 namespace e2e {
 namespace {
@@ -31,7 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::text::Json;
 
-const fs::path kGameProgram = fs::path(PETHOUSE_BINARY_DIR) / "app" / "pethouse";
 // The server's time and the device clock's start: Tuesday 2024-03-05 14:07:09 UTC.
 constexpr std::int64_t kServerSeconds = 1709647629;
 constexpr const char* kClock = "2024-03-05T14:07:09Z";
@@ -174,29 +175,10 @@ class ReplayTest : public ::testing::Test {
     return runs;
   }
 
-  // The program with its output in `log`; -1 when it could not start.
   static pid_t Start(const std::vector<std::string>& options, const fs::path& log) {
-    std::vector<std::string> args = {kGameProgram.string()};
-    args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t output;
-    posix_spawn_file_actions_init(&output);
-    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = -1;
-    const int started = posix_spawn(&pid, argv[0], &output, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&output);
-    return started == 0 ? pid : -1;
+    return StartApp(options, log);
   }
-
-  // The exit code; -1 when the program did not start or did not end by itself.
-  static int Wait(pid_t pid) {
-    int status = 0;
-    if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  static int Wait(pid_t pid) { return WaitForApp(pid); }
 
   Json SaveOf(const AppRun& run) const {
     return Json::parse(game::DecryptFromHexText(run.saveText, dataKey_), nullptr, false);
@@ -272,6 +254,93 @@ TEST_F(ReplayTest, AnUnusableSeedOrClockIsRefusedWithItsReason) {
     EXPECT_NE(ReadText(log).find(c.says), std::string::npos) << ReadText(log);
   }
 }
+
+// The game killed at 100 seeded random moments of the scripted road, five kills a batch side by side: each
+// next start reads the save the kill left and reaches the house, and the lamp bought before the road
+// (queued for delivery, so the header already counted it paid) is found exactly once, delivered or still
+// queued.
+class KilledRoad : public ReplayTest, public ::testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kKillsPerBatch = 5, kLanes = 5, kLamp = 139;
+
+  void SetUp() override {
+    ReplayTest::SetUp();
+    game::SAVEDATA save = FurnishedSave();
+    save.itemsBought = {{kLamp, "", "normal"}};
+    engine::PreferenceStore(work_.path() / "device" / "preferences.sqlite")
+        .SetString(game::kSaveDataKey, game::EncryptToHexText(game::WriteSaveJson(save), dataKey_));
+  }
+  // The app on the device; the road plays the script, the next start only opens the game.
+  std::vector<std::string> Options(const fs::path& device, int frames, bool script) const {
+    std::vector<std::string> options = {"--headless",
+                                        "--frames",
+                                        std::to_string(frames),
+                                        "--data",
+                                        device.string(),
+                                        "--settings",
+                                        (work_.path() / "settings.json").string(),
+                                        "--seed",
+                                        "7",
+                                        "--clock",
+                                        kClock};
+    if (script) options.insert(options.end(), {"--input", (work_.path() / "script.json").string()});
+    return options;
+  }
+  // One kill: the road started on a copy of the device and killed after `delay`, then the next start.
+  // Empty when all is well, else what went wrong.
+  std::string KillAndStartAgain(int kill, std::chrono::milliseconds delay) {
+    const fs::path device = work_.path() / ("kill" + std::to_string(kill));
+    fs::copy(work_.path() / "device", device, fs::copy_options::recursive);
+    const pid_t road = StartApp(Options(device, kFrames, true), device.string() + ".road.log");
+    if (road <= 0) return "the road did not start";
+    std::this_thread::sleep_for(delay);
+    ::kill(road, SIGKILL);
+    WaitForApp(road);
+    // Past the notice and the download (about 900 frames) into the house.
+    std::vector<std::string> next = Options(device, 1000, false);
+    next.insert(next.end(), {"--digest", device.string() + ".digest.json"});
+    const fs::path log = device.string() + ".next.log";
+    if (const int code = WaitForApp(StartApp(next, log)); code != 0)
+      return "the next start ended with " + std::to_string(code) + ": " + ReadText(log);
+    const Json digest = Json::parse(ReadText(device.string() + ".digest.json"), nullptr, false);
+    if (!digest.is_object() || digest["house"].is_null()) return "the next start did not reach the house";
+    const std::string text =
+        engine::PreferenceStore(device / "preferences.sqlite").GetString(game::kSaveDataKey);
+    const Json save = Json::parse(game::DecryptFromHexText(text, dataKey_), nullptr, false);
+    if (!save.is_object()) return "the save after the next start does not read";
+    const game::SAVEDATA record = game::ReadSaveRecord(save);
+    int lamps = 0;
+    for (std::size_t i = 0; i < record.misItems.size(); ++i)
+      if (record.misItems[i] == kLamp)
+        lamps += i < record.miCantidadItems.size() ? record.miCantidadItems[i] : 1;
+    for (const game::BuyQueue& unit : record.itemsBought) lamps += unit.id == kLamp ? 1 : 0;
+    for (int room = 1; room <= 35; ++room)
+      if (const auto* lists = record.Room(room))
+        lamps += static_cast<int>(std::count(lists->Items.begin(), lists->Items.end(), kLamp));
+    if (lamps != 1) return "the bought lamp is there " + std::to_string(lamps) + " times";
+    return "";
+  }
+};
+
+TEST_P(KilledRoad, EveryNextStartReadsTheSaveAndFindsThePurchaseOnce) {
+  std::mt19937 draws(static_cast<std::uint32_t>(1000 + GetParam()));
+  // Up to the script's end (about 5 s of the program under the sanitizers).
+  std::uniform_int_distribution<int> moment(150, 5500);
+  std::vector<std::chrono::milliseconds> delays;
+  for (int i = 0; i < kKillsPerBatch; ++i) delays.emplace_back(moment(draws));
+  std::vector<std::string> outcomes(kKillsPerBatch);
+  std::atomic<int> next{0};
+  std::vector<std::thread> lanes;
+  for (int lane = 0; lane < kLanes; ++lane)
+    lanes.emplace_back([&] {
+      for (int k = next++; k < kKillsPerBatch; k = next++) outcomes[k] = KillAndStartAgain(k, delays[k]);
+    });
+  for (std::thread& lane : lanes) lane.join();
+  for (int k = 0; k < kKillsPerBatch; ++k)
+    EXPECT_EQ(outcomes[k], "") << "kill " << k << " after " << delays[k].count() << " ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(TwentyBatches, KilledRoad, ::testing::Range(0, 20));
 
 }  // namespace
 }  // namespace e2e
