@@ -14,7 +14,7 @@ mkdir -p "$logs"
 echo "shuffled single-process pass, seed $seed (to repeat: tools/shuffled-tests.sh $seed)"
 # The biggest programs (the longest runs) first, so the small ones fill the cores beside them.
 mapfile -t programs < <(find "$build/tests" -maxdepth 1 -type f -executable -name 'test_*' \
-  ! -name test_server_load -printf '%s %f\n' | sort -rn | cut -d' ' -f2)
+  ! -name 'test_*_load' -printf '%s %f\n' | sort -rn | cut -d' ' -f2)
 run_one() {
   local program="$1" seed="$2" logs="$3" started=$SECONDS
   if (cd "$(dirname "$logs")/tests" && timeout 1200 "./$program" --gtest_shuffle --gtest_random_seed="$seed") \

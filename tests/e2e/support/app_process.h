@@ -9,7 +9,8 @@
 
 namespace e2e {
 
-inline const std::filesystem::path kGameProgram = std::filesystem::path(PETHOUSE_BINARY_DIR) / "app" / "pethouse";
+inline const std::filesystem::path kGameProgram =
+    std::filesystem::path(PETHOUSE_BINARY_DIR) / "app" / "pethouse";
 
 // The program with its output in `log`; -1 when it could not start.
 pid_t StartApp(const std::vector<std::string>& options, const std::filesystem::path& log);
