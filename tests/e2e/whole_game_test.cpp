@@ -1,6 +1,8 @@
 // The whole game as two players meet it, against one reference server: A's day from the sign-up to the
 // log-out, with every save the road writes read back and matched with the server's copy; then B on a
-// second data folder takes A's gift from the mailbox, and A on a third finds everything as it was.
+// second data folder takes A's gift from the mailbox, and A on a third finds everything as it was; the
+// road replayed from one seed stores the same saves; its screens against their references; a purchase
+// outliving the game closed on the floor.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,9 +30,14 @@ TEST_F(WholeGame, PlayerASignsUpPlaysThroughTheHouseAndLogsOut) {
   ASSERT_NO_FATAL_FAILURE(PlayAsAUntilTheLogOut());
 }
 
-TEST_F(WholeGame, BTakesAsGiftAndAFindsTheHouseAsItWasOnAThirdDevice) {
+// Each of the two legs after A's log-out replays A's road first (each test is a process of its own).
+TEST_F(WholeGame, BTakesAsGiftFromTheMailboxOnASecondDataFolder) {
   ASSERT_NO_FATAL_FAILURE(PlayAsAUntilTheLogOut());
   ASSERT_NO_FATAL_FAILURE(BAcceptsTheGift());
+}
+
+TEST_F(WholeGame, AFindsTheHouseAsItWasOnAThirdDataFolder) {
+  ASSERT_NO_FATAL_FAILURE(PlayAsAUntilTheLogOut());
   ASSERT_NO_FATAL_FAILURE(ALogsInAgain());
 }
 

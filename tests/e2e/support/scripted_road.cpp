@@ -82,5 +82,4 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
-
 }  // namespace e2e
