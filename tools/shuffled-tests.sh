@@ -16,7 +16,7 @@ mkdir -p "$logs"
 echo "shuffled single-process pass, seed $seed (to repeat: tools/shuffled-tests.sh $seed)"
 # The biggest programs (the longest runs) first, so the small ones fill the cores beside them.
 mapfile -t programs < <(find "$build/tests" -maxdepth 1 -type f -executable -name 'test_*' \
-  ! -name test_server_load -printf '%s %f\n' | sort -rn | cut -d' ' -f2)
+  ! -name 'test_*_load' -printf '%s %f\n' | sort -rn | cut -d' ' -f2)
 shards="${SHUFFLE_SHARDS:-4}"
 export SHUFFLE_SEED="$seed" SHUFFLE_LOGS="$logs" SHUFFLE_SHARD_COUNT="$shards"
 run_one() {

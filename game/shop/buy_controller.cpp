@@ -343,6 +343,7 @@ void BuyController::CompraConfirmada() {
   Write(pointsOBJ, "+" + std::to_string(gm.xpearned));
   shop->UpdateShopBalances();
   StartCoroutine(esDePaga ? TextoDescuentoPremium() : TextoDescuentoCoins());
+  shop->SavePurchases();
   finish();
 }
 

@@ -169,7 +169,7 @@ void LoadShop::UpdateShopBalances() {
   Write(txt_bcs, GroupedFigure(bc));
 }
 
-bool LoadShop::Store(bool withQueue) {
+bool LoadShop::Store(bool withQueue, bool commit) {
   if (!saveRead_) {
     engine::Log::Error("shop floor: the save was not read, so nothing is written over it");
     return false;
@@ -196,8 +196,10 @@ bool LoadShop::Store(bool withQueue) {
     engine::Log::Error("shop floor: the preference store refused the save text");
     return false;
   }
-  Progreso = std::move(record);
-  DataInicialization::coins() = gc;
+  if (commit) {
+    Progreso = std::move(record);
+    DataInicialization::coins() = gc;
+  }
   gm.playerData = std::move(saveText);
   return true;
 }
@@ -217,6 +219,10 @@ bool LoadShop::ExitShop() {
 
 bool LoadShop::Save() {
   return Store(false);
+}
+
+bool LoadShop::SavePurchases() {
+  return Store(true, false);
 }
 
 void LoadShop::GoToCity() {

@@ -69,6 +69,10 @@ class LoadShop : public engine::Behaviour {
   bool ExitShop();
   // The balances only; the queue and its counters stay as they are, in memory and in the save.
   bool Save();
+  // What the visit bought so far written into the save at once, the visit still open: a purchase the
+  // header shows as paid outlives the game closed on the floor. The floor's record and the house's live
+  // balance wait for the commit.
+  bool SavePurchases();
   // The city by the loading scene, with the pet's greeting flags of a return; it does not commit.
   void GoToCity();
   // The city button: the commit, then GoToCity; the player stays when the commit fails.
@@ -86,7 +90,8 @@ class LoadShop : public engine::Behaviour {
  private:
   bool ReadSave();
   void RebuildQueue();
-  bool Store(bool withQueue);
+  // `commit` false writes the save text alone: the floor's record and the live balance stay as they were.
+  bool Store(bool withQueue, bool commit = true);
   void PlaceItems(engine::GameObject& container);
   void PlaceTags();
   void SetCameraLimits();

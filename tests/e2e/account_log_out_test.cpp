@@ -79,12 +79,7 @@ class AccountLogOutRoad : public ::testing::Test {
   }
   void LogOut(const std::string& password = "secret") {
     game::GameManager::Current().canLogOut = true;  // the content's version record allows it
-    driver_.Press("SettingsButton");
-    driver_.Press("CerrarSesionButton");
-    engine::GameObject* panel = driver_.game().runtime().Find("Canvas/PanelLogOut");
-    ASSERT_NE(panel, nullptr);
-    driver_.Type(*panel, "PasswordField", password);
-    driver_.Press("BotonLogOut", panel);
+    ASSERT_NO_FATAL_FAILURE(driver_.LogOut(password));
   }
   std::string DeviceSave() { return game::GameServices::Prefs().GetString("SaveData"); }
   bool PrefsFileThere() { return game::GameServices::Data().Exists("/Data/GameUserPrefs.json"); }

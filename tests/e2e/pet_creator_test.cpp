@@ -29,28 +29,9 @@ class PetCreatorRoad : public ::testing::Test {
  protected:
   void SetUp() override { driver_.Open(); }
 
-  void SignUpAs(const std::string& name) {
-    driver_.Press("NewGameButton");
-    driver_.Type(*title().SignUpPanel, "UsernameField", name);
-    driver_.Type(*title().SignUpPanel, "MailField", name + "@mail.com");
-    driver_.Type(*title().SignUpPanel, "PasswordField", "purr");
-    driver_.Press("SignUpButton", title().SignUpPanel.Get());
-    ASSERT_TRUE(driver_.WaitForScene("PetCreator"));
-    driver_.game().RunFor(0.2f);
-  }
+  void SignUpAs(const std::string& name) { ASSERT_NO_FATAL_FAILURE(driver_.SignUp(name, "purr")); }
 
-  // Head 7, eyes 12, green, female, the name, then the create and confirm buttons.
-  void MakePet() {
-    driver_.Press("head7");
-    driver_.Press("TabEyes");
-    driver_.Press("eyes12");
-    driver_.Press("green");
-    driver_.Press("GeneroFemenino");
-    driver_.Type(*driver_.game().runtime().Find("Canvas"), "InputNombreMascota", kPetName);
-    driver_.Press("BotonCrear");
-    ASSERT_TRUE(IsShown(Creator().panelMascotaConfirmacion));
-    driver_.Press("BotonConfirmar");
-  }
+  void MakePet() { ASSERT_NO_FATAL_FAILURE(driver_.MakePet(kPetName)); }
 
   game::PetCustomization& Creator() {
     return *driver_.game().runtime().FindObjectOfType<game::PetCustomization>();
@@ -145,17 +126,7 @@ TEST_F(PetCreatorRoad, TheNewPetsFirstRoomShowsTheTourOnceAndTheNextLogInDoesNot
   engine::Runtime& runtime = driver_.game().runtime();
   auto* tour = runtime.FindObjectOfType<game::TutorialTobble>();
   ASSERT_NE(tour, nullptr);
-  ASSERT_TRUE(tour->enabled());
-  const auto tapUntil = [&](int step) {
-    for (int taps = 0; tour->tutorialIndex < step && taps < 50; ++taps) {
-      driver_.game().PassTime(1.6f);
-      driver_.Tap("PetName");
-    }
-  };
-  tapUntil(game::kTourSkipStep);
-  ASSERT_EQ(tour->tutorialIndex, game::kTourSkipStep);
-  driver_.Press("BotonContinuar");
-  tapUntil(game::kTourEnd);
+  ASSERT_NO_FATAL_FAILURE(driver_.WalkTheTour());
   EXPECT_EQ(tour->tutorialIndex, game::kTourEnd);
   EXPECT_FALSE(tour->enabled());
   EXPECT_FALSE(game::GameManager::Current().primeraVezJugando);

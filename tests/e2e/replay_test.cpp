@@ -1,12 +1,7 @@
 // Repeatable runs: the game executable plays one input script on one stored save twice, with the same
 // seed and clock, against the reference server on loopback, and stores the same save and state both times.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,92 +15,16 @@
 #include "game/core/state/blowfish_hex_text.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
+#include "tests/e2e/support/app_process.h"
 #include "tests/e2e/support/online_game.h"
+#include "tests/e2e/support/scripted_road.h"
 #include "tests/support/source_files.h"
-
-extern char** environ;
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
 using engine::text::Json;
-
-const fs::path kGameProgram = fs::path(PETHOUSE_BINARY_DIR) / "app" / "pethouse";
-// The server's time and the device clock's start: Tuesday 2024-03-05 14:07:09 UTC.
-constexpr std::int64_t kServerSeconds = 1709647629;
-constexpr const char* kClock = "2024-03-05T14:07:09Z";
-constexpr int kScreenHeight = 960;  // the app's headless default, 540x960
-constexpr int kStartCoins = 500, kHugPrize = 5000, kStartPoints = 15000;
-
-// One step of the player, at a frame, where the player sees it (y from the top of the screen).
-struct Touch {
-  int frame;
-  const char* type;
-  int x, y;
-};
-
-// Launch, notice and download take the first ~900 frames; then the main room with the saving tip.
-constexpr Touch kTaps[] = {
-    {950, "tap", 479, 299},    // the saving tip put away
-    {1000, "tap", 39, 222},    // the missions panel
-    {1040, "tap", 174, 505},   // the first hug mission's prize claimed: coins (the Hug page)
-    {1070, "tap", 270, 660},   // the prize window put away
-    {1090, "tap", 495, 105},   // the missions panel closed
-    {1120, "tap", 230, 900},   // care mode
-    {1150, "down", 430, 608},  // the hand taken up (its rub over the pet follows)
-    {1230, "tap", 499, 749},   // care mode closed: it saves
-    {1270, "tap", 520, 760},   // the pet walks into the city door: it saves
-    {1330, "tap", 199, 900},   // home from the city map
-    {1480, "tap", 145, 900},   // dressing mode
-    {1520, "tap", 499, 749},   // closed: it saves
-};
-constexpr int kFrames = 1550;
-
-Json Event(int frame, const std::string& type, double x, double y) {
-  return {{"frame", frame}, {"type", type}, {"x", x}, {"y", kScreenHeight - y}};
-}
-
-// The taps, and the hand rubbed over the pet between its taking up and its letting go.
-std::string PlayerScript() {
-  Json script = Json::array();
-  for (const Touch& touch : kTaps) {
-    script.push_back(Event(touch.frame, touch.type, touch.x, touch.y));
-    if (std::string_view(touch.type) != "down") continue;
-    int frame = touch.frame + 2;
-    for (int i = 0; i < 50; ++i, ++frame)
-      script.push_back(Event(frame, "move", std::round(270 + 60 * std::sin(i / 4.0)),
-                             std::round(600 + 20 * std::cos(i / 3.0))));
-    script.push_back(Event(frame + 1, "up", 270, 600));
-  }
-  return script.dump();
-}
-
-// A returning player's pet with a furnished main room, a met mission and needs half full.
-game::SAVEDATA FurnishedSave() {
-  game::SAVEDATA save;
-  save.PetName = "Pip";
-  save.Nivel = 12;
-  save.Puntos = kStartPoints;
-  save.Coins = kStartCoins;
-  save.Salud = 40;
-  save.Hambre = 60;
-  save.Higiene = 50;
-  save.numfelizvecino = 50;
-  save.Color = 8;
-  save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
-  save.Room(1)->Items = {29, 30};  // two trophies
-  save.Room(1)->Positions = {{-1.5f, 0.5f}, {1.25f, 1.75f}};
-  save.tutorialHecho = true;
-  return save;
-}
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The first key (depth first) whose values differ, with both values, for the failure message.
 std::string FirstDifference(const Json& a, const Json& b, const std::string& at = "") {
@@ -174,29 +93,10 @@ class ReplayTest : public ::testing::Test {
     return runs;
   }
 
-  // The program with its output in `log`; -1 when it could not start.
   static pid_t Start(const std::vector<std::string>& options, const fs::path& log) {
-    std::vector<std::string> args = {kGameProgram.string()};
-    args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t output;
-    posix_spawn_file_actions_init(&output);
-    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = -1;
-    const int started = posix_spawn(&pid, argv[0], &output, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&output);
-    return started == 0 ? pid : -1;
+    return StartApp(options, log);
   }
-
-  // The exit code; -1 when the program did not start or did not end by itself.
-  static int Wait(pid_t pid) {
-    int status = 0;
-    if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  static int Wait(pid_t pid) { return WaitForApp(pid); }
 
   Json SaveOf(const AppRun& run) const {
     return Json::parse(game::DecryptFromHexText(run.saveText, dataKey_), nullptr, false);

@@ -23,7 +23,8 @@ namespace e2e {
 
 class ShopWalk : public ::testing::Test {
  protected:
-  explicit ShopWalk(const std::string& label) : driver_(label) {}
+  explicit ShopWalk(const std::string& label, server::Clock serverClock = server::SystemSeconds)
+      : driver_(label, std::move(serverClock)) {}
 
   // A fresh install; the server's account `owner` with a stored save of a pet with these balances,
   // past its tutorial; logged in, standing in the first room with the tip closed.
@@ -52,12 +53,13 @@ class ShopWalk : public ::testing::Test {
   engine::Vector2 ScreenOfElement(engine::GameObject& element);
   engine::Vector2 ScreenOfWorld(engine::Vector3 world);
   static game::SAVEDATA StoredSave();
+  // On the city map: pans until the building's button is near the middle, then taps it.
+  void TapBuilding(std::string_view operation);
 
   TitleDriver driver_;
 
  private:
   void StoreSave(const std::string& owner, game::SAVEDATA save);
-  void TapBuilding(std::string_view operation);
 };
 
 }  // namespace e2e

@@ -25,6 +25,8 @@
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/pet/creator/pet_customization.h"
+#include "game/progress/guided_tour.h"
 #include "game/registry/game_start.h"
 #include "server/lib/accounts.h"
 #include "server/lib/saves.h"
@@ -41,8 +43,10 @@ engine::GameObject* FindChild(engine::GameObject& root, std::string_view name) {
   return found;
 }
 
-TitleDriver::TitleDriver(const std::string& label)
-    : serverData_(label + "-server"), appData_(label + "-app"), server_(serverData_.path()) {
+TitleDriver::TitleDriver(const std::string& label, server::Clock serverClock)
+    : serverData_(label + "-server"),
+      appData_(label + "-app"),
+      server_(serverData_.path(), std::move(serverClock)) {
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
   game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
@@ -65,14 +69,34 @@ void TitleDriver::Open() {
 }
 
 void TitleDriver::OpenOnNewDevice() {
+  StartOnNewDevice();
+  Open();
+}
+
+bool TitleDriver::LaunchOnNewDevice(float seconds) {
+  StartOnNewDevice();
+  return Launch(seconds);
+}
+
+void TitleDriver::StartOnNewDevice() {
+  game_.reset();
+  otherAppData_ = std::make_unique<TempFolder>("second-device");
+  NewRun(otherAppData_->path());
+  game::Lenguajes::lenguaje() = "English";
+}
+
+void TitleDriver::NewRun(const std::filesystem::path& appData) {
   game_.reset();
   game::ResetRunState();
   engine::Pictures::ClearCache();
-  otherAppData_ = std::make_unique<TempFolder>("second-device");
-  game_ = std::make_unique<GameRun>(otherAppData_->path(), server_.url());
+  game_ = std::make_unique<GameRun>(appData, server_.url());
+  if (repeatable_) game_->Repeatable(repeatable_->first, repeatable_->second);
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
-  game::Lenguajes::lenguaje() = "English";
-  Open();
+}
+
+void TitleDriver::MakeRunsRepeatable(std::uint64_t seed, const std::string& clock) {
+  repeatable_.emplace(seed, clock);
+  game_->Repeatable(seed, clock);
 }
 
 bool TitleDriver::LaunchOnNewDevice(float seconds) {
@@ -94,11 +118,7 @@ bool TitleDriver::Launch(float seconds) {
 }
 
 bool TitleDriver::Relaunch(const std::string& scene, float seconds) {
-  game_.reset();
-  game::ResetRunState();
-  engine::Pictures::ClearCache();
-  game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
-  game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
+  NewRun(appData_.path());
   game_->Start(std::string(game::scenes::kEscenaCero));
   if (!WaitForScene(scene, seconds)) return false;
   holder_ = game::NextScene::Find();
@@ -203,6 +223,57 @@ void TitleDriver::LogInToTheHouse(const std::string& name, const std::string& pa
   ASSERT_TRUE(WaitForScene("Room1"));
   game().RunFor(5.5f);  // past the greeting and the saving tip
   Tap("CerrarTip");
+}
+
+void TitleDriver::SignUp(const std::string& name, const std::string& password) {
+  Press("NewGameButton");
+  Type(*title().SignUpPanel, "UsernameField", name);
+  Type(*title().SignUpPanel, "MailField", name + "@mail.com");
+  Type(*title().SignUpPanel, "PasswordField", password);
+  Press("SignUpButton", title().SignUpPanel.Get());
+  ASSERT_TRUE(WaitForScene("PetCreator"));
+  game().RunFor(0.2f);
+}
+
+void TitleDriver::MakePet(const std::string& name) {
+  Press("head7");
+  Press("TabEyes");
+  Press("eyes12");
+  Press("green");
+  Press("GeneroFemenino");
+  Type(*game().runtime().Find("Canvas"), "InputNombreMascota", name);
+  Press("BotonCrear");
+  auto* creator = game().runtime().FindObjectOfType<game::PetCustomization>();
+  ASSERT_NE(creator, nullptr);
+  ASSERT_TRUE(game::IsShown(creator->panelMascotaConfirmacion));
+  Press("BotonConfirmar");
+}
+
+void TitleDriver::WalkTheTour() {
+  auto* tour = game().runtime().FindObjectOfType<game::TutorialTobble>();
+  ASSERT_NE(tour, nullptr);
+  ASSERT_TRUE(tour->enabled());
+  const auto tapUntil = [&](int step) {
+    for (int taps = 0; tour->tutorialIndex < step && taps < 50; ++taps) {
+      game().PassTime(1.6f);
+      Tap("PetName");
+    }
+  };
+  tapUntil(game::kTourSkipStep);
+  ASSERT_EQ(tour->tutorialIndex, game::kTourSkipStep);
+  Press("BotonContinuar");
+  tapUntil(game::kTourEnd);
+  ASSERT_EQ(tour->tutorialIndex, game::kTourEnd);
+}
+
+void TitleDriver::LogOut(const std::string& password, const std::function<void()>& onSettings) {
+  Press("SettingsButton");
+  if (onSettings) onSettings();
+  Press("CerrarSesionButton");
+  engine::GameObject* panel = game().runtime().Find("Canvas/PanelLogOut");
+  ASSERT_NE(panel, nullptr);
+  Type(*panel, "PasswordField", password);
+  Press("BotonLogOut", panel);
 }
 
 void TitleDriver::LogInOnDevice(const std::string& name, const std::string& password) {

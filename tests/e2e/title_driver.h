@@ -1,6 +1,7 @@
 // Drives the title screen against the reference server the way a player does: presses and typing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,10 @@ namespace e2e {
 
 class TitleDriver {
  public:
-  explicit TitleDriver(const std::string& label);
+  explicit TitleDriver(const std::string& label, server::Clock serverClock = server::SystemSeconds);
+  // This run and every later one (a new device, a relaunch) repeatable from `seed` and the device clock
+  // `clock`, as the app's --seed and --clock make a run.
+  void MakeRunsRepeatable(std::uint64_t seed, const std::string& clock);
   ~TitleDriver();
 
   ReferenceServer& server() { return server_; }
@@ -70,6 +74,15 @@ class TitleDriver {
   void LogInAtTitle(const std::string& name, const std::string& password);
   // The same, then standing in the first room past the greeting, with the saving tip closed.
   void LogInToTheHouse(const std::string& name, const std::string& password);
+  // From the title: the new-game button and the sign-up panel filled in and sent, until the creator.
+  void SignUp(const std::string& name, const std::string& password);
+  // In the creator: head 7, eyes 12, green, female, the name, then the create and confirm buttons.
+  void MakePet(const std::string& name);
+  // In a new pet's first room: the guide tapped on to its skip step, continued, and tapped to its end.
+  void WalkTheTour();
+  // From a house scene: the settings window's log-out with the account's password; `onSettings` runs
+  // while the settings window is open.
+  void LogOut(const std::string& password, const std::function<void()>& onSettings = {});
 
   // Runs until the scene is the active one (false after `seconds`).
   bool WaitForScene(const std::string& scene, float seconds = 20);
@@ -77,12 +90,15 @@ class TitleDriver {
   bool WaitForAnswer(float seconds = 20);
 
  private:
+  void StartOnNewDevice();
+  void NewRun(const std::filesystem::path& appData);
   TempFolder serverData_;
   TempFolder appData_;
   std::unique_ptr<TempFolder> otherAppData_;
   ReferenceServer server_;
   std::unique_ptr<GameRun> game_;
   game::NextScene* holder_ = nullptr;
+  std::optional<std::pair<std::uint64_t, std::string>> repeatable_;
 };
 
 engine::GameObject* FindChild(engine::GameObject& root, std::string_view name);

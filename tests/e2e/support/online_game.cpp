@@ -12,6 +12,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/app_options.h"
+#include "app/game_time_clock.h"
+#include "engine/anim/particle_runner.h"
 #include "engine/assets/resources.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/settings.h"
@@ -19,6 +22,7 @@
 #include "engine/text/json.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/run_random.h"
 #include "game/registry/game_start.h"
 #include "server/lib/settings_options.h"
 #include "tests/support/source_files.h"
@@ -49,6 +53,14 @@ int HoldFreePort(int& port) {
   port = ntohs(address.sin_port);
   return hold;
 }
+
+// Each frame ends once the answers to its requests are in, so no reply lands on a frame of its own choosing.
+class RepliesEachFrame final : public engine::EngineSystem {
+ public:
+  void OnLateFrame() override {
+    if (game::GameServices::Started()) game::GameServices::Http().AwaitReplies(std::chrono::seconds(30));
+  }
+};
 
 }  // namespace
 
@@ -121,6 +133,16 @@ GameRun::~GameRun() {
   runtime_.reset();
   game::StopServices();
   engine::assets::Resources::Reset();
+}
+
+void GameRun::Repeatable(std::uint64_t seed, const std::string& clock) {
+  // Drawn as the app draws them: the seed first, then the particles' stream from it.
+  game::ResetRunRandom(seed);
+  engine::ParticleRunner::Install(*runtime_).SeedParticles(game::RunRandom().Bits());
+  const std::optional<app::ClockStart> start = app::ParseClockStart(clock);
+  if (!start) throw std::invalid_argument("not a clock start: " + clock);
+  runtime_->AddSystem<app::GameTimeClock>(*runtime_, *start);
+  runtime_->AddSystem<RepliesEachFrame>();
 }
 
 void GameRun::Start(const std::string& firstScene) {

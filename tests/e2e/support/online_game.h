@@ -2,6 +2,7 @@
 // on a fresh app data folder, talking to it over HTTP.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,6 +52,9 @@ class GameRun {
   ~GameRun();
 
   engine::Runtime& runtime() { return *runtime_; }
+  // A run repeatable as the app's --seed and --clock make it: every draw from `seed`, the device clock
+  // from `clock` on with the frames, and each frame's requests answered before the next frame.
+  void Repeatable(std::uint64_t seed, const std::string& clock);
   engine::InputSystem& input() { return *input_; }
   // Loads a scene and steps frames (sleeping a little between them so replies can arrive).
   void Start(const std::string& firstScene);

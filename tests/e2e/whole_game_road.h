@@ -1,0 +1,118 @@
+// The two-player road through the whole game against one reference server: player A signs up, makes a
+// pet, walks the tour, earns coins in the balloon popper, buys a lamp and a seed on the shop floors,
+// places the lamp, plants the seed, feeds, washes and dresses the pet, follows B and logs out; B logs in
+// on a second data folder and accepts a gift from the mailbox; A logs in again on a third. Each leg is a
+// step of its own, so a new one (a gift sent from the game, a visit) goes in as one more step.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/state/save_data.h"
+#include "game/items/inventory/nuevo_slot_item.h"
+#include "tests/e2e/shop_walk.h"
+
+namespace game {
+class DirtPlot;
+class DataInicialization;
+}  // namespace game
+
+namespace e2e {
+
+// Items of the sample content met on the road.
+inline constexpr int kOceanLamp = 139, kOceanLampPrice = 320, kAppleSeed = 32000, kAppleSeedPrice = 20;
+inline constexpr int kRedApple = 300, kCandyHat = 400, kStarterCoins = 500;
+inline constexpr int kGiftApple = 32002, kGiftApples = 4, kGiftWrap = 5;
+
+// The players' accounts and passwords.
+inline constexpr const char* kPlayerA = "ana";
+inline constexpr const char* kPlayerB = "bea";
+inline constexpr const char* kPasswordA = "lamp-and-seed";
+inline constexpr const char* kPasswordB = "mochi";
+inline constexpr const char* kPetA = "Nube";
+
+// What A's house held when A logged out: compared with what the third device shows.
+struct HouseAtLogOut {
+  int coins = 0, starCoins = 0, level = 0, points = 0;
+  std::vector<int> room1Items;
+  bool plot1Planted = false;
+  int plot1Tree = 0;
+  std::vector<int> bag, bagUnits, closet, closetUnits, pantry, pantryUnits;
+};
+
+class WholeGame : public ShopWalk {
+ protected:
+  WholeGame() : ShopWalk("whole-game") {}
+  // A road on the server's clock standing at `serverSeconds`, every run repeatable from `seed` with the
+  // device clock starting at `clock`.
+  WholeGame(std::int64_t serverSeconds, std::uint64_t seed, const std::string& clock);
+
+  // A's legs, in the road's order; each starts where the one before it ended.
+  void SignUpAndMakeThePet();
+  void WalkTheTour();
+  void EarnCoinsInTheBalloonPopper();  // from the first room to the city map, the coins won
+  void BuyTheLampAndTheSeed();         // from the city map to the shop floors, then home
+  void PlaceTheLamp();
+  void PlantTheSeed();  // in the first garden, then back to the first room
+  void FeedAndWashThePet();
+  void DressThePet();
+  void FollowB();
+  // Stand-in for the game's own gift sending (not built yet): the server's operator command stores a
+  // gift from A to B. Replace with the gift sent from A's friend list once it lands.
+  void SendBAGift();
+  void LogOutA();
+  // B's leg on a second data folder: log in, the gift found in the mailbox and accepted.
+  void BAcceptsTheGift();
+  // A again, on a third data folder.
+  void ALogsInAgain();
+
+  // Called at each screen of the road as it shows; a drawn road looks at it.
+  virtual void Shot(const std::string& /*screen*/) {}
+
+  // A's road from the sign-up to the log-out, every leg in order.
+  void PlayAsAUntilTheLogOut();
+
+  // The device's save as it stands, decrypted, added to the saves written when it changed.
+  void NoteTheSave();
+  // The save on the device, decrypted and read (fails the test when it does not read).
+  game::SAVEDATA DeviceSave();
+  std::string DeviceSaveText();
+  // The server's stored save text of the account, empty when none.
+  std::string ServerSaveText(const std::string& account);
+  // The device's save reads back, and equals the server's copy byte for byte.
+  void ExpectSaveMatchesTheServer(const std::string& account);
+
+  // The shop floor's header shows this balance (it counts to it).
+  void ExpectHeaderCoins(int coins);
+  static int Units(const game::SlotList& list, int id);
+  game::DataInicialization& Data();
+  game::DirtPlot* Plot(int plot);
+  engine::Transform& RoomItems();
+  int RoomItemsWithId(int id);
+  HouseAtLogOut HouseNow();
+
+  // The first slot handle of `id` in the named slot panel of an open inventory mode.
+  engine::GameObject* SlotHandle(std::string_view panel, int id);
+  // A finger pressed at the first point, moved through the others `frames` frames each, lifted at the
+  // last.
+  void Carry(const std::vector<engine::Vector2>& points, int frames = 3);
+  // One unit pulled up out of the panel's bar and carried to `to`.
+  void CarryFromBar(std::string_view panel, int id, engine::Vector2 to);
+  // A care tool rubbed over the pet, one pointer movement per step.
+  void Rub(std::string_view tool, int steps);
+  engine::Vector2 PetOnScreen();
+  // The named room button of the room list.
+  void GoToRoom(const std::string& button, const std::string& scene);
+  void CloseTheMode();
+  float ScreenW() const;
+  float ScreenH() const;
+
+  // Every save text the road left on the device after a leg, decrypted, then the server's at the log-out.
+  std::vector<std::string> savesWritten_;
+  std::string serverTextAtLogOut_;
+  HouseAtLogOut houseAtLogOut_;
+  int coinsFromBalloons_ = 0;
+};
+
+}  // namespace e2e
