@@ -7,6 +7,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_services.h"
 #include "engine/core/transform.h"
+#include "engine/net/http_await.h"
+#include "engine/platform/operating_system.h"
 #include "engine/text/arabic_shaper.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -18,6 +20,8 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
 #include "game/core/state/script_manager.h"
 #include "game/core/world/sonidos.h"
 #include "game/items/catalogue/custom_item_kind.h"
@@ -25,6 +29,8 @@
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
+#include "game/online/account/account_requests.h"
+#include "game/online/social/get_gifts.h"
 #include "game/plush/bunny.h"
 #include "game/plush/pony.h"
 #include "game/shop/load_shop.h"
@@ -37,6 +43,7 @@ namespace {
 constexpr float kPlushDelay = 0.5f;
 constexpr float kDebitStep = 0.003f;
 constexpr engine::Vector2 kAnnouncementIcon{204, 250};
+constexpr float kDarkScreenAlpha = 0.4f;
 
 struct QuestionRow {
   std::string_view language, opening, joiner;
@@ -113,6 +120,11 @@ void CookiePurchaseController::Register() {
   ScriptManager::RegisterManager<CookiePurchaseController>("cookiePurchaseController",
                                                            &ScriptManager::cookiePurchaseController);
 }
+
+CookiePurchaseController::CookiePurchaseController()
+    : permissionPurchase(GameSettings::PetsUrl("preconfg")),
+      ticketPurchase(GameSettings::PetsUrl("vipticket")),
+      decp(GameSettings::ReplyPassPhrase()) {}
 
 void CookiePurchaseController::Awake() {
   engine::OfferService<PurchasePanel>(*this);
@@ -210,9 +222,10 @@ std::string CookiePurchaseController::OfferName() const {
 
 void CookiePurchaseController::EstadoPanelCompra(bool estado) {
   Show(panelCompra, estado);
-  Show(imagenBloqueadora, estado);
+  ShowDarkScreen(estado, 0);
   const PurchaseMode mode = Mode();
   if (!estado || mode == PurchaseMode::kNone) return;
+  ShowDarkScreen(true, kDarkScreenAlpha);
   // The picture is the machine's own in the machine mode, the offer's otherwise.
   const int shownId = mode == PurchaseMode::kDaily ? GameManager::Current().dailyItem : purchasingItem;
   const Item* shown = ItemDB::Catalogue().InitDatabaseItem(shownId);
@@ -260,11 +273,8 @@ void CookiePurchaseController::Compra() {
   const int price = Price();
   if (!Afford(mode, price)) return NotEnough(mode);
   const DataValues* values = SceneManager(*this, &ScriptManager::dataValues);
-  if (mode == PurchaseMode::kCookie && values && item->ID == values->vipAccessTicket) {
-    // The ticket counts only once the game's server has taken it; that road is not built yet.
-    engine::Log::Write(engine::LogLevel::kWarning, "the VIP ticket is not offered in this build");
-    return Close();
-  }
+  if (mode == PurchaseMode::kCookie && values && item->ID == values->vipAccessTicket)
+    return BuyTicket(*item, price);
   std::optional<std::string> label;
   switch (mode) {
     case PurchaseMode::kPlush: {
@@ -476,6 +486,70 @@ engine::Task CookiePurchaseController::AgregaPlush(bool pony) {
     bag->AddItemCustomBunny(values->stuffedBunnyv1, maker->RandomizeBunny(), values->typeOfBunny, false);
   }
   Save();
+}
+
+// ---- the VIP ticket ----
+
+void CookiePurchaseController::BuyTicket(const Item& ticket, int price) {
+  Close();
+  if (ticketPending_) return;
+  // Nothing changes until the server has taken the ticket; the dark screen stays up meanwhile so no
+  // other purchase or room change comes between.
+  ticketPending_ = true;
+  ticketPrice_ = price;
+  ticketItem_ = ticket.ID;
+  ShowDarkScreen(true, kDarkScreenAlpha);
+  StartCoroutine(RequestPermission(GameManager::Current().username));
+}
+
+engine::Task CookiePurchaseController::RequestPermission(std::string _username) {
+  const engine::HttpReply reply =
+      co_await GameServices::Http().PostAsync(permissionPurchase, UsernameField(_username));
+  const std::optional<std::string> token = ReadHandshakeToken(reply, decp);
+  if (!token) co_return DropTicket("no token (" + (reply.Ok() ? reply.body : reply.errorText) + ")");
+  StartCoroutine(ConfirmPurchase(*token));
+}
+
+engine::Task CookiePurchaseController::ConfirmPurchase(std::string _dec) {
+  engine::FormFields fields;
+  fields.emplace_back("hash", std::move(_dec));
+  fields.emplace_back("username", GameManager::Current().username);
+  fields.emplace_back("os", engine::OperatingSystemDescription());
+  const engine::HttpReply reply = co_await GameServices::Http().PostAsync(ticketPurchase, std::move(fields));
+  if (!reply.Ok()) co_return DropTicket(reply.errorText);
+  if (reply.body == "error" || reply.body == "Ocurrio un error") co_return DropTicket(reply.body);
+  KeepTicket();
+}
+
+void CookiePurchaseController::KeepTicket() {
+  ticketPending_ = false;
+  ShowDarkScreen(false, 0);
+  DataInicialization* data = HouseData(*this);
+  const Item* ticket = ItemDB::Catalogue().InitDatabaseItem(ticketItem_);
+  if (!data || !ticket) return;
+  data->cookieCoins -= ticketPrice_;
+  GameManager::Current().canSendCustomizableItems = true;
+  Announce(Grant(*ticket));
+  Save();
+  data->ActualizaStatsUI();
+}
+
+void CookiePurchaseController::DropTicket(std::string_view why) {
+  engine::Log::Write(engine::LogLevel::kWarning,
+                     "VIP ticket not taken by the server (" + std::string(why) + "); nothing charged");
+  ticketPending_ = false;
+  ShowDarkScreen(false, 0);
+  if (GetGifts* gifts = SceneManager(*this, &ScriptManager::getGifts)) {
+    gifts->SwitchImagenBloqueadora(true);
+    Show(gifts->panelError, true);
+  }
+}
+
+void CookiePurchaseController::ShowDarkScreen(bool shown, float alpha) {
+  engine::GameObject* screen = imagenBloqueo.Get();
+  if (!screen) return;
+  screen->SetActive(shown);
+  if (auto* image = screen->GetComponent<engine::Image>()) image->SetColor({0, 0, 0, alpha});
 }
 
 }  // namespace game

@@ -46,6 +46,7 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
  public:
   static void Register();
 
+  CookiePurchaseController();
   void Awake() override;
   // The service's opener: the plush mode (isAnItem) or the machine mode, the panel shown.
   bool AbrePanelCompra(int item, bool anItem, bool machineItem) override;
@@ -62,6 +63,8 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
   void EstadoPanelMonedasInsuficientes(bool estado);
 
   PurchaseMode Mode() const;
+  // True while the VIP ticket waits for the server.
+  bool TicketPending() const { return ticketPending_; }
   // The machine's item and price drawn when its offer opened; the one shown, charged and granted.
   int machineDraw = 0;
 
@@ -72,7 +75,9 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
   bool isMachineItem = false;
 
   engine::Ref<engine::GameObject> panelCompra;
-  // The house's shared dimming overlay, the dark screen behind the offer and the not-enough panel.
+  // The panel's own dark screen behind the offer (and while the VIP ticket waits for the server).
+  engine::Ref<engine::GameObject> imagenBloqueo;
+  // The house's shared dimming overlay, behind the not-enough panel.
   engine::Ref<engine::GameObject> imagenBloqueadora;
   engine::Ref<engine::GameObject> itemIcon;
   engine::Ref<engine::Text> textoCompra;
@@ -81,6 +86,8 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
   engine::Ref<engine::GameObject> restaCoins, restaCoinsS;
   // The announcement's picture.
   std::shared_ptr<engine::Sprite> iconoDailyShop;
+  // The handshake and the ticket's addresses on the game's server, and the replies' pass phrase.
+  std::string permissionPurchase, ticketPurchase, decp;
   RandomRange randomRange = RunRandomRange();
 
  private:
@@ -99,6 +106,17 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
   void Close();
   engine::Task RestaCoins(int amount, int balanceAfter);
   engine::Task AgregaPlush(bool pony);
+  // The VIP ticket: charged, kept, granted and saved only once the server took it.
+  void BuyTicket(const Item& ticket, int price);
+  engine::Task RequestPermission(std::string _username);
+  engine::Task ConfirmPurchase(std::string _dec);
+  void KeepTicket();
+  void DropTicket(std::string_view why);
+  void ShowDarkScreen(bool shown, float alpha);
+
+  bool ticketPending_ = false;
+  int ticketPrice_ = 0;
+  int ticketItem_ = 0;
 };
 
 }  // namespace game

@@ -176,8 +176,18 @@ CREATE TABLE code_redemptions (
 );
 )sql";
 
-constexpr std::string_view kSteps[] = {kFirstTables,       kPetCreationTables, kSessionTables, kFollowTables,
-                                       kSaveHistoryTables, kAdRewardTables,    kReportTables};
+// The VIP tickets the game confirmed, one per account, with the system the purchase came from.
+constexpr std::string_view kVipTicketTables = R"sql(
+CREATE TABLE vip_tickets (
+  account TEXT PRIMARY KEY REFERENCES accounts(name),
+  os TEXT NOT NULL,
+  bought_at INTEGER NOT NULL
+);
+)sql";
+
+constexpr std::string_view kSteps[] = {kFirstTables,  kPetCreationTables, kSessionTables,
+                                       kFollowTables, kSaveHistoryTables, kAdRewardTables,
+                                       kReportTables, kVipTicketTables};
 
 }  // namespace
 

@@ -357,6 +357,12 @@ void BuildLockedPanel(engine::Transform& canvas, RoomNavigation& navigation) {
 // The home purchase panel: the offer's picture, its question, buy and close; the not-enough panel shared by
 // the three currencies; the star-coin debit label and its shadow.
 void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer) {
+  // The panel's own dark screen, apart from the shared overlay other panels dim with.
+  engine::Image& dark =
+      ui::MakeImage(canvas, "ImagenBloqueoCompra", Place::Fill(), {}, engine::Color(0, 0, 0, 0));
+  dark.gameObject().AddComponent<ImagenBloqueadora>();
+  dark.gameObject().SetActive(false);
+  offer.imagenBloqueo = &dark.gameObject();
   engine::GameObject& panel = ui::MakePanel(canvas, "PanelCompraCookies", Place::At(0.5f, 0.5f, 860, 900));
   offer.panelCompra = &panel;
   offer.itemIcon =
