@@ -10,6 +10,7 @@
 #include "engine/net/http_await.h"
 #include "engine/platform/operating_system.h"
 #include "engine/text/arabic_shaper.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -33,6 +34,7 @@
 #include "game/online/social/get_gifts.h"
 #include "game/plush/bunny.h"
 #include "game/plush/pony.h"
+#include "game/shop/coin_purchase.h"
 #include "game/shop/load_shop.h"
 #include "game/shop/queued_units.h"
 #include "game/shop/rewards.h"
@@ -128,6 +130,33 @@ CookiePurchaseController::CookiePurchaseController()
 
 void CookiePurchaseController::Awake() {
   engine::OfferService<PurchasePanel>(*this);
+}
+
+void CookiePurchaseController::Start() {
+  GameManager& gm = GameManager::Current();
+  SetUpDailyOffer(botonDaily0, "dsi0:", gm.di0Enabled, dsp0);
+  SetUpDailyOffer(botonDaily2, "dsi2:", gm.di2Enabled, dsp2);
+  SetUpDailyOffer(botonDaily3, "dsi3:", gm.di3Enabled, dsp3);
+}
+
+void CookiePurchaseController::SetUpDailyOffer(const engine::Ref<engine::GameObject>& button,
+                                               std::string_view key, bool enabled, int& item) {
+  const std::optional<int> offered = DailyOfferItem(ItemDB::version(), key);
+  item = offered.value_or(0);
+  engine::GameObject* shown = button.Get();
+  if (!shown) return;
+  if (!offered)
+    engine::Log::Write(engine::LogLevel::kWarning, "the version record names no whole item under \"" +
+                                                       std::string(key) +
+                                                       "\"; that daily offer stays hidden");
+  shown->SetActive(enabled && offered);
+  auto* control = shown->GetComponent<engine::Button>();
+  if (!control) return;
+  engine::Ref<CookiePurchaseController> self = this;
+  const int id = item;
+  control->onClick().AddListener([self, id] {
+    if (CookiePurchaseController* offer = self.Get()) offer->CompraObjetoCookie(id);
+  });
 }
 
 // ---- openers ----
@@ -325,17 +354,20 @@ void CookiePurchaseController::Compra() {
 
 std::optional<std::string> CookiePurchaseController::Grant(const Item& item) {
   Inventario* bag = SceneManager(*this, &ScriptManager::inventory);
-  if (!bag) return std::nullopt;
+  return bag ? GrantByInventoryKind(*bag, item) : std::nullopt;
+}
+
+std::optional<std::string> GrantByInventoryKind(Inventario& bag, const Item& item) {
   if (IsBagWord(item.Inventory)) {
-    bag->AddItemInventory(item.ID);
+    bag.AddItemInventory(item.ID);
     return "label_thank_you_daily_item_deco";
   }
   if (IsPantryWord(item.Inventory)) {
-    bag->AddItemFood(item.ID);
+    bag.AddItemFood(item.ID);
     return "label_thank_you_daily_item_food";
   }
   if (IsClosetWord(item.Inventory)) {
-    bag->AddItemCloset(item.ID);
+    bag.AddItemCloset(item.ID);
     return "label_thank_you_daily_item_clothes";
   }
   return std::nullopt;
@@ -380,19 +412,26 @@ std::optional<std::string> CookiePurchaseController::Unlock(int item) {
 }
 
 void CookiePurchaseController::Announce(const std::optional<std::string>& labelKey) {
-  if (Rewards* rewards = SceneManager(*this, &ScriptManager::rewards)) {
+  AnnounceHomeGain(*this, labelKey);
+}
+
+void AnnounceHomeGain(const engine::Component& from, const std::optional<std::string>& labelKey) {
+  CoinPurchase* shop = SceneManager(from, &ScriptManager::coinPurchase);
+  if (shop) shop->EstadoPanelDailyShop(false);
+  if (Rewards* rewards = SceneManager(from, &ScriptManager::rewards)) {
     if (labelKey)
       if (engine::Text* text = rewards->descriptionRP.Get())
         text->SetText(CurrentLanguage::Table().getString(*labelKey));
     rewards->ActivaItemRegularPanelVender();
     if (engine::Image* icon = rewards->imgiconoRP.Get()) {
-      icon->SetSprite(iconoDailyShop);
+      if (shop) icon->SetSprite(shop->iconoDailyShop);
       if (auto* rect = icon->gameObject().GetComponent<engine::RectTransform>())
         rect->SetSizeDelta(kAnnouncementIcon);
     }
     rewards->EstadoPanelRewards(true);
   }
   if (Sonidos* sounds = Sonidos::Find()) sounds->ReproduceSonidoReward();
+  if (shop) Show(shop->panelCompraBloqueo, false);
 }
 
 void CookiePurchaseController::Save() {
@@ -411,7 +450,10 @@ void CookiePurchaseController::NotEnough(PurchaseMode mode) {
   else
     EstadoPanelMonedasInsuficientes(true);
   EstadoPanelCompra(false);
+  CoinPurchase* shop = SceneManager(*this, &ScriptManager::coinPurchase);
+  if (shop) Show(shop->panelCompraBloqueo, false);
   if (Rewards* rewards = SceneManager(*this, &ScriptManager::rewards)) rewards->EstadoPanelRewards(false);
+  if (shop) shop->EstadoPanelDailyShop(false);
   Show(imagenBloqueadora, true);  // behind the not-enough panel
 }
 

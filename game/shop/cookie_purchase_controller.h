@@ -26,6 +26,15 @@ class Text;
 namespace game {
 
 struct Item;
+class Inventario;
+class CoinPurchase;
+
+// The grant of a home purchase by the item's inventory kind; the thank-you label key, none when the item
+// fits no inventory and was not added.
+std::optional<std::string> GrantByInventoryKind(Inventario& bag, const Item& item);
+// The gain announced: the daily shop closed, the reward popup with the daily shop's picture and the
+// label (the popup's text unchanged without one), the reward sound, the wait overlay hidden.
+void AnnounceHomeGain(const engine::Component& from, const std::optional<std::string>& labelKey);
 
 // The template component of a custom machine: the items it can give and its name in the question.
 class CustomMachine : public engine::Behaviour {
@@ -48,6 +57,8 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
 
   CookiePurchaseController();
   void Awake() override;
+  // The three daily offer buttons from the version record and their switches.
+  void Start() override;
   // The service's opener: the plush mode (isAnItem) or the machine mode, the panel shown.
   bool AbrePanelCompra(int item, bool anItem, bool machineItem) override;
   // The cookie mode for a fixed item (the daily wheel's prize, the daily offers).
@@ -84,14 +95,17 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
   engine::Ref<engine::GameObject> panelGalletasInsuficientes;
   engine::Ref<engine::Text> noGalletasText, comprarGalletasText;
   engine::Ref<engine::GameObject> restaCoins, restaCoinsS;
-  // The announcement's picture.
-  std::shared_ptr<engine::Sprite> iconoDailyShop;
+  // The item numbers of the three daily cookie offers and their buttons.
+  int dsp0 = 0, dsp2 = 0, dsp3 = 0;
+  engine::Ref<engine::GameObject> botonDaily0, botonDaily2, botonDaily3;
   // The handshake and the ticket's addresses on the game's server, and the replies' pass phrase.
   std::string permissionPurchase, ticketPurchase, decp;
   RandomRange randomRange = RunRandomRange();
 
  private:
   void SetMode(PurchaseMode mode);
+  void SetUpDailyOffer(const engine::Ref<engine::GameObject>& button, std::string_view key, bool enabled,
+                       int& item);
   const Item* OfferItem() const;
   int Price() const;
   std::string OfferName() const;

@@ -67,6 +67,7 @@
 #include "game/progress/guide_panels.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/progress_panels.h"
+#include "game/shop/coin_purchase.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/daily_ad_reward.h"
 #include "game/shop/fortune_wheel.h"
@@ -352,9 +353,10 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   auto& gifts = managers.AddComponent<GetGifts>();
   managers.SetTag(std::string(GetGifts::kTag));  // the mailbox entries find the mailbox by it
   auto& offer = managers.AddComponent<CookiePurchaseController>();
+  auto& dailyShop = managers.AddComponent<CoinPurchase>();
   managers.AddComponent<XRay>();
 
-  engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer});
+  engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer, dailyShop});
   const InventoryPanels panels = BuildInventoryPanels(canvas.transform(), inventario, values);
   InventoryModes& modes = BuildInventoryModes(managers, canvas.transform(), inventario, panels, gifts);
   modes.glows = [](const engine::GameObject& item) { return item.GetComponent<GlowInTheDark>() != nullptr; };

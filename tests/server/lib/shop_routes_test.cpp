@@ -15,7 +15,8 @@ class ShopRoutesTest : public ServerFixture {
     ASSERT_EQ(SignUp("leo", "pw", "leo@example.com"), "yaexiste:Adelante");
   }
   std::string Confirm(const std::string& asker, const std::string& name, const std::string& token) {
-    return PostAs(asker, "/pets/vipticket", {{"hash", token}, {"username", name}, {"os", "Linux 6.1 x86_64"}});
+    return PostAs(asker, "/pets/vipticket",
+                  {{"hash", token}, {"username", name}, {"os", "Linux 6.1 x86_64"}});
   }
   int Tickets(const std::string& name) {
     return Context().db.QueryOne("SELECT 1 FROM vip_tickets WHERE account = ?", {name}) ? 1 : 0;

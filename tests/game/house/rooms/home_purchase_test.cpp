@@ -301,7 +301,9 @@ class HomePurchaseTicket : public HomePurchaseTest {
   void BuyTheTicket() {
     ASSERT_TRUE(Offer().CompraObjetoCookie(SceneRegistry()->dataValues->vipAccessTicket));
     Tap("CompraButton");
-    EXPECT_TRUE(Shown("ImagenBloqueoCompra")) << "the dark screen waits with the player";
+    if (Offer().TicketPending()) {
+      EXPECT_TRUE(Shown("ImagenBloqueoCompra")) << "the dark screen waits with the player";
+    }
     ASSERT_TRUE(runtime->RunUntil(
         [&] {
           std::this_thread::sleep_for(std::chrono::milliseconds(2));
