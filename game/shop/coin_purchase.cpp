@@ -48,8 +48,8 @@ std::string TitleCase(std::string text) {
 }  // namespace
 
 std::string NewsDateText(engine::text::LocalTime now, std::string_view language) {
-  return engine::text::FormatDateTime(now, kDateLine,
-                                      engine::text::Culture::ByName(language == "Spanish" ? "es-MX" : "en-US"));
+  return engine::text::FormatDateTime(
+      now, kDateLine, engine::text::Culture::ByName(language == "Spanish" ? "es-MX" : "en-US"));
 }
 
 std::string NewsDateLine(engine::text::LocalTime now, std::string_view language) {

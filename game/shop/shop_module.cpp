@@ -27,6 +27,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<SumaCoinsGO>("SumaCoinsGO");
   registry.Register<CookiePurchaseController>("CookiePurchaseController");
   registry.Register<XRay>("XRay");
+  registry.Register<SantaButton>("SantaButton");
+  registry.Register<SantaLetter>("SantaLetter");
   registry.Register<LoadShop>("LoadShop");
   registry.Register<PriceTag>("PriceTag");
   registry.Register<ShopController>("ShopController");

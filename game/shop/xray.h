@@ -1,14 +1,31 @@
-// The build-it-yourself piece checks of rooms 34 and 35: is the piece in the saved bag or furniture?
+// The build-it-yourself piece checks of rooms 34 and 35 (is the piece in the saved bag or furniture?)
+// and the seasonal letter: eighteen prizes from the data package, one chosen and sent to the server.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/time/task.h"
+
+namespace engine {
+class Button;
+class Transform;
+}  // namespace engine
 
 namespace game {
+
+inline constexpr int kLetterPrizes = 18;
+
+// The prize list's entries in order; an entry that is not a whole number is skipped and logged.
+std::vector<int> ParsePrizeList(std::string_view text);
 
 inline constexpr std::int32_t kPiezaRoom34 = 592008;
 inline constexpr std::int32_t kPiezaJardin7 = 592007;
@@ -24,6 +41,45 @@ class XRay : public engine::Behaviour {
   nlohmann::json savedTree;  // the save loaded at scene start
   std::string estatusRoomBIY;
   std::string estatusJardinBIY;
+
+  XRay();
+  // Opens the letter with the first eighteen prizes on its buttons (a shorter list hides the rest).
+  void GetDataSanta();
+  // Sends the chosen prize; the letter closes 4 s after the server's answer.
+  void SendLetter();
+  void DisableLetter();
+
+  engine::Ref<engine::GameObject> santaLetter;
+  std::array<engine::Ref<engine::GameObject>, kLetterPrizes> b;
+  std::vector<int> regalos;
+  int choosenPrize = 0;
+  engine::Ref<engine::Button> sendButton;
+  engine::Ref<engine::GameObject> panelSendingLetter;
+  std::string santaURL;
+
+ private:
+  engine::Task SendPrizeSanta(std::string _item, std::string _uname);
+  void NotaEnviada();
+};
+
+// A prize button of the letter.
+class SantaButton : public engine::Behaviour {
+ public:
+  void VisitFields(engine::FieldVisitor& visit) override;
+  // The scene's letter takes this prize and its send button becomes usable.
+  void SelectPrize();
+  // The button's first child shows the prize's picture.
+  void InitButton();
+  int id = 0;
+};
+
+// The letter's panel, its sending overlay and its button on the house canvas.
+void BuildSeasonLetter(engine::Transform& canvas, XRay& letter);
+
+// Changes scene by name through the loader scene.
+class SantaLetter : public engine::Behaviour {
+ public:
+  void IrAEscena(const std::string& _nombreEscena);
 };
 
 // How often `piece` stands in the saved bag and the saved furniture of rooms 1 to 26.

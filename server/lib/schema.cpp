@@ -185,9 +185,19 @@ CREATE TABLE vip_tickets (
 );
 )sql";
 
+// Every seasonal letter sent, with its prize.
+constexpr std::string_view kSeasonLetterTables = R"sql(
+CREATE TABLE season_letters (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account TEXT NOT NULL REFERENCES accounts(name),
+  item INTEGER NOT NULL,
+  sent_at INTEGER NOT NULL
+);
+)sql";
+
 constexpr std::string_view kSteps[] = {kFirstTables,  kPetCreationTables, kSessionTables,
                                        kFollowTables, kSaveHistoryTables, kAdRewardTables,
-                                       kReportTables, kVipTicketTables};
+                                       kReportTables, kVipTicketTables,   kSeasonLetterTables};
 
 }  // namespace
 

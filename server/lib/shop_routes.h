@@ -1,4 +1,4 @@
-// The shop's paths: the VIP ticket's confirmation.
+// The shop's paths: the VIP ticket's confirmation and the seasonal letter.
 #pragma once
 
 namespace server {

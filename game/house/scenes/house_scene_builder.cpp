@@ -354,7 +354,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   managers.SetTag(std::string(GetGifts::kTag));  // the mailbox entries find the mailbox by it
   auto& offer = managers.AddComponent<CookiePurchaseController>();
   auto& dailyShop = managers.AddComponent<CoinPurchase>();
-  managers.AddComponent<XRay>();
+  auto& xray = managers.AddComponent<XRay>();
 
   engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer, dailyShop});
   const InventoryPanels panels = BuildInventoryPanels(canvas.transform(), inventario, values);
@@ -396,6 +396,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   for (engine::GameObject* object : scene.rootObjects())
     if (object->name() == "ItemsInRoom") items = object;
   if (items) BuildPhotoPanel(scene, canvas.transform(), managers, {*items, luz});
+  if (house.own) BuildSeasonLetter(canvas.transform(), xray);
   Rewards& popup = BuildRewardPopup(canvas.transform(), managers);  // over every other panel
   if (house.own) BuildAdReward(canvas.transform(), managers, popup);
 }

@@ -20,6 +20,7 @@
 #include "game/core/locale/lang.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
+#include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/version_record.h"
 #include "game/items/inventory/inventario.h"
@@ -102,7 +103,8 @@ TEST_F(DailyShopTest, TheDaysOffersShowWithTheirPricesAndOneIsBought) {
   ASSERT_TRUE(Shown("PanelTiendaDiaria"));
   EXPECT_EQ(TextOf("DailyShopText")->text(), Localised("label_daily_shop"));
   EXPECT_EQ(TextOf("NotGiftableText")->text(), Localised("label_daily_item_not_giftable"));
-  for (const char* banner : {"ImagenItemDiario", "ImagenItemDiario0", "ImagenItemDiario2", "ImagenItemDiario3"})
+  for (const char* banner :
+       {"ImagenItemDiario", "ImagenItemDiario0", "ImagenItemDiario2", "ImagenItemDiario3"})
     EXPECT_TRUE(Drawn(banner)) << banner;
   for (const char* price : {"PrecioDaily0", "PrecioDaily2", "PrecioDaily3"})
     EXPECT_EQ(TextOf(price)->text(), "30") << price;
@@ -152,8 +154,9 @@ TEST_F(DailyShopTest, ARecordOrPackageThatLacksAPieceLeavesTheRestWorking) {
        false},
       {"dsi2 not whole", "data:1|dsi:591199|DailyShop:1|diprc:25|dsi0:591038|dsi2:59x|dsi3:590149|" + all,
        true, true, false, true},
-      {"shop switched off", "data:1|dsi:591199|DailyShop:0|diprc:25|dsi0:591038|dsi2:590257|dsi3:590149|" + all,
-       false, true, true, true},
+      {"shop switched off",
+       "data:1|dsi:591199|DailyShop:0|diprc:25|dsi0:591038|dsi2:590257|dsi3:590149|" + all, false, true, true,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -213,7 +216,8 @@ TEST_F(DailyShopTest, TheNewsShowTodaysDateInTheLanguage) {
     const char* language;
     const char* line;
   };
-  const Case cases[] = {{"English", "Wednesday September 02 ,2026"}, {"Spanish", "Miércoles Septiembre 02 ,2026"}};
+  const Case cases[] = {{"English", "Wednesday September 02 ,2026"},
+                        {"Spanish", "Miércoles Septiembre 02 ,2026"}};
   engine::LocalClock::Fix(sys_days{2026y / September / 2} + 18h);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -233,6 +237,17 @@ TEST_F(DailyShopTest, TheNewsShowTodaysDateInTheLanguage) {
   EXPECT_EQ(NewsDateText(local_days{2026y / September / 2} + 9h, "Spanish"), "miércoles septiembre 02 ,2026");
   EXPECT_EQ(Shop().textn, "miércoles septiembre 02 ,2026");
   EXPECT_EQ(Shop().newsdate2, "Miércoles Septiembre 02 ,2026");
+}
+
+// The seasonal letter with its eighteen prizes, one chosen: the send button turns usable.
+TEST_F(DailyShopTest, TheSeasonLetterAsThePlayerSeesIt) {
+  DataTables::Current().regalos = "300,301,302,303,304,200,202,204,206,100,103,106,400,403,406,409,412,415";
+  OpenWith(kRecord, 0);
+  Tap("LetterButton");
+  Tap("b3");
+  runtime->RunFrames(2);
+  EXPECT_TRUE(engine::testing::MatchesReference(*sdl_, "season_letter"));
+  DataTables::Current().regalos.clear();
 }
 
 }  // namespace
