@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/scenes/ui_kit.h"
@@ -73,13 +74,18 @@ void BuildSeasonLetter(engine::Transform& canvas, XRay& letter) {
   sending.gameObject().SetActive(false);
   letter.panelSendingLetter = &sending.gameObject();
 
-  engine::Image& open = ui::MakeImage(canvas, "LetterButton", Place::At(0, 1, 110, 110, 80, -1415), "UI/ButtonRound");
+  engine::Image& open =
+      ui::MakeImage(canvas, "LetterButton", Place::At(0.5f, 1, 100, 100, 120, -520), "UI/ButtonRound");
   auto& opener = open.gameObject().AddComponent<engine::Button>();
   opener.SetTargetGraphic(&open);
-  ui::MakeImage(open.transform(), "Icon", Place::At(0.5f, 0.5f, 66, 66), "Prefabs/Nota").SetRaycastTarget(false);
+  ui::MakeImage(open.transform(), "Icon", Place::At(0.5f, 0.5f, 60, 60), "Prefabs/Nota")
+      .SetRaycastTarget(false);
   opener.onClick().AddListener([owner] {
     if (XRay* x = owner.Get()) x->GetDataSanta();
   });
+  // Among the room's buttons, under the shared dimming overlay and every panel.
+  if (engine::Transform* overlay = canvas.Find("ImagenBloqueadora"))
+    open.transform().SetSiblingIndex(overlay->GetSiblingIndex());
 }
 
 }  // namespace game

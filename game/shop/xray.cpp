@@ -9,6 +9,7 @@
 #include "engine/text/number_parse.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
@@ -19,15 +20,19 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/script_manager.h"
+#include "game/core/world/sonidos.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/items/inventory/inventario.h"
 #include "game/online/social/get_gifts.h"
+#include "game/shop/rewards.h"
 
 namespace game {
 namespace {
 
 constexpr float kLetterCloseDelay = 4;
+constexpr float kCheckDelay = 2;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
@@ -55,11 +60,91 @@ std::string Check(DataInicialization* data, const nlohmann::json& tree, std::int
 }  // namespace
 
 int CuentaPiezas(const nlohmann::json& savedTree, std::int32_t piece) {
+  return CuentaGuardados(savedTree, {piece});
+}
+
+int CuentaGuardados(const nlohmann::json& savedTree, const std::vector<int>& items) {
   if (!savedTree.is_object()) return 0;
-  int found = Count(savedTree, "misItems", piece);
-  for (int room = 1; room <= 26; ++room)
-    found += Count(savedTree, "room" + std::to_string(room) + "Items", piece);
+  int found = 0;
+  for (int item : items) {
+    found += Count(savedTree, "misItems", item);
+    for (int room = 1; room <= 26; ++room)
+      found += Count(savedTree, "room" + std::to_string(room) + "Items", item);
+  }
   return found;
+}
+
+void XRay::InitCheckerTesoro(bool estado) {
+  StartCoroutine(CheckTesoros(estado));
+}
+
+engine::Task XRay::CheckTesoros(bool estado) {
+  co_await engine::WaitForSeconds(kCheckDelay);
+  tesorosToCheck.assign(kTesoros.begin(), kTesoros.end());
+  if (estado || CuentaGuardados(savedTree, tesorosToCheck) <= 11) co_return;
+  DataInicialization* data = HouseData(*this);
+  Inventario* bag = SceneManager(*this, &ScriptManager::inventory);
+  const Item* prize = ItemDB::Catalogue().InitDatabaseItem(kCollectionPrize);
+  if (!data || !bag || !prize) co_return;
+  bag->AddItemCloset(kCollectionPrize);
+  if (Rewards* rewards = SceneManager(*this, &ScriptManager::rewards)) {
+    rewards->ActivaItemRegularPanelVender();
+    if (engine::Text* text = rewards->descriptionRP.Get())
+      text->SetText(CurrentLanguage::Table().getString("label_collection_completed"));
+    if (engine::Image* icon = rewards->imgiconoRP.Get()) {
+      icon->SetSprite(prize->SpritePet);
+      if (auto* rect = icon->gameObject().GetComponent<engine::RectTransform>())
+        rect->SetSizeDelta({204, 250});
+    }
+    rewards->EstadoPanelRewards(true);
+  }
+  if (Sonidos* sounds = Sonidos::Find()) sounds->ReproduceSonidoReward();
+  data->eec = true;
+  data->GuardarJuego();
+}
+
+bool XRay::ChecaExistencia(std::int32_t id) const {
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaItems())
+    if (slot.id() == id) return true;
+  return Count(savedTree, "misItems", id) > 0;
+}
+
+void XRay::AnalizaRewardItem() {
+  rwItemX = ParseCommaList(DataTables::Current().rwItemX, "reward list");
+  DataInicialization* data = HouseData(*this);
+  if (rwItemX.size() < 2) {
+    engine::Log::Warning("the reward list holds no item to draw; the won reward stays as it was");
+    IDRI = 0;
+    return;
+  }
+  IDRI = rwItemX[static_cast<std::size_t>(randomRange(1, static_cast<int>(rwItemX.size()) - 1))];
+  if (!data) return;
+  if (data->IDRewardItem == 0) {
+    data->RewardItem = false;
+  } else if (data->IDRewardItem == IDRI) {
+    data->RewardItem = true;
+  } else {
+    data->RewardItem = false;
+    data->IDRewardItem = 0;
+  }
+}
+
+void XRay::ChecandoPiezas() {
+  rwItemXE = ParseCommaList(DataTables::Current().rwItemXE, "piece list");
+  Piezas = 0;
+  auto saved = savedTree.is_object() ? savedTree.find("misItems") : savedTree.end();
+  if (savedTree.is_object() && saved != savedTree.end() && saved->is_array())
+    for (const auto& entry : *saved)
+      for (int piece : rwItemXE)
+        if (entry.is_number_integer() && entry.get<std::int64_t>() == piece) ++Piezas;
+  StartCoroutine(ChecaCantidades());
+}
+
+engine::Task XRay::ChecaCantidades() {
+  co_await engine::WaitForSeconds(kCheckDelay);
+  for (const NuevoSlotItem& slot : Inventario::nuevaListaItems())
+    for (std::size_t k = 0; k < rwItemXE.size() && k < Cantidades.size(); ++k)
+      if (slot.id() == rwItemXE[k]) Cantidades[k] = slot.quantity;
 }
 
 void XRay::ChecaRoomBIY() {
@@ -71,6 +156,10 @@ void XRay::ChecaJardinBIY() {
 }
 
 std::vector<int> ParsePrizeList(std::string_view text) {
+  return ParseCommaList(text, "letter's prize list");
+}
+
+std::vector<int> ParseCommaList(std::string_view text, std::string_view what) {
   std::vector<int> prizes;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -79,7 +168,7 @@ std::vector<int> ParsePrizeList(std::string_view text) {
     if (const std::optional<int> id = engine::text::ParseInt(piece))
       prizes.push_back(*id);
     else if (!piece.empty())
-      engine::Log::Warning("the letter's prize list holds \"" + std::string(piece) + "\"; skipped");
+      engine::Log::Warning("the " + std::string(what) + " holds \"" + std::string(piece) + "\"; skipped");
     start = comma + 1;
   }
   return prizes;

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/time/task.h"
+#include "game/core/state/run_random.h"
 
 namespace engine {
 class Button;
@@ -23,8 +24,12 @@ class Transform;
 namespace game {
 
 inline constexpr int kLetterPrizes = 18;
+inline constexpr std::int32_t kCollectionPrize = 37983;
+inline constexpr std::array<std::int32_t, 12> kTesoros = {38036, 38037, 38038, 38039, 38040, 38041,
+                                                          38042, 38043, 38044, 38045, 38046, 38047};
 
-// The prize list's entries in order; an entry that is not a whole number is skipped and logged.
+// A downloaded list's entries in order; an entry that is not a whole number is skipped and logged.
+std::vector<int> ParseCommaList(std::string_view text, std::string_view what);
 std::vector<int> ParsePrizeList(std::string_view text);
 
 inline constexpr std::int32_t kPiezaRoom34 = 592008;
@@ -32,6 +37,21 @@ inline constexpr std::int32_t kPiezaJardin7 = 592007;
 
 class XRay : public engine::Behaviour {
  public:
+  // After 2 s, unless the collection was rewarded: twelve or more saved treasure entries put the prize
+  // into the closet, announce it and save at once, so a restart never grants it twice.
+  void InitCheckerTesoro(bool estado);
+  // The key-item test of the start-up: in the live bag or the bag the scene's save held.
+  bool ChecaExistencia(std::int32_t id) const;
+  // The event's reward item drawn afresh; a changed reward item is no longer won.
+  void AnalizaRewardItem();
+  // The saved bag's piece entries now, the live bag's quantities 2 s later.
+  void ChecandoPiezas();
+
+  std::vector<int> tesorosToCheck, rwItemXE, rwItemX;
+  int Piezas = 0;
+  std::array<int, 4> Cantidades{};
+  int IDRI = 0;
+  RandomRange randomRange = RunRandomRange();
   // Count the piece in "misItems" and "room1Items" ... "room26Items" of the save loaded at scene start,
   // set or clear the area's flag in the live save record, save when found, and leave "Locked" or
   // "Unlocked" in the status.
@@ -59,6 +79,8 @@ class XRay : public engine::Behaviour {
 
  private:
   engine::Task SendPrizeSanta(std::string _item, std::string _uname);
+  engine::Task CheckTesoros(bool estado);
+  engine::Task ChecaCantidades();
   void NotaEnviada();
 };
 
@@ -84,5 +106,7 @@ class SantaLetter : public engine::Behaviour {
 
 // How often `piece` stands in the saved bag and the saved furniture of rooms 1 to 26.
 int CuentaPiezas(const nlohmann::json& savedTree, std::int32_t piece);
+// The same for a set of items: every saved entry equal to one of them counts.
+int CuentaGuardados(const nlohmann::json& savedTree, const std::vector<int>& items);
 
 }  // namespace game

@@ -46,8 +46,8 @@ class SeasonalLetterRoad : public ::testing::Test {
   }
   std::vector<std::int64_t> Letters() {
     std::vector<std::int64_t> items;
-    for (const auto& row :
-         driver_.context().db.Query("SELECT item FROM season_letters WHERE account = ?", {std::string("gus")}))
+    for (const auto& row : driver_.context().db.Query("SELECT item FROM season_letters WHERE account = ?",
+                                                      {std::string("gus")}))
       items.push_back(std::get<std::int64_t>(row.at(0)));
     return items;
   }

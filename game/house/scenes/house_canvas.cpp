@@ -405,6 +405,12 @@ void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer
   }
 }
 
+// A room button among the others, under the shared dimming overlay and every panel.
+void UnderThePanels(engine::Transform& canvas, engine::Transform& button) {
+  if (engine::Transform* overlay = canvas.Find("ImagenBloqueadora"))
+    button.SetSiblingIndex(overlay->GetSiblingIndex());
+}
+
 // A banner of the daily shop or news panel, white once its picture is placed.
 engine::Image& Banner(engine::Transform& panel, std::string name, const Place& place) {
   engine::Image& banner = ui::MakeImage(panel, std::move(name), place, "UI/Panel");
@@ -420,7 +426,7 @@ engine::Button& CloseControl(engine::Transform& panel, std::function<void()> cal
 }
 
 // The daily shop: the day's item over the three daily cookie offers, each banner with its price and a
-// buy control; the buttons that open it and the news in the left column under the photo button.
+// buy control; the buttons that open it and the news under the header.
 void BuildDailyShop(engine::Transform& canvas, CoinPurchase& shop, CookiePurchaseController& offer) {
   engine::GameObject& panel = ui::MakePanel(canvas, "PanelTiendaDiaria", Place::At(0.5f, 0.5f, 980, 1240));
   engine::Transform& root = panel.transform();
@@ -460,11 +466,12 @@ void BuildDailyShop(engine::Transform& canvas, CoinPurchase& shop, CookiePurchas
     if (auto* d = daily.Get()) d->EstadoPanelDailyShop(false);
   });
   engine::Button& open =
-      IconButton(canvas, "DailyShopButton", Place::At(0, 1, 110, 110, 80, -1020), "UI/DailyShop");
+      IconButton(canvas, "DailyShopButton", Place::At(0.5f, 1, 100, 100, -120, -520), "UI/DailyShop");
   OnClick(open, [daily] {
     if (auto* d = daily.Get()) d->EstadoPanelDailyShop(true);
   });
   shop.shopButton = &open.gameObject();
+  UnderThePanels(canvas, open.transform());
   shop.iconoDailyShop = engine::Pictures::SpriteOrPlaceholder("UI/GiftBox");
   engine::GameObject& wait =
       ui::MakeImage(canvas, "PanelCompraBloqueo", Place::Fill(), {}, engine::Color(0, 0, 0, 0)).gameObject();
@@ -488,9 +495,11 @@ void BuildNews(engine::Transform& canvas, CoinPurchase& shop) {
   CloseControl(root, [news] {
     if (auto* n = news.Get()) n->EstadoPanelNews(false);
   });
-  OnClick(IconButton(canvas, "NewsButton", Place::At(0, 1, 110, 110, 80, -1290), "UI/News"), [news] {
+  engine::Button& open = IconButton(canvas, "NewsButton", Place::At(0.5f, 1, 100, 100, 0, -520), "UI/News");
+  OnClick(open, [news] {
     if (auto* n = news.Get()) n->EstadoPanelNews(true);
   });
+  UnderThePanels(canvas, open.transform());
 }
 
 // The pet info window with its dock button (and in a visited home the info book beside the corner

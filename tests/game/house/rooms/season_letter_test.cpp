@@ -33,7 +33,8 @@ namespace game {
 namespace {
 
 // Twenty prizes: the buttons take the first eighteen.
-constexpr std::string_view kPrizes = "300,301,302,303,304,200,202,204,206,100,103,106,400,403,406,409,412,415,418,421";
+constexpr std::string_view kPrizes =
+    "300,301,302,303,304,200,202,204,206,100,103,106,400,403,406,409,412,415,418,421";
 
 class SeasonLetter : public ChestFixture {
  protected:
@@ -176,7 +177,8 @@ TEST_F(SeasonLetter, ARefusalAGarbledAnswerOrADeadServerShowsTheErrorAndSavesNot
 TEST_F(SeasonLetter, AShortPrizeListFillsTheButtonsItCan) {
   OpenWithPrizes("300,abc,301,,302");
   Tap("LetterButton");
-  for (int i = 0; i < kLetterPrizes; ++i) EXPECT_EQ(Letter().b[static_cast<std::size_t>(i)]->activeSelf(), i < 3) << i;
+  for (int i = 0; i < kLetterPrizes; ++i)
+    EXPECT_EQ(Letter().b[static_cast<std::size_t>(i)]->activeSelf(), i < 3) << i;
   EXPECT_EQ(Letter().b[2]->GetComponent<SantaButton>()->id, 302);
   EXPECT_EQ(ParsePrizeList("1,2,x3,4"), (std::vector<int>{1, 2, 4}));
 }
