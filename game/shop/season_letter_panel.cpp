@@ -83,9 +83,9 @@ void BuildSeasonLetter(engine::Transform& canvas, XRay& letter) {
   opener.onClick().AddListener([owner] {
     if (XRay* x = owner.Get()) x->GetDataSanta();
   });
-  // Among the room's buttons, under the shared dimming overlay and every panel.
-  if (engine::Transform* overlay = canvas.Find("ImagenBloqueadora"))
-    open.transform().SetSiblingIndex(overlay->GetSiblingIndex());
+  // Just over the header, under every overlay and panel of the canvas.
+  if (engine::Transform* header = canvas.Find("CoinsPanel"))
+    open.transform().SetSiblingIndex(header->GetSiblingIndex() + 1);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/net/http_await.h"
 #include "engine/render/picture_library.h"
+#include "engine/text/arabic_shaper.h"
 #include "engine/text/number_parse.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -15,6 +16,7 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/next_scene.h"
+#include "game/core/scenes/ui_kit.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
@@ -24,8 +26,10 @@
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/catalogue/item.h"
 #include "game/items/catalogue/item_db.h"
+#include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 #include "game/online/social/get_gifts.h"
+#include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/rewards.h"
 
 namespace game {
@@ -45,6 +49,10 @@ int Count(const nlohmann::json& tree, const std::string& key, std::int32_t piece
   for (const auto& entry : *list)
     if (entry.is_number_integer() && entry.get<std::int64_t>() == piece) ++found;
   return found;
+}
+
+int SavedBagEntries(const nlohmann::json& tree, std::int32_t item) {
+  return tree.is_object() ? Count(tree, "misItems", item) : 0;
 }
 
 // Sets the house data's flag and saves when the piece is there (the save puts the flag into the record
@@ -106,7 +114,7 @@ engine::Task XRay::CheckTesoros(bool estado) {
 bool XRay::ChecaExistencia(std::int32_t id) const {
   for (const NuevoSlotItem& slot : Inventario::nuevaListaItems())
     if (slot.id() == id) return true;
-  return Count(savedTree, "misItems", id) > 0;
+  return SavedBagEntries(savedTree, id) > 0;
 }
 
 void XRay::AnalizaRewardItem() {
@@ -129,14 +137,114 @@ void XRay::AnalizaRewardItem() {
   }
 }
 
+// The claim's refusals in their order: a won reward the saved home still holds, a skipped claim, too
+// few saved pieces, a closed event; and a reward list with nothing to draw.
+bool XRay::ClaimRefused(bool estado) {
+  const DataInicialization* data = HouseData(*this);
+  if (!data) return true;
+  if (CuentaGuardados(savedTree, rwItemX) >= 1 && data->Progreso.RewardItem) return true;
+  if (estado) return true;
+  rwItemXE = ParseCommaList(DataTables::Current().rwItemXE, "piece list");
+  int pieces = 0;
+  for (int piece : rwItemXE) pieces += SavedBagEntries(savedTree, piece);
+  const GameManager& gm = GameManager::Current();
+  if (pieces < gm.numItemsForReward) return true;
+  if (gm.RewardItemEnabled) return true;
+  if (rwItemX.size() < 2) {
+    engine::Log::Warning("the reward list holds no item to draw; nothing is claimed");
+    return true;
+  }
+  return false;
+}
+
+void XRay::InitCheckerTesoroRewardItem(bool estado) {
+  StartCoroutine(Claim(estado));
+}
+
+engine::Task XRay::Claim(bool estado) {
+  rwItemX = ParseCommaList(DataTables::Current().rwItemX, "reward list");
+  co_await engine::WaitForSeconds(kCheckDelay);
+  if (ClaimRefused(estado)) co_return;
+  DataInicialization* data = HouseData(*this);
+  Inventario* bag = SceneManager(*this, &ScriptManager::inventory);
+  ItemRewardE = rwItemX[static_cast<std::size_t>(randomRange(1, static_cast<int>(rwItemX.size()) - 1))];
+  const Item* item = ItemDB::Catalogue().InitDatabaseItem(ItemRewardE);
+  if (!data || !bag) co_return;
+  if (!item || !GrantByInventoryKind(*bag, *item)) {
+    engine::Log::Warning("reward item " + std::to_string(ItemRewardE) + " fits no inventory; not granted");
+    data->GuardarJuego();
+    co_return;
+  }
+  AnnounceReward(*item);
+  data->RewardItem = true;
+  data->IDRewardItem = item->ID;
+  if (item->Inventory == "decoration" || item->Inventory == "decoration2") {
+    if (item->ID == kPiezaJardin7) data->Jardin7 = true;
+    if (item->ID == kPiezaRoom34) data->isRoom34Unlocked = true;
+  }
+  data->GuardarJuego();
+}
+
+void XRay::AnnounceReward(const Item& item) {
+  Rewards* rewards = SceneManager(*this, &ScriptManager::rewards);
+  if (!rewards) return;
+  rewards->ActivaItemRegularPanelVender();
+  if (engine::Text* text = rewards->descriptionRP.Get()) {
+    const bool arabic = CurrentLanguage::Get() == "Arabic";
+    ui::InicializarTextoMultilinea(*text, arabic, !arabic, false);
+    text->SetAlignment(engine::TextAnchor::kMiddleCenter);
+    if (auto* rect = text->gameObject().GetComponent<engine::RectTransform>()) {
+      rect->SetSizeDelta({726.1f, 158.9f});
+      rect->transform().SetLocalPosition({2, -117, 0});
+    }
+    if (auto line = RewardCongratulation(Lenguajes::lenguaje(), item.Name)) text->SetText(*line);
+  }
+  if (engine::Image* icon = rewards->imgiconoRP.Get()) {
+    icon->SetSprite(item.SpriteItem);
+    const engine::GameObject* root = item.ObjetoRoot();
+    const auto* info = root ? root->GetComponent<ObjetoInfo>() : nullptr;
+    if (auto* rect = icon->gameObject().GetComponent<engine::RectTransform>(); rect && info)
+      rect->SetSizeDelta(
+          {static_cast<float>(info->medidaIconoCompraX), static_cast<float>(info->medidaIconoCompraY)});
+  }
+  rewards->EstadoPanelRewards(true);
+  if (Sonidos* sounds = Sonidos::Find()) sounds->ReproduceSonidoReward();
+}
+
+std::optional<std::string> RewardCongratulation(std::string_view language, std::string_view name) {
+  struct Row {
+    std::string_view language, before, after;
+  };
+  static constexpr Row kRows[] = {
+      {"English", "¡Congratulations! \n You have built <color=#00a0b0>",
+       "!</color> \nThe item have been added to your inventory. "},
+      {"Italiano", "¡Congratulazioni! \n Hai costruito <color=#00a0b0>",
+       "!</color> \nL'articolo è stato aggiunto al tuo inventario. "},
+      {"SimplifiedChinese", "¡恭喜啦! \n 您已经建立 <color=#00a0b0>",
+       "!</color> \n该项目已添加到您的库存。. "},
+      {"French", "¡Toutes nos félicitations! \n Vous avez construit <color=#00a0b0>",
+       "!</color> \nL'article a été ajouté à votre inventaire. "},
+      {"TraditionalChinese", "¡恭喜啦! \n 您已經建立 <color=#00a0b0>",
+       "!</color> \n該項目已添加到您的庫存。 "},
+      {"Spanish", "¡Felicidades! \n Has construido <color=#00a0b0>",
+       "!</color> \nEl objeto se ha añadido a tu inventario. "},
+      {"Indonesian", "¡Selamat! \n Anda telah membangun <color=#00a0b0>",
+       "!</color> \nItem telah ditambahkan ke inventaris Anda. "},
+      {"Arabic", "¡تهانينا! \n لقد قمت ببناء <color=#00a0b0>",
+       "!</color> \nتمت إضافة العنصر إلى المخزون الخاص بك. "},
+  };
+  for (const Row& row : kRows) {
+    if (row.language != language) continue;
+    std::string text = std::string(row.before) + std::string(name) + std::string(row.after);
+    return language == "Arabic" ? engine::text::ShapeArabic(text) : text;
+  }
+  return std::nullopt;
+}
+
 void XRay::ChecandoPiezas() {
   rwItemXE = ParseCommaList(DataTables::Current().rwItemXE, "piece list");
   Piezas = 0;
-  auto saved = savedTree.is_object() ? savedTree.find("misItems") : savedTree.end();
-  if (savedTree.is_object() && saved != savedTree.end() && saved->is_array())
-    for (const auto& entry : *saved)
-      for (int piece : rwItemXE)
-        if (entry.is_number_integer() && entry.get<std::int64_t>() == piece) ++Piezas;
+  for (int piece : rwItemXE) Piezas += SavedBagEntries(savedTree, piece);
   StartCoroutine(ChecaCantidades());
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ inline constexpr std::int32_t kCollectionPrize = 37983;
 inline constexpr std::array<std::int32_t, 12> kTesoros = {38036, 38037, 38038, 38039, 38040, 38041,
                                                           38042, 38043, 38044, 38045, 38046, 38047};
 
+struct Item;
+
+// The claim's congratulation in the language, the item's name within; none for another language.
+std::optional<std::string> RewardCongratulation(std::string_view language, std::string_view name);
+
 // A downloaded list's entries in order; an entry that is not a whole number is skipped and logged.
 std::vector<int> ParseCommaList(std::string_view text, std::string_view what);
 std::vector<int> ParsePrizeList(std::string_view text);
@@ -46,11 +52,14 @@ class XRay : public engine::Behaviour {
   void AnalizaRewardItem();
   // The saved bag's piece entries now, the live bag's quantities 2 s later.
   void ChecandoPiezas();
+  // After 2 s, unless refused: the event's reward item drawn, granted, announced, marked won and saved.
+  void InitCheckerTesoroRewardItem(bool estado);
 
   std::vector<int> tesorosToCheck, rwItemXE, rwItemX;
   int Piezas = 0;
   std::array<int, 4> Cantidades{};
   int IDRI = 0;
+  int ItemRewardE = 0;
   RandomRange randomRange = RunRandomRange();
   // Count the piece in "misItems" and "room1Items" ... "room26Items" of the save loaded at scene start,
   // set or clear the area's flag in the live save record, save when found, and leave "Locked" or
@@ -81,6 +90,9 @@ class XRay : public engine::Behaviour {
   engine::Task SendPrizeSanta(std::string _item, std::string _uname);
   engine::Task CheckTesoros(bool estado);
   engine::Task ChecaCantidades();
+  engine::Task Claim(bool estado);
+  bool ClaimRefused(bool estado);
+  void AnnounceReward(const Item& item);
   void NotaEnviada();
 };
 

@@ -405,10 +405,10 @@ void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer
   }
 }
 
-// A room button among the others, under the shared dimming overlay and every panel.
+// A room button just over the header, under every overlay and panel of the canvas.
 void UnderThePanels(engine::Transform& canvas, engine::Transform& button) {
-  if (engine::Transform* overlay = canvas.Find("ImagenBloqueadora"))
-    button.SetSiblingIndex(overlay->GetSiblingIndex());
+  if (engine::Transform* header = canvas.Find("CoinsPanel"))
+    button.SetSiblingIndex(header->GetSiblingIndex() + 1);
 }
 
 // A banner of the daily shop or news panel, white once its picture is placed.
@@ -427,7 +427,8 @@ engine::Button& CloseControl(engine::Transform& panel, std::function<void()> cal
 
 // The daily shop: the day's item over the three daily cookie offers, each banner with its price and a
 // buy control; the buttons that open it and the news under the header.
-void BuildDailyShop(engine::Transform& canvas, CoinPurchase& shop, CookiePurchaseController& offer) {
+void BuildDailyShop(engine::Transform& canvas, CoinPurchase& shop, CookiePurchaseController& offer,
+                    bool withButton) {
   engine::GameObject& panel = ui::MakePanel(canvas, "PanelTiendaDiaria", Place::At(0.5f, 0.5f, 980, 1240));
   engine::Transform& root = panel.transform();
   shop.panelDailyShop = &panel;
@@ -465,13 +466,15 @@ void BuildDailyShop(engine::Transform& canvas, CoinPurchase& shop, CookiePurchas
   CloseControl(root, [daily] {
     if (auto* d = daily.Get()) d->EstadoPanelDailyShop(false);
   });
-  engine::Button& open =
-      IconButton(canvas, "DailyShopButton", Place::At(0.5f, 1, 100, 100, -120, -520), "UI/DailyShop");
-  OnClick(open, [daily] {
-    if (auto* d = daily.Get()) d->EstadoPanelDailyShop(true);
-  });
-  shop.shopButton = &open.gameObject();
-  UnderThePanels(canvas, open.transform());
+  if (withButton) {
+    engine::Button& open =
+        IconButton(canvas, "DailyShopButton", Place::At(0.5f, 1, 100, 100, -120, -520), "UI/DailyShop");
+    OnClick(open, [daily] {
+      if (auto* d = daily.Get()) d->EstadoPanelDailyShop(true);
+    });
+    shop.shopButton = &open.gameObject();
+    UnderThePanels(canvas, open.transform());
+  }
   shop.iconoDailyShop = engine::Pictures::SpriteOrPlaceholder("UI/GiftBox");
   engine::GameObject& wait =
       ui::MakeImage(canvas, "PanelCompraBloqueo", Place::Fill(), {}, engine::Color(0, 0, 0, 0)).gameObject();
@@ -479,7 +482,7 @@ void BuildDailyShop(engine::Transform& canvas, CoinPurchase& shop, CookiePurchas
   shop.panelCompraBloqueo = &wait;
 }
 
-void BuildNews(engine::Transform& canvas, CoinPurchase& shop) {
+void BuildNews(engine::Transform& canvas, CoinPurchase& shop, bool withButton) {
   engine::GameObject& panel = ui::MakePanel(canvas, "PanelNews", Place::At(0.5f, 0.5f, 980, 960));
   engine::Transform& root = panel.transform();
   shop.panelNews = &panel;
@@ -495,6 +498,7 @@ void BuildNews(engine::Transform& canvas, CoinPurchase& shop) {
   CloseControl(root, [news] {
     if (auto* n = news.Get()) n->EstadoPanelNews(false);
   });
+  if (!withButton) return;
   engine::Button& open = IconButton(canvas, "NewsButton", Place::At(0.5f, 1, 100, 100, 0, -520), "UI/News");
   OnClick(open, [news] {
     if (auto* n = news.Get()) n->EstadoPanelNews(true);
@@ -542,8 +546,10 @@ engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& hou
   BuildPortraits(root, house.room >= 51 && house.room <= 85);
   BuildRoomList(root, links.navigation, house.room >= 50 && house.room <= 85);
   BuildLockedPanel(root, links.navigation);
-  BuildDailyShop(root, links.dailyShop, links.cookieOffer);
-  BuildNews(root, links.dailyShop);
+  // The pet-only scenes (the dig areas) keep their room free of the house's shop buttons.
+  const bool withShopButtons = house.look.kind != HouseKind::kPetOnly;
+  BuildDailyShop(root, links.dailyShop, links.cookieOffer, withShopButtons);
+  BuildNews(root, links.dailyShop, withShopButtons);
   BuildCookieOffer(root, links.cookieOffer);
   BuildBaneo(root, links.gifts);
   BuildNotificationBox(root);

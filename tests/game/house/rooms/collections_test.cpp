@@ -12,6 +12,7 @@
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/state/script_manager.h"
 #include "game/items/catalogue/data_tables.h"
 #include "game/items/inventory/inventario.h"
@@ -59,9 +60,8 @@ class Collections : public ChestFixture {
 };
 
 TEST(SavedHomeCount, CountsTheBagAndRoomsOneToTwentySixEntryByEntry) {
-  const nlohmann::json saved = {{"misItems", {1, 1, 2, 9}},          {"room1Items", {1}},
-                                {"room26Items", {2}},                {"room27Items", {1, 1}},
-                                {"miRopa", {1}},                     {"miComida", {1}},
+  const nlohmann::json saved = {{"misItems", {1, 1, 2, 9}},  {"room1Items", {1}}, {"room26Items", {2}},
+                                {"room27Items", {1, 1}},     {"miRopa", {1}},     {"miComida", {1}},
                                 {"room3Items", "not a list"}};
   EXPECT_EQ(CuentaGuardados(saved, {1}), 3) << "twice in the bag, once in room 1";
   EXPECT_EQ(CuentaGuardados(saved, {1, 2}), 5);
@@ -160,6 +160,67 @@ TEST_F(Collections, PiecesAreCountedInTheSavedBagAndTheirQuantitiesInTheLiveOne)
   EXPECT_EQ(Checks().Cantidades[0], 2);
   EXPECT_EQ(Checks().Cantidades[1], 5) << "the later slot";
   EXPECT_EQ(Checks().Cantidades[2], 0);
+}
+
+// The claim: refused in its order, else the reward list's second entry (the door of room 34) into the
+// bag, announced, marked won, room 34 opened and saved.
+TEST_F(Collections, AClaimGrantsTheDoorOrIsRefusedInItsOrder) {
+  struct Case {
+    const char* what;
+    bool savedWon, skip, closed;
+    int pieces;  // saved bag entries of the four pieces
+    const char* rewards;
+    bool granted;
+  };
+  const Case cases[] = {
+      {"claimable", false, false, false, 4, "591225,592008", true},
+      {"already won", true, false, false, 4, "591225,592008", false},
+      {"skipped", false, true, false, 4, "591225,592008", false},
+      {"too few pieces", false, false, false, 3, "591225,592008", false},
+      {"event closed", false, false, true, 4, "591225,592008", false},
+      {"nothing to draw", false, false, false, 4, "591225", false},
+  };
+  GameManager& gm = GameManager::Current();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SAVEDATA save = Furnished();
+    save.tutorialHecho = true;
+    save.RewardItem = false;
+    save.IDRewardItem = 0;
+    if (c.savedWon) save.RewardItem = true, save.IDRewardItem = kPiezaRoom34;
+    const int pieces[] = {591227, 591226, 591228, 591229};
+    for (int i = 0; i < c.pieces; ++i) {
+      save.misItems.push_back(pieces[i]);
+      save.miCantidadItems.push_back(1);
+    }
+    if (c.savedWon) save.misItems.push_back(kPiezaRoom34), save.miCantidadItems.push_back(1);
+    save.containedInventory.resize(save.misItems.size());
+    StoreSave(save);
+    DataTables::Current().rwItemX = c.rewards;
+    DataTables::Current().rwItemXE = "591227,591226,591228,591229";
+    gm.numItemsForReward = 4;
+    gm.RewardItemEnabled = c.closed;
+    OpenRoom("Room1");
+    ForgetSaves();
+    const int doors = Units(InventoryKind::kBag, kPiezaRoom34);
+    HouseData()->isRoom34Unlocked = false;
+    Checks().InitCheckerTesoroRewardItem(c.skip);
+    PassTime(2.1);
+    runtime->RunFrames(2);
+    EXPECT_EQ(Units(InventoryKind::kBag, kPiezaRoom34), doors + (c.granted ? 1 : 0));
+    EXPECT_EQ(HouseData()->isRoom34Unlocked, c.granted);
+    EXPECT_EQ(Saves(), c.granted ? 1 : 0);
+    if (c.granted) {
+      EXPECT_TRUE(PopupShown());
+      EXPECT_EQ(SceneRegistry()->rewards->descriptionRP->text(),
+                "¡Congratulations! \n You have built <color=#00a0b0>Build It Yourself Room 34 Door!</color> "
+                "\nThe item have been added to your inventory. ");
+      const SAVEDATA stored = StoredRecord();
+      EXPECT_TRUE(stored.RewardItem);
+      EXPECT_EQ(stored.IDRewardItem, kPiezaRoom34);
+    }
+  }
+  gm.RewardItemEnabled = false;
 }
 
 }  // namespace
