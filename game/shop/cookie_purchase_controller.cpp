@@ -7,7 +7,10 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_services.h"
 #include "engine/core/transform.h"
+#include "engine/net/http_await.h"
+#include "engine/platform/operating_system.h"
 #include "engine/text/arabic_shaper.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -18,6 +21,8 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
 #include "game/core/state/script_manager.h"
 #include "game/core/world/sonidos.h"
 #include "game/items/catalogue/custom_item_kind.h"
@@ -25,8 +30,11 @@
 #include "game/items/catalogue/item_db.h"
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
+#include "game/online/account/account_requests.h"
+#include "game/online/social/get_gifts.h"
 #include "game/plush/bunny.h"
 #include "game/plush/pony.h"
+#include "game/shop/coin_purchase.h"
 #include "game/shop/load_shop.h"
 #include "game/shop/queued_units.h"
 #include "game/shop/rewards.h"
@@ -37,6 +45,7 @@ namespace {
 constexpr float kPlushDelay = 0.5f;
 constexpr float kDebitStep = 0.003f;
 constexpr engine::Vector2 kAnnouncementIcon{204, 250};
+constexpr float kDarkScreenAlpha = 0.4f;
 
 struct QuestionRow {
   std::string_view language, opening, joiner;
@@ -114,8 +123,40 @@ void CookiePurchaseController::Register() {
                                                            &ScriptManager::cookiePurchaseController);
 }
 
+CookiePurchaseController::CookiePurchaseController()
+    : permissionPurchase(GameSettings::PetsUrl("preconfg")),
+      ticketPurchase(GameSettings::PetsUrl("vipticket")),
+      decp(GameSettings::ReplyPassPhrase()) {}
+
 void CookiePurchaseController::Awake() {
   engine::OfferService<PurchasePanel>(*this);
+}
+
+void CookiePurchaseController::Start() {
+  GameManager& gm = GameManager::Current();
+  SetUpDailyOffer(botonDaily0, "dsi0:", gm.di0Enabled, dsp0);
+  SetUpDailyOffer(botonDaily2, "dsi2:", gm.di2Enabled, dsp2);
+  SetUpDailyOffer(botonDaily3, "dsi3:", gm.di3Enabled, dsp3);
+}
+
+void CookiePurchaseController::SetUpDailyOffer(const engine::Ref<engine::GameObject>& button,
+                                               std::string_view key, bool enabled, int& item) {
+  const std::optional<int> offered = DailyOfferItem(ItemDB::version(), key);
+  item = offered.value_or(0);
+  engine::GameObject* shown = button.Get();
+  if (!shown) return;
+  if (!offered)
+    engine::Log::Write(engine::LogLevel::kWarning, "the version record names no whole item under \"" +
+                                                       std::string(key) +
+                                                       "\"; that daily offer stays hidden");
+  shown->SetActive(enabled && offered);
+  auto* control = shown->GetComponent<engine::Button>();
+  if (!control) return;
+  engine::Ref<CookiePurchaseController> self = this;
+  const int id = item;
+  control->onClick().AddListener([self, id] {
+    if (CookiePurchaseController* offer = self.Get()) offer->CompraObjetoCookie(id);
+  });
 }
 
 // ---- openers ----
@@ -210,9 +251,10 @@ std::string CookiePurchaseController::OfferName() const {
 
 void CookiePurchaseController::EstadoPanelCompra(bool estado) {
   Show(panelCompra, estado);
-  Show(imagenBloqueadora, estado);
+  ShowDarkScreen(estado, 0);
   const PurchaseMode mode = Mode();
   if (!estado || mode == PurchaseMode::kNone) return;
+  ShowDarkScreen(true, kDarkScreenAlpha);
   // The picture is the machine's own in the machine mode, the offer's otherwise.
   const int shownId = mode == PurchaseMode::kDaily ? GameManager::Current().dailyItem : purchasingItem;
   const Item* shown = ItemDB::Catalogue().InitDatabaseItem(shownId);
@@ -260,11 +302,8 @@ void CookiePurchaseController::Compra() {
   const int price = Price();
   if (!Afford(mode, price)) return NotEnough(mode);
   const DataValues* values = SceneManager(*this, &ScriptManager::dataValues);
-  if (mode == PurchaseMode::kCookie && values && item->ID == values->vipAccessTicket) {
-    // The ticket counts only once the game's server has taken it; that road is not built yet.
-    engine::Log::Write(engine::LogLevel::kWarning, "the VIP ticket is not offered in this build");
-    return Close();
-  }
+  if (mode == PurchaseMode::kCookie && values && item->ID == values->vipAccessTicket)
+    return BuyTicket(*item, price);
   std::optional<std::string> label;
   switch (mode) {
     case PurchaseMode::kPlush: {
@@ -315,17 +354,20 @@ void CookiePurchaseController::Compra() {
 
 std::optional<std::string> CookiePurchaseController::Grant(const Item& item) {
   Inventario* bag = SceneManager(*this, &ScriptManager::inventory);
-  if (!bag) return std::nullopt;
+  return bag ? GrantByInventoryKind(*bag, item) : std::nullopt;
+}
+
+std::optional<std::string> GrantByInventoryKind(Inventario& bag, const Item& item) {
   if (IsBagWord(item.Inventory)) {
-    bag->AddItemInventory(item.ID);
+    bag.AddItemInventory(item.ID);
     return "label_thank_you_daily_item_deco";
   }
   if (IsPantryWord(item.Inventory)) {
-    bag->AddItemFood(item.ID);
+    bag.AddItemFood(item.ID);
     return "label_thank_you_daily_item_food";
   }
   if (IsClosetWord(item.Inventory)) {
-    bag->AddItemCloset(item.ID);
+    bag.AddItemCloset(item.ID);
     return "label_thank_you_daily_item_clothes";
   }
   return std::nullopt;
@@ -370,19 +412,26 @@ std::optional<std::string> CookiePurchaseController::Unlock(int item) {
 }
 
 void CookiePurchaseController::Announce(const std::optional<std::string>& labelKey) {
-  if (Rewards* rewards = SceneManager(*this, &ScriptManager::rewards)) {
+  AnnounceHomeGain(*this, labelKey);
+}
+
+void AnnounceHomeGain(const engine::Component& from, const std::optional<std::string>& labelKey) {
+  CoinPurchase* shop = SceneManager(from, &ScriptManager::coinPurchase);
+  if (shop) shop->EstadoPanelDailyShop(false);
+  if (Rewards* rewards = SceneManager(from, &ScriptManager::rewards)) {
     if (labelKey)
       if (engine::Text* text = rewards->descriptionRP.Get())
         text->SetText(CurrentLanguage::Table().getString(*labelKey));
     rewards->ActivaItemRegularPanelVender();
     if (engine::Image* icon = rewards->imgiconoRP.Get()) {
-      icon->SetSprite(iconoDailyShop);
+      if (shop) icon->SetSprite(shop->iconoDailyShop);
       if (auto* rect = icon->gameObject().GetComponent<engine::RectTransform>())
         rect->SetSizeDelta(kAnnouncementIcon);
     }
     rewards->EstadoPanelRewards(true);
   }
   if (Sonidos* sounds = Sonidos::Find()) sounds->ReproduceSonidoReward();
+  if (shop) Show(shop->panelCompraBloqueo, false);
 }
 
 void CookiePurchaseController::Save() {
@@ -401,7 +450,10 @@ void CookiePurchaseController::NotEnough(PurchaseMode mode) {
   else
     EstadoPanelMonedasInsuficientes(true);
   EstadoPanelCompra(false);
+  CoinPurchase* shop = SceneManager(*this, &ScriptManager::coinPurchase);
+  if (shop) Show(shop->panelCompraBloqueo, false);
   if (Rewards* rewards = SceneManager(*this, &ScriptManager::rewards)) rewards->EstadoPanelRewards(false);
+  if (shop) shop->EstadoPanelDailyShop(false);
   Show(imagenBloqueadora, true);  // behind the not-enough panel
 }
 
@@ -476,6 +528,70 @@ engine::Task CookiePurchaseController::AgregaPlush(bool pony) {
     bag->AddItemCustomBunny(values->stuffedBunnyv1, maker->RandomizeBunny(), values->typeOfBunny, false);
   }
   Save();
+}
+
+// ---- the VIP ticket ----
+
+void CookiePurchaseController::BuyTicket(const Item& ticket, int price) {
+  Close();
+  if (ticketPending_) return;
+  // Nothing changes until the server has taken the ticket; the dark screen stays up meanwhile so no
+  // other purchase or room change comes between.
+  ticketPending_ = true;
+  ticketPrice_ = price;
+  ticketItem_ = ticket.ID;
+  ShowDarkScreen(true, kDarkScreenAlpha);
+  StartCoroutine(RequestPermission(GameManager::Current().username));
+}
+
+engine::Task CookiePurchaseController::RequestPermission(std::string _username) {
+  const engine::HttpReply reply =
+      co_await GameServices::Http().PostAsync(permissionPurchase, UsernameField(_username));
+  const std::optional<std::string> token = ReadHandshakeToken(reply, decp);
+  if (!token) co_return DropTicket("no token (" + (reply.Ok() ? reply.body : reply.errorText) + ")");
+  StartCoroutine(ConfirmPurchase(*token));
+}
+
+engine::Task CookiePurchaseController::ConfirmPurchase(std::string _dec) {
+  engine::FormFields fields;
+  fields.emplace_back("hash", std::move(_dec));
+  fields.emplace_back("username", GameManager::Current().username);
+  fields.emplace_back("os", engine::OperatingSystemDescription());
+  const engine::HttpReply reply = co_await GameServices::Http().PostAsync(ticketPurchase, std::move(fields));
+  if (!reply.Ok()) co_return DropTicket(reply.errorText);
+  if (reply.body == "error" || reply.body == "Ocurrio un error") co_return DropTicket(reply.body);
+  KeepTicket();
+}
+
+void CookiePurchaseController::KeepTicket() {
+  ticketPending_ = false;
+  ShowDarkScreen(false, 0);
+  DataInicialization* data = HouseData(*this);
+  const Item* ticket = ItemDB::Catalogue().InitDatabaseItem(ticketItem_);
+  if (!data || !ticket) return;
+  data->cookieCoins -= ticketPrice_;
+  GameManager::Current().canSendCustomizableItems = true;
+  Announce(Grant(*ticket));
+  Save();
+  data->ActualizaStatsUI();
+}
+
+void CookiePurchaseController::DropTicket(std::string_view why) {
+  engine::Log::Write(engine::LogLevel::kWarning,
+                     "VIP ticket not taken by the server (" + std::string(why) + "); nothing charged");
+  ticketPending_ = false;
+  ShowDarkScreen(false, 0);
+  if (GetGifts* gifts = SceneManager(*this, &ScriptManager::getGifts)) {
+    gifts->SwitchImagenBloqueadora(true);
+    Show(gifts->panelError, true);
+  }
+}
+
+void CookiePurchaseController::ShowDarkScreen(bool shown, float alpha) {
+  engine::GameObject* screen = imagenBloqueo.Get();
+  if (!screen) return;
+  screen->SetActive(shown);
+  if (auto* image = screen->GetComponent<engine::Image>()) image->SetColor({0, 0, 0, alpha});
 }
 
 }  // namespace game

@@ -26,6 +26,15 @@ class Text;
 namespace game {
 
 struct Item;
+class Inventario;
+class CoinPurchase;
+
+// The grant of a home purchase by the item's inventory kind; the thank-you label key, none when the item
+// fits no inventory and was not added.
+std::optional<std::string> GrantByInventoryKind(Inventario& bag, const Item& item);
+// The gain announced: the daily shop closed, the reward popup with the daily shop's picture and the
+// label (the popup's text unchanged without one), the reward sound, the wait overlay hidden.
+void AnnounceHomeGain(const engine::Component& from, const std::optional<std::string>& labelKey);
 
 // The template component of a custom machine: the items it can give and its name in the question.
 class CustomMachine : public engine::Behaviour {
@@ -46,7 +55,10 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
  public:
   static void Register();
 
+  CookiePurchaseController();
   void Awake() override;
+  // The three daily offer buttons from the version record and their switches.
+  void Start() override;
   // The service's opener: the plush mode (isAnItem) or the machine mode, the panel shown.
   bool AbrePanelCompra(int item, bool anItem, bool machineItem) override;
   // The cookie mode for a fixed item (the daily wheel's prize, the daily offers).
@@ -62,6 +74,8 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
   void EstadoPanelMonedasInsuficientes(bool estado);
 
   PurchaseMode Mode() const;
+  // True while the VIP ticket waits for the server.
+  bool TicketPending() const { return ticketPending_; }
   // The machine's item and price drawn when its offer opened; the one shown, charged and granted.
   int machineDraw = 0;
 
@@ -72,19 +86,26 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
   bool isMachineItem = false;
 
   engine::Ref<engine::GameObject> panelCompra;
-  // The house's shared dimming overlay, the dark screen behind the offer and the not-enough panel.
+  // The panel's own dark screen behind the offer (and while the VIP ticket waits for the server).
+  engine::Ref<engine::GameObject> imagenBloqueo;
+  // The house's shared dimming overlay, behind the not-enough panel.
   engine::Ref<engine::GameObject> imagenBloqueadora;
   engine::Ref<engine::GameObject> itemIcon;
   engine::Ref<engine::Text> textoCompra;
   engine::Ref<engine::GameObject> panelGalletasInsuficientes;
   engine::Ref<engine::Text> noGalletasText, comprarGalletasText;
   engine::Ref<engine::GameObject> restaCoins, restaCoinsS;
-  // The announcement's picture.
-  std::shared_ptr<engine::Sprite> iconoDailyShop;
+  // The item numbers of the three daily cookie offers and their buttons.
+  int dsp0 = 0, dsp2 = 0, dsp3 = 0;
+  engine::Ref<engine::GameObject> botonDaily0, botonDaily2, botonDaily3;
+  // The handshake and the ticket's addresses on the game's server, and the replies' pass phrase.
+  std::string permissionPurchase, ticketPurchase, decp;
   RandomRange randomRange = RunRandomRange();
 
  private:
   void SetMode(PurchaseMode mode);
+  void SetUpDailyOffer(const engine::Ref<engine::GameObject>& button, std::string_view key, bool enabled,
+                       int& item);
   const Item* OfferItem() const;
   int Price() const;
   std::string OfferName() const;
@@ -99,6 +120,17 @@ class CookiePurchaseController : public engine::Behaviour, public PurchasePanel 
   void Close();
   engine::Task RestaCoins(int amount, int balanceAfter);
   engine::Task AgregaPlush(bool pony);
+  // The VIP ticket: charged, kept, granted and saved only once the server took it.
+  void BuyTicket(const Item& ticket, int price);
+  engine::Task RequestPermission(std::string _username);
+  engine::Task ConfirmPurchase(std::string _dec);
+  void KeepTicket();
+  void DropTicket(std::string_view why);
+  void ShowDarkScreen(bool shown, float alpha);
+
+  bool ticketPending_ = false;
+  int ticketPrice_ = 0;
+  int ticketItem_ = 0;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/core/locale/current_language.h"
 #include "game/core/locale/lang.h"
 #include "game/core/scenes/ui_kit.h"
+#include "game/shop/coin_purchase.h"
 #include "game/shop/fortune_wheel.h"
 
 namespace game {
@@ -82,6 +83,7 @@ FortuneWheelManagerX& BuildWheelPanel(engine::Transform& canvas) {
   engine::GameObject& panel =
       ui::MakePanel(canvas, "PanelRuleta", Place::At(0.5f, 0.5f, 1000, 1560), "UI/WheelPanel");
   auto& wheel = panel.AddComponent<FortuneWheelManagerX>();
+  panel.AddComponent<DailyWheel>();
   engine::Ref<FortuneWheelManagerX> ref = &wheel;
   const auto call = [ref](void (FortuneWheelManagerX::*method)()) {
     return [ref, method] {

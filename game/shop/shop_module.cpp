@@ -3,6 +3,7 @@
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
 #include "game/shop/buy_controller.h"
+#include "game/shop/coin_purchase.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/daily_ad_reward.h"
 #include "game/shop/fortune_wheel.h"
@@ -26,6 +27,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<SumaCoinsGO>("SumaCoinsGO");
   registry.Register<CookiePurchaseController>("CookiePurchaseController");
   registry.Register<XRay>("XRay");
+  registry.Register<SantaButton>("SantaButton");
+  registry.Register<SantaLetter>("SantaLetter");
   registry.Register<LoadShop>("LoadShop");
   registry.Register<PriceTag>("PriceTag");
   registry.Register<ShopController>("ShopController");
@@ -39,6 +42,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<Bundle>("Bundle");
   registry.Register<CoinLerp>("CoinLerp");
   registry.Register<CustomMachine>("CustomMachine");
+  registry.Register<CoinPurchase>("CoinPurchase");
+  registry.Register<DailyShop>("DailyShop");
+  registry.Register<DailyWheel>("DailyWheel");
   RegisterPrizeKinds();
   registry.Register<FortuneWheelManagerX>("FortuneWheelManagerX");
   registry.Register<DailyAdReward>("DailyAdReward");
@@ -53,6 +59,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
 void RegisterManagers() {
   Selling::Register();
   CookiePurchaseController::Register();
+  CoinPurchase::Register();
+  DailyWheel::Register();
   Rewards::Register();
   DailyAdReward::Register();
 }

@@ -19,6 +19,7 @@
 #include "server/lib/pet_routes.h"
 #include "server/lib/report_routes.h"
 #include "server/lib/save_routes.h"
+#include "server/lib/shop_routes.h"
 #include "server/lib/status_routes.h"
 #include "server/lib/storage_routes.h"
 #include "server/lib/visit_routes.h"
@@ -84,6 +85,7 @@ struct PetHouseServer::Impl {
     AddReportRoutes(http, context);
     AddMailRoutes(http, context);
     AddGiftRoutes(http, context);
+    AddShopRoutes(http, context);
     SeedMascotSave(context, options.mascotSave);
     AddStorageRoutes(http, context, options.storagePrefix, options.timePath);
   }

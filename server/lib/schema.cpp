@@ -176,8 +176,28 @@ CREATE TABLE code_redemptions (
 );
 )sql";
 
-constexpr std::string_view kSteps[] = {kFirstTables,       kPetCreationTables, kSessionTables, kFollowTables,
-                                       kSaveHistoryTables, kAdRewardTables,    kReportTables};
+// The VIP tickets the game confirmed, one per account, with the system the purchase came from.
+constexpr std::string_view kVipTicketTables = R"sql(
+CREATE TABLE vip_tickets (
+  account TEXT PRIMARY KEY REFERENCES accounts(name),
+  os TEXT NOT NULL,
+  bought_at INTEGER NOT NULL
+);
+)sql";
+
+// Every seasonal letter sent, with its prize.
+constexpr std::string_view kSeasonLetterTables = R"sql(
+CREATE TABLE season_letters (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account TEXT NOT NULL REFERENCES accounts(name),
+  item INTEGER NOT NULL,
+  sent_at INTEGER NOT NULL
+);
+)sql";
+
+constexpr std::string_view kSteps[] = {kFirstTables,  kPetCreationTables, kSessionTables,
+                                       kFollowTables, kSaveHistoryTables, kAdRewardTables,
+                                       kReportTables, kVipTicketTables,   kSeasonLetterTables};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Shopkeepers in the game's pastel style: a round friendly animal in its shop's apron, holding a thing
-// of its shop; the reward popup's frame and the watch-ad picture.
+// of its shop; the reward popup's frame, the watch-ad picture and the daily shop's and news buttons.
 #include "content/tool/art/shopkeeper_art.h"
 
 #include <cmath>
@@ -124,6 +124,27 @@ void WatchAd(Painter& p) {
   p.Star(84, 20, 9, Hex("#ffd86b"));
 }
 
+// A little shop stall with a striped awning and a heart on its counter.
+void DailyShopIcon(Painter& p) {
+  p.RoundRect(18, 44, 64, 42, 6, Hex("#fff3e0"));
+  p.RoundRect(30, 58, 40, 28, 4, Hex("#9fd8c8"));
+  for (int i = 0; i < 5; ++i)
+    p.Polygon({{14.0 + i * 14.4, 24}, {28.4 + i * 14.4, 24}, {28.4 + i * 14.4, 44}, {14.0 + i * 14.4, 44}},
+              i % 2 ? kWhite : Hex("#f28aa5"));
+  p.RoundRect(10, 16, 80, 10, 5, Hex("#f28aa5"));
+  p.Star(50, 70, 8, Hex("#ffd86b"));
+}
+
+// A folded newspaper with a picture and lines of text.
+void NewsIcon(Painter& p) {
+  p.RoundRect(14, 18, 72, 64, 6, Hex("#fffaf0"));
+  p.RoundRect(22, 26, 56, 10, 3, Hex("#7fb3f5"));
+  p.RoundRect(22, 42, 24, 24, 3, Hex("#f7b0c4"));
+  for (double y : {44.0, 54.0, 64.0}) p.RoundRect(52, y, 26, 5, 2.5, Hex("#c9bfd1"));
+  p.RoundRect(22, 72, 56, 5, 2.5, Hex("#c9bfd1"));
+  p.Star(82, 18, 8, Hex("#ffd86b"));
+}
+
 }  // namespace
 
 std::vector<PictureJob> ShopkeeperPictures() {
@@ -137,6 +158,8 @@ std::vector<PictureJob> ShopkeeperPictures() {
   jobs.push_back(StretchedJob("Shopkeepers/MagicHat", 110, 110, MagicHat));
   jobs.push_back(StretchedJob("UI/RewardFrame", 256, 256, RewardFrame));
   jobs.push_back(StretchedJob("UI/WatchAd", 128, 128, WatchAd));
+  jobs.push_back(StretchedJob("UI/DailyShop", 128, 128, DailyShopIcon));
+  jobs.push_back(StretchedJob("UI/News", 128, 128, NewsIcon));
   return jobs;
 }
 

@@ -28,6 +28,7 @@
 #include "game/online/social/get_gifts.h"
 #include "game/pet/portraits/pet_info_board.h"
 #include "game/pet/portraits/pet_info_panel.h"
+#include "game/shop/coin_purchase.h"
 #include "game/shop/cookie_purchase_controller.h"
 
 namespace game {
@@ -184,8 +185,6 @@ void BuildPanels(engine::Transform& canvas, bool visitedHome) {
         {"Bloquear", "Bloquear/Text", "Desbloquear", "Desbloquear/Text", "Descripcion", "Escribir", "Nota"});
   Panel(canvas, "PanelBIY", {"BuyButton", "InventoryOnly", "FondoGBuy", "ImageBIYL"});
   Panel(canvas, "PanelCompraBIY", {"Icono", "Descripcion"});
-  Panel(canvas, "PanelTiendaDiaria", {});
-  Panel(canvas, "PanelNews", {});
   Panel(canvas, "PanelDeformation", {});
   Panel(canvas, "PanelCustomChest", {"CloseBtn", "CurrentObj", "CurrentObj/CurrentObj"});
   Panel(canvas, "PanelPetInfo", {"Rank"});
@@ -387,12 +386,17 @@ void BuildLockedPanel(engine::Transform& canvas, RoomNavigation& navigation) {
 // The home purchase panel: the offer's picture, its question, buy and close; the not-enough panel shared by
 // the three currencies; the star-coin debit label and its shadow.
 void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer) {
+  // The panel's own dark screen, apart from the shared overlay other panels dim with.
+  engine::Image& dark =
+      ui::MakeImage(canvas, "ImagenBloqueoCompra", Place::Fill(), {}, engine::Color(0, 0, 0, 0));
+  dark.gameObject().AddComponent<ImagenBloqueadora>();
+  dark.gameObject().SetActive(false);
+  offer.imagenBloqueo = &dark.gameObject();
   engine::GameObject& panel = ui::MakePanel(canvas, "PanelCompraCookies", Place::At(0.5f, 0.5f, 860, 900));
   offer.panelCompra = &panel;
   offer.itemIcon =
       &ui::MakeImage(panel.transform(), "Icono", Place::At(0.5f, 1, 200, 200, 0, -190)).gameObject();
   offer.textoCompra = &Label(panel.transform(), "PreguntaText", Place::At(0.5f, 0.5f, 680, 300, 0, -60), 42);
-  offer.iconoDailyShop = engine::Pictures::SpriteOrPlaceholder("UI/GiftBox");
   engine::Ref<CookiePurchaseController> controller = &offer;
   engine::Button& buy = IconButton(panel.transform(), "CompraButton", Place::At(0.5f, 0, 300, 110, 0, 110),
                                    "", "UI/ButtonBlue");
@@ -429,6 +433,107 @@ void BuildCookieOffer(engine::Transform& canvas, CookiePurchaseController& offer
               shadow ? kShadow : kWhite);
     label.gameObject().SetActive(false);
   }
+}
+
+// A room button just over the header, under every overlay and panel of the canvas.
+void UnderThePanels(engine::Transform& canvas, engine::Transform& button) {
+  if (engine::Transform* header = canvas.Find("CoinsPanel"))
+    button.SetSiblingIndex(header->GetSiblingIndex() + 1);
+}
+
+// A banner of the daily shop or news panel, white once its picture is placed.
+engine::Image& Banner(engine::Transform& panel, std::string name, const Place& place) {
+  engine::Image& banner = ui::MakeImage(panel, std::move(name), place, "UI/Panel");
+  banner.SetRaycastTarget(false);
+  return banner;
+}
+
+engine::Button& CloseControl(engine::Transform& panel, std::function<void()> call) {
+  engine::Button& close =
+      IconButton(panel, "CloseButton", Place::At(1, 1, 90, 90, -40, -40), "", "UI/ButtonClose");
+  OnClick(close, std::move(call));
+  return close;
+}
+
+// The daily shop: the day's item over the three daily cookie offers, each banner with its price and a
+// buy control; the buttons that open it and the news under the header.
+void BuildDailyShop(engine::Transform& canvas, CoinPurchase& shop, CookiePurchaseController& offer,
+                    bool withButton) {
+  engine::GameObject& panel = ui::MakePanel(canvas, "PanelTiendaDiaria", Place::At(0.5f, 0.5f, 980, 1240));
+  engine::Transform& root = panel.transform();
+  shop.panelDailyShop = &panel;
+  shop.dailyShop = &Label(root, "DailyShopText", Place::At(0.5f, 1, 760, 90, 0, -100), 56);
+  shop.imagenItemDiario = &Banner(root, "ImagenItemDiario", Place::At(0.5f, 1, 600, 360, 0, -350));
+  engine::Ref<CookiePurchaseController> controller = &offer;
+  OnClick(IconButton(root, "BotonItemDiario", Place::At(0.5f, 1, 110, 110, 250, -520), "UI/CookieCoin",
+                     "UI/ButtonBlue"),
+          [controller] {
+            if (auto* c = controller.Get()) c->CompraItemDiario();
+          });
+  const struct {
+    const char* suffix;
+    engine::Ref<engine::Image>* banner;
+    engine::Ref<engine::Text>* price;
+    engine::Ref<engine::GameObject>* button;
+  } offers[] = {{"0", &shop.imagenItemDiario0, &shop.dspt0, &offer.botonDaily0},
+                {"2", &shop.imagenItemDiario2, &shop.dspt2, &offer.botonDaily2},
+                {"3", &shop.imagenItemDiario3, &shop.dspt3, &offer.botonDaily3}};
+  float x = -310;
+  for (const auto& o : offers) {
+    const std::string suffix = o.suffix;
+    *o.banner = &Banner(root, "ImagenItemDiario" + suffix, Place::At(0.5f, 1, 290, 174, x, -690));
+    ui::MakeImage(root, "CookieIcon" + suffix, Place::At(0.5f, 1, 56, 56, x - 50, -830), "UI/CookieCoin")
+        .SetRaycastTarget(false);
+    *o.price = &Label(root, "PrecioDaily" + suffix, Place::At(0.5f, 1, 120, 60, x + 30, -830), 44, kInk,
+                      TextAnchor::kMiddleLeft);
+    *o.button = &IconButton(root, "BotonDaily" + suffix, Place::At(0.5f, 1, 100, 100, x, -940),
+                            "UI/CookieCoin", "UI/ButtonBlue")
+                     .gameObject();
+    x += 310;
+  }
+  shop.itemsNotGiftableText = &Label(root, "NotGiftableText", Place::At(0.5f, 1, 820, 120, 0, -1080), 36);
+  engine::Ref<CoinPurchase> daily = &shop;
+  CloseControl(root, [daily] {
+    if (auto* d = daily.Get()) d->EstadoPanelDailyShop(false);
+  });
+  if (withButton) {
+    engine::Button& open =
+        IconButton(canvas, "DailyShopButton", Place::At(0.5f, 1, 100, 100, -120, -520), "UI/DailyShop");
+    OnClick(open, [daily] {
+      if (auto* d = daily.Get()) d->EstadoPanelDailyShop(true);
+    });
+    shop.shopButton = &open.gameObject();
+    UnderThePanels(canvas, open.transform());
+  }
+  shop.iconoDailyShop = engine::Pictures::SpriteOrPlaceholder("UI/GiftBox");
+  engine::GameObject& wait =
+      ui::MakeImage(canvas, "PanelCompraBloqueo", Place::Fill(), {}, engine::Color(0, 0, 0, 0)).gameObject();
+  wait.SetActive(false);
+  shop.panelCompraBloqueo = &wait;
+}
+
+void BuildNews(engine::Transform& canvas, CoinPurchase& shop, bool withButton) {
+  engine::GameObject& panel = ui::MakePanel(canvas, "PanelNews", Place::At(0.5f, 0.5f, 980, 960));
+  engine::Transform& root = panel.transform();
+  shop.panelNews = &panel;
+  shop.newsdate = &Label(root, "NewsDate", Place::At(0.5f, 1, 760, 90, 0, -100), 48);
+  shop.imagenNews = &Banner(root, "ImagenNews", Place::At(0.5f, 1, 600, 360, 0, -350));
+  float x = -310;
+  for (auto* image : {&shop.imagenNews0, &shop.imagenNews1, &shop.imagenNews2}) {
+    *image = &Banner(root, "ImagenNews" + std::to_string(static_cast<int>((x + 310) / 310)),
+                     Place::At(0.5f, 1, 290, 174, x, -700));
+    x += 310;
+  }
+  engine::Ref<CoinPurchase> news = &shop;
+  CloseControl(root, [news] {
+    if (auto* n = news.Get()) n->EstadoPanelNews(false);
+  });
+  if (!withButton) return;
+  engine::Button& open = IconButton(canvas, "NewsButton", Place::At(0.5f, 1, 100, 100, 0, -520), "UI/News");
+  OnClick(open, [news] {
+    if (auto* n = news.Get()) n->EstadoPanelNews(true);
+  });
+  UnderThePanels(canvas, open.transform());
 }
 
 // The pet info window with its dock button (and in a visited home the info book beside the corner
@@ -471,6 +576,10 @@ engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& hou
   BuildPortraits(root, house.room >= 51 && house.room <= 85);
   BuildRoomList(root, links.navigation, house.room >= 50 && house.room <= 85);
   BuildLockedPanel(root, links.navigation);
+  // The pet-only scenes (the dig areas) keep their room free of the house's shop buttons.
+  const bool withShopButtons = house.look.kind != HouseKind::kPetOnly;
+  BuildDailyShop(root, links.dailyShop, links.cookieOffer, withShopButtons);
+  BuildNews(root, links.dailyShop, withShopButtons);
   BuildCookieOffer(root, links.cookieOffer);
   BuildBaneo(root, links.gifts);
   BuildNotificationBox(root);

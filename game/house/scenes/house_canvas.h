@@ -8,6 +8,7 @@ class Scene;
 
 namespace game {
 
+class CoinPurchase;
 class CookiePurchaseController;
 class GetGifts;
 class RoomNavigation;
@@ -18,6 +19,7 @@ struct HouseCanvasLinks {
   RoomNavigation& navigation;
   GetGifts& gifts;
   CookiePurchaseController& cookieOffer;
+  CoinPurchase& dailyShop;
 };
 
 engine::GameObject& BuildHouseCanvas(engine::Scene& scene, const HouseScene& house,

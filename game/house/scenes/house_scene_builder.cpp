@@ -74,6 +74,7 @@
 #include "game/progress/guide_panels.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/progress_panels.h"
+#include "game/shop/coin_purchase.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/daily_ad_reward.h"
 #include "game/shop/fortune_wheel.h"
@@ -377,9 +378,10 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   auto& gifts = managers.AddComponent<GetGifts>();
   managers.SetTag(std::string(GetGifts::kTag));  // the mailbox entries find the mailbox by it
   auto& offer = managers.AddComponent<CookiePurchaseController>();
-  managers.AddComponent<XRay>();
+  auto& dailyShop = managers.AddComponent<CoinPurchase>();
+  auto& xray = managers.AddComponent<XRay>();
 
-  engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer});
+  engine::GameObject& canvas = BuildHouseCanvas(scene, house, {navigation, gifts, offer, dailyShop});
   const InventoryPanels panels = BuildInventoryPanels(canvas.transform(), inventario, values);
   InventoryModes& modes = BuildInventoryModes(managers, canvas.transform(), inventario, panels, gifts);
   modes.glows = [](const engine::GameObject& item) { return item.GetComponent<GlowInTheDark>() != nullptr; };
@@ -424,6 +426,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
   for (engine::GameObject* object : scene.rootObjects())
     if (object->name() == "ItemsInRoom") items = object;
   if (items) BuildPhotoPanel(scene, canvas.transform(), managers, {*items, luz});
+  if (house.own) BuildSeasonLetter(canvas.transform(), xray);
   Rewards& popup = BuildRewardPopup(canvas.transform(), managers);  // over every other panel
   if (house.own) BuildAdReward(canvas.transform(), managers, popup);
 }

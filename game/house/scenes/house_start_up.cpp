@@ -59,17 +59,6 @@ void SwitchDimming(engine::Runtime& runtime, bool shown) {
 }
 
 // The whole bag: its live list once refilled, until then the list of the loaded save.
-bool InBag(const DataInicialization& data, std::int32_t item) {
-  for (const NuevoSlotItem& slot : Inventario::nuevaListaItems())
-    if (slot.id() == item) return true;
-  const nlohmann::json& tree = *data.itemData;
-  auto saved = tree.find("misItems");
-  if (saved == tree.end() || !saved->is_array()) return false;
-  return std::any_of(saved->begin(), saved->end(), [item](const nlohmann::json& entry) {
-    return entry.is_number_integer() && entry.get<std::int64_t>() == item;
-  });
-}
-
 }  // namespace
 
 void HouseStartUp::ShowNewGiftMarker() {
@@ -120,7 +109,7 @@ void HouseStartUp::Start() {
   // which may send one on).
   if (auto* gifts = runtime()->FindObjectOfType<GetGifts>()) ShowCarriedGardenError(*gifts);
   RestoreRoom(*manager);
-  if (runtime()->FindObjectOfType<XRay>()) UnlockKeyItems(*manager);
+  if (auto* xray = runtime()->FindObjectOfType<XRay>()) StartCollectionChecks(*manager, *xray);
   StartTimers(*manager);
   if (auto* fade = CanvasComponent<FadeImage>(*runtime(), "FadeImg")) {
     fade->transform().SetAsLastSibling();  // over every control the scene put on its canvas
@@ -219,8 +208,17 @@ void HouseStartUp::RestoreRoom(DataInicialization& d) {
   }
 }
 
-void HouseStartUp::UnlockKeyItems(const DataInicialization& d) {
-  UnlockByKeyItems([&d](std::int32_t item) { return InBag(d, item); }, GameManager::Current());
+// The treasure check with the saved "eec", the key items, then (below the visited homes' rooms) the event's
+// reward item and pieces when the save holds their keys.
+void HouseStartUp::StartCollectionChecks(const DataInicialization& d, XRay& xray) {
+  const nlohmann::json& saved = *d.itemData;
+  const auto eec = saved.find("eec");
+  xray.InitCheckerTesoro(eec != saved.end() && eec->is_boolean() && eec->get<bool>());
+  UnlockByKeyItems([&xray](std::int32_t item) { return xray.ChecaExistencia(item); }, GameManager::Current());
+  const RoomNavigation* navigation = runtime()->FindObjectOfType<RoomNavigation>();
+  if (!navigation || navigation->actualRoom > 49) return;
+  if (saved.contains("IDRewardItem")) xray.AnalizaRewardItem();
+  if (saved.contains("RewardItem")) xray.ChecandoPiezas();
 }
 
 void HouseStartUp::StartTimers(DataInicialization& d) {

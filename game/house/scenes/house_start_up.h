@@ -14,6 +14,8 @@ class GameObject;
 
 namespace game {
 
+class XRay;
+
 class DataInicialization;
 class HousePetLook;
 
@@ -44,7 +46,7 @@ class HouseStartUp : public engine::Behaviour {
   void ShowCounters(const DataInicialization& data);
   void DrawPet(const DataInicialization& data, HousePetLook& look);
   void RestoreRoom(DataInicialization& data);
-  void UnlockKeyItems(const DataInicialization& data);
+  void StartCollectionChecks(const DataInicialization& data, XRay& xray);
   void StartTimers(DataInicialization& data);
   void GreetAfterFreshEntry();
   void ShowSavingTip();

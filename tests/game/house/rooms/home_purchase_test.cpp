@@ -3,10 +3,20 @@
 // falls short.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/crypto/reply_cipher.h"
+#include "engine/net/http_request.h"
+#include "engine/platform/operating_system.h"
 #include "engine/text/arabic_shaper.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
@@ -14,12 +24,16 @@
 #include "game/core/locale/lang.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
+#include "game/core/state/game_services.h"
+#include "game/core/state/game_settings.h"
 #include "game/core/state/script_manager.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/items/inventory/inventario.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/rewards.h"
 #include "tests/game/house/editor/chest_fixture.h"
+#include "tests/support/serve_in_background.h"
+#include "tests/support/source_files.h"
 
 namespace game {
 namespace {
@@ -153,7 +167,7 @@ TEST_F(HomePurchaseTest, TheUnlockTable) {
     EXPECT_EQ(PopupText(), Localised(c.label));
     EXPECT_EQ(Units(InventoryKind::kBag, c.item), bagBefore + 1) << "the key goes into the bag as well";
   }
-  // The ticket counts only once the server has it: not offered yet, nothing charged.
+  // The ticket counts only once the server has it: nothing is charged or kept before its answer.
   const int cookies = HouseData()->cookieCoins;
   Offer().CompraObjetoCookie(v.vipAccessTicket);
   Offer().Compra();
@@ -235,6 +249,119 @@ TEST_F(HomePurchaseTest, APlushTakesItsWholePriceAtOnceAndArrivesHalfASecondLate
     Tap("CloseRewards");
   }
   EXPECT_EQ(HouseData()->premiumCoins, 10);
+}
+
+// The VIP ticket against a scripted game server: the handshake and the confirmation answer as each case
+// says, and the ticket is kept, charged and saved only when the server took it.
+class HomePurchaseTicket : public HomePurchaseTest {
+ protected:
+  void SetUp() override {
+    HomePurchaseTest::SetUp();
+    web_.Post("/pets/preconfg", [this](const httplib::Request&, httplib::Response& response) {
+      std::lock_guard lock(mutex_);
+      Reply(handshake_, response);
+    });
+    web_.Post("/pets/vipticket", [this](const httplib::Request& request, httplib::Response& response) {
+      std::lock_guard lock(mutex_);
+      ticketForm_ = request.body;
+      Reply(confirmation_, response);
+    });
+    const int port = web_.bind_to_any_port("127.0.0.1");
+    serving_ = test_support::ServeInBackground(web_);
+    auto settings = nlohmann::json::parse(engine::testing::ReadSourceFile("config/settings.json"));
+    settings["networkTimePage"] = GameSettings::NetworkTimePage();
+    settings["webServer"] = "http://127.0.0.1:" + std::to_string(port);
+    GameSettings::Set(engine::Settings::FromJson(settings.dump()));
+    GameManager::Current().username = "ann";
+  }
+  void TearDown() override {
+    web_.stop();
+    serving_.join();
+    HomePurchaseTest::TearDown();
+  }
+  // A reply body, or a failed status for "500".
+  static void Reply(const std::string& body, httplib::Response& response) {
+    if (body == "500") {
+      response.status = 500;
+      return;
+    }
+    response.set_content(body, "text/plain");
+  }
+  void Answer(std::string handshake, std::string confirmation) {
+    std::lock_guard lock(mutex_);
+    handshake_ = std::move(handshake);
+    confirmation_ = std::move(confirmation);
+    ticketForm_.clear();
+  }
+  std::string TicketForm() {
+    std::lock_guard lock(mutex_);
+    return ticketForm_;
+  }
+  // Offered, confirmed, then frames until the exchange has ended.
+  void BuyTheTicket() {
+    ASSERT_TRUE(Offer().CompraObjetoCookie(SceneRegistry()->dataValues->vipAccessTicket));
+    Tap("CompraButton");
+    if (Offer().TicketPending()) {
+      EXPECT_TRUE(Shown("ImagenBloqueoCompra")) << "the dark screen waits with the player";
+    }
+    ASSERT_TRUE(runtime->RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return !Offer().TicketPending();
+        },
+        600));
+    runtime->RunFrames(2);
+  }
+
+  httplib::Server web_;
+  std::thread serving_;
+  std::mutex mutex_;
+  std::string handshake_, confirmation_, ticketForm_;
+};
+
+TEST_F(HomePurchaseTicket, TheTicketIsKeptOnlyWhenTheServerTookIt) {
+  const std::string token = engine::crypto::EncryptReply(GameSettings::ReplyPassPhrase(), "t0k3n");
+  struct Case {
+    const char* what;
+    std::string handshake, confirmation;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"handshake transport error", "500", "OK", false},
+      {"handshake that does not decrypt", "not a reply", "OK", false},
+      {"handshake error", "error", "OK", false},
+      {"handshake Ocurrio un error", "Ocurrio un error", "OK", false},
+      {"confirmation transport error", token, "500", false},
+      {"confirmation error", token, "error", false},
+      {"confirmation Ocurrio un error", token, "Ocurrio un error", false},
+      {"confirmation OK", token, "OK", true},
+      {"any other confirmation", token, "", true},
+  };
+  constexpr int kPrice = 340;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenWith(0, 0, kPrice);
+    GameManager::Current().canSendCustomizableItems = false;
+    Answer(c.handshake, c.confirmation);
+    const int bag = Units(InventoryKind::kBag, SceneRegistry()->dataValues->vipAccessTicket);
+    BuyTheTicket();
+    EXPECT_FALSE(Shown("ImagenBloqueoCompra"));
+    EXPECT_EQ(GameManager::Current().canSendCustomizableItems, c.kept);
+    EXPECT_EQ(HouseData()->cookieCoins, c.kept ? 0 : kPrice);
+    EXPECT_EQ(Units(InventoryKind::kBag, SceneRegistry()->dataValues->vipAccessTicket),
+              bag + (c.kept ? 1 : 0));
+    EXPECT_EQ(Shown("PanelErrorConexion"), !c.kept);
+    EXPECT_EQ(SceneRegistry()->rewards->rewardPanel->activeSelf(), c.kept);
+    EXPECT_EQ(Saves(), c.kept ? 1 : 0) << "no save keeps a ticket the server never took";
+    if (c.kept) {
+      EXPECT_TRUE(StoredRecord().csendCI);
+    }
+    if (c.handshake == token) {
+      EXPECT_EQ(TicketForm(),
+                engine::EncodeForm(
+                    {{"hash", "t0k3n"}, {"username", "ann"}, {"os", engine::OperatingSystemDescription()}}));
+    }
+  }
 }
 
 TEST(HomePurchaseQuestion, EachLanguageAsksForItsMode) {

@@ -159,7 +159,7 @@ TEST_F(LivingPetEffects, ATappedPlushMakerOpensTheHousesPurchasePanelWithItsPlus
   TapWorld({1.6f, -2.2f});
   auto& offer = *runtime->FindObjectOfType<CookiePurchaseController>();
   EXPECT_TRUE(FindAny("PanelCompraCookies")->activeSelf());
-  EXPECT_TRUE(FindAny("ImagenBloqueadora")->activeSelf());
+  EXPECT_TRUE(FindAny("ImagenBloqueoCompra")->activeSelf()) << "the panel's dark screen";
   EXPECT_EQ(offer.purchasingItem, runtime->FindObjectOfType<DataValues>()->stuffedPonyv1);
   EXPECT_NE(offer.purchasingItem, 0);
   EXPECT_TRUE(offer.isAnItem);

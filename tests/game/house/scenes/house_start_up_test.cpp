@@ -61,6 +61,7 @@
 #include "game/plush/pony.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/pet_achievements.h"
+#include "game/shop/coin_purchase.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/daily_ad_reward.h"
 #include "game/shop/rewards.h"
@@ -234,8 +235,12 @@ TEST_F(HouseStartUpTest, TheRegistryHoldsEveryManagerTheHouseBuilds) {
   EXPECT_NE(registry.pony.Get(), nullptr);
   EXPECT_NE(registry.bunny.Get(), nullptr);
   same("visiting", registry.visiting.Get(), runtime->FindObjectOfType<Visiting>());
+  same("coinPurchase", registry.coinPurchase.Get(), runtime->FindObjectOfType<CoinPurchase>());
+  EXPECT_NE(registry.coinPurchase.Get(), nullptr);
+  // The wheel's marker comes with the wheel's panel.
+  EXPECT_EQ(registry.dailyWheel.Get(), runtime->FindObjectOfType<DailyWheel>());
   // Not built in a house scene yet.
-  EXPECT_FALSE(registry.coinPurchase || registry.dailyWheel || registry.giftCard);
+  EXPECT_FALSE(registry.giftCard);
 }
 
 // Outside a house scene the house's subsystems find none of its services: they do nothing, and the log
