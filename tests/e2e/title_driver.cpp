@@ -99,16 +99,6 @@ void TitleDriver::MakeRunsRepeatable(std::uint64_t seed, const std::string& cloc
   game_->Repeatable(seed, clock);
 }
 
-bool TitleDriver::LaunchOnNewDevice(float seconds) {
-  game_.reset();
-  game::ResetRunState();
-  engine::Pictures::ClearCache();
-  otherAppData_ = std::make_unique<TempFolder>("second-device");
-  game_ = std::make_unique<GameRun>(otherAppData_->path(), server_.url());
-  game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
-  return Launch(seconds);
-}
-
 bool TitleDriver::Launch(float seconds) {
   game_->Start(std::string(game::scenes::kEscenaCero));
   if (!WaitForScene("MainTitle", seconds)) return false;
