@@ -227,9 +227,9 @@ TEST_F(ContentContractTest, TheKindsStillToComeAreUnbuiltAndNamedByTheContent) {
   }
 }
 
-TEST(ContentContractReadme, NotInTheGameYetNamesEverySubsystemStillToCome) {
+TEST(ContentContractReadme, NotInTheGameNamesEverySubsystemStillToCome) {
   const std::string readme = engine::testing::ReadSourceFile("README.md");
-  const std::size_t start = readme.find("## Not in the game yet");
+  const std::size_t start = readme.find("## Not in the game");
   ASSERT_NE(start, std::string::npos);
   const std::size_t end = readme.find("\n## ", start + 1);
   const std::string section =
@@ -241,7 +241,7 @@ TEST(ContentContractReadme, NotInTheGameYetNamesEverySubsystemStillToCome) {
     named.insert((*it)[1]);
   for (const auto& [subsystem, kinds] : kNotBuiltYet) {
     EXPECT_TRUE(named.count(subsystem))
-        << "the README's \"Not in the game yet\" does not name `" << subsystem << "`";
+        << "the README's \"Not in the game\" does not name `" << subsystem << "`";
   }
   for (const GameModule* module : GameModules()) {
     const std::string landed(module->folder);
