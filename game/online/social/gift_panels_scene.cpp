@@ -9,6 +9,7 @@
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gift_card.h"
 #include "game/online/social/gift_panels.h"
+#include "game/online/social/gift_widgets.h"
 #include "game/online/social/gifting.h"
 
 namespace game {
@@ -17,27 +18,9 @@ namespace {
 using title::OnClick;
 using ui::Place;
 
-// The messages and notes: short enough for a card, and the server's bound.
-constexpr int kMessageLimit = 120;
-
-engine::Text& Line(engine::Transform& parent, std::string name, const Place& place, int size,
-                   bool rich = false) {
-  engine::Text& text =
-      ui::MakeText(parent, std::move(name), place, "", size, engine::TextAnchor::kMiddleCenter, title::kInk);
-  text.SetRaycastTarget(false);
-  text.SetResizeTextForBestFit(true);
-  text.SetResizeTextMinSize(size / 2);
-  text.SetResizeTextMaxSize(size);
-  text.SetSupportRichText(rich);
-  return text;
-}
-
-engine::Button& Picture(engine::Transform& parent, std::string name, const Place& place,
-                        std::string_view sprite, std::function<void()> call) {
-  engine::Button& button = *title::PictureButton(parent, std::move(name), place, sprite).button;
-  OnClick(button, std::move(call));
-  return button;
-}
+using gift_widgets::kMessageLimit;
+using gift_widgets::Line;
+using gift_widgets::Picture;
 
 // A message input: its typed text goes to the sender when the edit ends.
 engine::InputField& MessageInput(engine::Transform& panel, std::string name, float y,

@@ -183,25 +183,30 @@ void Gifting::InicializaValores() {
   SaveGame();
 }
 
-engine::FormFields Gifting::GiftFields(const std::string& token) const {
-  const GameManager& state = GameManager::Current();
+engine::FormFields GiftRequestFields(const GiftRequestHead& head, const std::string& token) {
   engine::FormFields form;
-  form.emplace_back("tipo", tipo);
-  form.emplace_back("itemAEnviarPost", itemAEnviar2);
-  form.emplace_back("remitentePost", remitente);
-  form.emplace_back("destinatarioPost", destinatario);
-  form.emplace_back("fechaDeEnvioPost", fechaDeEnvio);
-  form.emplace_back("recibidoPost", recibido);
-  form.emplace_back("fechaDeRecibidoPost", fechaDeRecibido);
-  form.emplace_back("mensajePost", WithoutRecordMarks(mensaje));
+  form.emplace_back("tipo", head.tipo);
+  form.emplace_back("itemAEnviarPost", head.item);
+  form.emplace_back("remitentePost", head.sender);
+  form.emplace_back("destinatarioPost", head.recipient);
+  form.emplace_back("fechaDeEnvioPost", head.sentDate);
+  form.emplace_back("recibidoPost", head.received);
+  form.emplace_back("fechaDeRecibidoPost", head.receivedDate);
+  form.emplace_back("mensajePost", WithoutRecordMarks(head.message));
   form.emplace_back("hash", token);
-  form.emplace_back("qty", std::to_string(cantidadRegalar));
+  form.emplace_back("qty", std::to_string(head.quantity));
   form.emplace_back("lang", CurrentLanguage::Get());
   form.emplace_back("key", GameServices::Started() ? GameServices::DeviceId() : std::string());
-  form.emplace_back("envoltorio", std::to_string(envoltorioAEnviar));
-  form.emplace_back("contained", contenido);
-  form.emplace_back("gsession", state.gameSession.value_or(""));
+  form.emplace_back("envoltorio", std::to_string(head.wrap));
+  form.emplace_back("contained", head.contained);
+  form.emplace_back("gsession", GameManager::Current().gameSession.value_or(""));
   return form;
+}
+
+engine::FormFields Gifting::GiftFields(const std::string& token) const {
+  return GiftRequestFields({tipo, itemAEnviar2, remitente, destinatario, fechaDeEnvio, recibido,
+                            fechaDeRecibido, mensaje, contenido, cantidadRegalar, envoltorioAEnviar},
+                           token);
 }
 
 engine::Task Gifting::EnviarRegalo(engine::FormFields form) {

@@ -64,6 +64,15 @@ std::string VisitedOwner();
 // Messages and notes leave without the separators the server's records use.
 std::string WithoutRecordMarks(std::string_view text);
 
+// What a gift or note request says before the sender's save and the versions, which each sender adds
+// when its units are out.
+struct GiftRequestHead {
+  std::string tipo, item, sender, recipient, sentDate, received, receivedDate, message, contained;
+  int quantity = 0, wrap = 0;
+};
+// Its first fields, in the order the server reads them, with the token as "hash".
+engine::FormFields GiftRequestFields(const GiftRequestHead& head, const std::string& token);
+
 class Gifting : public engine::Behaviour {
  public:
   static void Register();

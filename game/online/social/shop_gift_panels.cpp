@@ -11,6 +11,7 @@
 #include "game/core/scenes/ui_kit.h"
 #include "game/online/account/title_widgets.h"
 #include "game/online/social/friend_panel.h"
+#include "game/online/social/gift_widgets.h"
 #include "game/online/social/shop_friends.h"
 #include "game/online/social/shop_gifting.h"
 
@@ -20,26 +21,9 @@ namespace {
 using title::OnClick;
 using ui::Place;
 
-constexpr int kMessageLimit = 120;
-
-engine::Text& Line(engine::Transform& parent, std::string name, const Place& place, int size,
-                   bool rich = false) {
-  engine::Text& text =
-      ui::MakeText(parent, std::move(name), place, "", size, engine::TextAnchor::kMiddleCenter, title::kInk);
-  text.SetRaycastTarget(false);
-  text.SetResizeTextForBestFit(true);
-  text.SetResizeTextMinSize(size / 2);
-  text.SetResizeTextMaxSize(size);
-  text.SetSupportRichText(rich);
-  return text;
-}
-
-engine::Button& Picture(engine::Transform& parent, std::string name, const Place& place,
-                        std::string_view sprite, std::function<void()> call) {
-  engine::Button& button = *title::PictureButton(parent, std::move(name), place, sprite).button;
-  OnClick(button, std::move(call));
-  return button;
-}
+using gift_widgets::kMessageLimit;
+using gift_widgets::Line;
+using gift_widgets::Picture;
 
 void BuildFriendPanel(engine::Transform& canvas, ShopFriends& friends, ShopGifting& gifting) {
   const engine::Ref<ShopFriends> owner(friends);

@@ -138,22 +138,10 @@ void ShopGifting::InicializaValores() {
 
 engine::FormFields ShopGifting::GiftFields(const std::string& token) const {
   const GameManager& state = GameManager::Current();
-  engine::FormFields form;
-  form.emplace_back("tipo", "1");
-  form.emplace_back("itemAEnviarPost", itemAEnviar2);
-  form.emplace_back("remitentePost", remitente);
-  form.emplace_back("destinatarioPost", destinatario);
-  form.emplace_back("fechaDeEnvioPost", fechaDeEnvio);
-  form.emplace_back("recibidoPost", recibido);
-  form.emplace_back("fechaDeRecibidoPost", fechaDeRecibido);
-  form.emplace_back("mensajePost", WithoutRecordMarks(mensaje));
-  form.emplace_back("hash", token);
-  form.emplace_back("qty", std::to_string(cantidadRegalar));
-  form.emplace_back("lang", CurrentLanguage::Get());
-  form.emplace_back("key", GameServices::Started() ? GameServices::DeviceId() : std::string());
-  form.emplace_back("envoltorio", std::to_string(kShopWrap));
-  form.emplace_back("contained", contenido);
-  form.emplace_back("gsession", state.gameSession.value_or(""));
+  engine::FormFields form =
+      GiftRequestFields({"1", itemAEnviar2, remitente, destinatario, fechaDeEnvio, recibido, fechaDeRecibido,
+                         mensaje, contenido, cantidadRegalar, kShopWrap},
+                        token);
   form.emplace_back("udata", state.playerData);
   form.emplace_back("gmv", state.gameVersion);
   form.emplace_back("bundleVersion", state.bundleVersion);
