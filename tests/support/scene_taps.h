@@ -25,17 +25,22 @@ inline GameObject* FindInActiveScene(Runtime& runtime, std::string_view name) {
   return found;
 }
 
-inline void TapElement(Runtime& runtime, InputSystem& input, std::string_view element) {
-  GameObject* object = FindInActiveScene(runtime, element);
-  ASSERT_NE(object, nullptr) << element;
-  ASSERT_TRUE(object->activeInHierarchy()) << element << " is not shown";
+// A finger down and up on the middle of a shown canvas element.
+inline void TapObject(Runtime& runtime, InputSystem& input, GameObject& object) {
+  ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
   runtime.Step();  // laid out and drawn once
-  const auto corners = object->GetComponent<RectTransform>()->WorldCorners();
+  const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
   const Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   input.Inject([middle](InputState& state) { state.PointerDown(0, middle); });
   runtime.Step();
   input.Inject([middle](InputState& state) { state.PointerUp(0, middle); });
   runtime.Step();
+}
+
+inline void TapElement(Runtime& runtime, InputSystem& input, std::string_view element) {
+  GameObject* object = FindInActiveScene(runtime, element);
+  ASSERT_NE(object, nullptr) << element;
+  TapObject(runtime, input, *object);
 }
 
 }  // namespace engine::testing

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_services.h"
 #include "engine/render/screen.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/house/house_services.h"
 #include "game/core/scenes/ui_kit.h"
 #include "game/core/state/data_values.h"
 #include "game/core/state/game_manager.h"
@@ -333,7 +335,15 @@ void BuildItemNeededPanel(engine::Transform& canvas, Gifting& gifting, GetGifts&
     if (Gifting* g = owner.Get()) g->EstadoPanelItemNeeded(false);
   };
   button.onClick().AddListener(hide);
-  buy.button.onClick().AddListener(hide);
+  // The item needed is the VIP ticket: its buy button offers it on the home purchase panel.
+  buy.button.onClick().AddListener([owner, hide] {
+    hide();
+    Gifting* g = owner.Get();
+    const DataValues* values = g ? SceneManager(*g, &ScriptManager::dataValues) : nullptr;
+    PurchasePanel* purchase = g ? engine::FindService<PurchasePanel>(*g) : nullptr;
+    if (values && purchase && !purchase->CompraObjetoCookie(values->vipAccessTicket))
+      engine::Log::Warning("item-needed panel: the VIP ticket cannot be offered in this scene");
+  });
   gifting.panelItemNeeded = &panel;
   gifting.imagenBloqueadora = gifts.imagenBloqueadora;
 }

@@ -29,9 +29,11 @@
 #include "game/core/state/script_manager.h"
 #include "game/house/rooms/room_navigation.h"
 #include "game/items/inventory/inventario.h"
+#include "game/online/social/gifting.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/rewards.h"
 #include "tests/game/house/editor/chest_fixture.h"
+#include "tests/support/scene_taps.h"
 #include "tests/support/serve_in_background.h"
 #include "tests/support/source_files.h"
 
@@ -253,6 +255,22 @@ TEST_F(HomePurchaseTest, APlushTakesItsWholePriceAtOnceAndArrivesHalfASecondLate
 
 // The VIP ticket against a scripted game server: the handshake and the confirmation answer as each case
 // says, and the ticket is kept, charged and saved only when the server took it.
+// A player without the VIP ticket who tries to gift a custom item is told the ticket is needed: its buy
+// button offers the ticket for cookie coins on the purchase panel.
+TEST_F(HomePurchaseTest, TheItemNeededPanelsBuyButtonOffersTheTicket) {
+  OpenWith(0, 0, 5000);
+  Gifting& gifting = *SceneRegistry()->gifting.Get();
+  gifting.EstadoPanelItemNeeded(true);
+  ASSERT_TRUE(Shown("PanelItemNeeded"));
+  engine::Transform* buy = FindAny("PanelItemNeeded")->transform().Find("BuyButton");
+  ASSERT_NE(buy, nullptr);
+  WaitForFade();
+  engine::testing::TapObject(*runtime, *input, buy->gameObject());
+  EXPECT_FALSE(Shown("PanelItemNeeded"));
+  EXPECT_TRUE(Offer().panelCompra->activeSelf());
+  EXPECT_EQ(Offer().purchasingItem, SceneRegistry()->dataValues->vipAccessTicket);
+}
+
 class HomePurchaseTicket : public HomePurchaseTest {
  protected:
   void SetUp() override {
