@@ -377,11 +377,16 @@ void Gifting::UnlockSendButtons() {
     SetInteractable(button, true);
 }
 
-void Gifting::HandshakeFailed(bool clearOutline) {
-  if (clearOutline) ClearFirstOutline();
+// The shared error panel in place of the sending box.
+void Gifting::ShowSendError() {
   if (GetGifts* gifts = SceneRegistry(*this) ? SceneRegistry(*this)->getGifts.Get() : nullptr)
     Show(gifts->panelError, true);
   Show(cajaEnviandoRegaloGO, false);
+}
+
+void Gifting::HandshakeFailed(bool clearOutline) {
+  if (clearOutline) ClearFirstOutline();
+  ShowSendError();
   HideFriendPanel();
   EstadoPanelMensajeRegalo(false);
   EstadoPanelEnvoltorio(false);
@@ -395,9 +400,7 @@ void Gifting::HandshakeFailed(bool clearOutline) {
 
 void Gifting::Refused() {
   PutBackAndSave();
-  if (GetGifts* gifts = SceneRegistry(*this) ? SceneRegistry(*this)->getGifts.Get() : nullptr)
-    Show(gifts->panelError, true);
-  Show(cajaEnviandoRegaloGO, false);
+  ShowSendError();
   HideFriendPanel();
   CloseFlowPanels();
   UnlockSendButtons();
@@ -407,9 +410,7 @@ void Gifting::Refused() {
 
 void Gifting::NoAnswer() {
   PutBackAndSave();
-  if (GetGifts* gifts = SceneRegistry(*this) ? SceneRegistry(*this)->getGifts.Get() : nullptr)
-    Show(gifts->panelError, true);
-  Show(cajaEnviandoRegaloGO, false);
+  ShowSendError();
   ClearFirstOutline();
   HideFriendPanel();
   CloseFlowPanels();

@@ -178,6 +178,7 @@ class Gifting : public engine::Behaviour {
   void ShowNotification(const std::shared_ptr<engine::Sprite>& picture, const char* key);
   void RemoveOne();
   void PutBackAndSave();
+  void ShowSendError();
   void HandshakeFailed(bool clearOutline);
   void ClearFirstOutline();
   void HideFriendPanel();
