@@ -71,55 +71,8 @@ class GiftRoad : public ShopWalk {
     return server::Mailbox(driver_.context().db).Pending(name);
   }
 
-  engine::GameObject* PantrySlotOf(int id) {
-    engine::GameObject* panel = Shown("Slot Food Panel");
-    if (!panel) return nullptr;
-    for (engine::Transform* slot : panel->transform().children()) {
-      if (slot->childCount() == 0) continue;
-      auto* handle = slot->GetChild(0)->gameObject().GetComponent<game::SlotHandle>();
-      if (handle && handle->item && handle->item->ID == id) return &handle->gameObject();
-    }
-    return nullptr;
-  }
-  // The pantry opened and the apples dragged along the bar onto the gift box.
-  void DropApplesOnTheGiftBox() {
-    if (!PantrySlotOf(kApple)) {
-      driver_.Tap("FoodButton");
-      driver_.game().RunFor(0.5f);
-    }
-    engine::GameObject* apples = PantrySlotOf(kApple);
-    ASSERT_NE(apples, nullptr);
-    const engine::Vector2 slot = ScreenOfElement(*apples);
-    const float giftX = static_cast<float>(engine::Screen::width()) / 1.065f + 6;
-    Drag({slot, {slot.x + 20, slot.y}, {giftX, slot.y}});
-    driver_.game().RunFor(0.3f);
-    ASSERT_NE(Shown("PanelAmigos"), nullptr) << "the friend panel opens for the recipient";
-  }
-  void TapFriend(const std::string& user) {
-    engine::GameObject* container = Gifts().friends->panelContenedorAmigos.Get();
-    ASSERT_NE(container, nullptr);
-    for (engine::Transform* tile : container->transform().children())
-      if (auto* button = tile->gameObject().GetComponent<game::FriendButton>();
-          button && tile->gameObject().IsAlive() && button->nombreUsuarioAmigo == user) {
-        // Every tile has the same name: the finger goes to this one.
-        Runtime().Step();
-        const engine::Vector2 at = ScreenOfElement(tile->gameObject());
-        Drag({at, at});
-        ASSERT_EQ(Gifts().destinatario, user);
-        return;
-      }
-    FAIL() << "no tile of " << user;
-  }
-  // Quantity, friend, message, wrap, send; then until the reply was handled.
   void SendApples(int units, const std::string& to, const std::string& message, int wrap) {
-    ASSERT_NO_FATAL_FAILURE(DropApplesOnTheGiftBox());
-    for (int i = 1; i < units; ++i) TapShown("MasButton");
-    ASSERT_NO_FATAL_FAILURE(TapFriend(to));
-    TapShown("SendGiftButton");
-    driver_.Type(*Shown("PanelMensajeRegalo"), "InputMensaje", message);
-    TapShown("EnviarRegaloButton");
-    TapShown("Wrap" + std::to_string(wrap));
-    TapShown("EnviarConEnvoltorioButton");
+    SendFood(kApple, units, to, message, wrap);
   }
   bool MailboxSettled(game::GetGifts& mailbox) {
     driver_.game().RunFor(0.1f);
@@ -133,13 +86,7 @@ class GiftRoad : public ShopWalk {
     driver_.game().RunFor(0.3f);
     return done;
   }
-  bool Answered() {
-    return driver_.game().RunUntil(
-        [&] {
-          return game::GameServices::Http().InFlight() == 0 && !Gifts().cajaEnviandoRegaloGO->activeSelf();
-        },
-        15);
-  }
+  bool Answered() { return GiftAnswered(); }
 };
 
 TEST_F(GiftRoad, FiveApplesInWrapSevenReachBeaOnceAndHerNoteReachesAnn) {
@@ -226,9 +173,9 @@ TEST_F(GiftRoad, ARefusedOrUnansweredSendPutsEveryAppleBackAndSaves) {
   EXPECT_EQ(Units(game::Inventario::nuevaListaFood(), kApple), 12) << "a forged name";
   Runtime().FindObjectOfType<game::GetGifts>()->DesactivaPanelError();
 
-  ASSERT_NO_FATAL_FAILURE(DropApplesOnTheGiftBox());
+  ASSERT_NO_FATAL_FAILURE(DropFoodOnTheGiftBox(kApple));
   TapShown("MasButton");
-  ASSERT_NO_FATAL_FAILURE(TapFriend("ghost"));
+  ASSERT_NO_FATAL_FAILURE(TapGiftFriend("ghost"));
   TapShown("SendGiftButton");
   TapShown("EnviarRegaloButton");
   TapShown("Wrap2");

@@ -12,6 +12,10 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/save_data_json.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/items/inventory/slot_handles.h"
+#include "game/online/social/friend_button.h"
+#include "game/online/social/friends.h"
+#include "game/online/social/gifting.h"
 #include "server/lib/saves.h"
 
 namespace e2e {
@@ -155,6 +159,76 @@ engine::Vector2 ShopWalk::ScreenOfWorld(engine::Vector3 world) {
 game::SAVEDATA ShopWalk::StoredSave() {
   return game::ReadSaveJson(game::DecryptFromHexText(game::GameServices::Prefs().GetString("SaveData"),
                                                      game::GameSettings::DataKey()));
+}
+
+engine::GameObject* ShopWalk::PantrySlotOf(int id) {
+  engine::GameObject* panel = Shown("Slot Food Panel");
+  if (!panel) return nullptr;
+  for (engine::Transform* slot : panel->transform().children()) {
+    if (slot->childCount() == 0) continue;
+    auto* handle = slot->GetChild(0)->gameObject().GetComponent<game::SlotHandle>();
+    if (handle && handle->item && handle->item->ID == id) return &handle->gameObject();
+  }
+  return nullptr;
+}
+
+void ShopWalk::DropFoodOnTheGiftBox(int id) {
+  if (!PantrySlotOf(id)) {
+    driver_.Tap("FoodButton");
+    driver_.game().RunFor(0.5f);
+  }
+  engine::GameObject* food = PantrySlotOf(id);
+  ASSERT_NE(food, nullptr);
+  const engine::Vector2 slot = ScreenOfElement(*food);
+  const float giftX = static_cast<float>(engine::Screen::width()) / 1.065f + 6;
+  Drag({slot, {slot.x + 20, slot.y}, {giftX, slot.y}});
+  driver_.game().RunFor(0.3f);
+  ASSERT_NE(Shown("PanelAmigos"), nullptr) << "the friend panel opens for the recipient";
+}
+
+void ShopWalk::TapGiftFriend(const std::string& user) {
+  auto* gifting = Runtime().FindObjectOfType<game::Gifting>();
+  ASSERT_NE(gifting, nullptr);
+  engine::GameObject* container = gifting->friends->panelContenedorAmigos.Get();
+  ASSERT_NE(container, nullptr);
+  const auto tileOf = [&]() -> engine::GameObject* {
+    for (engine::Transform* tile : container->transform().children())
+      if (auto* button = tile->gameObject().GetComponent<game::FriendButton>();
+          button && tile->gameObject().IsAlive() && tile->gameObject().activeInHierarchy() &&
+          button->nombreUsuarioAmigo == user)
+        return &tile->gameObject();
+    return nullptr;
+  };
+  // The list may still be filling from the server.
+  driver_.game().RunUntil([&] { return tileOf() != nullptr; }, 5);
+  engine::GameObject* tile = tileOf();
+  ASSERT_NE(tile, nullptr) << "no tile of " << user;
+  // Every tile has the same name: the finger goes to this one.
+  Runtime().Step();
+  const engine::Vector2 at = ScreenOfElement(*tile);
+  Drag({at, at});
+  ASSERT_EQ(gifting->destinatario, user);
+}
+
+void ShopWalk::SendFood(int id, int units, const std::string& to, const std::string& message, int wrap) {
+  ASSERT_NO_FATAL_FAILURE(DropFoodOnTheGiftBox(id));
+  for (int i = 1; i < units; ++i) TapShown("MasButton");
+  ASSERT_NO_FATAL_FAILURE(TapGiftFriend(to));
+  TapShown("SendGiftButton");
+  driver_.Type(*Shown("PanelMensajeRegalo"), "InputMensaje", message);
+  TapShown("EnviarRegaloButton");
+  TapShown("Wrap" + std::to_string(wrap));
+  TapShown("EnviarConEnvoltorioButton");
+}
+
+bool ShopWalk::GiftAnswered() {
+  auto* gifting = Runtime().FindObjectOfType<game::Gifting>();
+  return gifting && driver_.game().RunUntil(
+                        [&] {
+                          return game::GameServices::Http().InFlight() == 0 &&
+                                 !gifting->cajaEnviandoRegaloGO->activeSelf();
+                        },
+                        15);
 }
 
 }  // namespace e2e

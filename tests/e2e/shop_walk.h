@@ -56,6 +56,15 @@ class ShopWalk : public ::testing::Test {
   // On the city map: pans until the building's button is near the middle, then taps it.
   void TapBuilding(std::string_view operation);
 
+  // A gift as the player sends it from the house: the pantry opened and the food's slot dragged along the
+  // bar onto the gift box, one more unit per tap up to `units`, the friend's tile, the message, the wrap
+  // and the send; then until the reply was handled (false when it never was).
+  engine::GameObject* PantrySlotOf(int id);
+  void DropFoodOnTheGiftBox(int id);
+  void TapGiftFriend(const std::string& user);
+  void SendFood(int id, int units, const std::string& to, const std::string& message, int wrap);
+  bool GiftAnswered();
+
   TitleDriver driver_;
 
  private:
