@@ -34,9 +34,10 @@ cmake --build --preset asan -j "$jobs"
 step "asan tests"
 ctest --preset asan -j "$jobs" >"$logs/asan-tests.txt" 2>&1 || failed+=(tests)
 
-# Beside the builds below, on half the cores: the long programs (the house's, the end-to-end ones) in shards.
+# Beside the builds below, at a lower priority on every core: the builds keep the cores while they run,
+# and the shards (the long programs cut in four) take them all once the builds are done.
 step "shuffled single-process pass of each test program (in the background)"
-SHUFFLE_JOBS=$(((jobs + 1) / 2)) tools/shuffled-tests.sh "${TEST_SEED:-1}" >"$logs/shuffled.txt" 2>&1 &
+SHUFFLE_JOBS="$jobs" nice -n 5 tools/shuffled-tests.sh "${TEST_SEED:-1}" >"$logs/shuffled.txt" 2>&1 &
 shuffled=$!
 
 step "clang build (the fuzz targets) and the tsan build"
