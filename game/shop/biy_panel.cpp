@@ -75,7 +75,8 @@ void SetBanner(const engine::Ref<engine::Image>& image, const char* name, float 
     return;
   }
   target->SetColor(engine::Color::White());
-  target->SetSprite(engine::Sprite::Create(std::move(texture), engine::Rect{0, 0, width, height}, {0.5f, 0.5f}));
+  target->SetSprite(
+      engine::Sprite::Create(std::move(texture), engine::Rect{0, 0, width, height}, {0.5f, 0.5f}));
 }
 
 const BIYCantidad* PieceOf(int id) {
@@ -134,7 +135,8 @@ void PanelBIY::IniciarPanel() {
   if (engine::Image* bar = imgLoadingFill.Get()) bar->SetFillAmount(fill);
   const std::array<engine::Ref<engine::GameObject>*, 4> lines = {&cantidadUno, &cantidadDos, &cantidadTres,
                                                                  &cantidadCuatro};
-  for (std::size_t k = 0; k < lines.size(); ++k) SetLine(*lines[k], OfLine(xray ? xray->Cantidades[k] : 0, targets[k]));
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    SetLine(*lines[k], OfLine(xray ? xray->Cantidades[k] : 0, targets[k]));
   const Lang& lang = CurrentLanguage::Table();
   if (engine::Text* desc = Desc.Get()) {
     desc->SetText(lang.getString("label_desc_biy"));
@@ -203,7 +205,8 @@ void PanelBIY::Claim() {
   if (engine::Button* claim = ClaimButton.Get()) claim->gameObject().SetActive(false);
   if (engine::Text* goal = DescGoal.Get()) goal->gameObject().SetActive(true);
   ShowChild("ImageBIYL", false);
-  if (XRay* checks = xray ? xray : runtime()->FindObjectOfType<XRay>()) checks->InitCheckerTesoroRewardItem(false);
+  if (XRay* checks = xray ? xray : runtime()->FindObjectOfType<XRay>())
+    checks->InitCheckerTesoroRewardItem(false);
   if (engine::Image* bar = imgLoadingFill.Get()) bar->SetFillAmount(1);
   StartCoroutine(ClaimAndSave());
 }
@@ -243,7 +246,8 @@ void buyBIY::EstadoPanelCompra(bool _estado) {
   if (!_estado) return;
   const Item* item = ItemDB::Catalogue().InitDatabaseItem(purchasingItem);
   if (!item) {
-    engine::Log::Warning("event purchase: item " + std::to_string(purchasingItem) + " is not in the catalogue");
+    engine::Log::Warning("event purchase: item " + std::to_string(purchasingItem) +
+                         " is not in the catalogue");
     return;
   }
   if (engine::GameObject* icon = itemIcon.Get()) {
@@ -252,7 +256,8 @@ void buyBIY::EstadoPanelCompra(bool _estado) {
     if (auto* rect = icon->GetComponent<engine::RectTransform>(); rect && info)
       rect->SetSizeDelta(
           {static_cast<float>(info->medidaIconoCompraX), static_cast<float>(info->medidaIconoCompraY)});
-    if (auto* image = icon->GetComponent<engine::Image>()) image->SetSprite(info ? info->spriteItem : item->SpriteItem);
+    if (auto* image = icon->GetComponent<engine::Image>())
+      image->SetSprite(info && info->spriteItem ? info->spriteItem : item->Sprite);
   }
   engine::Text* question = textoCompra.Get();
   if (!question) return;

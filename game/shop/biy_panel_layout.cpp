@@ -29,9 +29,9 @@ engine::Button& Clickable(engine::Image& image, std::function<void()> call) {
 // A text line with its shadow as the first child.
 engine::GameObject& ShadowedLine(engine::Transform& parent, std::string name, const Place& place) {
   engine::Text& line = ui::MakeText(parent, std::move(name), place, "", 40);
-  engine::Text& shadow = ui::MakeText(line.transform(), "Shadow", Place::At(0.5f, 0.5f, place.size.x,
-                                      place.size.y, 2, -2), "", 40, engine::TextAnchor::kMiddleCenter,
-                                      engine::Color(0, 0, 0, 0.25f));
+  engine::Text& shadow =
+      ui::MakeText(line.transform(), "Shadow", Place::At(0.5f, 0.5f, place.size.x, place.size.y, 2, -2), "",
+                   40, engine::TextAnchor::kMiddleCenter, engine::Color(0, 0, 0, 0.25f));
   shadow.SetRaycastTarget(false);
   line.SetRaycastTarget(false);
   return line.gameObject();
@@ -58,14 +58,15 @@ void BuildEventPanel(PanelBIY& panel) {
   fill.SetFillMethod(engine::Image::FillMethod::kHorizontal);
   panel.imgLoadingFill = &fill;
   panel.cantidadTotal = &ShadowedLine(root, "CantidadTotal", Place::At(0.5f, 1, 400, 60, 0, -870));
-  ui::MakeText(root, "InventoryOnly", Place::At(0.5f, 0.5f, 366, 38), "", 30);
+  ui::MakeText(root, "InventoryOnly", Place::At(0.5f, 0.5f, 366, 38), "", 20);
   engine::Image& help = ui::MakeImage(root, "ImagenBIYHelp", Place::At(0.5f, 0.5f, 900, 491));
   help.gameObject().SetActive(false);
   panel.imagenBIYHelp = &help;
   engine::Ref<engine::GameObject> helpShown = &help.gameObject();
   engine::Image& helpButton =
       ui::MakeImage(root, "HelpBIY", Place::At(0, 1, 80, 80, 60, -60), "UI/ButtonRound");
-  ui::MakeText(helpButton.transform(), "Text", Place::At(0.5f, 0.5f, 80, 80), "?", 50).SetRaycastTarget(false);
+  ui::MakeText(helpButton.transform(), "Text", Place::At(0.5f, 0.5f, 80, 80), "?", 50)
+      .SetRaycastTarget(false);
   Clickable(helpButton, [helpShown] {
     if (engine::GameObject* h = helpShown.Get()) h->SetActive(!h->activeSelf());
   });
@@ -80,15 +81,16 @@ void BuildEventPanel(PanelBIY& panel) {
   panel.DescGoal = &ui::MakeText(root, "DescGoal", Place::At(0.5f, 0, 400, 110, -200, 110), "", 40);
   ui::MakeImage(root, "FondoGBuy", Place::At(0.5f, 0, 340, 130, 200, 110), "UI/Panel",
                 engine::Color::FromBytes(255, 214, 230));
-  ui::ButtonParts buy = ui::MakeButton(root, "BuyButton", Place::At(0.5f, 0, 300, 110, 200, 110), "",
-                                       "UI/ButtonPink");
+  ui::ButtonParts buy =
+      ui::MakeButton(root, "BuyButton", Place::At(0.5f, 0, 300, 110, 200, 110), "", "UI/ButtonPink");
   buy.label.gameObject().SetActive(false);
   ui::MakeImage(buy.button.transform(), "Cookie", Place::At(0.5f, 0.5f, 80, 80), "UI/CookieCoin")
       .SetRaycastTarget(false);
   buy.button.onClick().AddListener([owner] {
     if (PanelBIY* p = owner.Get()) p->BuyItem();
   });
-  engine::Image& close = ui::MakeImage(root, "CerrarBIY", Place::At(1, 1, 90, 90, -40, -40), "UI/ButtonClose");
+  engine::Image& close =
+      ui::MakeImage(root, "CerrarBIY", Place::At(1, 1, 90, 90, -40, -40), "UI/ButtonClose");
   Clickable(close, [owner] {
     if (PanelBIY* p = owner.Get()) {
       p->gameObject().SetActive(false);
@@ -109,8 +111,8 @@ engine::GameObject& BuildPurchasePanel(engine::Transform& canvas) {
   confirm.button.onClick().AddListener([owner] {
     if (buyBIY* b = owner.Get()) b->Comprar();
   });
-  engine::Image& close =
-      ui::MakeImage(panel.transform(), "CerrarCompraBIY", Place::At(1, 1, 90, 90, -40, -40), "UI/ButtonClose");
+  engine::Image& close = ui::MakeImage(panel.transform(), "CerrarCompraBIY",
+                                       Place::At(1, 1, 90, 90, -40, -40), "UI/ButtonClose");
   Clickable(close, [owner] {
     if (buyBIY* b = owner.Get()) b->EstadoPanelCompra(false);
   });
