@@ -544,7 +544,9 @@ const std::map<std::string, PartsBuilder, std::less<>> kBuiltBehaviours = {
     {"tree", [](TemplateParts& p) { AddGrownPlant(p); }},
     {"biy",
      [](TemplateParts& p) {
-       p.Add(Json{{"type", "BIYCantidad"}, {"cantidad", 1}});
+       p.Add(Json{{"type", "BIYCantidad"},
+                  {"cantidad", p.item.look.value("target", 1)},
+                  {"days", p.item.look.value("days", 0)}});
      }},
     {"wallpaper",
      [](TemplateParts& p) {

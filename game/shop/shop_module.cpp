@@ -2,6 +2,7 @@
 // reward popup, the sell manager, the cookie-coin purchase panel and the piece checks.
 #include "engine/core/object_template.h"
 #include "game/core/game_module.h"
+#include "game/shop/biy_panel.h"
 #include "game/shop/buy_controller.h"
 #include "game/shop/coin_purchase.h"
 #include "game/shop/cookie_purchase_controller.h"
@@ -29,6 +30,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<XRay>("XRay");
   registry.Register<SantaButton>("SantaButton");
   registry.Register<SantaLetter>("SantaLetter");
+  registry.Register<BIYCantidad>("BIYCantidad");
+  registry.Register<PanelBIY>("PanelBIY");
+  registry.Register<buyBIY>("buyBIY");
   registry.Register<LoadShop>("LoadShop");
   registry.Register<PriceTag>("PriceTag");
   registry.Register<ShopController>("ShopController");

@@ -29,6 +29,7 @@
 #include "game/items/catalogue/objeto_info.h"
 #include "game/items/inventory/inventario.h"
 #include "game/online/social/get_gifts.h"
+#include "game/shop/biy_panel.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/rewards.h"
 
@@ -253,6 +254,14 @@ engine::Task XRay::ChecaCantidades() {
   for (const NuevoSlotItem& slot : Inventario::nuevaListaItems())
     for (std::size_t k = 0; k < rwItemXE.size() && k < Cantidades.size(); ++k)
       if (slot.id() == rwItemXE[k]) Cantidades[k] = slot.quantity;
+}
+
+void XRay::ChecaPiezas() {
+  engine::GameObject* child = panelBIY.Get();
+  auto* panel = child ? child->GetComponent<PanelBIY>() : nullptr;
+  if (!panel) return;
+  panel->start();
+  child->SetActive(true);
 }
 
 void XRay::ChecaRoomBIY() {

@@ -54,6 +54,9 @@ class XRay : public engine::Behaviour {
   void ChecandoPiezas();
   // After 2 s, unless refused: the event's reward item drawn, granted, announced, marked won and saved.
   void InitCheckerTesoroRewardItem(bool estado);
+  // Opens the event panel, filled with the counts as they stand.
+  void ChecaPiezas();
+  engine::Ref<engine::GameObject> panelBIY;
 
   std::vector<int> tesorosToCheck, rwItemXE, rwItemX;
   int Piezas = 0;

@@ -49,7 +49,7 @@ class Encriptacion {
 
   // List inputs, one per data table, with the tool's defaults where it has them.
   std::string peces2;
-  std::string rwItemX = "591225,591225";
+  std::string rwItemX = "591225,592008";
   std::string rwItemXE = "591227,591226,591228,591229";
   std::string Poop = "38941,38942,38941";
   std::string lostForest2;

@@ -183,8 +183,6 @@ void BuildPanels(engine::Transform& canvas, bool visitedHome) {
         {"AdvertenciaText", "ToggleDoNotShow", "ToggleDoNotShow/Check", "ToggleDoNotShow/ToggleText"});
   Panel(canvas, "PanelBlockRoom",
         {"Bloquear", "Bloquear/Text", "Desbloquear", "Desbloquear/Text", "Descripcion", "Escribir", "Nota"});
-  Panel(canvas, "PanelBIY", {"BuyButton", "InventoryOnly", "FondoGBuy", "ImageBIYL"});
-  Panel(canvas, "PanelCompraBIY", {"Icono", "Descripcion"});
   Panel(canvas, "PanelDeformation", {});
   Panel(canvas, "PanelCustomChest", {"CloseBtn", "CurrentObj", "CurrentObj/CurrentObj"});
   Panel(canvas, "PanelPetInfo", {"Rank"});

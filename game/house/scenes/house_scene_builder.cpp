@@ -74,6 +74,7 @@
 #include "game/progress/guide_panels.h"
 #include "game/progress/level_controller.h"
 #include "game/progress/progress_panels.h"
+#include "game/shop/biy_panel.h"
 #include "game/shop/coin_purchase.h"
 #include "game/shop/cookie_purchase_controller.h"
 #include "game/shop/daily_ad_reward.h"
@@ -427,6 +428,7 @@ void BuildHouseScene(engine::Scene& scene, const HouseScene& house) {
     if (object->name() == "ItemsInRoom") items = object;
   if (items) BuildPhotoPanel(scene, canvas.transform(), managers, {*items, luz});
   if (house.own) BuildSeasonLetter(canvas.transform(), xray);
+  if (house.own) BuildBIYPanel(canvas.transform(), xray);
   Rewards& popup = BuildRewardPopup(canvas.transform(), managers);  // over every other panel
   if (house.own) BuildAdReward(canvas.transform(), managers, popup);
 }

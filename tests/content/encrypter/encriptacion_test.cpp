@@ -77,7 +77,7 @@ TEST_F(EncriptacionTest, DataFilesModeWritesEveryFileUnderItsKey) {
                                           "bundleversioniOS",
                                           "bundleversionAndroid"};
   for (const std::string& name : names) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
-  EXPECT_EQ(engine::crypto::DecryptHexText(kKey, ReadFile(dir / "rwItemX")), "591225,591225");
+  EXPECT_EQ(engine::crypto::DecryptHexText(kKey, ReadFile(dir / "rwItemX")), "591225,592008");
   EXPECT_EQ(engine::crypto::DecryptHexText(kKey, ReadFile(dir / "Items")), tool_.itemsJ);
   EXPECT_EQ(engine::crypto::DecryptHexText(kVolcanoKey, ReadFile(dir / "volcano")), "37594;37595");
   EXPECT_NE(engine::crypto::DecryptHexText(kKey, ReadFile(dir / "volcano")), "37594;37595");

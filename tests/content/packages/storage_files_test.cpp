@@ -183,7 +183,7 @@ TEST_F(StorageFilesTest, DataTablesDecryptUnderTheirKeysAndNameCatalogueItems) {
       EXPECT_NE(Decrypt(hex, false), plain) << "the volcano pair is under the second key";
     }
   }
-  EXPECT_EQ(Decrypt(DataText("rwItemX.txt")), "591225,591225");
+  EXPECT_EQ(Decrypt(DataText("rwItemX.txt")), "591225,592008");
   EXPECT_EQ(Decrypt(DataText("Poop.txt")), "38941,38942,38941");
   EXPECT_EQ(Decrypt(DataText("fishing.txt")).rfind("37563;259;34992;37688", 0), 0u);
   EXPECT_EQ(Decrypt(DataText("lostForestToCheck.txt")),

@@ -31,9 +31,7 @@ using engine::assets::PackageArchive;
 // Component kinds the content already names, by the subsystem that will build them; a subsystem whose
 // first pieces are in while the rest is to come is listed with the kinds it still owes (maybe none).
 // clang-format off
-const std::map<std::string, std::set<std::string>> kNotBuiltYet = {
-    {"shop", {"BIYCantidad"}},
-};
+const std::map<std::string, std::set<std::string>> kNotBuiltYet = {};
 
 // Fields the content writes that no component reads, with why; take one off when it is read or no
 // longer written.
