@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/assets/package_archive.h"
 #include "server/lib/server_fixture.h"
 
 namespace server::testing {
@@ -25,10 +26,15 @@ class ShopRoutesTest : public ServerFixture {
   int Tickets(const std::string& name) {
     return Context().db.QueryOne("SELECT 1 FROM vip_tickets WHERE account = ?", {name}) ? 1 : 0;
   }
-  // The built content's data package, whose prize list begins 300,301,... and names 415 eighteenth.
+  // A served data package whose prize list begins 300,301,... and names 415 eighteenth and 418 after it.
   void Adjust(ServerOptions& options) override {
-    options.storageDir = std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" / "Android33";
+    options.storageDir = storage_.Path();
+    engine::assets::PackageWriter data;
+    data.Add({"regalos.txt", engine::assets::AssetKind::kText, ""},
+             "300,301,302,303,304,305,306,307,308,309,310,311,312,313,314,315,316,415,418,419");
+    data.WriteFile(storage_.Path() / "data");
   }
+  TempFolder storage_;
   std::string Letter(const std::string& asker, const std::string& user, const std::string& item) {
     return PostAs(asker, "/pets/santaPrize2", {{"item", item}, {"user", user}});
   }
