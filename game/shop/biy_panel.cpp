@@ -93,7 +93,7 @@ void BIYCantidad::VisitFields(engine::FieldVisitor& visit) {
   visit("days", days);
 }
 
-void PanelBIY::start() {
+void PanelBIY::start() {  // NOLINT(bugprone-virtual-near-miss)
   xray = runtime() ? runtime()->FindObjectOfType<XRay>() : nullptr;
   if (engine::Transform* only = transform().Find("InventoryOnly"))
     Desc = only->gameObject().GetComponent<engine::Text>();
@@ -232,7 +232,7 @@ void PanelBIY::BuyItem() {
   gameObject().SetActive(false);
 }
 
-void buyBIY::start() {
+void buyBIY::start() {  // NOLINT(bugprone-virtual-near-miss)
   panelCompra = &gameObject();
   if (engine::Transform* icon = transform().Find("Icono")) itemIcon = &icon->gameObject();
   if (engine::Transform* text = transform().Find("Descripcion"))

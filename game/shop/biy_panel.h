@@ -35,7 +35,7 @@ class BIYCantidad : public engine::Behaviour {
 // The event panel; filled each time it opens.
 class PanelBIY : public engine::Behaviour {
  public:
-  void start();
+  void start();  // NOLINT(bugprone-virtual-near-miss)
   void IniciarPanel();
   // Recounts in the piece checks; the panel shows the new counts when it opens next.
   void Checando();
@@ -65,7 +65,7 @@ class PanelBIY : public engine::Behaviour {
 // The purchase panel of the event's reward item.
 class buyBIY : public engine::Behaviour {
  public:
-  void start();
+  void start();  // NOLINT(bugprone-virtual-near-miss)
   void EstadoPanelCompra(bool _estado);
   // Buys the offered item with cookie coins, or opens the not-enough panel.
   void Comprar();
