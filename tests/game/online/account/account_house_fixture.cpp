@@ -47,6 +47,14 @@ bool AccountHouseTest::WaitFor(const std::function<bool()>& condition) {
   return condition();
 }
 
+bool AccountHouseTest::WaitForWithin(const std::function<bool()>& condition, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (!condition()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    runtime->Step();
+  }
+  return condition();
+}
+
 void AccountHouseTest::Settle() {
   for (int i = 0; i < 40; ++i) {
     runtime->Step();

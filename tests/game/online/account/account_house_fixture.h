@@ -20,6 +20,9 @@ class AccountHouseTest : public HouseFixture {
   void OpenRoom();
   // Steps frames (letting replies arrive) until the condition holds; false after about ten seconds.
   bool WaitFor(const std::function<bool()>& condition);
+  // Steps exactly `frames` frames, pausing between them while the condition does not hold yet: a picture
+  // taken after it shows the same moment of the room's animations however slowly the reply came.
+  bool WaitForWithin(const std::function<bool()>& condition, int frames);
   // Lets the requests already sent come back and be read.
   void Settle();
   // Settings window, log-out entry, the password typed (none: left empty), the log-out button.

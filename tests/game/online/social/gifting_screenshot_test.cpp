@@ -100,8 +100,7 @@ TEST_P(GiftingScreenshotTest, TheQuantityMessageWrapPanelsAndTheNotification) {
   TapOn(*Part("PanelEnvoltorios/Wrap1"));
   pets.Answer("/pets/sendgiftA2", "OK");
   TapOn(*Part("PanelEnvoltorios/EnviarConEnvoltorioButton"));
-  ASSERT_TRUE(WaitFor([&] { return !gifts.cajaEnviandoRegaloGO->activeSelf(); }));
-  Settle();
+  ASSERT_TRUE(WaitForWithin([&] { return !gifts.cajaEnviandoRegaloGO->activeSelf(); }, 60));
   PassTime(0.5);  // the notice has popped up to its full size
   EXPECT_TRUE(Drawn("gift_sent_notification"));
 }
