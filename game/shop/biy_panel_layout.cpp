@@ -58,7 +58,10 @@ void BuildEventPanel(PanelBIY& panel) {
   fill.SetFillMethod(engine::Image::FillMethod::kHorizontal);
   panel.imgLoadingFill = &fill;
   panel.cantidadTotal = &ShadowedLine(root, "CantidadTotal", Place::At(0.5f, 1, 400, 60, 0, -870));
-  ui::MakeText(root, "InventoryOnly", Place::At(0.5f, 0.5f, 366, 38), "", 20);
+  // The panel's start gives this line a 366x38 box; drawn at twice that, so its two lines can be read.
+  engine::Text& hint = ui::MakeText(root, "InventoryOnly", Place::At(0.5f, 0.5f, 366, 38), "", 16,
+                                    engine::TextAnchor::kMiddleCenter);
+  hint.transform().SetLocalScale({2, 2, 1});
   engine::Image& help = ui::MakeImage(root, "ImagenBIYHelp", Place::At(0.5f, 0.5f, 900, 491));
   help.gameObject().SetActive(false);
   panel.imagenBIYHelp = &help;

@@ -418,7 +418,7 @@ std::vector<PictureJob> BannerPictures() {
   };
   const Banner banners[] = {
       {"Banner", 1024, 576, "Pet House", "#ffb3cf", "#b3dcff", "teddy"},
-      {"BIYPanel", 1024, 559, "Build It Yourself", "#ffe0a8", "#ffb3cf", "crate"},
+      {"BIYPanel", 1024, 559, "Build It Yourself", "#ffe0a8", "#ffb3cf", "door"},
       {"BIYPanelHelp", 1024, 559, "Find every piece!", "#c8f0d8", "#b3dcff", "key"},
       {"BIYPremio", 200, 200, "", "#ffe78a", "#ffb56b", "carousel"},
   };

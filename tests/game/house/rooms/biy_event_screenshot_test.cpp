@@ -26,13 +26,13 @@ class BIYEventScreenshot : public ChestFixture {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    engine::Screen::SetSize(270, 480);
+    engine::Screen::SetSize(540, 960);
     ChestFixture::SetUp();
     ItemDB::bannerImg() = std::make_shared<engine::assets::Package>(
         "banner", 1,
         engine::assets::PackageArchive::FromFile(std::filesystem::path(PETHOUSE_BINARY_DIR) / "storage" /
                                                  "Android33" / "banner"));
-    auto backend = engine::SdlRenderBackend::Offscreen(270, 480);
+    auto backend = engine::SdlRenderBackend::Offscreen(540, 960);
     sdl_ = backend.get();
     ASSERT_NE(sdl_, nullptr);
     Start(std::move(backend));
