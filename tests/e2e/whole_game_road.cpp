@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -30,7 +29,6 @@
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gift_card.h"
 #include "game/online/social/gift_prefab_instance.h"
-#include "server/lib/admin_command.h"
 #include "server/lib/mailbox.h"
 #include "server/lib/saves.h"
 
@@ -247,13 +245,94 @@ void WholeGame::FollowB() {
 }
 
 void WholeGame::SendBAGift() {
-  std::ostringstream out, err;
-  ASSERT_EQ(server::RunAdminCommand({"--data", driver_.serverDataDir().string(), "mail", kPlayerA, kPlayerB,
-                                     std::to_string(kGiftApple), std::to_string(kGiftApples),
-                                     std::to_string(kGiftWrap), "", "from ana"},
-                                    out, err),
-            0)
-      << err.str();
+  const int apples = Units(game::Inventario::nuevaListaFood(), kGiftApple);
+  const int coins = game::DataInicialization::coins();
+  ASSERT_GE(apples, kGiftApples);
+  ASSERT_NO_FATAL_FAILURE(DropFoodOnTheGiftBox(kGiftApple));
+  for (int i = 1; i < kGiftApples; ++i) TapShown("MasButton");
+  driver_.Type(*Shown("PanelAmigos"), "BuscarAmigo", kPlayerB);
+  ASSERT_NO_FATAL_FAILURE(TapGiftFriend(kPlayerB));
+  Shot("gift_friend");
+  TapShown("SendGiftButton");
+  driver_.Type(*Shown("PanelMensajeRegalo"), "InputMensaje", kGiftMessage);
+  TapShown("EnviarRegaloButton");
+  TapShown("Wrap" + std::to_string(kGiftWrap));
+  TapShown("EnviarConEnvoltorioButton");
+  ASSERT_TRUE(GiftAnswered());
+  driver_.game().RunFor(0.5f);
+  EXPECT_EQ(Units(game::Inventario::nuevaListaFood(), kGiftApple), apples - kGiftApples);
+  EXPECT_LT(game::DataInicialization::coins(), coins) << "the wrap is paid";
+  const auto pending = server::Mailbox(driver_.context().db).Pending(kPlayerB);
+  EXPECT_EQ(pending.size(), 1u);
+  const game::SAVEDATA saved = DeviceSave();
+  int savedApples = 0;
+  for (std::size_t i = 0; i < saved.miComida.size() && i < saved.miCantidadComida.size(); ++i)
+    if (saved.miComida[i] == kGiftApple) savedApples += saved.miCantidadComida[i];
+  EXPECT_EQ(savedApples, apples - kGiftApples) << "saved after the send";
+  Shot("gift_sent");
+  if (engine::GameObject* notice = Shown("NotificationBox")) driver_.Press("CloseButton", notice);
+  CloseTheMode();
+}
+
+void WholeGame::TapFriendTile(const std::string& user) {
+  driver_.Press("FriendsButton");
+  auto* friends = Runtime().FindObjectOfType<game::Friends>();
+  ASSERT_NE(friends, nullptr);
+  ASSERT_TRUE(driver_.game().RunUntil([&] { return friends->pagination.has_value(); }, 20));
+  const auto tileOf = [&]() -> engine::GameObject* {
+    for (engine::Transform* child : friends->panelContenedorAmigos->transform().children())
+      if (auto* tile = child->gameObject().GetComponent<game::FriendButton>();
+          tile && child->gameObject().IsAlive() && child->gameObject().activeInHierarchy() &&
+          tile->nombreUsuarioAmigo == user)
+        return &child->gameObject();
+    return nullptr;
+  };
+  if (!tileOf()) {
+    driver_.Type(*friends->panelAmigos, "InputField", user);
+    driver_.Press("AddFriendButton", friends->panelAmigos.Get());
+    driver_.game().RunFor(0.2f);
+  }
+  engine::GameObject* tile = tileOf();
+  ASSERT_NE(tile, nullptr) << "no tile of " << user;
+  Runtime().Step();  // laid out where the finger goes
+  const Vector2 at = ScreenOfElement(*tile);
+  Drag({at, at});
+  ASSERT_TRUE(driver_.game().RunUntil([&] { return Shown("VentanaVisita") != nullptr; }, 5))
+      << "the visit window opens from the tile";
+}
+
+void WholeGame::AcceptTheVisit() {
+  driver_.Press("BotonVisitar", Shown("VentanaVisita"));
+  ASSERT_TRUE(driver_.WaitForScene("Room51", 30));
+  driver_.game().RunFor(0.5f);
+  ASSERT_NE(Runtime().FindWithTag("MascotaForanea"), nullptr) << "the friend's pet is home";
+}
+
+void WholeGame::VisitBAndHug() {
+  const int visits = Data().visitas;
+  ASSERT_NO_FATAL_FAILURE(TapFriendTile(kPlayerB));
+  ASSERT_NO_FATAL_FAILURE(AcceptTheVisit());
+  EXPECT_EQ(game::GameManager::Current().visitedFriendUsername.value_or(""), kPlayerB);
+  ASSERT_TRUE(driver_.game().RunUntil([&] { return Shown("PanelAcciones") != nullptr; }, 5));
+  Shot("visit");
+  const int coins = game::DataInicialization::coins(), hugs = Data().numfelizvecino;
+  driver_.Tap("Hug", Shown("PanelAcciones"));
+  driver_.game().RunFor(0.5f);
+  const int paid = game::DataInicialization::coins() - coins;
+  EXPECT_GE(paid, 10);
+  EXPECT_LE(paid, 39);
+  EXPECT_EQ(Data().numfelizvecino, hugs + 1);
+  EXPECT_EQ(Data().visitas, visits + 1);
+  EXPECT_EQ(DeviceSave().numfelizvecino, hugs + 1) << "a paid action is saved at once";
+  EXPECT_EQ(DeviceSave().Coins, coins + paid);
+  hugsAtLogOut_ = hugs + 1;
+  driver_.game().RunFor(1);
+  driver_.Tap("CityMapButton");
+  ASSERT_TRUE(driver_.WaitForScene("City"));
+  driver_.game().RunFor(0.5f);
+  driver_.Tap("HomeButton");
+  ASSERT_TRUE(driver_.WaitForScene("Room1", 30));
+  driver_.game().RunFor(1);
 }
 
 void WholeGame::LogOutA() {
@@ -310,7 +389,7 @@ void WholeGame::BAcceptsTheGift() {
         entries.push_back(entry);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0]->sender, kPlayerA);
-  EXPECT_EQ(entries[0]->message, "from ana");
+  EXPECT_EQ(entries[0]->message, kGiftMessage);
   Shot("mailbox");
   driver_.Press(entries[0]->gameObject().name(), mailbox->panelRegalosGRID.Get());
   game::GiftCard& card = *mailbox->panelCajaRegalos->GetComponent<game::GiftCard>();
@@ -320,6 +399,25 @@ void WholeGame::BAcceptsTheGift() {
   EXPECT_TRUE(server::Mailbox(driver_.context().db).Pending(kPlayerB).empty()) << "accepted on the server";
   const game::SAVEDATA saved = DeviceSave();
   EXPECT_EQ(saved.regalosRecibidos, 1);
+  ASSERT_NE(Shown("RewardPanel"), nullptr) << "the accepted gift is shown";
+  Shot("gift_received");
+  TapShown("CloseRewards");
+  EXPECT_EQ(Shown("RewardPanel"), nullptr);
+}
+
+void WholeGame::BVisitsAsGarden() {
+  ASSERT_NO_FATAL_FAILURE(TapFriendTile(kPlayerA));
+  ASSERT_NO_FATAL_FAILURE(AcceptTheVisit());
+  ASSERT_TRUE(driver_.game().RunUntil([&] { return Shown("PanelAcciones") != nullptr; }, 5));
+  driver_.Tap("Leave", Shown("PanelAcciones"));  // a wave: the room list is usable again
+  driver_.game().RunFor(0.5f);
+  ASSERT_NO_FATAL_FAILURE(GoToRoom("Garden1", "Room60"));
+  driver_.game().RunFor(1);
+  game::DirtPlot* plot = Plot(1);
+  ASSERT_NE(plot, nullptr);
+  EXPECT_TRUE(plot->isActive) << "A's seed grows in A's garden";
+  EXPECT_EQ(plot->treeID, kAppleSeed + 1);
+  Shot("visited_garden");
 }
 
 void WholeGame::ALogsInAgain() {
@@ -345,20 +443,16 @@ void WholeGame::ALogsInAgain() {
   EXPECT_TRUE(saved.plots[0].Status) << "the seed is still planted";
   EXPECT_EQ(saved.plots[0].TreeID, kAppleSeed + 1);
   EXPECT_EQ(saved.vecesAlimentada, 1) << "the mission counters as they were";
+  EXPECT_EQ(saved.numfelizvecino, hugsAtLogOut_);
   EXPECT_EQ(saved.Sombrero, kCandyHat);
 }
 
 void WholeGame::PlayAsAUntilTheLogOut() {
-  const std::vector<void (WholeGame::*)()> legs = {&WholeGame::SignUpAndMakeThePet,
-                                                   &WholeGame::WalkTheTour,
-                                                   &WholeGame::EarnCoinsInTheBalloonPopper,
-                                                   &WholeGame::BuyTheLampAndTheSeed,
-                                                   &WholeGame::PlaceTheLamp,
-                                                   &WholeGame::PlantTheSeed,
-                                                   &WholeGame::FeedAndWashThePet,
-                                                   &WholeGame::DressThePet,
-                                                   &WholeGame::FollowB,
-                                                   &WholeGame::SendBAGift};
+  const std::vector<void (WholeGame::*)()> legs = {
+      &WholeGame::SignUpAndMakeThePet,  &WholeGame::WalkTheTour,  &WholeGame::EarnCoinsInTheBalloonPopper,
+      &WholeGame::BuyTheLampAndTheSeed, &WholeGame::PlaceTheLamp, &WholeGame::PlantTheSeed,
+      &WholeGame::FeedAndWashThePet,    &WholeGame::DressThePet,  &WholeGame::FollowB,
+      &WholeGame::SendBAGift,           &WholeGame::VisitBAndHug};
   for (const auto leg : legs) {
     ASSERT_NO_FATAL_FAILURE((this->*leg)());
 

@@ -1,7 +1,8 @@
 // The two-player road through the whole game against one reference server: player A signs up, makes a
 // pet, walks the tour, earns coins in the balloon popper, buys a lamp and a seed on the shop floors,
-// places the lamp, plants the seed, feeds, washes and dresses the pet, follows B and logs out; B logs in
-// on a second data folder and accepts a gift from the mailbox; A logs in again on a third. Each leg is a
+// places the lamp, plants the seed, feeds, washes and dresses the pet, follows B, sends B a gift, visits
+// B and hugs B's pet, and logs out; B logs in on a second data folder, accepts the gift from the mailbox and
+// visits A's garden; A logs in again on a third. Each leg is a
 // step of its own, so a new one (a gift sent from the game, a visit) goes in as one more step.
 #pragma once
 
@@ -23,7 +24,8 @@ namespace e2e {
 // Items of the sample content met on the road.
 inline constexpr int kOceanLamp = 139, kOceanLampPrice = 320, kAppleSeed = 32000, kAppleSeedPrice = 20;
 inline constexpr int kRedApple = 300, kCandyHat = 400, kStarterCoins = 500;
-inline constexpr int kGiftApple = 32002, kGiftApples = 4, kGiftWrap = 5;
+inline constexpr int kGiftApple = kRedApple, kGiftApples = 2, kGiftWrap = 2;
+inline constexpr const char* kGiftMessage = "from ana";
 
 // The players' accounts and passwords.
 inline constexpr const char* kPlayerA = "ana";
@@ -58,12 +60,16 @@ class WholeGame : public ShopWalk {
   void FeedAndWashThePet();
   void DressThePet();
   void FollowB();
-  // Stand-in for the game's own gift sending (not built yet): the server's operator command stores a
-  // gift from A to B. Replace with the gift sent from A's friend list once it lands.
+  // Two apples dropped on the gift box, B found by a search in the friend panel (a friend added in this
+  // visit joins the pages after a search), a message, a wrap, sent; the server's mailbox holds them.
   void SendBAGift();
+  // B's home from B's tile and the visit window; a hug with B's pet paid; back home through the city.
+  void VisitBAndHug();
   void LogOutA();
   // B's leg on a second data folder: log in, the gift found in the mailbox and accepted.
   void BAcceptsTheGift();
+  // B adds A by name, visits, and walks into A's first garden, where A's seed grows.
+  void BVisitsAsGarden();
   // A again, on a third data folder.
   void ALogsInAgain();
 
@@ -102,6 +108,10 @@ class WholeGame : public ShopWalk {
   // A care tool rubbed over the pet, one pointer movement per step.
   void Rub(std::string_view tool, int steps);
   engine::Vector2 PetOnScreen();
+  // The friend panel opened, and the tile of `user` tapped (added by name first when it has none).
+  void TapFriendTile(const std::string& user);
+  // From the friend tile's visit window into the friend's main room.
+  void AcceptTheVisit();
   // The named room button of the room list.
   void GoToRoom(const std::string& button, const std::string& scene);
   void CloseTheMode();
@@ -113,6 +123,7 @@ class WholeGame : public ShopWalk {
   std::string serverTextAtLogOut_;
   HouseAtLogOut houseAtLogOut_;
   int coinsFromBalloons_ = 0;
+  int hugsAtLogOut_ = 0;
 };
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
 // The whole game as two players meet it, against one reference server: A's day from the sign-up to the
-// log-out, with every save the road writes read back and matched with the server's copy; then B on a
-// second data folder takes A's gift from the mailbox, and A on a third finds everything as it was; the
+// log-out (a gift sent to B and a visit to B's home on the way), with every save the road writes read back
+// and matched with the server's copy; then B on a second data folder takes A's gift from the mailbox and
+// visits A's garden, and A on a third finds everything as it was; the
 // road replayed from one seed stores the same saves; its screens against their references; a purchase
 // outliving the game closed on the floor.
 #include <gtest/gtest.h>
@@ -31,9 +32,10 @@ TEST_F(WholeGame, PlayerASignsUpPlaysThroughTheHouseAndLogsOut) {
 }
 
 // Each of the two legs after A's log-out replays A's road first (each test is a process of its own).
-TEST_F(WholeGame, BTakesAsGiftFromTheMailboxOnASecondDataFolder) {
+TEST_F(WholeGame, BTakesAsGiftFromTheMailboxAndVisitsAsGardenOnASecondDataFolder) {
   ASSERT_NO_FATAL_FAILURE(PlayAsAUntilTheLogOut());
   ASSERT_NO_FATAL_FAILURE(BAcceptsTheGift());
+  ASSERT_NO_FATAL_FAILURE(BVisitsAsGarden());
 }
 
 TEST_F(WholeGame, AFindsTheHouseAsItWasOnAThirdDataFolder) {
@@ -162,7 +164,8 @@ class WholeGameScreens : public WholeGame {
 TEST_F(WholeGameScreens, EachScreenOfTheRoadLooksAsItsReference) {
   ASSERT_NO_FATAL_FAILURE(PlayAsAUntilTheLogOut());
   ASSERT_NO_FATAL_FAILURE(BAcceptsTheGift());
-  EXPECT_GE(shots_.size(), 15u);
+  ASSERT_NO_FATAL_FAILURE(BVisitsAsGarden());
+  EXPECT_GE(shots_.size(), 20u);
   EXPECT_TRUE(SaveContactSheet(std::filesystem::path(PETHOUSE_BINARY_DIR) / "test-output" /
                                "whole_game_contact_sheet.png"));
 }

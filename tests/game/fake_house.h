@@ -32,6 +32,7 @@ class FakeHouse : public engine::Behaviour,
   std::vector<TrophyLine> trophies;
   bool panelOpen = false;
   bool roomIndexShown = true;
+  bool roomIndexClickable = true;
   int wornCollidersOff = 0;
   int room = 1;
   int purchaseOffered = 0;
@@ -95,6 +96,7 @@ class FakeHouse : public engine::Behaviour,
   void TrophyAward(TrophyLine line) override { trophies.push_back(line); }
   bool PanelAbierto() const override { return panelOpen; }
   void ShowRoomIndexButton(bool shown) override { roomIndexShown = shown; }
+  void RoomIndexButtonClickable(bool clickable) override { roomIndexClickable = clickable; }
   void DesactivaCollidersRopa() override { ++wornCollidersOff; }
   int ActualRoom() const override { return room; }
   bool AbrePanelCompra(int item, bool, bool) override {

@@ -34,6 +34,8 @@ class InventoryScreen {
   // Any of the bag, closet or pet-care panels is open.
   virtual bool PanelAbierto() const = 0;
   virtual void ShowRoomIndexButton(bool shown) = 0;
+  // The room index button takes clicks again (or not); it stays shown either way.
+  virtual void RoomIndexButtonClickable(bool clickable) = 0;
   // The colliders of the clothes the pet wears off (the pet is moving).
   virtual void DesactivaCollidersRopa() = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/scene_services.h"
 #include "engine/render/camera.h"
 #include "engine/time/time_state.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
@@ -70,6 +71,11 @@ void InventoryModes::Awake() {
 
 void InventoryModes::ShowRoomIndexButton(bool shown) {
   Show(RoomIndexButton, shown);
+}
+
+void InventoryModes::RoomIndexButtonClickable(bool clickable) {
+  if (engine::GameObject* index = RoomIndexButton.Get())
+    if (auto* button = index->GetComponent<engine::Button>()) button->SetInteractable(clickable);
 }
 
 void InventoryModes::DesactivaCollidersRopa() {

@@ -62,6 +62,7 @@ class InventoryModes : public engine::Behaviour, public InventoryScreen {
 
   bool PanelAbierto() const override { return AnyPanelOpen(); }
   void ShowRoomIndexButton(bool shown) override;
+  void RoomIndexButtonClickable(bool clickable) override;
   void DesactivaCollidersRopa() override;
 
   void ActivaInventario();

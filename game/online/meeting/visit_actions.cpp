@@ -121,7 +121,7 @@ void AccionesVisita::Close() {
   if (ScriptManager* registry = scriptManager.Get())
     if (InteractuablePetController* pet = registry->interactPet.Get()) pet->puedeInteractuar = true;
   if (InventoryScreen* screen = engine::FindService<InventoryScreen>(*this))
-    screen->ShowRoomIndexButton(true);
+    screen->RoomIndexButtonClickable(true);
   if (engine::GameObject* panel = PanelAcciones.Get()) panel->SetActive(false);
   if (GetGifts* gifts = runtime()->FindObjectOfType<GetGifts>()) gifts->SwitchImagenBloqueadora(false);
   // The meeting ends here too: after a fight, a wash or the wave no animation state clears it.

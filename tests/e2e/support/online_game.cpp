@@ -54,9 +54,16 @@ int HoldFreePort(int& port) {
   return hold;
 }
 
-// Each frame ends once the answers to its requests are in, so no reply lands on a frame of its own choosing.
+// Each frame ends once the answers to its requests are in, so no reply lands on a frame of its own choosing;
+// a request sent after that (by a scene switched in late in the frame) is answered and delivered as the
+// next frame starts, as the app's repeatable run does after each whole frame.
 class RepliesEachFrame final : public engine::EngineSystem {
  public:
+  void OnInput() override {
+    if (!game::GameServices::Started()) return;
+    game::GameServices::Http().AwaitReplies(std::chrono::seconds(30));
+    game::GameServices::Http().Poll();
+  }
   void OnLateFrame() override {
     if (game::GameServices::Started()) game::GameServices::Http().AwaitReplies(std::chrono::seconds(30));
   }

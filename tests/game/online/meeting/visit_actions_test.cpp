@@ -21,6 +21,7 @@
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time_state.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
@@ -71,10 +72,16 @@ class VisitActions : public HouseFixture {
     runtime->RunFrames(60);  // the restore's action-panel step, 0.6 s on
     ASSERT_TRUE(Shown(AccionesVisita::kPanel));
     ASSERT_NE(runtime->FindWithTag("MascotaForanea"), nullptr);
+    EXPECT_FALSE(RoomListClickable()) << "locked while the panel is shown";
     ForgetSaves();
   }
   InteractuablePetController& Controller() const {
     return *runtime->FindObjectOfType<ScriptManager>()->interactPet;
+  }
+  bool RoomListClickable() const {
+    engine::GameObject* index = FindAny("RoomListButton");
+    auto* button = index ? index->GetComponent<engine::Button>() : nullptr;
+    return button && index->activeInHierarchy() && button->IsInteractable();
   }
   DataInicialization& Data() const { return *runtime->FindObjectOfType<DataInicialization>(); }
   AccionesVisita& Panel() const { return *FindAny(AccionesVisita::kPanel)->GetComponent<AccionesVisita>(); }
@@ -119,6 +126,7 @@ TEST_F(VisitActions, EachPayingButtonPaysCountsAndIsSavedAtOnce) {
     EXPECT_FALSE(Shown(AccionesVisita::kPanel));
     EXPECT_FALSE(GameManager::Current().estaSaludandoVisita) << "the visited pet may wander again";
     EXPECT_TRUE(Controller().puedeInteractuar);
+    EXPECT_TRUE(RoomListClickable());
     auto* body = runtime->FindWithTag("Mascota")->GetComponent<engine::Rigidbody2D>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->isKinematic(), c.heldStill);
@@ -166,6 +174,7 @@ TEST_F(VisitActions, TheWavePaysNothingAndStaysInTheHome) {
   EXPECT_FALSE(GameManager::Current().estaSaludandoVisita);
   EXPECT_EQ(runtime->ActiveScene().name(), "Room51");
   EXPECT_EQ(Saves(), 0);
+  EXPECT_TRUE(RoomListClickable()) << "the visited home's other rooms can be reached";
 }
 
 TEST_F(VisitActions, CoinsAndExperienceStayWithinTheirBoundsOverManyDraws) {
