@@ -29,11 +29,7 @@ class BuildItYourselfRoad : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(driver_.Launch());
     driver_.AddAccount("ivy", "pw");
-    game::SAVEDATA save;
-    save.username = "ivy";
-    save.PetName = "Pip";
-    save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
-    save.tutorialHecho = true;
+    game::SAVEDATA save = TitleDriver::ReturningPlayerSave("ivy");
     for (std::size_t k = 0; k < kPieces.size(); ++k) {
       save.misItems.push_back(kPieces[k]);
       save.miCantidadItems.push_back(kTargets[k]);

@@ -34,13 +34,9 @@ class HomePurchaseRoad : public ::testing::Test {
   // An account whose stored save holds these cookie coins, logged in and standing in the first room.
   void PlayerWithCookies(const std::string& name, int cookies) {
     driver_.AddAccount(name, "pw");
-    game::SAVEDATA save;
-    save.username = name;
-    save.PetName = "Pip";
+    game::SAVEDATA save = TitleDriver::ReturningPlayerSave(name);
     save.Nivel = 12;
-    save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
     save.cookieCoins = cookies;
-    save.tutorialHecho = true;
     driver_.StoreSave(name, save);
     driver_.LogInToTheHouse(name, "pw");
   }

@@ -31,17 +31,12 @@ struct PlacedItem {
 class HouseWalk : public ::testing::Test {
  protected:
   void StoreFurnishedSave(const std::string& owner) {
-    game::SAVEDATA save;
-    save.username = owner;
-    save.PetName = "Pip";
+    game::SAVEDATA save = TitleDriver::ReturningPlayerSave(owner);
     save.Nivel = 12;  // room 2 asks for level 4
-    save.Color = 8;
-    save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
     save.Room(1)->Items = {kBronzeTrophy, kSilverTrophy};
     save.Room(1)->Positions = {{-1.5f, 0.5f}, {1.25f, 1.75f}};
     save.Room(2)->Items = {kGoldTrophy};
     save.Room(2)->Positions = {{0.5f, 2.0f}};
-    save.tutorialHecho = true;  // a returning player: the help does not open by itself
     driver_.StoreSave(owner, save);
   }
   void LogIn(const std::string& name, const std::string& password) { driver_.LogInAtTitle(name, password); }

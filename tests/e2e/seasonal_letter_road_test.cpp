@@ -23,12 +23,7 @@ class SeasonalLetterRoad : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(driver_.Launch());
     driver_.AddAccount("gus", "pw");
-    game::SAVEDATA save;
-    save.username = "gus";
-    save.PetName = "Pip";
-    save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
-    save.tutorialHecho = true;
-    driver_.StoreSave("gus", save);
+    driver_.StoreSave("gus", TitleDriver::ReturningPlayerSave("gus"));
     driver_.LogInToTheHouse("gus", "pw");
   }
   bool Shown(std::string_view name) {

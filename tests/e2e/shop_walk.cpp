@@ -1,5 +1,7 @@
 #include "tests/e2e/shop_walk.h"
 
+#include <utility>
+
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_system.h"
@@ -21,12 +23,7 @@
 namespace e2e {
 
 void ShopWalk::StoreSave(const std::string& owner, game::SAVEDATA save) {
-  save.username = owner;
-  save.PetName = "Pip";
-  save.Color = 8;
-  save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
-  save.tutorialHecho = true;
-  driver_.StoreSave(owner, save);
+  driver_.StoreSave(owner, TitleDriver::ReturningPlayerSave(owner, std::move(save)));
 }
 
 void ShopWalk::LogInToTheHouse(const std::string& owner, int coins, int starCoins) {

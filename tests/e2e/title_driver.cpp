@@ -184,6 +184,15 @@ std::string TitleDriver::Label(std::string_view key) {
   return game::CurrentLanguage::Table().getString(key);
 }
 
+game::SAVEDATA TitleDriver::ReturningPlayerSave(const std::string& owner, game::SAVEDATA save) {
+  save.username = owner;
+  save.PetName = "Pip";
+  save.Color = 8;
+  save.Cabeza = save.Orejas = save.Ojos = save.Cejas = save.Nariz = save.Boca = 1;
+  save.tutorialHecho = true;
+  return save;
+}
+
 std::string TitleDriver::SaveText(const std::string& owner, const std::string& petName) {
   game::SAVEDATA record;
   record.username = owner;

@@ -67,6 +67,9 @@ class TitleDriver {
                   std::optional<std::string> petName = std::nullopt,
                   const std::string& gameVersion = "102.0");
   std::string SaveText(const std::string& owner, const std::string& petName);
+  // `save` made a returning player's: the account's name, the pet "Pip" with the first of every feature,
+  // the help already seen.
+  static game::SAVEDATA ReturningPlayerSave(const std::string& owner, game::SAVEDATA save = {});
   // The record stored on the server as the account's save, encrypted as the game uploads it.
   void StoreSave(const std::string& owner, const game::SAVEDATA& save,
                  const std::string& gameVersion = "102.0");
