@@ -18,15 +18,14 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kEvictAfterFrames = 600;
-// A stretched picture not drawn for a second is dropped; all of them together stay under 32 MB, so a room's
-// backdrop, wallpaper and floor, each stretched past the screen's width, are all kept.
+// A stretched picture not drawn for a second is dropped; all of them together stay under 48 MB, so a
+// garden's two backdrops, wallpaper and floor, each stretched past the screen's width, and the night over
+// them are all kept.
 constexpr std::uint64_t kKeepScaledFrames = 60;
-constexpr std::int64_t kScaledPixelBudget = 8 << 20;
-// Pictures kept with a tint applied: a tint seen for one frame only (a fade) builds nothing, except on a
-// picture so small that tinting it costs less than one tinted draw (a plain colour stretched over the
-// screen).
+constexpr std::int64_t kScaledPixelBudget = 12 << 20;
+// Pictures with a tint applied, made at the tint's first frame so that a picture shows the same in every
+// frame; a tint drawn for one frame only (a step of a fade) is dropped after it.
 constexpr std::int64_t kTintedPixelBudget = 4 << 20;
-constexpr std::int64_t kTintAtOncePixels = 32 * 32;
 constexpr std::uint32_t kNoTint = 0xffffffffu;
 // The reused picture for sizes not kept holds at most a screen or two.
 constexpr std::int64_t kScratchPixels = 2 << 20;
@@ -241,9 +240,8 @@ void SdlRenderBackend::EvictScaledPictures() {
 void SdlRenderBackend::EvictTintedPictures() {
   for (auto it = tinted_.begin(); it != tinted_.end();) {
     TintedPicture& picture = it->second;
-    const bool stale = picture.texture ? frameNumber_ - picture.lastUsed > kKeepScaledFrames
-                                       : picture.lastUsed < frameNumber_;
-    if (stale) {
+    const bool once = picture.firstUsed == picture.lastUsed && picture.lastUsed < frameNumber_;
+    if (once || frameNumber_ - picture.lastUsed > kKeepScaledFrames) {
       if (picture.texture) SDL_DestroyTexture(picture.texture);
       tintedPixels_ -= picture.pixels;
       it = tinted_.erase(it);
@@ -289,8 +287,7 @@ SDL_Texture* SdlRenderBackend::TintedPictureFor(const Texture& picture, std::uin
   if (fresh) entry.firstUsed = frameNumber_;
   entry.lastUsed = frameNumber_;
   const std::int64_t pixels = static_cast<std::int64_t>(picture.width()) * picture.height();
-  const bool settled = entry.firstUsed < frameNumber_ || pixels <= kTintAtOncePixels;
-  if (!entry.texture && settled && picture.surface() && tintedPixels_ + pixels <= kTintedPixelBudget) {
+  if (!entry.texture && picture.surface() && tintedPixels_ + pixels <= kTintedPixelBudget) {
     SDL_Surface* copy = TintedCopy(picture.surface(), tint);
     entry.texture = copy ? SDL_CreateTextureFromSurface(renderer_, copy) : nullptr;
     SDL_FreeSurface(copy);

@@ -34,9 +34,9 @@ struct SdlDrawOptions {
   // Software renderer only: a picture drawn at the same size two frames running is kept stretched to
   // that size and copied 1:1 from then on, until its size or pixels change.
   bool keepScaledPictures = true;
-  // Software renderer only: a picture drawn with the same tint or transparency two frames running is kept
-  // with them applied to its pixels, so it is drawn through SDL's plain blending rather than its much
-  // slower per-pixel tinting, until the tint or the pixels change.
+  // Software renderer only: a picture drawn with a tint or transparency is drawn from a copy with them
+  // applied to its pixels, kept while the tint and the pixels hold, through SDL's plain blending rather
+  // than its much slower per-pixel tinting.
   bool keepTintedPictures = true;
   // SDL's render batching (SDL leaves it off when a back end is named, so the hint is always set).
   bool batching = true;

@@ -277,9 +277,9 @@ TEST_F(SdlRenderBackendTest, SwitchingTheStaticLayerOffAndOnShowsTheSame) {
   }
 }
 
-// A tint held two frames running is kept in the picture's pixels and drawn through plain blending: the same
-// picture as tinting while drawing, to two levels of rounding, for every way a picture is drawn; a fade keeps
-// nothing.
+// A tint is drawn from a copy of the picture with the tint in its pixels, through plain blending: the same
+// picture in its first frame as in every later one, and as tinting while drawing to two levels of rounding,
+// for every way a picture is drawn; a fade keeps only the step on show.
 TEST_F(SdlRenderBackendTest, KeptTintShowsWhatTintingEveryFrameShows) {
   enum class Way { kPlain, kStretched, kMirrored, kTurned, kPastTheScreen };
   auto ramp = Ramp(40, 40, 180);
@@ -309,8 +309,11 @@ TEST_F(SdlRenderBackendTest, KeptTintShowsWhatTintingEveryFrameShows) {
       Open();
       auto reference = SdlRenderBackend::Offscreen(kSize, kSize, tintEveryFrame);
       ASSERT_TRUE(reference);
+      std::vector<std::uint8_t> first;
       for (int i = 0; i < 3; ++i) {
         const auto kept = drawAll(*backend_, way, tint);
+        if (i == 0) first = kept;
+        EXPECT_EQ(kept, first) << "way " << static_cast<int>(way) << ", frame " << i << ", alpha " << tint.a;
         const auto tinted = drawAll(*reference, way, tint);
         ASSERT_EQ(kept.size(), tinted.size());
         int largest = 0;
@@ -325,15 +328,15 @@ TEST_F(SdlRenderBackendTest, KeptTintShowsWhatTintingEveryFrameShows) {
   Open();
   for (int i = 0; i < 10; ++i)
     drawAll(*backend_, Way::kPlain, Color(1, 1, 1, 0.5f + 0.04f * static_cast<float>(i)));
-  EXPECT_EQ(backend_->tintedPictureCount(), 0u) << "a fade builds no tinted pictures";
-  // A small picture stretched over the screen is tinted at once, even as it fades.
+  EXPECT_EQ(backend_->tintedPictureCount(), 2u) << "the two pictures of the step on show";
+  // A small picture stretched over the screen, fading.
   auto stripes = Ramp(4, 4);
   for (int i = 0; i < 3; ++i) {
     frame_.Clear();
     Draw(stripes.get(), 0, 0, kSize, kSize, Color(1, 1, 1, 0.2f + 0.1f * static_cast<float>(i)));
     Show();
   }
-  EXPECT_EQ(backend_->tintedPictureCount(), 3u);
+  EXPECT_EQ(backend_->tintedPictureCount(), 1u);
 }
 
 // A picture all of one colour, stretched and tinted, is a fill: exactly the pixels of tinting while drawing.
