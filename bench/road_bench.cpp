@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -106,27 +107,38 @@ class RoadRun {
     engine::Pictures::ClearCache();
   }
   bool started() const { return started_; }
-  // The measured frame that took longest in the last scene, counted from the first measured one.
+  // The measured frame that took longest in the last scene, counted from the first measured one, and the
+  // median of its measured frames.
   int longestAt() const { return longestAt_; }
+  double medianMs() const { return medianMs_; }
 
   // A frame, its requests answered before the next one as a headless run of the app does.
   void Step() {
     runtime->Step();
     if (game::GameServices::Started()) game::GameServices::Http().AwaitReplies(std::chrono::seconds(10));
   }
-  // The scene opened and settled; then the longest of its frames, in milliseconds.
+  // The scene opened and settled; then the longest of its frames, in milliseconds. With
+  // PETHOUSE_BENCH_TRACE=MS each measured frame longer than MS is printed with the monotonic clock at its
+  // end, to be found in a profile taken with `perf record -k CLOCK_MONOTONIC`.
   double LongestFrame(const std::string& scene) {
     runtime->LoadScene(scene);
     for (int i = 0; i < kSettleFrames; ++i) Step();
-    double longest = 0;
+    const char* trace = std::getenv("PETHOUSE_BENCH_TRACE");
+    const double traceMs = trace ? std::atof(trace) : -1;
+    std::vector<double> frames;
     for (int i = 0; i < kMeasuredFrames; ++i) {
       const double start = ThreadMs();
       runtime->Step();
-      if (ThreadMs() - start > longest) longestAt_ = i;
-      longest = std::max(longest, ThreadMs() - start);
+      frames.push_back(ThreadMs() - start);
+      if (traceMs >= 0 && frames.back() > traceMs) Trace(scene, i, frames.back());
       if (game::GameServices::Started()) game::GameServices::Http().AwaitReplies(std::chrono::seconds(10));
     }
-    return longest;
+    const auto longest = std::max_element(frames.begin(), frames.end());
+    longestAt_ = static_cast<int>(longest - frames.begin());
+    const double top = *longest;
+    std::nth_element(frames.begin(), frames.begin() + kMeasuredFrames / 2, frames.end());
+    medianMs_ = frames[kMeasuredFrames / 2];
+    return top;
   }
 
   std::unique_ptr<engine::Runtime> runtime;
@@ -137,6 +149,12 @@ class RoadRun {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+  static void Trace(const std::string& scene, int frame, double ms) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "trace %s frame %d: %.3f ms, ending at %lld.%09ld\n", scene.c_str(), frame, ms,
+                 static_cast<long long>(now.tv_sec), now.tv_nsec);
   }
   // A player past the tour with a few things in the house.
   static void StoreSave() {
@@ -160,6 +178,7 @@ class RoadRun {
   std::filesystem::path root_;
   bool started_ = false;
   int longestAt_ = 0;
+  double medianMs_ = 0;
 };
 
 // The worst scene of each kind of run, for the closing lines.
@@ -183,8 +202,8 @@ void BM_RoadSceneFrames(benchmark::State& state) {
     for (const std::string& scene : kScenes) {
       const double frame = run.LongestFrame(scene);
       state.counters[scene + "_ms"] = frame;
-      std::printf("%s %s: longest frame %.3f ms (frame %d after the settling)\n",
-                  drawn ? "drawn" : "headless", scene.c_str(), frame, run.longestAt());
+      std::printf("%s %s: longest frame %.3f ms (frame %d after the settling), median %.3f ms\n",
+                  drawn ? "drawn" : "headless", scene.c_str(), frame, run.longestAt(), run.medianMs());
       if (frame > longest) {
         longest = frame;
         Worst()[drawn] = {scene, frame};

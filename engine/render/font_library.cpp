@@ -2,9 +2,15 @@
 #include "engine/render/font_library.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <map>
 
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 
@@ -19,6 +25,38 @@ struct Library {
 Library& TheLibrary() {
   static Library library;
   return library;
+}
+
+// A font file's bytes, mapped once for the whole process: every size of it reads glyphs from memory
+// instead of seeking and reading the file for each one. Never unmapped, since a font of any size may be
+// open until the very end.
+struct Mapping {
+  const void* data = nullptr;
+  std::size_t size = 0;
+};
+
+Mapping MapFile(const std::string& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat info {};
+  Mapping mapping;
+  if (::fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= INT_MAX) {
+    void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (data != MAP_FAILED) mapping = {data, static_cast<std::size_t>(info.st_size)};
+  }
+  ::close(fd);
+  return mapping;
+}
+
+// The font at one size, read from the mapped file; from the file itself where it cannot be mapped.
+TTF_Font* OpenFont(const FontFace& face, int pixelSize) {
+  static std::map<std::string, Mapping> mapped;
+  auto it = mapped.find(face.file);
+  if (it == mapped.end()) it = mapped.emplace(face.file, MapFile(face.file)).first;
+  const Mapping& mapping = it->second;
+  if (!mapping.data) return TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+  SDL_RWops* bytes = SDL_RWFromConstMem(mapping.data, static_cast<int>(mapping.size));
+  return bytes ? TTF_OpenFontIndexRW(bytes, 1, pixelSize, face.index) : nullptr;
 }
 
 bool EnsureTtf() {
@@ -51,7 +89,7 @@ FontSet::~FontSet() {
 TTF_Font* FontSet::Open(Slot& slot) const {
   if (slot.tried) return slot.font;
   slot.tried = true;
-  slot.font = TTF_OpenFontIndex(slot.face.file.c_str(), pixelSize_, slot.face.index);
+  slot.font = OpenFont(slot.face, pixelSize_);
   static std::vector<std::string> reported;
   if (!slot.font && std::find(reported.begin(), reported.end(), slot.face.file) == reported.end()) {
     reported.push_back(slot.face.file);

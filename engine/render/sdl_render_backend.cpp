@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -16,9 +18,15 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kEvictAfterFrames = 600;
-// A stretched picture not drawn for a second is dropped; all of them together stay under 16 MB.
+// A stretched picture not drawn for a second is dropped; all of them together stay under 48 MB, so a
+// garden's two backdrops, wallpaper and floor, each stretched past the screen's width, and the night over
+// them are all kept.
 constexpr std::uint64_t kKeepScaledFrames = 60;
-constexpr std::int64_t kScaledPixelBudget = 4 << 20;
+constexpr std::int64_t kScaledPixelBudget = 12 << 20;
+// Pictures with a tint applied, made at the tint's first frame so that a picture shows the same in every
+// frame; a tint drawn for one frame only (a step of a fade) is dropped after it.
+constexpr std::int64_t kTintedPixelBudget = 4 << 20;
+constexpr std::uint32_t kNoTint = 0xffffffffu;
 // The reused picture for sizes not kept holds at most a screen or two.
 constexpr std::int64_t kScratchPixels = 2 << 20;
 // Below this many pixels a turned picture is drawn straight away: the detour would cost more.
@@ -27,6 +35,47 @@ constexpr float kSnapDistance = 0.01f;
 
 Uint8 ToByte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+std::uint32_t TintOf(const Color& color) {
+  return static_cast<std::uint32_t>(ToByte(color.r)) << 24 |
+         static_cast<std::uint32_t>(ToByte(color.g)) << 16 |
+         static_cast<std::uint32_t>(ToByte(color.b)) << 8 | ToByte(color.a);
+}
+
+// A copy of an RGBA32 picture in ARGB8888 with the tint applied to every pixel as SDL's own tinting
+// applies it when it draws (each channel times the tint's, divided by 255).
+SDL_Surface* TintedCopy(SDL_Surface* surface, std::uint32_t tint) {
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!copy) return nullptr;
+  const std::uint32_t mr = tint >> 24, mg = (tint >> 16) & 0xff, mb = (tint >> 8) & 0xff, ma = tint & 0xff;
+  for (int y = 0; y < copy->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(copy->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * copy->pitch);
+    for (int x = 0; x < copy->w; ++x) {
+      const std::uint32_t p = row[x];
+      row[x] = ((p >> 24) * ma / 255) << 24 | (((p >> 16) & 0xff) * mr / 255) << 16 |
+               (((p >> 8) & 0xff) * mg / 255) << 8 | (p & 0xff) * mb / 255;
+    }
+  }
+  return copy;
+}
+
+// The one colour (RGBA bytes) of an opaque RGBA32 picture whose pixels are all the same; none otherwise.
+std::optional<std::uint32_t> OneOpaqueColour(const SDL_Surface& surface) {
+  if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.w <= 0 || surface.h <= 0)
+    return std::nullopt;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row =
+        static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    if (std::memcmp(row, surface.pixels, 4) != 0) return std::nullopt;
+    for (int x = 1; x < surface.w; ++x)
+      if (std::memcmp(row + x * 4, row, 4) != 0) return std::nullopt;
+  }
+  const auto* rgba = static_cast<const Uint8*>(surface.pixels);
+  if (rgba[3] != 255) return std::nullopt;
+  return static_cast<std::uint32_t>(rgba[0]) << 24 | static_cast<std::uint32_t>(rgba[1]) << 16 |
+         static_cast<std::uint32_t>(rgba[2]) << 8 | 255u;
 }
 
 bool Near(float a, float b) {
@@ -144,6 +193,9 @@ void SdlRenderBackend::DropTextures() {
   for (auto& [key, picture] : scaled_) SDL_DestroyTexture(picture.texture);
   scaled_.clear();
   scaledPixels_ = 0;
+  for (auto& [key, picture] : tinted_) SDL_DestroyTexture(picture.texture);
+  tinted_.clear();
+  tintedPixels_ = 0;
   if (layer_) SDL_DestroyTexture(layer_);
   layer_ = nullptr;
   if (scratch_) SDL_DestroyTexture(scratch_);
@@ -185,6 +237,25 @@ void SdlRenderBackend::EvictScaledPictures() {
   }
 }
 
+void SdlRenderBackend::EvictTintedPictures() {
+  for (auto it = tinted_.begin(); it != tinted_.end();) {
+    TintedPicture& picture = it->second;
+    const bool once = picture.firstUsed == picture.lastUsed && picture.lastUsed < frameNumber_;
+    if (once || frameNumber_ - picture.lastUsed > kKeepScaledFrames) {
+      if (picture.texture) SDL_DestroyTexture(picture.texture);
+      tintedPixels_ -= picture.pixels;
+      it = tinted_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::size_t SdlRenderBackend::tintedPictureCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(tinted_.begin(), tinted_.end(), [](const auto& entry) { return entry.second.texture; }));
+}
+
 std::size_t SdlRenderBackend::scaledPictureCount() const {
   return static_cast<std::size_t>(
       std::count_if(scaled_.begin(), scaled_.end(), [](const auto& entry) { return entry.second.texture; }));
@@ -202,6 +273,7 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::Upload(const Texture& t
                                            : SDL_CreateTextureFromSurface(renderer_, surface))
                            : nullptr;
   cached.opaque = surface && IsOpaque(*surface);
+  cached.oneColour = surface ? OneOpaqueColour(*surface) : std::nullopt;
   cached.id = texture.id();
   cached.version = texture.version();
   cached.lastUsed = frameNumber_;
@@ -209,9 +281,45 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::Upload(const Texture& t
   return &cached;
 }
 
-SDL_Texture* SdlRenderBackend::StretchInto(SDL_Texture* texture, const SDL_Rect& src, int width, int height) {
-  SDL_Texture* target =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+SDL_Texture* SdlRenderBackend::TintedPictureFor(const Texture& picture, std::uint32_t tint) {
+  auto [it, fresh] = tinted_.try_emplace(TintKey{picture.id(), picture.version(), tint});
+  TintedPicture& entry = it->second;
+  if (fresh) entry.firstUsed = frameNumber_;
+  entry.lastUsed = frameNumber_;
+  const std::int64_t pixels = static_cast<std::int64_t>(picture.width()) * picture.height();
+  if (!entry.texture && picture.surface() && tintedPixels_ + pixels <= kTintedPixelBudget) {
+    SDL_Surface* copy = TintedCopy(picture.surface(), tint);
+    entry.texture = copy ? SDL_CreateTextureFromSurface(renderer_, copy) : nullptr;
+    SDL_FreeSurface(copy);
+    if (entry.texture) {
+      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      entry.pixels = pixels;
+      tintedPixels_ += pixels;
+    }
+  }
+  return entry.texture;
+}
+
+SdlRenderBackend::Source SdlRenderBackend::SourceFor(const struct DrawCommand& command) {
+  const CachedTexture* cached = command.texture ? Upload(*command.texture) : nullptr;
+  if (!cached || !cached->texture) return {};
+  Source source{cached->texture, cached->opaque, kNoTint};
+  const std::uint32_t tint = TintOf(command.color);
+  if (tint == kNoTint || !options_.keepTintedPictures || !software_ || !fastCopies()) return source;
+  if (SDL_Texture* tinted = TintedPictureFor(*command.texture, tint)) {
+    source = {tinted, cached->opaque && (tint & 0xff) == 255, tint};
+  }
+  return source;
+}
+
+std::uint32_t SdlRenderBackend::ScreenFormat() const {
+  const Uint32 format = window_ ? SDL_GetWindowPixelFormat(window_) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  return format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_ARGB8888} : format;
+}
+
+SDL_Texture* SdlRenderBackend::StretchInto(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
+                                           std::uint32_t format) {
+  SDL_Texture* target = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!target) return nullptr;
   if (!StretchOnto(target, texture, src, width, height)) {
     SDL_DestroyTexture(target);
@@ -262,25 +370,30 @@ SDL_Texture* SdlRenderBackend::Scratch(int width, int height) {
   return scratch_;
 }
 
-SDL_Texture* SdlRenderBackend::ScaledPictureFor(const Texture& picture, SDL_Texture* texture,
-                                                const SDL_Rect& src, int width, int height) {
-  const ScaledKey key{picture.id(), picture.version(), src.x, src.y, src.w, src.h, width, height};
+SDL_Texture* SdlRenderBackend::ScaledPictureFor(const Texture& picture, const Source& source,
+                                                const SDL_Rect& src, int width, int height, bool plainCopy) {
+  const ScaledKey key{picture.id(), picture.version(), src.x,    src.y, src.w, src.h, width,
+                      height,       source.tint,       plainCopy};
   auto [it, fresh] = scaled_.try_emplace(key);
   ScaledPicture& entry = it->second;
   if (fresh) entry.firstUsed = frameNumber_;
   entry.lastUsed = frameNumber_;
   const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
   if (!entry.texture && entry.firstUsed < frameNumber_ && scaledPixels_ + pixels <= kScaledPixelBudget) {
-    entry.texture = StretchInto(texture, src, width, height);
+    entry.texture = StretchInto(source.texture, src, width, height,
+                                plainCopy ? ScreenFormat() : Uint32{SDL_PIXELFORMAT_ARGB8888});
     if (entry.texture) scaledPixels_ += pixels;
   }
   return entry.texture;
 }
 
-void SdlRenderBackend::DrawCopy(const struct DrawCommand& command, SDL_Texture* texture, bool opaque,
-                                SDL_Rect src, const SDL_FRect& edges, int flip) {
-  const Uint8 r = ToByte(command.color.r), g = ToByte(command.color.g), b = ToByte(command.color.b),
-              a = ToByte(command.color.a);
+void SdlRenderBackend::DrawCopy(const struct DrawCommand& command, const Source& source, SDL_Rect src,
+                                const SDL_FRect& edges, int flip) {
+  // A tint already in the picture's pixels is not applied again.
+  const std::uint32_t tint = source.tint == kNoTint ? TintOf(command.color) : kNoTint;
+  const Uint8 r = tint >> 24, g = (tint >> 16) & 0xff, b = (tint >> 8) & 0xff, a = tint & 0xff;
+  SDL_Texture* texture = source.texture;
+  const bool opaque = source.opaque;
   if (!fastCopies()) {
     if (!texture) {
       SDL_SetRenderDrawColor(renderer_, r, g, b, a);
@@ -300,7 +413,8 @@ void SdlRenderBackend::DrawCopy(const struct DrawCommand& command, SDL_Texture* 
     return;
   }
   if (options_.keepScaledPictures && software_ && (dst.w != src.w || dst.h != src.h)) {
-    SDL_Texture* scaled = ScaledPictureFor(*command.texture, texture, src, dst.w, dst.h);
+    SDL_Texture* scaled = ScaledPictureFor(*command.texture, source, src, dst.w, dst.h,
+                                           opaque && a == 255 && flip == SDL_FLIP_NONE);
     if (!scaled) scaled = StretchIntoScratch(texture, src, dst.w, dst.h);
     if (scaled) {
       texture = scaled;
@@ -317,6 +431,23 @@ void SdlRenderBackend::DrawCopy(const struct DrawCommand& command, SDL_Texture* 
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
+}
+
+// A picture of one opaque colour is a plain fill of its colour tinted as SDL tints a copy of it, with the
+// same blending: the same pixels without stretching anything, in a fraction of the time.
+bool SdlRenderBackend::DrawOneColour(const struct DrawCommand& command, const SDL_FRect& edges) {
+  if (!software_ || !fastCopies() || !command.texture) return false;
+  const CachedTexture* cached = Upload(*command.texture);
+  if (!cached->oneColour) return false;
+  const std::uint32_t colour = *cached->oneColour, tint = TintOf(command.color);
+  const auto channel = [&](int shift) {
+    return static_cast<Uint8>(((colour >> shift) & 0xff) * ((tint >> shift) & 0xff) / 255);
+  };
+  const SDL_Rect dst{WholePixels(edges.x), WholePixels(edges.y), WholePixels(edges.w), WholePixels(edges.h)};
+  if (dst.w <= 0 || dst.h <= 0) return true;
+  SDL_SetRenderDrawColor(renderer_, channel(24), channel(16), channel(8), static_cast<Uint8>(tint & 0xff));
+  SDL_RenderFillRect(renderer_, &dst);
+  return true;
 }
 
 bool SdlRenderBackend::PlaceCopy(const Frame& frame, const struct DrawCommand& command, SDL_FRect& edges,
@@ -351,18 +482,20 @@ bool SdlRenderBackend::PlaceCopy(const Frame& frame, const struct DrawCommand& c
 void SdlRenderBackend::DrawCommand(const Frame& frame, const struct DrawCommand& command) {
   const float h = static_cast<float>(frame.height);
   const DrawVertex* v = &frame.vertices[command.firstVertex];
-  const CachedTexture* cached = command.texture ? Upload(*command.texture) : nullptr;
-  SDL_Texture* texture = cached ? cached->texture : nullptr;
   SDL_FRect edges{};
   SDL_Rect src{};
   int flip = SDL_FLIP_NONE;
-  if (PlaceCopy(frame, command, edges, src, flip)) {
-    if (!texture) return DrawCopy(command, nullptr, false, {}, edges, SDL_FLIP_NONE);
+  const bool copy = PlaceCopy(frame, command, edges, src, flip);
+  if (copy && DrawOneColour(command, edges)) return;
+  const Source source = SourceFor(command);
+  SDL_Texture* texture = source.texture;
+  if (copy) {
+    if (!texture) return DrawCopy(command, {}, {}, edges, SDL_FLIP_NONE);
     if (src.w <= 0 || src.h <= 0) return;
-    return DrawCopy(command, texture, cached->opaque, src, edges, flip);
+    return DrawCopy(command, source, src, edges, flip);
   }
-  const Uint8 r = ToByte(command.color.r), g = ToByte(command.color.g), b = ToByte(command.color.b),
-              a = ToByte(command.color.a);
+  const std::uint32_t tint = source.tint == kNoTint ? TintOf(command.color) : kNoTint;
+  const Uint8 r = tint >> 24, g = (tint >> 16) & 0xff, b = (tint >> 8) & 0xff, a = tint & 0xff;
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> vertices;
   auto push = [&](const DrawVertex& d) {
@@ -428,15 +561,20 @@ bool SdlRenderBackend::DrawGeometryThroughScratch(SDL_Texture* texture, std::vec
 }
 
 void SdlRenderBackend::TouchCommand(const Frame& frame, const struct DrawCommand& command) {
+  // A picture of one colour is filled, never stretched or tinted.
   const CachedTexture* cached = command.texture ? Upload(*command.texture) : nullptr;
-  if (!cached || !cached->texture || !fastCopies() || !options_.keepScaledPictures || !software_) return;
+  if (!cached || cached->oneColour || !fastCopies() || !options_.keepScaledPictures || !software_) return;
+  const Source source = SourceFor(command);
+  if (!source.texture) return;
   SDL_FRect edges{};
   SDL_Rect src{};
   int flip = SDL_FLIP_NONE;
   if (!PlaceCopy(frame, command, edges, src, flip) || src.w <= 0 || src.h <= 0) return;
   const SDL_Rect dst{WholePixels(edges.x), WholePixels(edges.y), WholePixels(edges.w), WholePixels(edges.h)};
   if (dst.w <= 0 || dst.h <= 0 || (dst.w == src.w && dst.h == src.h)) return;
-  ScaledPictureFor(*command.texture, cached->texture, src, dst.w, dst.h);
+  const bool plainCopy = source.opaque && (source.tint != kNoTint || (TintOf(command.color) & 0xff) == 255) &&
+                         flip == SDL_FLIP_NONE;
+  ScaledPictureFor(*command.texture, source, src, dst.w, dst.h, plainCopy);
 }
 
 // The screen as drawn so far becomes the layer, in the screen's own format, so copying it back gives the
@@ -523,6 +661,7 @@ void SdlRenderBackend::Submit(const Frame& frame) {
     SDL_RenderPresent(renderer_);
   }
   EvictScaledPictures();
+  EvictTintedPictures();
   if (frameNumber_ % 120 == 0) EvictUnused();
 }
 

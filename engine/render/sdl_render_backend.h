@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,10 @@ struct SdlDrawOptions {
   // Software renderer only: a picture drawn at the same size two frames running is kept stretched to
   // that size and copied 1:1 from then on, until its size or pixels change.
   bool keepScaledPictures = true;
+  // Software renderer only: a picture drawn with a tint or transparency is drawn from a copy with them
+  // applied to its pixels, kept while the tint and the pixels hold, through SDL's plain blending rather
+  // than its much slower per-pixel tinting.
+  bool keepTintedPictures = true;
   // SDL's render batching (SDL leaves it off when a back end is named, so the hint is always set).
   bool batching = true;
   // The drawing at the bottom of the frame that stays the same (a room's walls, floor and resting
@@ -59,6 +64,8 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Renderer* renderer() const { return renderer_; }
   // Pre-stretched pictures held now (tests and benchmarks read it).
   std::size_t scaledPictureCount() const;
+  // Pictures held with their tint applied (tests read it).
+  std::size_t tintedPictureCount() const;
   // Benchmarks switch the static layer to measure against drawing everything.
   void SetKeepStaticLayer(bool keep);
   // Commands the static layer holds now, and how often it was drawn anew (tests and benchmarks read them).
@@ -72,34 +79,58 @@ class SdlRenderBackend final : public RenderBackend {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;
     bool opaque = false;
+    std::optional<std::uint32_t> oneColour;  // RGBA bytes of a picture all of one opaque colour
   };
-  // One picture's source rectangle at one drawn size, for one version of its pixels.
-  using ScaledKey = std::tuple<std::uint64_t, std::uint64_t, int, int, int, int, int, int>;
+  // One picture's source rectangle at one drawn size, for one version of its pixels and one tint applied
+  // to them (white for none), and whether it is kept in the screen's own format (for plain copies).
+  using ScaledKey =
+      std::tuple<std::uint64_t, std::uint64_t, int, int, int, int, int, int, std::uint32_t, bool>;
   struct ScaledPicture {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;
     std::uint64_t firstUsed = 0;
+  };
+  // One version of a picture's pixels with one tint (red, green, blue and alpha bytes) applied.
+  using TintKey = std::tuple<std::uint64_t, std::uint64_t, std::uint32_t>;
+  struct TintedPicture {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUsed = 0;
+    std::uint64_t firstUsed = 0;
+    std::int64_t pixels = 0;
+  };
+  // What a command draws from: its picture, or the picture with the command's tint already applied.
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    std::uint32_t tint = 0xffffffffu;  // applied to the pixels of `texture`
   };
   SdlRenderBackend() = default;
   bool CreateRenderer(SDL_Window* window, bool softwareOnly);
   bool CreateOffscreenTarget(int width, int height);
   const CachedTexture* Upload(const Texture& texture);
   bool fastCopies() const { return options_.wholePixelEdges; }
+  Source SourceFor(const struct DrawCommand& command);
+  SDL_Texture* TintedPictureFor(const Texture& picture, std::uint32_t tint);
   // Where an axis-aligned quad goes: its edges in window pixels (y from the top), source and flips;
   // false for any other shape.
   bool PlaceCopy(const Frame& frame, const struct DrawCommand& command, SDL_FRect& edges, SDL_Rect& src,
                  int& flip) const;
   void DrawCommand(const Frame& frame, const struct DrawCommand& command);
+  bool DrawOneColour(const struct DrawCommand& command, const SDL_FRect& edges);
   // Keeps the pictures of a command in the layer as warm as drawing it would.
   void TouchCommand(const Frame& frame, const struct DrawCommand& command);
   bool KeepLayer();
   void DrawLayer();
   // An axis-aligned quad; `edges` in window pixels with y from the top.
-  void DrawCopy(const struct DrawCommand& command, SDL_Texture* texture, bool opaque, SDL_Rect src,
-                const SDL_FRect& edges, int flip);
-  SDL_Texture* ScaledPictureFor(const Texture& picture, SDL_Texture* texture, const SDL_Rect& src, int width,
-                                int height);
-  SDL_Texture* StretchInto(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+  void DrawCopy(const struct DrawCommand& command, const Source& source, SDL_Rect src, const SDL_FRect& edges,
+                int flip);
+  // `plainCopy`: the picture is opaque and copied without blending, so it is kept in the screen's format
+  // and copied from there byte for byte.
+  SDL_Texture* ScaledPictureFor(const Texture& picture, const Source& source, const SDL_Rect& src, int width,
+                                int height, bool plainCopy);
+  SDL_Texture* StretchInto(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
+                           std::uint32_t format);
+  std::uint32_t ScreenFormat() const;
   bool StretchOnto(SDL_Texture* target, SDL_Texture* texture, const SDL_Rect& src, int width, int height);
   SDL_Texture* StretchIntoScratch(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
   // The reused picture, at least this large; none past its size limit.
@@ -109,6 +140,7 @@ class SdlRenderBackend final : public RenderBackend {
   void DropTextures();
   void EvictUnused();
   void EvictScaledPictures();
+  void EvictTintedPictures();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -119,6 +151,8 @@ class SdlRenderBackend final : public RenderBackend {
   std::unordered_map<const Texture*, CachedTexture> textures_;
   std::map<ScaledKey, ScaledPicture> scaled_;
   std::int64_t scaledPixels_ = 0;
+  std::map<TintKey, TintedPicture> tinted_;
+  std::int64_t tintedPixels_ = 0;
   StaticLayerPlan layerPlan_;
   SDL_Texture* layer_ = nullptr;
   SDL_Texture* scratch_ = nullptr;

@@ -277,5 +277,98 @@ TEST_F(SdlRenderBackendTest, SwitchingTheStaticLayerOffAndOnShowsTheSame) {
   }
 }
 
+// A tint is drawn from a copy of the picture with the tint in its pixels, through plain blending: the same
+// picture in its first frame as in every later one, and as tinting while drawing to two levels of rounding,
+// for every way a picture is drawn; a fade keeps only the step on show.
+TEST_F(SdlRenderBackendTest, KeptTintShowsWhatTintingEveryFrameShows) {
+  enum class Way { kPlain, kStretched, kMirrored, kTurned, kPastTheScreen };
+  auto ramp = Ramp(40, 40, 180);
+  auto opaque = Ramp(40, 40);
+  const auto drawAll = [&](SdlRenderBackend& backend, Way way, Color tint) {
+    Frame frame;
+    frame.width = frame.height = kSize;
+    frame.clearColor = Color::FromBytes(30, 90, 150);
+    const auto quad = [&](const Texture* t, float left, float bottom, float size, float turn, bool mirrored) {
+      frame.AddQuad(t,
+                    {Vector2{left + turn, bottom}, Vector2{left + size, bottom + turn},
+                     Vector2{left + size - turn, bottom + size}, Vector2{left, bottom + size - turn}},
+                    {0, 0, 1, 1}, tint, nullptr, "tinted", mirrored);
+    };
+    const float size = way == Way::kStretched ? 100 : way == Way::kPastTheScreen ? 300 : 40;
+    const float left = way == Way::kPastTheScreen ? -70 : 10;
+    const float turn = way == Way::kTurned ? 3 : 0;
+    quad(opaque.get(), left, left, size, turn, way == Way::kMirrored);
+    quad(ramp.get(), left + 20, left + 20, size, turn, way == Way::kMirrored);
+    backend.Submit(frame);
+    return PixelsOf(backend);
+  };
+  SdlDrawOptions tintEveryFrame;
+  tintEveryFrame.keepTintedPictures = false;
+  for (const Way way : {Way::kPlain, Way::kStretched, Way::kMirrored, Way::kTurned, Way::kPastTheScreen}) {
+    for (const Color tint : {Color(1, 0.8f, 0.6f, 1), Color(0, 0, 0, 0.45f), Color(1, 1, 1, 0.35f)}) {
+      Open();
+      auto reference = SdlRenderBackend::Offscreen(kSize, kSize, tintEveryFrame);
+      ASSERT_TRUE(reference);
+      std::vector<std::uint8_t> first;
+      for (int i = 0; i < 3; ++i) {
+        const auto kept = drawAll(*backend_, way, tint);
+        if (i == 0) first = kept;
+        EXPECT_EQ(kept, first) << "way " << static_cast<int>(way) << ", frame " << i << ", alpha " << tint.a;
+        const auto tinted = drawAll(*reference, way, tint);
+        ASSERT_EQ(kept.size(), tinted.size());
+        int largest = 0;
+        for (std::size_t k = 0; k < kept.size(); ++k)
+          largest = std::max(largest, std::abs(kept[k] - tinted[k]));
+        EXPECT_LE(largest, 2) << "way " << static_cast<int>(way) << ", frame " << i << ", alpha " << tint.a;
+      }
+      EXPECT_EQ(backend_->tintedPictureCount(), 2u) << static_cast<int>(way);
+      EXPECT_EQ(reference->tintedPictureCount(), 0u);
+    }
+  }
+  Open();
+  for (int i = 0; i < 10; ++i)
+    drawAll(*backend_, Way::kPlain, Color(1, 1, 1, 0.5f + 0.04f * static_cast<float>(i)));
+  EXPECT_EQ(backend_->tintedPictureCount(), 2u) << "the two pictures of the step on show";
+  // A small picture stretched over the screen, fading.
+  auto stripes = Ramp(4, 4);
+  for (int i = 0; i < 3; ++i) {
+    frame_.Clear();
+    Draw(stripes.get(), 0, 0, kSize, kSize, Color(1, 1, 1, 0.2f + 0.1f * static_cast<float>(i)));
+    Show();
+  }
+  EXPECT_EQ(backend_->tintedPictureCount(), 1u);
+}
+
+// A picture all of one colour, stretched and tinted, is a fill: exactly the pixels of tinting while drawing.
+TEST_F(SdlRenderBackendTest, PictureOfOneColourShowsAsATintedCopyOfItDoes) {
+  SdlDrawOptions tintEveryFrame;
+  tintEveryFrame.keepTintedPictures = false;
+  tintEveryFrame.keepScaledPictures = false;
+  auto reference = SdlRenderBackend::Offscreen(kSize, kSize, tintEveryFrame);
+  ASSERT_TRUE(reference);
+  Open();
+  auto white = std::make_shared<Texture>("white", 4, 4);
+  std::memset(white->pixels(), 0xff, 4 * 4 * 4);
+  auto brown = std::make_shared<Texture>("brown", 8, 8);
+  for (int i = 0; i < 64; ++i) brown->pixels()[i] = 0xff3060a0u;
+  auto ground = Ramp(kSize, kSize);
+  for (const Color tint : {Color(0, 0, 0, 0.45f), Color(1, 0.8f, 0.6f, 1), Color(0.5f, 1, 1, 0.7f)}) {
+    for (int i = 0; i < 3; ++i) {
+      frame_.Clear();
+      Draw(ground.get(), 0, 0, kSize, kSize);
+      Draw(white.get(), -20, 10, kSize + 40, 100, tint);
+      Draw(brown.get(), 30, 30, 77.5f, 90, tint);
+      Show();
+      const std::vector<std::uint8_t> filled = shown_;
+      frame_.width = frame_.height = kSize;
+      frame_.clearColor = Color::Black();
+      reference->Submit(frame_);
+      EXPECT_EQ(PixelsOf(*reference), filled) << "alpha " << tint.a << ", frame " << i;
+    }
+  }
+  EXPECT_EQ(backend_->tintedPictureCount(), 0u);
+  EXPECT_EQ(backend_->scaledPictureCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,12 @@
 // Text layout: fallback fonts per script, alignment, wrapping, upward line stacking, best fit, colours.
 #include "engine/render/text_layout.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -115,6 +120,36 @@ TEST(TextLayoutTest, NoParseRunsHoldTagsAsLetters) {
   EXPECT_EQ(spans[1].text, U" ok");
   EXPECT_EQ(ParseRichText("a<noparse><i>b", true).at(0).text, U"a<i>b");
   EXPECT_EQ(ParseRichText("<noparse>x</noparse>", false).at(0).text, U"<noparse>x</noparse>");
+}
+
+// Font files are read from memory: an empty file, one that is no font and one that is missing are each
+// passed over with a warning, and the text still takes the next font of the chain, at every size.
+TEST(TextLayoutTest, UnreadableFontFilesArePassedOverAtEverySize) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pethouse-bad-fonts";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "empty.ttf").close();
+  std::ofstream(folder / "garbage.ttf") << std::string(4096, 'x');
+  const std::vector<FontFace> good = FontLibrary::DefaultFaces();
+  const TextLayout before = LayoutText("Sample 123", Settings(TextAnchor::kUpperLeft, 23), 400, 60);
+  LogCapture log;
+  std::vector<FontFace> faces = {{(folder / "empty.ttf").string(), 0},
+                                 {(folder / "garbage.ttf").string(), 0},
+                                 {(folder / "missing.ttf").string(), 0}};
+  faces.insert(faces.end(), good.begin(), good.end());
+  FontLibrary::SetFaces(faces);
+  for (int size : {11, 23, 37}) {
+    const TextLayout layout = LayoutText("Sample 123", Settings(TextAnchor::kUpperLeft, size), 400, 60);
+    ASSERT_TRUE(layout.fonts) << size;
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_GT(layout.lines[0].width, 0) << size;
+    if (size == 23) {
+      EXPECT_EQ(layout.lines[0].width, before.lines[0].width);
+    }
+  }
+  FontLibrary::SetFaces(good);
+  for (const char* name : {"empty.ttf", "garbage.ttf", "missing.ttf"})
+    EXPECT_EQ(log.Count(std::string("font not available: ") + (folder / name).string()), 1) << name;
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
