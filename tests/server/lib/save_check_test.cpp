@@ -40,10 +40,13 @@ TEST(SaveCheckTest, TheDecipherReadsAsTheGamesReader) {
   };
   for (const Case& test : cases) {
     const std::string hex = engine::crypto::EncryptHexText(kKey, test.plain);
-    EXPECT_EQ(DecipherSaveText(kKey, hex).value_or("-"), engine::crypto::DecryptHexText(kKey, hex)) << test.what;
+    EXPECT_EQ(DecipherSaveText(kKey, hex).value_or("-"), engine::crypto::DecryptHexText(kKey, hex))
+        << test.what;
     std::string upper = hex;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    EXPECT_EQ(DecipherSaveText(kKey, upper).value_or("-"), engine::crypto::DecryptHexText(kKey, hex)) << test.what;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
+    EXPECT_EQ(DecipherSaveText(kKey, upper).value_or("-"), engine::crypto::DecryptHexText(kKey, hex))
+        << test.what;
   }
 }
 
