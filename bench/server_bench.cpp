@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -241,8 +242,12 @@ struct ServerChild {
 ServerChild StartServerChild(const std::filesystem::path& data, const std::filesystem::path& storage) {
   int ends[2];
   if (pipe(ends) != 0) std::abort();
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
+    // A bench ended early (its output piped into `head`) left the server running with its files.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
     close(ends[0]);
     server::KeepLargeBuffersReturnable();
     engine::Log::SetQuiet(true);

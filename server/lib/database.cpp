@@ -26,6 +26,9 @@ constexpr std::size_t kReaders = 4;
 constexpr std::size_t kMostKeptStatements = 256;
 // The log is copied into the file once it holds this many pages (16 KiB each in a new file).
 constexpr int kCheckpointPages = 1000;
+// The thread copies again while more than this came meanwhile; the writer copies what is left.
+constexpr int kPagesLeftToWriter = 128;
+constexpr int kMostCheckpointPasses = 4;
 
 // The database whose writes the calling thread is committing, so its statements join that transaction.
 thread_local const Database* writingIn = nullptr;
@@ -178,10 +181,13 @@ Database::Database(const std::filesystem::path& file) {
   writer_ = std::make_unique<Connection>(file, false);
   RefuseNewerSchema(file);
   // Save texts take overflow pages, each written to the log on its own: larger pages write a save in
-  // fewer pieces. Only a new file takes it; an older one keeps the size it has.
+  // fewer pieces. Only a new file takes it; an older one keeps the size it has. The system's SQLite
+  // zeroes every freed page, so each upload wrote the dropped save's pages to the log as zeroes beside
+  // its own; pages that were free are taken again by the next save anyway.
   ExecuteScript(writer_->db,
                 "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
-                "PRAGMA foreign_keys=ON; PRAGMA journal_size_limit=67108864; PRAGMA temp_store=MEMORY;");
+                "PRAGMA foreign_keys=ON; PRAGMA journal_size_limit=67108864; PRAGMA temp_store=MEMORY; "
+                "PRAGMA secure_delete=FAST;");
   Migrate();
   for (std::size_t i = 0; i < kReaders; ++i) readers_.push_back(std::make_unique<Connection>(file, true));
   checkpointer_ = std::make_unique<Connection>(file, false);
@@ -207,21 +213,20 @@ Database::~Database() {
   if (checkpointThread_.joinable()) checkpointThread_.join();
 }
 
-// After each commit: once the log holds kCheckpointPages more than were copied, a checkpoint is due, and
-// then one after every commit until the writer has started the log again from its beginning (over
-// blocks the file already has). It does that only when a commit begins after a checkpoint copied all
-// of the log, which one checkpoint of many pages, with commits going on meanwhile, never did: the log
-// grew for good, every sync grew the file and each start again cut a file of a hundred megabytes. The
-// checkpoints that follow copy only the last commits, so one soon ends before the next commit begins.
+// After each commit. The writer starts the log again from its beginning (over blocks the file already
+// has) only when a commit begins after all of it was copied, which a checkpoint running beside the
+// commits never saw: the log grew for good. A checkpoint after every commit kept it short but put two
+// syncs beside each commit's own. So the thread copies the bulk once the log holds kCheckpointPages past
+// what was copied, again while many pages came meanwhile, and then the writer copies the few left itself
+// before its next commit, which then starts the log again.
 void Database::LogHolds(int pages) {
   std::lock_guard lock(checkpointMutex_);
   if (pages < copiedPages_) {
     copiedPages_ = 0;
-    catchingUp_ = false;
+    writerCopies_ = false;
   }
-  if (checkpointing_) return;
-  if (!catchingUp_ && pages - copiedPages_ < kCheckpointPages) return;
-  catchingUp_ = true;
+  logPages_ = pages;
+  if (checkpointing_ || writerCopies_ || pages - copiedPages_ < kCheckpointPages) return;
   logGrew_ = true;
   checkpointDue_.notify_one();
 }
@@ -234,13 +239,32 @@ void Database::Checkpoint() {
     if (closing_) return;
     logGrew_ = false;
     checkpointing_ = true;
-    lock.unlock();
-    int copied = 0;
-    sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied);
-    lock.lock();
+    for (int pass = 0; pass < kMostCheckpointPasses; ++pass) {
+      lock.unlock();
+      int copied = 0;
+      sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied);
+      lock.lock();
+      copiedPages_ = std::max(copiedPages_, copied);
+      if (logPages_ - copiedPages_ <= kPagesLeftToWriter) break;
+    }
     checkpointing_ = false;
-    copiedPages_ = std::max(copiedPages_, copied);
+    writerCopies_ = true;
   }
+}
+
+// Before a commit begins, with no transaction open: nothing commits meanwhile, so the copy ends with
+// all of the log unless a reader still uses its end.
+void Database::CopyRestOfLog() {
+  {
+    std::lock_guard lock(checkpointMutex_);
+    if (!writerCopies_ || checkpointing_) return;
+    checkpointing_ = true;
+  }
+  int copied = 0;
+  sqlite3_wal_checkpoint_v2(writer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied);
+  std::lock_guard lock(checkpointMutex_);
+  checkpointing_ = false;
+  copiedPages_ = std::max(copiedPages_, copied);
 }
 
 std::int64_t Database::SchemaVersion() {
@@ -371,6 +395,7 @@ void Database::CommitTogether(const std::vector<PendingWrite*>& batch) {
   std::lock_guard lock(writer_->mutex);
   writingIn = this;
   try {
+    CopyRestOfLog();
     writer_->Run("BEGIN IMMEDIATE");
     for (PendingWrite* write : batch) {
       if (!RunInSavepoint(*write)) {

@@ -1,7 +1,7 @@
 // The server's SQLite database: SQL only with bound values. Writes from every request thread are committed
 // together while one commit is under way, each still durable when its call returns; reads go to
 // connections of their own, so they never wait for a commit's sync, and a thread of its own copies the
-// log into the file, so no request waits for that either.
+// bulk of the log into the file, so requests wait only for the last few commits' pages now and then.
 #pragma once
 
 #include <condition_variable>
@@ -75,6 +75,7 @@ class Database {
   Connection& Reader();
   void LogHolds(int pages);
   void Checkpoint();
+  void CopyRestOfLog();
 
   std::unique_ptr<Connection> writer_;
   std::vector<std::unique_ptr<Connection>> readers_;
@@ -89,8 +90,9 @@ class Database {
   std::condition_variable checkpointDue_;
   bool logGrew_ = false;
   bool checkpointing_ = false;
-  int copiedPages_ = 0;      // of the log as it stands
-  bool catchingUp_ = false;  // a checkpoint after each commit until the log starts again
+  int logPages_ = 0;           // after the last commit
+  int copiedPages_ = 0;        // of the log as it stands
+  bool writerCopies_ = false;  // the writer copies the rest before its next commit, so the log starts again
   bool closing_ = false;
   std::thread checkpointThread_;
 };

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace server {
@@ -16,5 +18,9 @@ enum class SaveCheck { kValid, kEmpty, kTooLarge, kNotHex, kNotJson, kTooDeep, k
 // object that parses whole within kMaxSaveDepth, and name the account (lower case) in every top-level
 // "username".
 SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std::string_view accountName);
+
+// The text the game reads from a hex text (engine::crypto::DecryptHexText's); none unless the text is
+// even-length hex.
+std::optional<std::string> DecipherSaveText(std::string_view dataKey, std::string_view hexText);
 
 }  // namespace server

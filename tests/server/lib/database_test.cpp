@@ -149,23 +149,29 @@ TEST(DatabaseTest, WritesWaitingTogetherShareACommitAndFailAlone) {
   EXPECT_FALSE(db.QueryOne("SELECT 1 FROM operator_settings WHERE value = 'doomed'"));
 }
 
-// One player's backups, each a large text over the last with a moment between them: the log file must
-// be started again from its beginning once copied, not grow by every save (it reached 260 MB).
+// One player's backups, each a large text over the last, with a moment between them or none: the log
+// file must be started again from its beginning once copied, not grow by every save (it reached 260 MB;
+// with no pause, a copy beside the commits never ended before the next one began).
 TEST(DatabaseTest, TheLogStartsAgainUnderOneWriterInsteadOfGrowing) {
-  testing::TempFolder folder;
-  const std::filesystem::path file = folder.Path() / "t.db";
-  Database db(file);
-  const std::string text(256u << 10, 'x');
-  std::uintmax_t largestLog = 0;
-  for (int n = 0; n < 400; ++n) {
-    db.Execute("INSERT OR REPLACE INTO operator_settings(key, value) VALUES('save', ?)",
-               {std::string_view(text)});
-    std::error_code error;
-    largestLog = std::max(largestLog, std::filesystem::file_size(file.string() + "-wal", error));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (const std::chrono::milliseconds pause : {std::chrono::milliseconds(1), std::chrono::milliseconds(0)}) {
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "t.db";
+    Database db(file);
+    const std::string text(256u << 10, 'x');
+    std::uintmax_t largestLog = 0;
+    for (int n = 0; n < 400; ++n) {
+      db.Execute("INSERT OR REPLACE INTO operator_settings(key, value) VALUES('save', ?)",
+                 {std::string_view(text)});
+      std::error_code error;
+      largestLog = std::max(largestLog, std::filesystem::file_size(file.string() + "-wal", error));
+      std::this_thread::sleep_for(pause);
+    }
+    // 400 saves of 256 KiB would be 100 MiB of log; a checkpoint is due every 16 MiB.
+    EXPECT_LT(largestLog, std::uintmax_t{48} << 20) << "pause " << pause.count() << " ms";
+    const auto kept = db.QueryOne("SELECT length(value) FROM operator_settings WHERE key = 'save'");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(IntegerOf((*kept)[0]), static_cast<std::int64_t>(text.size()));
   }
-  // 400 saves of 256 KiB would be 100 MiB of log; a checkpoint is due every 16 MiB.
-  EXPECT_LT(largestLog, std::uintmax_t{48} << 20);
 }
 
 TEST(DatabaseTest, ADatabaseFromANewerServerIsRefusedUntouched) {
