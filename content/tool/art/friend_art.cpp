@@ -188,6 +188,12 @@ std::vector<PictureJob> FriendPictures() {
       StretchedJob("UI/FriendReload", 110, 110, Reload),
       StretchedJob("UI/FriendRandomVisit", 110, 110, Dice),
       StretchedJob("UI/FriendCall", 110, 110, Call),
+      StretchedJob("UI/FriendSendGift", 110, 110,
+                   [](Painter& p) {
+                     RoundIcon(p, Hex("#8ec9f0"));
+                     p.Outline(3);
+                     p.Polygon({{24, 26}, {80, 50}, {24, 74}, {34, 50}}, Hex("#ffffff"));
+                   }),
       StretchedJob("UI/FriendLoading", 140, 140, Loading),
       StretchedJob("UI/StaffCrown", 130, 110, Crown),
       StretchedJob(

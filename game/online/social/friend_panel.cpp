@@ -183,12 +183,15 @@ void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting
       if (ClickToCallFriend* holder = ClickToCallFriend::OfScene()) (holder->*choose)();
     });
   }
-  OnClick(*title::PictureButton(outfit.transform(), "LlamarButton", Place::At(0.5f, 0, 300, 90, 0, 60),
-                                "UI/ButtonBlue")
-               .button,
-          [owner] {
-            if (owner) owner->LlamarVecino();
-          });
+  engine::Button& llamar = *title::PictureButton(outfit.transform(), "LlamarButton",
+                                                 Place::At(0.5f, 0, 300, 90, 0, 60), "UI/ButtonBlue")
+                                .button;
+  // The call's own picture on the button, so it reads as the call in every language.
+  ui::MakeImage(llamar.transform(), "Icon", Place::At(0.5f, 0.5f, 80, 80), "UI/FriendCall")
+      .SetRaycastTarget(false);
+  OnClick(llamar, [owner] {
+    if (owner) owner->LlamarVecino();
+  });
   engine::GameObject& error = ui::MakePanel(panel, "PanelError", Place::At(0.5f, 0.5f, 760, 360));
   Line(error.transform(), "Text", Place::At(0.5f, 0.6f, 680, 160), 36)
       .SetText(CurrentLanguage::Table().getString("label_connection_error"));
@@ -204,8 +207,8 @@ void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting
   desc.gameObject().SetActive(false);
   engine::Text& recipient = Line(panel, "DestinatarioText", Place::At(0.5f, 1, 600, 50, 40, -1330), 32);
   recipient.gameObject().SetActive(false);
-  title::LabelledButton send =
-      title::PictureButton(panel, "SendGiftButton", Place::At(1, 1, 110, 110, -110, -1300), "UI/ButtonBlue");
+  title::LabelledButton send = title::PictureButton(
+      panel, "SendGiftButton", Place::At(1, 1, 110, 110, -110, -1300), "UI/FriendSendGift");
   send.button->gameObject().SetActive(false);
   quantity.SetActive(false);
   desc.SetSupportRichText(true);
