@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/crypto/blowfish.h"
 #include "engine/crypto/utf8_bytes.h"
@@ -34,21 +35,48 @@ inline void WriteHexWord(char* out, std::uint32_t w) {
   for (int i = 7; i >= 0; --i, w >>= 4) out[i] = kHex[w & 0x0F];
 }
 
-// Every pair of characters as one 16-bit index, so each byte of a long text costs one lookup.
-const std::array<unsigned char, 65536>& PairValues() {
-  static const std::array<unsigned char, 65536> values = [] {
-    std::array<unsigned char, 65536> pairs{};
+constexpr bool IsHexDigit(unsigned c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Every pair of characters as one 16-bit index, so each byte of a long text costs one lookup: the byte the
+// lenient reading gives, and kNotHexPair when either character is not a hex digit.
+constexpr std::uint16_t kNotHexPair = 0x100;
+
+const std::array<std::uint16_t, 65536>& PairValues() {
+  static const std::array<std::uint16_t, 65536> values = [] {
+    std::array<std::uint16_t, 65536> pairs{};
     for (unsigned high = 0; high < 256; ++high)
       for (unsigned low = 0; low < 256; ++low)
         pairs[high << 8 | low] =
-            static_cast<unsigned char>((kDigitValues[high] * 16 + kDigitValues[low]) & 0xFF);
+            static_cast<std::uint16_t>(((kDigitValues[high] * 16 + kDigitValues[low]) & 0xFF) |
+                                       (IsHexDigit(high) && IsHexDigit(low) ? 0 : kNotHexPair));
     return pairs;
   }();
   return values;
 }
 
-inline unsigned char ReadHexByte(const std::array<unsigned char, 65536>& pairs, const char* pair) {
+inline std::uint16_t ReadHexPair(const std::array<std::uint16_t, 65536>& pairs, const char* pair) {
   return pairs[static_cast<unsigned char>(pair[0]) << 8 | static_cast<unsigned char>(pair[1])];
+}
+
+// The text's bytes zero-filled to whole blocks and deciphered; `notHex` gathers whether any pair was not
+// two hex digits.
+std::string DecipheredBytes(const BlowfishKey& schedule, std::string_view hex, bool& notHex) {
+  const std::size_t size = hex.size() / 2;
+  const std::size_t blocks = (size + kBlock - 1) / kBlock;
+  std::string bytes(blocks * kBlock, '\0');  // zero fill of the last block
+  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+  const auto& pairs = PairValues();
+  unsigned flags = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::uint16_t pair = ReadHexPair(pairs, hex.data() + 2 * i);
+    flags |= pair;
+    data[i] = static_cast<unsigned char>(pair & 0xFF);
+  }
+  notHex = (flags & kNotHexPair) != 0;
+  schedule.DecryptBlocks(data, bytes.size());
+  return bytes;
 }
 
 bool IsAscii(std::string_view text) {
@@ -95,13 +123,15 @@ std::string DecryptHexText(std::string_view key, std::string_view hex) {
 }
 
 std::string DecryptHexText(const BlowfishKey& schedule, std::string_view hex) {
-  const std::size_t size = hex.size() / 2;
-  const std::size_t blocks = (size + kBlock - 1) / kBlock;
-  std::string bytes(blocks * kBlock, '\0');  // zero fill of the last block
-  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-  const auto& pairs = PairValues();
-  for (std::size_t i = 0; i < size; ++i) data[i] = ReadHexByte(pairs, hex.data() + 2 * i);
-  schedule.DecryptBlocks(data, bytes.size());
+  bool notHex = false;
+  return CleanText(DecipheredBytes(schedule, hex, notHex));
+}
+
+std::optional<std::string> DecryptStrictHexText(const BlowfishKey& schedule, std::string_view hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  bool notHex = false;
+  std::string bytes = DecipheredBytes(schedule, hex, notHex);
+  if (notHex) return std::nullopt;
   return CleanText(std::move(bytes));
 }
 

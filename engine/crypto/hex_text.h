@@ -1,6 +1,7 @@
 // The "Blowfish hex text" form of stored and downloaded data: Blowfish ECB, written as lower-case hex.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,7 @@ std::string EncryptHexText(std::string_view key, std::string_view text);
 std::string DecryptHexText(std::string_view key, std::string_view hex);
 // The same under a key schedule made once for many texts (making one costs as much as 4 KB of cipher).
 std::string DecryptHexText(const BlowfishKey& key, std::string_view hex);
+// As DecryptHexText, in the same single pass, but none unless the text is even-length hex (either case).
+std::optional<std::string> DecryptStrictHexText(const BlowfishKey& key, std::string_view hex);
 
 }  // namespace engine::crypto

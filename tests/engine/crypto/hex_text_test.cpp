@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/crypto/blowfish.h"
 #include "engine/crypto/crypto_error.h"
 
 namespace engine::crypto {
@@ -83,6 +84,18 @@ TEST(HexText, NonHexCharactersCountAsValuesOfTheirOwn) {
   // 'g' (16) * 16 + '0' = 256 -> 0, the same byte as "00"
   EXPECT_EQ(DecryptHexText(kKey, "g0" + cipherBytesHex.substr(2)),
             DecryptHexText(kKey, "00" + cipherBytesHex.substr(2)));
+}
+
+// The strict reading gives the lenient one's text for hex of either case, and none for anything else.
+TEST(HexText, TheStrictReadingRefusesWhatIsNotEvenLengthHex) {
+  const BlowfishKey key(kKey);
+  const std::string hex = EncryptHexText(kKey, "pethouse \xc3\xb1");
+  EXPECT_EQ(DecryptStrictHexText(key, hex), DecryptHexText(kKey, hex));
+  EXPECT_EQ(DecryptStrictHexText(key, Upper(hex)), DecryptHexText(kKey, hex));
+  EXPECT_EQ(DecryptStrictHexText(key, ""), "");
+  for (const std::string& bad :
+       {hex + "f", "g0" + hex.substr(2), hex.substr(0, 6) + " " + hex.substr(7), std::string("\xff\xfe")})
+    EXPECT_EQ(DecryptStrictHexText(key, bad), std::nullopt) << bad;
 }
 
 TEST(HexText, AWrongKeyGivesUnreadableTextNotAnError) {
