@@ -176,7 +176,7 @@ void BuildMinigamesPanel(engine::Transform& canvas, CityNavigation& city) {
       &Caption(panel.transform(), "MinijuegosTitle", Place::At(0.5f, 1, 800, 110, 0, -90), 58);
   const std::span<const MinigameTile> games = MinigameTiles().first(6);  // the arcade games
   for (std::size_t i = 0; i < std::size(games); ++i) {
-    const auto& [operation, picture] = games[i];
+    const auto& [operation, picture, nameKey] = games[i];
     const float x = i % 2 ? 200.0f : -200.0f, y = -300.0f - 260.0f * static_cast<float>(i / 2);
     engine::Image& tile = ui::MakeImage(panel.transform(), std::string(operation) + "Panel",
                                         Place::At(0.5f, 1, 360, 210, x, y), picture);
@@ -215,10 +215,14 @@ void BuildCityDock(engine::Transform& canvas, CityNavigation& city) {
 
 std::span<const MinigameTile> MinigameTiles() {
   static constexpr MinigameTile kTiles[] = {
-      {"GoToRocketSpace", "Backgrounds/RocketSpace"}, {"GoToTiki", "Backgrounds/Jumper"},
-      {"GoToFrogTap", "Backgrounds/FrogGame"},        {"GoToRopeCut", "Backgrounds/RopeCut"},
-      {"GoToBalloonMinigame", "Backgrounds/Balloon"}, {"GoToTreasureMap", "Backgrounds/TreasureMap"},
-      {"GoToFishing", "Backgrounds/Fishing"},         {"GoToFruitCatcher", "Backgrounds/FruitCatcher"}};
+      {"GoToRocketSpace", "Backgrounds/RocketSpace", "label_rocket_title"},
+      {"GoToTiki", "Backgrounds/Jumper", "label_jumper_title"},
+      {"GoToFrogTap", "Backgrounds/FrogGame", "label_frog_title"},
+      {"GoToRopeCut", "Backgrounds/RopeCut", "label_title_st"},
+      {"GoToBalloonMinigame", "Backgrounds/Balloon", "label_balloon_popper"},
+      {"GoToTreasureMap", "Backgrounds/TreasureMap", "label_treasure_map_title"},
+      {"GoToFishing", "Backgrounds/Fishing", "label_fishing_title"},
+      {"GoToFruitCatcher", "Backgrounds/FruitCatcher", "label_fruit_catcher"}};
   return kTiles;
 }
 

@@ -12,10 +12,12 @@ class Scene;
 
 namespace game {
 
-// A minigame's tile on the city's panel and in the lobby: its destination and its picture.
+// A minigame's tile on the city's panel and in the lobby: its destination, its picture and the label key
+// of the game's name.
 struct MinigameTile {
   std::string_view operation;
   std::string_view picture;
+  std::string_view nameKey;
 };
 // The arcade games first, then the fishing place (the lobby shows all of them).
 std::span<const MinigameTile> MinigameTiles();

@@ -29,7 +29,7 @@ void BuildMinigamesRoom(engine::Scene& scene) {
       .SetRaycastTarget(false);
   const std::span<const MinigameTile> games = MinigameTiles();
   for (std::size_t i = 0; i < std::size(games); ++i) {
-    const auto& [operation, picture] = games[i];
+    const auto& [operation, picture, nameKey] = games[i];
     const float x = i % 2 ? 230.0f : -230.0f, y = -450.0f - 280.0f * static_cast<float>(i / 2);
     engine::Image& tile =
         ui::MakeImage(root, std::string(operation), Place::At(0.5f, 1, 420, 240, x, y), picture);
@@ -38,6 +38,12 @@ void BuildMinigamesRoom(engine::Scene& scene) {
       if (const CityDestination* destination = FindCityDestination(name))
         LeaveBy(*destination, NextScene::Find());
     });
+    // The pictures alone do not say which game is which.
+    engine::Image& plate =
+        ui::MakeImage(tile.transform(), "NamePlate", Place::At(0.5f, 0, 400, 64, 0, 40), "UI/ButtonYellow");
+    plate.SetRaycastTarget(false);
+    ui::MakeText(plate.transform(), "Name", Place::Fill(), CurrentLanguage::Table().getString(nameKey), 36)
+        .SetRaycastTarget(false);
   }
   engine::Image& back =
       ui::MakeImage(root, "BackToCity", Place::At(0.5f, 0, 160, 160, 0, 160), "UI/ButtonRound");

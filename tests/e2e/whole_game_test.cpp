@@ -12,17 +12,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
-#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
-#include "engine/render/sdl_render_backend.h"
 #include "engine/text/json.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/items/inventory/inventario.h"
+#include "tests/e2e/support/drawn_screens.h"
 #include "tests/e2e/whole_game_road.h"
-#include "tests/support/screenshot_compare.h"
+#include "tests/e2e/whole_game_screens.h"
 
 namespace e2e {
 namespace {
@@ -121,53 +117,22 @@ TEST(WholeGameReplay, TheSameSeedAndClockPlayTheRoadToTheSameSaveTexts) {
 // side by side in one contact sheet in the test output.
 class WholeGameScreens : public WholeGame {
  protected:
-  static constexpr int kWidth = 270, kHeight = 480, kColumns = 5;
-  WholeGameScreens() : WholeGame(kServerSeconds, 7, kClock) { engine::Screen::SetSize(kWidth, kHeight); }
-  ~WholeGameScreens() override {
-    for (auto& [name, picture] : shots_) SDL_FreeSurface(picture);
-    engine::Screen::SetSize(540, 960);
+  WholeGameScreens()
+      : WholeGame(kServerSeconds, 7, kClock), screens_("whole_game_", kScreenShotWidth, kScreenShotHeight) {
+    engine::Screen::SetSize(kScreenShotWidth, kScreenShotHeight);
   }
-  // The scene as it stands drawn once more, into pixels: the run itself stays headless (quick), and
-  // looking takes no frame, so the drawn road plays the very frames of the others.
-  void Shot(const std::string& screen) override {
-    auto* system = driver_.game().runtime().GetSystem<engine::RenderSystem>();
-    ASSERT_NE(system, nullptr);
-    auto backend = engine::SdlRenderBackend::Offscreen(kWidth, kHeight);
-    engine::SdlRenderBackend& drawn = *backend;
-    system->SetBackend(std::move(backend));
-    system->OnRender();
-    EXPECT_TRUE(engine::testing::MatchesReference(drawn, "whole_game_" + screen)) << screen;
-    shots_.emplace_back(screen, drawn.ReadPixels());
-    system->SetBackend(nullptr);
-  }
-  // The pictures in rows of kColumns, into the build's test output.
-  bool SaveContactSheet(const std::filesystem::path& file) const {
-    const int rows = static_cast<int>((shots_.size() + kColumns - 1) / kColumns);
-    SDL_Surface* sheet =
-        SDL_CreateRGBSurfaceWithFormat(0, kColumns * kWidth, rows * kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!sheet) return false;
-    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 40, 40, 255));
-    for (std::size_t i = 0; i < shots_.size(); ++i) {
-      SDL_Rect at{static_cast<int>(i % kColumns) * kWidth, static_cast<int>(i / kColumns) * kHeight, kWidth,
-                  kHeight};
-      if (shots_[i].second) SDL_BlitSurface(shots_[i].second, nullptr, sheet, &at);
-    }
-    std::filesystem::create_directories(file.parent_path());
-    const bool saved = IMG_SavePNG(sheet, file.string().c_str()) == 0;
-    SDL_FreeSurface(sheet);
-    return saved;
-  }
+  ~WholeGameScreens() override { engine::Screen::SetSize(540, 960); }
+  void Shot(const std::string& screen) override { screens_.Shot(driver_.game().runtime(), screen); }
 
-  std::vector<std::pair<std::string, SDL_Surface*>> shots_;
+  DrawnScreens screens_;
 };
 
 TEST_F(WholeGameScreens, EachScreenOfTheRoadLooksAsItsReference) {
   ASSERT_NO_FATAL_FAILURE(PlayAsAUntilTheLogOut());
   ASSERT_NO_FATAL_FAILURE(BAcceptsTheGift());
   ASSERT_NO_FATAL_FAILURE(BVisitsAsGarden());
-  EXPECT_GE(shots_.size(), 20u);
-  EXPECT_TRUE(SaveContactSheet(std::filesystem::path(PETHOUSE_BINARY_DIR) / "test-output" /
-                               "whole_game_contact_sheet.png"));
+  EXPECT_GE(screens_.size(), 20u);
+  EXPECT_TRUE(screens_.SaveContactSheet(WholeGameScreenOrder()));
 }
 
 // The game closed on the floor right after a purchase: the next start delivers what the header showed as

@@ -132,9 +132,9 @@ void BuildFruitCatcherScene(engine::Scene& scene) {
   engine::GameObject* canvas = scene.runtime().FindWithTag("Canvas");
   if (!canvas) return;
   BuildCounters(canvas->transform(), game);
-  BuildWayOut(canvas->transform(), game);
   BuildStartPanel(canvas->transform(), game);
   BuildResultPanel(canvas->transform(), game);
+  BuildWayOut(canvas->transform(), game);  // over the panels, whose frames reach under it
 }
 
 }  // namespace game

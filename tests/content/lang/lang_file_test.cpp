@@ -132,8 +132,9 @@ class LangFile : public ::testing::Test {
 
 TEST_F(LangFile, KeyListHoldsEveryDesignKeyOnce) {
   // The design's keys, the shop floors' refusal of an item they cannot queue, the rocket runner's and
-  // the jumper's texts, and the messages of a dig area and of the fishing spot closed by a broken list.
-  EXPECT_EQ(keys_->size(), 439u) << "content/lang/keys.txt lost or gained keys";
+  // the jumper's texts, the messages of a dig area and of the fishing spot closed by a broken list, and
+  // the treasure map's name on the minigame lobby.
+  EXPECT_EQ(keys_->size(), 440u) << "content/lang/keys.txt lost or gained keys";
   const std::set<std::string> distinct(keys_->begin(), keys_->end());
   EXPECT_EQ(distinct.size(), keys_->size()) << "a key is listed twice";
 }
