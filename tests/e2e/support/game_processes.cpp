@@ -8,13 +8,33 @@
 
 #include <cstdio>
 #include <exception>
+#include <iterator>
 
 namespace e2e {
+namespace {
+
+int Threads() {
+  const std::filesystem::path tasks = "/proc/self/task";
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator(tasks), {}));
+}
+
+// A fork copies only the thread calling it: any other's locks (the allocator's, a logger's) stay held.
+bool HasOneThread(const char* what) {
+  const int threads = Threads();
+  EXPECT_EQ(threads, 1) << what << ": a process with threads running is never forked";
+  return threads == 1;
+}
+
+}  // namespace
 
 pid_t ForkChild(const std::function<bool()>& body) {
+  if (!HasOneThread("a child")) return -1;
   std::fflush(nullptr);
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid != 0) return pid;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test ended on its timeout leaves no game running
+  if (getppid() != parent) _exit(1);
   bool passed = false;
   try {
     passed = body() && !::testing::Test::HasFailure();
@@ -39,7 +59,7 @@ ServerChild::ServerChild(std::filesystem::path dataDir, server::Clock clock,
                          const std::function<void(server::ServerContext&)>& prepare)
     : server_{"", std::move(dataDir), std::move(clock)} {
   int ends[2];
-  if (pipe(ends) != 0) return;
+  if (!HasOneThread("the reference server") || pipe(ends) != 0) return;
   std::fflush(nullptr);
   const pid_t parent = getpid();
   pid_ = fork();
