@@ -143,8 +143,8 @@ std::string KillAndStartAgain(const fs::path& folder, Kill kill) {
     return true;
   }));
   std::ofstream(folder / "paid-count") << paidBefore.size();
-  std::printf("killed at frame %lld: %zu purchases shown as paid before\n", static_cast<long long>(kill.frame),
-              paidBefore.size());
+  std::printf("killed at frame %lld: %zu purchases shown as paid before\n",
+              static_cast<long long>(kill.frame), paidBefore.size());
   return next.empty() ? "" : "the next start failed (its messages are above): " + next;
 }
 

@@ -10,8 +10,25 @@
 #include <exception>
 #include <iterator>
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PETHOUSE_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define PETHOUSE_THREAD_SANITIZER 1
+#endif
+
 namespace e2e {
 namespace {
+
+// The thread sanitizer may keep a thread of its own beside the program's (it takes its locks around a
+// fork).
+#ifdef PETHOUSE_THREAD_SANITIZER
+constexpr int kRuntimeThreads = 1;
+#else
+constexpr int kRuntimeThreads = 0;
+#endif
 
 int Threads() {
   const std::filesystem::path tasks = "/proc/self/task";
@@ -21,8 +38,8 @@ int Threads() {
 // A fork copies only the thread calling it: any other's locks (the allocator's, a logger's) stay held.
 bool HasOneThread(const char* what) {
   const int threads = Threads();
-  EXPECT_EQ(threads, 1) << what << ": a process with threads running is never forked";
-  return threads == 1;
+  EXPECT_LE(threads, 1 + kRuntimeThreads) << what << ": a process with threads running is never forked";
+  return threads <= 1 + kRuntimeThreads;
 }
 
 }  // namespace
