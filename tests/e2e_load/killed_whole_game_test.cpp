@@ -73,7 +73,7 @@ class Player : public WholeGameRoad {
     const std::string expected = left.empty() ? "MainTitle" : "Room1";
     ASSERT_TRUE(driver_.WaitForScene(expected, 60))
         << "the next start is on " << driver_.game().ActiveScene() << ", not " << expected;
-    driver_.game().RunFor(2);  // the delivery waits a second
+    driver_.game().RunFor(2);         // the delivery waits a second
     if (!left.empty()) DeviceSave();  // and the save it wrote reads as well
     if (paid.empty()) return;
     // A device the log-out wiped left the save on the server.
