@@ -21,16 +21,17 @@ namespace {
 namespace scenes = game::scenes;
 
 struct Minigame {
-  const char* tile;   // the lobby's tile
+  const char* tile;  // the lobby's tile
   std::string_view scene;
   const char* screen;
-  const char* name;   // the tile's name in English
-  const char* exit;   // the opening screen's way out
+  const char* name;  // the tile's name in English
+  const char* exit;  // the opening screen's way out
 };
 
 // The balloon popper is played on the whole game's road, so its screens are that road's.
 constexpr Minigame kMinigames[] = {
-    {"GoToRocketSpace", scenes::kRocketSpaceGame, "minigame_rocket_runner", "Rocket Runner", "ButtonStartCity"},
+    {"GoToRocketSpace", scenes::kRocketSpaceGame, "minigame_rocket_runner", "Rocket Runner",
+     "ButtonStartCity"},
     {"GoToTiki", scenes::kCSStartMenu, "minigame_column_hop", "Column Hop", "ButtonCity"},
     {"GoToFrogTap", scenes::kMainGameFrog, "minigame_tongue_frog", "Tongue Frog", "ButtonCity"},
     {"GoToRopeCut", scenes::kRopeCutMenu, "minigame_strawberry_drop", "Strawberry Drop", "ExitButton"},

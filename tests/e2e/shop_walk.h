@@ -25,6 +25,9 @@ class ShopWalk : public ::testing::Test {
  protected:
   explicit ShopWalk(const std::string& label, server::Clock serverClock = server::SystemSeconds)
       : driver_(label, std::move(serverClock)) {}
+  // On the app data folder `appData` against a server another process runs.
+  ShopWalk(const ServerElsewhere& server, std::filesystem::path appData)
+      : driver_(server, std::move(appData)) {}
 
   // A fresh install; the server's account `owner` with a stored save of a pet with these balances,
   // past its tutorial; logged in, standing in the first room with the tip closed.

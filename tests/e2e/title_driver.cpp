@@ -44,11 +44,26 @@ engine::GameObject* FindChild(engine::GameObject& root, std::string_view name) {
 }
 
 TitleDriver::TitleDriver(const std::string& label, server::Clock serverClock)
-    : serverData_(label + "-server"),
-      appData_(label + "-app"),
-      server_(serverData_.path(), std::move(serverClock)) {
+    : serverData_(std::make_unique<TempFolder>(label + "-server")),
+      ownedAppData_(std::make_unique<TempFolder>(label + "-app")),
+      appData_(ownedAppData_->path()),
+      server_(std::make_unique<ReferenceServer>(serverData_->path(), std::move(serverClock))),
+      serverUrl_(server_->url()),
+      serverDataDir_(serverData_->path()) {
   engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
-  game_ = std::make_unique<GameRun>(appData_.path(), server_.url());
+  game_ = std::make_unique<GameRun>(appData_, serverUrl_);
+  game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
+  game::Lenguajes::lenguaje() = "English";
+}
+
+TitleDriver::TitleDriver(const ServerElsewhere& server, std::filesystem::path appData)
+    : appData_(std::move(appData)),
+      stores_(std::make_unique<ServerStores>(server)),
+      serverUrl_(server.url),
+      serverDataDir_(server.dataDir) {
+  std::filesystem::create_directories(appData_);
+  engine::assets::Resources::SetSearchFolder(std::filesystem::path(PETHOUSE_BINARY_DIR) / "resources");
+  game_ = std::make_unique<GameRun>(appData_, serverUrl_);
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
   game::Lenguajes::lenguaje() = "English";
 }
@@ -89,7 +104,7 @@ void TitleDriver::NewRun(const std::filesystem::path& appData) {
   game_.reset();
   game::ResetRunState();
   engine::Pictures::ClearCache();
-  game_ = std::make_unique<GameRun>(appData, server_.url());
+  game_ = std::make_unique<GameRun>(appData, serverUrl_);
   if (repeatable_) game_->Repeatable(repeatable_->first, repeatable_->second);
   game::CurrentLanguage::ArchivoTarget() = engine::testing::ReadSourceFile("content/lang/lang.xml");
 }
@@ -108,7 +123,7 @@ bool TitleDriver::Launch(float seconds) {
 }
 
 bool TitleDriver::Relaunch(const std::string& scene, float seconds) {
-  NewRun(appData_.path());
+  NewRun(appData_);
   game_->Start(std::string(game::scenes::kEscenaCero));
   if (!WaitForScene(scene, seconds)) return false;
   holder_ = game::NextScene::Find();
@@ -197,7 +212,7 @@ std::string TitleDriver::SaveText(const std::string& owner, const std::string& p
   game::SAVEDATA record;
   record.username = owner;
   record.PetName = petName;
-  return game::EncryptToHexText(game::WriteSaveJson(record), server_.server().Context().secrets.dataKey);
+  return game::EncryptToHexText(game::WriteSaveJson(record), context().secrets.dataKey);
 }
 
 void TitleDriver::StoreSave(const std::string& owner, const game::SAVEDATA& save,
@@ -278,9 +293,9 @@ void TitleDriver::LogOut(const std::string& password, const std::function<void()
 void TitleDriver::LogInOnDevice(const std::string& name, const std::string& password) {
   bool answered = false;
   game::GameServices::Http().Send(
-      engine::HttpRequest::Post(server_.url() + "/pets/loginv2", {{"usernamePost", name},
-                                                                  {"passwordPost", game::Md5Sum(password)},
-                                                                  {"uid", game::GameServices::DeviceId()}}),
+      engine::HttpRequest::Post(serverUrl_ + "/pets/loginv2", {{"usernamePost", name},
+                                                               {"passwordPost", game::Md5Sum(password)},
+                                                               {"uid", game::GameServices::DeviceId()}}),
       [&answered](const engine::HttpReply&) { answered = true; });
   ASSERT_TRUE(game().RunUntil([&] { return answered; }, 10));
 }

@@ -20,16 +20,20 @@ namespace e2e {
 class TitleDriver {
  public:
   explicit TitleDriver(const std::string& label, server::Clock serverClock = server::SystemSeconds);
+  // A run on the app data folder `appData` against a server another process runs; its stores are
+  // reached through the server's database file.
+  TitleDriver(const ServerElsewhere& server, std::filesystem::path appData);
   // This run and every later one (a new device, a relaunch) repeatable from `seed` and the device clock
   // `clock`, as the app's --seed and --clock make a run.
   void MakeRunsRepeatable(std::uint64_t seed, const std::string& clock);
   ~TitleDriver();
 
-  ReferenceServer& server() { return server_; }
+  // The server this driver runs (none when it runs elsewhere).
+  ReferenceServer& server() { return *server_; }
   // The reference server's data folder, for its admin command.
-  const std::filesystem::path& serverDataDir() const { return serverData_.path(); }
+  const std::filesystem::path& serverDataDir() const { return serverDataDir_; }
   GameRun& game() { return *game_; }
-  server::ServerContext& context() { return server_.server().Context(); }
+  server::ServerContext& context() { return server_ ? server_->server().Context() : stores_->context(); }
 
   // Opens "MainTitle" with a next-scene holder kept beside it, as the set-up scene leaves one.
   void Open();
@@ -95,10 +99,14 @@ class TitleDriver {
  private:
   void StartOnNewDevice();
   void NewRun(const std::filesystem::path& appData);
-  TempFolder serverData_;
-  TempFolder appData_;
+  std::unique_ptr<TempFolder> serverData_;
+  std::unique_ptr<TempFolder> ownedAppData_;
+  std::filesystem::path appData_;
   std::unique_ptr<TempFolder> otherAppData_;
-  ReferenceServer server_;
+  std::unique_ptr<ReferenceServer> server_;
+  std::unique_ptr<ServerStores> stores_;  // of a server elsewhere
+  std::string serverUrl_;
+  std::filesystem::path serverDataDir_;
   std::unique_ptr<GameRun> game_;
   game::NextScene* holder_ = nullptr;
   std::optional<std::pair<std::uint64_t, std::string>> repeatable_;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_system.h"
 #include "engine/render/screen.h"
+#include "engine/text/json.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/scenes/scene_names.h"
 #include "game/core/state/blowfish_hex_text.h"
@@ -36,12 +38,13 @@ namespace e2e {
 
 using engine::Vector2;
 
-WholeGame::WholeGame(std::int64_t serverSeconds, std::uint64_t seed, const std::string& clock)
-    : ShopWalk("whole-game-repeat", [serverSeconds] { return serverSeconds; }) {
-  driver_.MakeRunsRepeatable(seed, clock);
+WholeGameRoad::WholeGameRoad(const ServerElsewhere& server, const std::filesystem::path& device,
+                             const std::optional<RoadRepeat>& repeat)
+    : ShopWalk(server, device) {
+  if (repeat) driver_.MakeRunsRepeatable(repeat->seed, repeat->clock);
 }
 
-void WholeGame::SignUpAndMakeThePet() {
+void WholeGameRoad::SignUpAndMakeThePet() {
   ASSERT_TRUE(driver_.Launch());
   driver_.AddAccount(kPlayerB, kPasswordB);
   game::SAVEDATA bs;
@@ -63,7 +66,7 @@ void WholeGame::SignUpAndMakeThePet() {
   ASSERT_NO_FATAL_FAILURE(ExpectSaveMatchesTheServer(kPlayerA)) << "the first save went up as it was made";
 }
 
-void WholeGame::WalkTheTour() {
+void WholeGameRoad::WalkTheTour() {
   ASSERT_NO_FATAL_FAILURE(driver_.WalkTheTour());
   EXPECT_FALSE(game::GameManager::Current().primeraVezJugando);
   ASSERT_NE(Shown("PanelTutorial"), nullptr) << "the tour ends on the help panel";
@@ -73,7 +76,7 @@ void WholeGame::WalkTheTour() {
   Shot("room");
 }
 
-void WholeGame::EarnCoinsInTheBalloonPopper() {
+void WholeGameRoad::EarnCoinsInTheBalloonPopper() {
   driver_.Tap("CityMapButton");
   ASSERT_TRUE(driver_.WaitForScene("City"));
   driver_.game().RunFor(0.5f);
@@ -122,7 +125,7 @@ void WholeGame::EarnCoinsInTheBalloonPopper() {
   EXPECT_EQ(game::DataInicialization::coins(), StoredSave().Coins);
 }
 
-void WholeGame::BuyTheLampAndTheSeed() {
+void WholeGameRoad::BuyTheLampAndTheSeed() {
   const int coins = kStarterCoins + coinsFromBalloons_;
   TapBuilding("GoToFurniture");
   ASSERT_TRUE(driver_.WaitForScene("Furniture"));
@@ -136,7 +139,7 @@ void WholeGame::BuyTheLampAndTheSeed() {
   EXPECT_EQ(Text("ItemName"), "Ocean Lamp");
   Shot("buy_panel");
   driver_.Tap("ComprarButton");
-  ExpectHeaderCoins(coins - kOceanLampPrice);
+  ExpectHeaderCoins(coins - kOceanLampPrice, kOceanLamp);
 
   TapShown("CityButton");
   ASSERT_TRUE(driver_.WaitForScene("City"));
@@ -147,7 +150,7 @@ void WholeGame::BuyTheLampAndTheSeed() {
   TapItem(kAppleSeed);
   EXPECT_EQ(Text("ItemName"), "Apple Tree Seed");
   driver_.Tap("ComprarButton");
-  ExpectHeaderCoins(coins - kOceanLampPrice - kAppleSeedPrice);
+  ExpectHeaderCoins(coins - kOceanLampPrice - kAppleSeedPrice, kAppleSeed);
   EXPECT_EQ(StoredSave().Coins, coins - kOceanLampPrice - kAppleSeedPrice) << "the purchases are saved";
 
   ASSERT_NO_FATAL_FAILURE(WalkHome());
@@ -156,7 +159,7 @@ void WholeGame::BuyTheLampAndTheSeed() {
   EXPECT_TRUE(StoredSave().itemsBought.empty()) << "delivered, and saved as delivered";
 }
 
-void WholeGame::PlaceTheLamp() {
+void WholeGameRoad::PlaceTheLamp() {
   driver_.Tap("BagButton");
   driver_.game().RunFor(0.1f);
   const Vector2 spot{ScreenW() * 0.7f, ScreenH() * 0.6f};
@@ -169,7 +172,7 @@ void WholeGame::PlaceTheLamp() {
   EXPECT_EQ(std::count(saved.Room(1)->Items.begin(), saved.Room(1)->Items.end(), kOceanLamp), 1);
 }
 
-void WholeGame::PlantTheSeed() {
+void WholeGameRoad::PlantTheSeed() {
   ASSERT_NO_FATAL_FAILURE(GoToRoom("Garden1", "Room10"));
   driver_.game().RunFor(1);
   driver_.Tap("BagButton");
@@ -190,7 +193,7 @@ void WholeGame::PlantTheSeed() {
   driver_.game().RunFor(1);
 }
 
-void WholeGame::FeedAndWashThePet() {
+void WholeGameRoad::FeedAndWashThePet() {
   driver_.Tap("FoodButton");
   driver_.game().RunFor(0.1f);
   const int fullness = Data().hambre, apples = Units(game::Inventario::nuevaListaFood(), kRedApple);
@@ -210,7 +213,7 @@ void WholeGame::FeedAndWashThePet() {
   EXPECT_FLOAT_EQ(saved.Higiene, Data().higiene);
 }
 
-void WholeGame::DressThePet() {
+void WholeGameRoad::DressThePet() {
   driver_.Tap("ClosetButton");
   driver_.game().RunFor(0.1f);
   ASSERT_NO_FATAL_FAILURE(CarryFromBar("Slot Clothes Panel", kCandyHat, PetOnScreen() + Vector2{0, 40}));
@@ -220,7 +223,7 @@ void WholeGame::DressThePet() {
   EXPECT_EQ(DeviceSave().Sombrero, kCandyHat);
 }
 
-void WholeGame::FollowB() {
+void WholeGameRoad::FollowB() {
   ASSERT_TRUE(driver_.game().RunUntil(
       [&] {
         auto* panel = Runtime().FindObjectOfType<game::Friends>();
@@ -244,7 +247,7 @@ void WholeGame::FollowB() {
   driver_.Press("CerrarAmigos", panel);
 }
 
-void WholeGame::SendBAGift() {
+void WholeGameRoad::SendBAGift() {
   const int apples = Units(game::Inventario::nuevaListaFood(), kGiftApple);
   const int coins = game::DataInicialization::coins();
   ASSERT_GE(apples, kGiftApples);
@@ -274,7 +277,7 @@ void WholeGame::SendBAGift() {
   CloseTheMode();
 }
 
-void WholeGame::TapFriendTile(const std::string& user) {
+void WholeGameRoad::TapFriendTile(const std::string& user) {
   driver_.Press("FriendsButton");
   auto* friends = Runtime().FindObjectOfType<game::Friends>();
   ASSERT_NE(friends, nullptr);
@@ -301,14 +304,14 @@ void WholeGame::TapFriendTile(const std::string& user) {
       << "the visit window opens from the tile";
 }
 
-void WholeGame::AcceptTheVisit() {
+void WholeGameRoad::AcceptTheVisit() {
   driver_.Press("BotonVisitar", Shown("VentanaVisita"));
   ASSERT_TRUE(driver_.WaitForScene("Room51", 30));
   driver_.game().RunFor(0.5f);
   ASSERT_NE(Runtime().FindWithTag("MascotaForanea"), nullptr) << "the friend's pet is home";
 }
 
-void WholeGame::VisitBAndHug() {
+void WholeGameRoad::VisitBAndHug() {
   const int visits = Data().visitas;
   ASSERT_NO_FATAL_FAILURE(TapFriendTile(kPlayerB));
   ASSERT_NO_FATAL_FAILURE(AcceptTheVisit());
@@ -335,7 +338,7 @@ void WholeGame::VisitBAndHug() {
   driver_.game().RunFor(1);
 }
 
-void WholeGame::LogOutA() {
+void WholeGameRoad::LogOutA() {
   houseAtLogOut_ = HouseNow();
   ASSERT_NO_FATAL_FAILURE(driver_.LogOut(kPasswordA, [&] { Shot("settings_window"); }));
   ASSERT_TRUE(driver_.WaitForScene("MainTitle", 30));
@@ -359,8 +362,8 @@ void WholeGame::LogOutA() {
       << "the friend list goes with the save";
 }
 
-void WholeGame::BAcceptsTheGift() {
-  ASSERT_TRUE(driver_.LaunchOnNewDevice());
+void WholeGameRoad::BAcceptsTheGift() {
+  ASSERT_TRUE(driver_.Launch()) << "B's device is new";
   driver_.LogInAtTitle(kPlayerB, kPasswordB);
   ASSERT_TRUE(driver_.WaitForScene("Room1", 30));
   driver_.game().RunFor(1);
@@ -405,7 +408,7 @@ void WholeGame::BAcceptsTheGift() {
   EXPECT_EQ(Shown("RewardPanel"), nullptr);
 }
 
-void WholeGame::BVisitsAsGarden() {
+void WholeGameRoad::BVisitsAsGarden() {
   ASSERT_NO_FATAL_FAILURE(TapFriendTile(kPlayerA));
   ASSERT_NO_FATAL_FAILURE(AcceptTheVisit());
   ASSERT_TRUE(driver_.game().RunUntil([&] { return Shown("PanelAcciones") != nullptr; }, 5));
@@ -420,8 +423,8 @@ void WholeGame::BVisitsAsGarden() {
   Shot("visited_garden");
 }
 
-void WholeGame::ALogsInAgain() {
-  ASSERT_TRUE(driver_.LaunchOnNewDevice());
+void WholeGameRoad::ALogsInAgain() {
+  ASSERT_TRUE(driver_.Launch()) << "A's third device is new";
   driver_.LogInAtTitle(kPlayerA, kPasswordA);
   ASSERT_TRUE(driver_.WaitForScene("Room1", 30));
   driver_.game().RunFor(1.5f);  // the bag's refill and the delivery
@@ -447,12 +450,18 @@ void WholeGame::ALogsInAgain() {
   EXPECT_EQ(saved.Sombrero, kCandyHat);
 }
 
-void WholeGame::PlayAsAUntilTheLogOut() {
-  const std::vector<void (WholeGame::*)()> legs = {
-      &WholeGame::SignUpAndMakeThePet,  &WholeGame::WalkTheTour,  &WholeGame::EarnCoinsInTheBalloonPopper,
-      &WholeGame::BuyTheLampAndTheSeed, &WholeGame::PlaceTheLamp, &WholeGame::PlantTheSeed,
-      &WholeGame::FeedAndWashThePet,    &WholeGame::DressThePet,  &WholeGame::FollowB,
-      &WholeGame::SendBAGift,           &WholeGame::VisitBAndHug};
+void WholeGameRoad::PlayAsAUntilTheLogOut() {
+  const std::vector<void (WholeGameRoad::*)()> legs = {&WholeGameRoad::SignUpAndMakeThePet,
+                                                       &WholeGameRoad::WalkTheTour,
+                                                       &WholeGameRoad::EarnCoinsInTheBalloonPopper,
+                                                       &WholeGameRoad::BuyTheLampAndTheSeed,
+                                                       &WholeGameRoad::PlaceTheLamp,
+                                                       &WholeGameRoad::PlantTheSeed,
+                                                       &WholeGameRoad::FeedAndWashThePet,
+                                                       &WholeGameRoad::DressThePet,
+                                                       &WholeGameRoad::FollowB,
+                                                       &WholeGameRoad::SendBAGift,
+                                                       &WholeGameRoad::VisitBAndHug};
   for (const auto leg : legs) {
     ASSERT_NO_FATAL_FAILURE((this->*leg)());
 
@@ -462,22 +471,103 @@ void WholeGame::PlayAsAUntilTheLogOut() {
   savesWritten_.push_back(game::DecryptFromHexText(serverTextAtLogOut_, game::GameSettings::DataKey()));
 }
 
-void WholeGame::NoteTheSave() {
+void WholeGameRoad::BuyTheLampAndCloseTheGameOnTheFloor() {
+  ASSERT_NO_FATAL_FAILURE(LogInToTheHouse("kit", 1000));
+  ASSERT_NO_FATAL_FAILURE(WalkToFloor("GoToFurniture", "Furniture"));
+  driver_.Tap("LiftButton");
+  driver_.Tap("GoToFurniture3rd");
+  ASSERT_TRUE(driver_.WaitForScene("Furniture3rd"));
+  driver_.game().RunFor(0.3f);
+  TapItem(kOceanLamp);
+  driver_.Tap("ComprarButton");
+  ExpectHeaderCoins(1000 - kOceanLampPrice, kOceanLamp);
+
+  ASSERT_TRUE(driver_.Relaunch("Room1"));
+  driver_.game().RunFor(2);  // the delivery waits a second
+  EXPECT_EQ(Units(game::Inventario::nuevaListaItems(), kOceanLamp), 1);
+  EXPECT_EQ(game::DataInicialization::coins(), 1000 - kOceanLampPrice);
+  EXPECT_TRUE(StoredSave().itemsBought.empty()) << "delivered, and saved as delivered";
+  EXPECT_EQ(StoredSave().Coins, 1000 - kOceanLampPrice);
+}
+
+namespace {
+
+engine::text::Json ListOf(const std::vector<int>& values) {
+  return engine::text::Json(values);
+}
+
+std::vector<int> IntsOf(const engine::text::Json& notes, const char* key) {
+  return notes.contains(key) && notes[key].is_array() ? notes[key].get<std::vector<int>>()
+                                                      : std::vector<int>{};
+}
+
+}  // namespace
+
+void WholeGameRoad::WriteNotes(const std::filesystem::path& file) const {
+  const HouseAtLogOut& h = houseAtLogOut_;
+  const engine::text::Json notes = {{"savesWritten", savesWritten_},
+                                    {"serverTextAtLogOut", serverTextAtLogOut_},
+                                    {"coinsFromBalloons", coinsFromBalloons_},
+                                    {"hugsAtLogOut", hugsAtLogOut_},
+                                    {"coins", h.coins},
+                                    {"starCoins", h.starCoins},
+                                    {"level", h.level},
+                                    {"points", h.points},
+                                    {"room1Items", ListOf(h.room1Items)},
+                                    {"plot1Planted", h.plot1Planted},
+                                    {"plot1Tree", h.plot1Tree},
+                                    {"bag", ListOf(h.bag)},
+                                    {"bagUnits", ListOf(h.bagUnits)},
+                                    {"closet", ListOf(h.closet)},
+                                    {"closetUnits", ListOf(h.closetUnits)},
+                                    {"pantry", ListOf(h.pantry)},
+                                    {"pantryUnits", ListOf(h.pantryUnits)}};
+  std::ofstream(file) << notes.dump();
+}
+
+void WholeGameRoad::ReadNotes(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const engine::text::Json notes = engine::text::Json::parse(in, nullptr, false);
+  ASSERT_TRUE(notes.is_object()) << "the notes of the earlier legs do not read: " << file;
+  savesWritten_ = notes.value("savesWritten", std::vector<std::string>{});
+  serverTextAtLogOut_ = notes.value("serverTextAtLogOut", std::string());
+  coinsFromBalloons_ = notes.value("coinsFromBalloons", 0);
+  hugsAtLogOut_ = notes.value("hugsAtLogOut", 0);
+  HouseAtLogOut& h = houseAtLogOut_;
+  h.coins = notes.value("coins", 0);
+  h.starCoins = notes.value("starCoins", 0);
+  h.level = notes.value("level", 0);
+  h.points = notes.value("points", 0);
+  h.plot1Planted = notes.value("plot1Planted", false);
+  h.plot1Tree = notes.value("plot1Tree", 0);
+  h.room1Items = IntsOf(notes, "room1Items");
+  h.bag = IntsOf(notes, "bag");
+  h.bagUnits = IntsOf(notes, "bagUnits");
+  h.closet = IntsOf(notes, "closet");
+  h.closetUnits = IntsOf(notes, "closetUnits");
+  h.pantry = IntsOf(notes, "pantry");
+  h.pantryUnits = IntsOf(notes, "pantryUnits");
+}
+
+void WholeGameRoad::NoteTheSave() {
   const std::string text = game::DecryptFromHexText(DeviceSaveText(), game::GameSettings::DataKey());
   if (savesWritten_.empty() || savesWritten_.back() != text) savesWritten_.push_back(text);
 }
 
-void WholeGame::ExpectHeaderCoins(int coins) {
+void WholeGameRoad::ExpectHeaderCoins(int coins, int bought) {
   // The header counts down to the new balance.
   driver_.game().RunUntil([&] { return Text("CoinsText") == std::to_string(coins); }, 4);
   EXPECT_EQ(Text("CoinsText"), std::to_string(coins));
+  if (paidMarks_.empty() || Text("CoinsText") != std::to_string(coins)) return;
+  // Written straight to the file: a process killed the next moment leaves it behind.
+  std::ofstream(paidMarks_, std::ios::app) << bought << "\n" << std::flush;
 }
 
-std::string WholeGame::DeviceSaveText() {
+std::string WholeGameRoad::DeviceSaveText() {
   return game::GameServices::Prefs().GetString(game::kSaveDataKey);
 }
 
-game::SAVEDATA WholeGame::DeviceSave() {
+game::SAVEDATA WholeGameRoad::DeviceSave() {
   const std::string text = DeviceSaveText();
   EXPECT_FALSE(text.empty()) << "no save on the device";
   const auto tree = game::ReadSaveTree(game::DecryptFromHexText(text, game::GameSettings::DataKey()));
@@ -485,37 +575,37 @@ game::SAVEDATA WholeGame::DeviceSave() {
   return game::ReadSaveRecord(tree);
 }
 
-std::string WholeGame::ServerSaveText(const std::string& account) {
+std::string WholeGameRoad::ServerSaveText(const std::string& account) {
   const auto stored = driver_.context().saves.Find(account);
   return stored ? stored->text : "";
 }
 
-void WholeGame::ExpectSaveMatchesTheServer(const std::string& account) {
+void WholeGameRoad::ExpectSaveMatchesTheServer(const std::string& account) {
   DeviceSave();
   EXPECT_EQ(DeviceSaveText(), ServerSaveText(account));
 }
 
-int WholeGame::Units(const game::SlotList& list, int id) {
+int WholeGameRoad::Units(const game::SlotList& list, int id) {
   int units = 0;
   for (const game::NuevoSlotItem& slot : list)
     if (slot.id() == id) units += slot.quantity;
   return units;
 }
 
-game::DataInicialization& WholeGame::Data() {
+game::DataInicialization& WholeGameRoad::Data() {
   return *Runtime().FindObjectOfType<game::DataInicialization>();
 }
 
-game::DirtPlot* WholeGame::Plot(int plot) {
+game::DirtPlot* WholeGameRoad::Plot(int plot) {
   engine::GameObject* object = Runtime().FindWithTag(game::PlotTag(plot));
   return object ? object->GetComponent<game::DirtPlot>() : nullptr;
 }
 
-engine::Transform& WholeGame::RoomItems() {
+engine::Transform& WholeGameRoad::RoomItems() {
   return Runtime().FindWithTag("RoomItemContainer")->transform();
 }
 
-int WholeGame::RoomItemsWithId(int id) {
+int WholeGameRoad::RoomItemsWithId(int id) {
   int found = 0;
   for (engine::Transform* child : RoomItems().children())
     if (const auto* info = child->gameObject().GetComponent<game::ObjetoInfo>(); info && info->ID == id)
@@ -523,7 +613,7 @@ int WholeGame::RoomItemsWithId(int id) {
   return found;
 }
 
-HouseAtLogOut WholeGame::HouseNow() {
+HouseAtLogOut WholeGameRoad::HouseNow() {
   HouseAtLogOut house;
   house.coins = game::DataInicialization::coins();
   house.starCoins = Data().premiumCoins;
@@ -545,7 +635,7 @@ HouseAtLogOut WholeGame::HouseNow() {
   return house;
 }
 
-engine::GameObject* WholeGame::SlotHandle(std::string_view panel, int id) {
+engine::GameObject* WholeGameRoad::SlotHandle(std::string_view panel, int id) {
   engine::GameObject* slots = Shown(panel);
   if (!slots) return nullptr;
   for (engine::Transform* slot : slots->transform().children()) {
@@ -556,7 +646,7 @@ engine::GameObject* WholeGame::SlotHandle(std::string_view panel, int id) {
   return nullptr;
 }
 
-void WholeGame::Carry(const std::vector<Vector2>& points, int frames) {
+void WholeGameRoad::Carry(const std::vector<Vector2>& points, int frames) {
   const Vector2 first = points.front();
   driver_.game().input().Inject([first](engine::InputState& s) { s.PointerDown(0, first); });
   Runtime().Step();
@@ -570,7 +660,7 @@ void WholeGame::Carry(const std::vector<Vector2>& points, int frames) {
   for (int f = 0; f < 3; ++f) Runtime().Step();
 }
 
-void WholeGame::CarryFromBar(std::string_view panel, int id, Vector2 to) {
+void WholeGameRoad::CarryFromBar(std::string_view panel, int id, Vector2 to) {
   engine::GameObject* handle = SlotHandle(panel, id);
   ASSERT_NE(handle, nullptr) << "no slot of " << id << " in " << panel;
   const Vector2 slot = ScreenOfElement(*handle);
@@ -578,7 +668,7 @@ void WholeGame::CarryFromBar(std::string_view panel, int id, Vector2 to) {
   Carry({slot, {slot.x, slot.y + 20}, {slot.x, barLine + 80}, {to.x, to.y + 60}, to});
 }
 
-void WholeGame::Rub(std::string_view tool, int steps) {
+void WholeGameRoad::Rub(std::string_view tool, int steps) {
   engine::GameObject* handle = Shown(tool);
   ASSERT_NE(handle, nullptr) << tool;
   const Vector2 start = ScreenOfElement(*handle), pet = PetOnScreen();
@@ -588,26 +678,26 @@ void WholeGame::Rub(std::string_view tool, int steps) {
   Carry(path, 1);
 }
 
-Vector2 WholeGame::PetOnScreen() {
+Vector2 WholeGameRoad::PetOnScreen() {
   engine::GameObject* pet = Runtime().FindWithTag("Mascota");
   return pet ? ScreenOfWorld(pet->transform().position()) : Vector2{};
 }
 
-void WholeGame::GoToRoom(const std::string& button, const std::string& scene) {
+void WholeGameRoad::GoToRoom(const std::string& button, const std::string& scene) {
   driver_.Press("RoomListButton");
   driver_.Press(button, Runtime().Find("Canvas/PanelRoom"));
   ASSERT_TRUE(driver_.WaitForScene(scene, 30));
 }
 
-void WholeGame::CloseTheMode() {
+void WholeGameRoad::CloseTheMode() {
   driver_.Tap("CancelInvButton");
   driver_.game().RunFor(0.5f);
 }
 
-float WholeGame::ScreenW() const {
+float WholeGameRoad::ScreenW() const {
   return static_cast<float>(engine::Screen::width());
 }
-float WholeGame::ScreenH() const {
+float WholeGameRoad::ScreenH() const {
   return static_cast<float>(engine::Screen::height());
 }
 

@@ -2,10 +2,14 @@
 // pet, walks the tour, earns coins in the balloon popper, buys a lamp and a seed on the shop floors,
 // places the lamp, plants the seed, feeds, washes and dresses the pet, follows B, sends B a gift, visits
 // B and hugs B's pet, and logs out; B logs in on a second data folder, accepts the gift from the mailbox and
-// visits A's garden; A logs in again on a third. Each leg is a
-// step of its own, so a new one (a gift sent from the game, a visit) goes in as one more step.
+// visits A's garden; A logs in again on a third. Each leg is a step of its own, so a new one (a gift
+// sent from the game, a visit) goes in as one more step. A player is one game process on its own data
+// folder; what a later process must know of an earlier one's road goes through a notes file.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,12 +47,17 @@ struct HouseAtLogOut {
   std::vector<int> bag, bagUnits, closet, closetUnits, pantry, pantryUnits;
 };
 
-class WholeGame : public ShopWalk {
- protected:
-  WholeGame() : ShopWalk("whole-game") {}
-  // A road on the server's clock standing at `serverSeconds`, every run repeatable from `seed` with the
-  // device clock starting at `clock`.
-  WholeGame(std::int64_t serverSeconds, std::uint64_t seed, const std::string& clock);
+// Every run repeatable from `seed` with the device clock starting at `clock`.
+struct RoadRepeat {
+  std::uint64_t seed = 0;
+  std::string clock;
+};
+
+// One player's game on the data folder `device`, against a server another process runs.
+class WholeGameRoad : public ShopWalk {
+ public:
+  WholeGameRoad(const ServerElsewhere& server, const std::filesystem::path& device,
+                const std::optional<RoadRepeat>& repeat = std::nullopt);
 
   // A's legs, in the road's order; each starts where the one before it ended.
   void SignUpAndMakeThePet();
@@ -72,6 +81,9 @@ class WholeGame : public ShopWalk {
   void BVisitsAsGarden();
   // A again, on a third data folder.
   void ALogsInAgain();
+  // A returning player buys the lamp on its floor and the game is closed there; the next start delivers
+  // it once.
+  void BuyTheLampAndCloseTheGameOnTheFloor();
 
   // Called at each screen of the road as it shows; a drawn road looks at it.
   virtual void Shot(const std::string& /*screen*/) {}
@@ -79,6 +91,15 @@ class WholeGame : public ShopWalk {
   // A's road from the sign-up to the log-out, every leg in order.
   void PlayAsAUntilTheLogOut();
 
+  // What the road left for a later process (the saves written, A's house at the log-out), and read back.
+  void WriteNotes(const std::filesystem::path& file) const;
+  void ReadNotes(const std::filesystem::path& file);
+  // From here on each purchase the shop floor's header shows as paid is added to `file` as a line with
+  // the item's id, the moment the header shows it.
+  void MarkPaidPurchasesIn(std::filesystem::path file) { paidMarks_ = std::move(file); }
+  const std::vector<std::string>& savesWritten() const { return savesWritten_; }
+
+ protected:
   // The device's save as it stands, decrypted, added to the saves written when it changed.
   void NoteTheSave();
   // The save on the device, decrypted and read (fails the test when it does not read).
@@ -89,8 +110,8 @@ class WholeGame : public ShopWalk {
   // The device's save reads back, and equals the server's copy byte for byte.
   void ExpectSaveMatchesTheServer(const std::string& account);
 
-  // The shop floor's header shows this balance (it counts to it).
-  void ExpectHeaderCoins(int coins);
+  // The shop floor's header shows this balance (it counts to it) after the item was bought.
+  void ExpectHeaderCoins(int coins, int bought);
   static int Units(const game::SlotList& list, int id);
   game::DataInicialization& Data();
   game::DirtPlot* Plot(int plot);
@@ -124,6 +145,10 @@ class WholeGame : public ShopWalk {
   HouseAtLogOut houseAtLogOut_;
   int coinsFromBalloons_ = 0;
   int hugsAtLogOut_ = 0;
+  std::filesystem::path paidMarks_;
+
+ private:
+  void TestBody() override {}
 };
 
 }  // namespace e2e

@@ -72,11 +72,12 @@ bool DrawnScreens::SaveContactSheet(const std::vector<std::string>& order) const
     if (picture) IMG_SavePNG(picture, (ScreensFolder() / (name + ".png")).c_str());
   std::vector<SDL_Surface*> pictures;
   for (const std::string& name : order)
-    if (SDL_Surface* picture = IMG_Load((ScreensFolder() / (name + ".png")).c_str())) pictures.push_back(picture);
+    if (SDL_Surface* picture = IMG_Load((ScreensFolder() / (name + ".png")).c_str()))
+      pictures.push_back(picture);
   constexpr int kColumns = 5;
   const int rows = static_cast<int>((pictures.size() + kColumns - 1) / kColumns);
-  SDL_Surface* sheet =
-      SDL_CreateRGBSurfaceWithFormat(0, kColumns * width_, std::max(rows, 1) * height_, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kColumns * width_, std::max(rows, 1) * height_, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
   bool saved = false;
   if (sheet) {
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 40, 40, 255));

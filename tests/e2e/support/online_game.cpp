@@ -97,14 +97,26 @@ ReferenceServer::~ReferenceServer() {
   close(portHold_);
 }
 
-void ReferenceServer::StartOn(int port) {
+server::ServerOptions TestServerOptions(const std::filesystem::path& dataDir,
+                                        const std::filesystem::path& storageDir, server::Clock clock) {
   server::ServerOptions options;
-  options.dataDir = dataDir_;
-  options.port = port;
-  options.storageDir = storageDir_;
+  options.dataDir = dataDir;
+  options.storageDir = storageDir;
   options.mascotSave = std::filesystem::path(PETHOUSE_BINARY_DIR) / "server" / "mascot_save.json";
-  options.clock = clock_;
+  options.clock = std::move(clock);
   server::ApplySettings(engine::Settings::FromJson(DevelopmentSettingsText()), options);
+  return options;
+}
+
+ServerStores::ServerStores(const ServerElsewhere& server)
+    : options_(TestServerOptions(server.dataDir, {}, server.clock)),
+      db_(server::DatabaseFile(server.dataDir)),
+      context_(db_, options_.secrets, options_.limits, options_.clock,
+               server::StorageFiles(options_.storageDir, options_.secrets.dataKey)) {}
+
+void ReferenceServer::StartOn(int port) {
+  server::ServerOptions options = TestServerOptions(dataDir_, storageDir_, clock_);
+  options.port = port;
   server_ = std::make_unique<server::PetHouseServer>(options);
   port_ = server_->Bind();
   url_ = "http://127.0.0.1:" + std::to_string(port_);

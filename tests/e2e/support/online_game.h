@@ -11,7 +11,9 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/render_backend.h"
+#include "server/lib/database.h"
 #include "server/lib/pethouse_server.h"
+#include "server/lib/server_context.h"
 
 namespace engine {
 class InputSystem;
@@ -41,6 +43,30 @@ class ReferenceServer {
   std::string url_;
   int port_ = 0;
   int portHold_ = -1;
+};
+
+// The options a test server starts with: the development settings, the built storage and mascot home.
+server::ServerOptions TestServerOptions(const std::filesystem::path& dataDir,
+                                        const std::filesystem::path& storageDir, server::Clock clock);
+
+// A reference server run by another process: where it answers, its data folder, and its clock.
+struct ServerElsewhere {
+  std::string url;
+  std::filesystem::path dataDir;
+  server::Clock clock = server::SystemSeconds;
+};
+
+// The stores of a server's database opened beside the server running on it, as its admin command opens
+// them: SQLite shares the file between the processes.
+class ServerStores {
+ public:
+  explicit ServerStores(const ServerElsewhere& server);
+  server::ServerContext& context() { return context_; }
+
+ private:
+  server::ServerOptions options_;
+  server::Database db_;
+  server::ServerContext context_;
 };
 
 // A headless run of the game pointed at `serverUrl`, in its own app data folder; given a back end that
