@@ -114,7 +114,9 @@ class Cursor {
   void SkipPlainRun() {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    auto hasByteBelow = [](std::uint64_t word, std::uint8_t limit) { return (word - kOnes * limit) & ~word & kHighs; };
+    auto hasByteBelow = [](std::uint64_t word, std::uint8_t limit) {
+      return (word - kOnes * limit) & ~word & kHighs;
+    };
     auto hasByte = [&](std::uint64_t word, std::uint8_t c) { return hasByteBelow(word ^ (kOnes * c), 1); };
     while (at_ + 8 <= text_.size()) {
       std::uint64_t word = 0;

@@ -3,9 +3,11 @@
 #include "server/lib/save_check.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/crypto/blowfish.h"
 #include "engine/crypto/hex_text.h"
@@ -28,39 +30,9 @@ std::optional<std::string> DecipherSaveText(std::string_view dataKey, std::strin
 
 namespace {
 
-// Parts are taken in turn by the caller and by helpers queued on the pool; the caller runs whatever no
-// helper took yet, so it never waits for a part still queued behind other work, and a helper that starts
-// late finds nothing left and touches nothing.
-void RunPartsBeside(WorkerPool& pool, std::size_t count, const std::function<void(std::size_t)>& part) {
-  struct Shared {
-    std::atomic<std::size_t> next{0};
-    std::size_t count = 0;
-    const std::function<void(std::size_t)>* part = nullptr;
-    std::mutex mutex;
-    std::condition_variable allDone;
-    std::size_t done = 0;
-  };
-  const auto shared = std::make_shared<Shared>();
-  shared->count = count;
-  shared->part = &part;
-  auto takeParts = [shared] {
-    for (std::size_t taken = shared->next++; taken < shared->count; taken = shared->next++) {
-      (*shared->part)(taken);
-      std::lock_guard lock(shared->mutex);
-      if (++shared->done == shared->count) shared->allDone.notify_all();
-    }
-  };
-  for (std::size_t helper = 1; helper < count; ++helper) {
-    try {
-      pool.enqueue(takeParts);
-    } catch (...) {
-      break;  // no thread to be had: the caller runs the rest
-    }
-  }
-  takeParts();
-  std::unique_lock lock(shared->mutex);
-  shared->allDone.wait(lock, [&] { return shared->done == shared->count; });
-}
+// Helpers wait this long at most for the check's parts: far past the few tens of microseconds the
+// check takes to reach them.
+constexpr std::chrono::milliseconds kMostHelperWait{2};
 
 SaveCheck CheckPlainText(const std::optional<std::string>& plain, std::string_view accountName) {
   if (!plain) return SaveCheck::kNotHex;
@@ -77,14 +49,12 @@ SaveCheck CheckPlainText(const std::optional<std::string>& plain, std::string_vi
 }
 
 SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std::string_view accountName,
-                        WorkerPool* helpers) {
+                        SaveCheckParts* parts) {
   if (saveText.empty()) return SaveCheck::kEmpty;
   if (saveText.size() > kMaxSaveTextBytes) return SaveCheck::kTooLarge;
-  if (!helpers) return CheckPlainText(DecipherSaveText(dataKey, saveText), accountName);
-  const engine::crypto::PartsRunner runParts = [helpers](std::size_t count,
-                                                         const std::function<void(std::size_t)>& part) {
-    RunPartsBeside(*helpers, count, part);
-  };
+  if (!parts) return CheckPlainText(DecipherSaveText(dataKey, saveText), accountName);
+  const engine::crypto::PartsRunner runParts =
+      [parts](std::size_t count, const std::function<void(std::size_t)>& part) { parts->Run(count, part); };
   return CheckPlainText(
       engine::crypto::DecryptStrictHexText(engine::crypto::BlowfishKey(dataKey), saveText, runParts),
       accountName);
@@ -94,6 +64,40 @@ SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std
 
 SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std::string_view accountName) {
   return CheckSaveText(saveText, dataKey, accountName, nullptr);
+}
+
+void SaveCheckParts::TakeParts() {
+  const std::function<void(std::size_t)>* run = part_.load(std::memory_order_acquire);
+  for (std::size_t taken = next_++; taken < count_; taken = next_++) {
+    (*run)(taken);
+    std::lock_guard lock(mutex_);
+    if (++done_ == count_) allDone_.notify_all();
+  }
+}
+
+// Publishes the parts, takes its share and waits for those the helpers took; a helper that comes after
+// finds every part taken and touches nothing.
+void SaveCheckParts::Run(std::size_t count, const std::function<void(std::size_t)>& part) {
+  count_ = count;
+  part_.store(&part, std::memory_order_release);
+  TakeParts();
+  std::unique_lock lock(mutex_);
+  allDone_.wait(lock, [&] { return done_ == count_; });
+}
+
+// A helper started with the check spins until its parts are out (a wake-up from sleep would come after
+// they are done), and gives up once the check ended without any or the wait grew long.
+void SaveCheckParts::Help() {
+  const auto giveUp = std::chrono::steady_clock::now() + kMostHelperWait;
+  while (!part_.load(std::memory_order_acquire)) {
+    if (over_.load() || std::chrono::steady_clock::now() > giveUp) return;
+    std::this_thread::yield();
+  }
+  TakeParts();
+}
+
+void SaveCheckParts::End() {
+  over_.store(true);
 }
 
 SaveCheckInFlight::~SaveCheckInFlight() {
@@ -112,14 +116,15 @@ SaveCheck SaveCheckInFlight::Verdict() {
 }
 
 void SaveCheckInFlight::Run(State& state, std::string_view saveText, std::string_view dataKey,
-                            std::string_view accountName, WorkerPool* helpers) {
+                            std::string_view accountName, SaveCheckParts* parts) {
   std::optional<SaveCheck> verdict;
   std::exception_ptr error;
   try {
-    verdict = CheckSaveText(saveText, dataKey, accountName, helpers);
+    verdict = CheckSaveText(saveText, dataKey, accountName, parts);
   } catch (...) {
     error = std::current_exception();
   }
+  if (parts) parts->End();
   {
     std::lock_guard lock(state.mutex);
     state.verdict = verdict;
@@ -140,10 +145,13 @@ SaveCheckInFlight SaveCheckThreads::Start(std::string_view saveText, std::string
       if (state->runHere) return;
       state->running = true;
     }
-    SaveCheckInFlight::Run(*state, saveText, key, name, &pool_);
+    SaveCheckInFlight::Run(*state, saveText, key, name, &state->parts);
   };
   try {
     pool_.enqueue(runIfNotTaken);
+    for (std::size_t helper = 0; helper < kHelpersPerCheck; ++helper) {
+      pool_.enqueue([state] { state->parts.Help(); });
+    }
   } catch (...) {
     bool runHere = false;
     {

@@ -82,7 +82,8 @@ TEST(SaveCheckTest, TheCheckBesideTheCallerGivesTheSameVerdict) {
     std::string text;
     std::string_view account;
   };
-  const std::string valid = engine::crypto::EncryptHexText(kKey, "{\"username\":\"pia\",\"pad\":\"" + pad + "\"}");
+  const std::string valid =
+      engine::crypto::EncryptHexText(kKey, "{\"username\":\"pia\",\"pad\":\"" + pad + "\"}");
   std::string notHexAtTheEnd = valid;
   notHexAtTheEnd[valid.size() - 3] = 'x';
   const Case cases[] = {
@@ -93,8 +94,9 @@ TEST(SaveCheckTest, TheCheckBesideTheCallerGivesTheSameVerdict) {
       {"empty", "", "pia"},
       {"too large", std::string(kMaxSaveTextBytes + 2, '0'), "pia"},
       {"not JSON", engine::crypto::EncryptHexText(kKey, "{\"username\":\"pia\",\"pad\":\"" + pad), "pia"},
-      {"too deep", engine::crypto::EncryptHexText(kKey, "{\"username\":\"pia\",\"a\":" + std::string(600, '[') +
-                                                            std::string(600, ']') + "}"),
+      {"too deep",
+       engine::crypto::EncryptHexText(
+           kKey, "{\"username\":\"pia\",\"a\":" + std::string(600, '[') + std::string(600, ']') + "}"),
        "pia"},
   };
   SaveCheckThreads threads(3);

@@ -112,8 +112,8 @@ TEST_F(SaveRoutesTest, InvalidSavesAreRefused) {
       {"owner not a text", engine::crypto::EncryptHexText(key, "{\"username\":7}")},
       {"wrong key", engine::crypto::EncryptHexText("fedcba9876543210", "{\"username\":\"pia\"}")},
       {"long, not hex at its end", SaveOf("pia", "\"pad\":\"" + std::string(300'000, 'p') + "\"") + "zz"},
-      {"long, broken at its end",
-       engine::crypto::EncryptHexText(key, "{\"username\":\"pia\",\"pad\":\"" + std::string(300'000, 'p') + "\"")},
+      {"long, broken at its end", engine::crypto::EncryptHexText(key, "{\"username\":\"pia\",\"pad\":\"" +
+                                                                          std::string(300'000, 'p') + "\"")},
   };
   const std::size_t keptBefore = Context().saves.List("pia").size();
   for (const Case& c : cases) {
