@@ -99,19 +99,29 @@ void ExecuteScript(sqlite3* db, std::string_view sql) {
 
 constexpr char kLowerHex[] = "0123456789abcdef";
 
-constexpr unsigned kNotLowerHex = 0x10;
+// Each pair of characters as one 16-bit index: the byte two lower-case hex digits write, or kNotLowerHex
+// set; one lookup a byte and no branch, which random digits would mispredict.
+constexpr unsigned kNotLowerHex = 0x100;
 
-// Each character's digit value, kNotLowerHex for any but '0'-'9' and 'a'-'f': a lookup, not a branch per
-// digit, which random digits mispredict.
-constexpr std::array<unsigned char, 256> MakeLowerHexValues() {
-  std::array<unsigned char, 256> values{};
-  values.fill(kNotLowerHex);
-  for (int c = '0'; c <= '9'; ++c) values[c] = static_cast<unsigned char>(c - '0');
-  for (int c = 'a'; c <= 'f'; ++c) values[c] = static_cast<unsigned char>(c - 'a' + 10);
-  return values;
+const std::array<std::uint16_t, 65536>& LowerHexPairs() {
+  static const std::array<std::uint16_t, 65536> pairs = [] {
+    auto digit = [](unsigned c) -> int {
+      if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+      if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+      return -1;
+    };
+    std::array<std::uint16_t, 65536> values{};
+    for (unsigned high = 0; high < 256; ++high) {
+      for (unsigned low = 0; low < 256; ++low) {
+        const bool hex = digit(high) >= 0 && digit(low) >= 0;
+        values[high << 8 | low] =
+            static_cast<std::uint16_t>(hex ? digit(high) * 16 + digit(low) : static_cast<int>(kNotLowerHex));
+      }
+    }
+    return values;
+  }();
+  return pairs;
 }
-
-constexpr std::array<unsigned char, 256> kLowerHexValues = MakeLowerHexValues();
 
 // hex_bytes(text): the bytes a text of lower-case hex digit pairs writes, NULL for any other text, so
 // stored bytes give back exactly that text. The text is read as it lies (as a blob: no copy to end it).
@@ -122,12 +132,12 @@ void HexBytes(sqlite3_context* context, int, sqlite3_value** values) {
   if (!text || size == 0 || size % 2 != 0) return sqlite3_result_null(context);
   auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(size / 2));
   if (!bytes) return sqlite3_result_error_nomem(context);
+  const auto& pairs = LowerHexPairs();
   unsigned notHex = 0;
   for (std::size_t i = 0; i < size / 2; ++i) {
-    const unsigned high = kLowerHexValues[text[2 * i]];
-    const unsigned low = kLowerHexValues[text[2 * i + 1]];
-    notHex |= high | low;
-    bytes[i] = static_cast<unsigned char>(high << 4 | low);
+    const unsigned pair = pairs[static_cast<unsigned>(text[2 * i]) << 8 | text[2 * i + 1]];
+    notHex |= pair;
+    bytes[i] = static_cast<unsigned char>(pair);
   }
   if (notHex & kNotLowerHex) {
     sqlite3_free(bytes);
