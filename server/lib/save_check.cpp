@@ -139,7 +139,7 @@ SaveCheckInFlight SaveCheckThreads::Start(std::string_view saveText, std::string
                                           std::string_view accountName) {
   SaveCheckInFlight check;
   const std::shared_ptr<SaveCheckInFlight::State> state = check.state_;
-  auto runIfNotTaken = [this, state, saveText, key = std::string(dataKey), name = std::string(accountName)] {
+  auto runIfNotTaken = [state, saveText, key = std::string(dataKey), name = std::string(accountName)] {
     {
       std::lock_guard lock(state->mutex);
       if (state->runHere) return;
