@@ -2,6 +2,7 @@
 // runs over the whole text at once so it can work on several blocks side by side.
 #include "engine/crypto/hex_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -60,22 +61,49 @@ inline std::uint16_t ReadHexPair(const std::array<std::uint16_t, 65536>& pairs, 
   return pairs[static_cast<unsigned char>(pair[0]) << 8 | static_cast<unsigned char>(pair[1])];
 }
 
-// The text's bytes zero-filled to whole blocks and deciphered; `notHex` gathers whether any pair was not
-// two hex digits.
-std::string DecipheredBytes(const BlowfishKey& schedule, std::string_view hex, bool& notHex) {
-  const std::size_t size = hex.size() / 2;
-  const std::size_t blocks = (size + kBlock - 1) / kBlock;
-  std::string bytes(blocks * kBlock, '\0');  // zero fill of the last block
-  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+// Bytes [from, to) of the text, a whole number of blocks unless `to` ends it, read and deciphered in
+// place; returns whether any pair in them was not two hex digits.
+bool DecipherRange(const BlowfishKey& schedule, std::string_view hex, unsigned char* data, std::size_t from,
+                   std::size_t to) {
   const auto& pairs = PairValues();
+  const std::size_t readable = std::min(to, hex.size() / 2);
   unsigned flags = 0;
-  for (std::size_t i = 0; i < size; ++i) {
+  for (std::size_t i = from; i < readable; ++i) {
     const std::uint16_t pair = ReadHexPair(pairs, hex.data() + 2 * i);
     flags |= pair;
     data[i] = static_cast<unsigned char>(pair & 0xFF);
   }
-  notHex = (flags & kNotHexPair) != 0;
-  schedule.DecryptBlocks(data, bytes.size());
+  schedule.DecryptBlocks(data + from, to - from);
+  return (flags & kNotHexPair) != 0;
+}
+
+// The text's bytes zero-filled to whole blocks and deciphered; `notHex` gathers whether any pair was not
+// two hex digits.
+std::string DecipheredBytes(const BlowfishKey& schedule, std::string_view hex, bool& notHex) {
+  const std::size_t blocks = (hex.size() / 2 + kBlock - 1) / kBlock;
+  std::string bytes(blocks * kBlock, '\0');  // zero fill of the last block
+  notHex = DecipherRange(schedule, hex, reinterpret_cast<unsigned char*>(bytes.data()), 0, bytes.size());
+  return bytes;
+}
+
+// Below this a part costs more to hand over than to run.
+constexpr std::size_t kLeastPartBytes = 16 * 1024;
+constexpr std::size_t kMostParts = 8;
+
+std::string DecipheredBytesInParts(const BlowfishKey& schedule, std::string_view hex, bool& notHex,
+                                   const PartsRunner& runParts) {
+  const std::size_t blocks = (hex.size() / 2 + kBlock - 1) / kBlock;
+  std::string bytes(blocks * kBlock, '\0');
+  const std::size_t parts = std::clamp<std::size_t>(bytes.size() / kLeastPartBytes, 1, kMostParts);
+  const std::size_t blocksPerPart = (blocks + parts - 1) / parts;
+  std::array<bool, kMostParts> partNotHex{};
+  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+  runParts(parts, [&](std::size_t part) {
+    const std::size_t from = std::min(part * blocksPerPart, blocks) * kBlock;
+    const std::size_t to = std::min((part + 1) * blocksPerPart, blocks) * kBlock;
+    partNotHex[part] = DecipherRange(schedule, hex, data, from, to);
+  });
+  notHex = std::find(partNotHex.begin(), partNotHex.end(), true) != partNotHex.end();
   return bytes;
 }
 
@@ -131,6 +159,15 @@ std::optional<std::string> DecryptStrictHexText(const BlowfishKey& schedule, std
   if (hex.size() % 2 != 0) return std::nullopt;
   bool notHex = false;
   std::string bytes = DecipheredBytes(schedule, hex, notHex);
+  if (notHex) return std::nullopt;
+  return CleanText(std::move(bytes));
+}
+
+std::optional<std::string> DecryptStrictHexText(const BlowfishKey& schedule, std::string_view hex,
+                                                const PartsRunner& runParts) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  bool notHex = false;
+  std::string bytes = DecipheredBytesInParts(schedule, hex, notHex, runParts);
   if (notHex) return std::nullopt;
   return CleanText(std::move(bytes));
 }

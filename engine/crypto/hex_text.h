@@ -1,6 +1,8 @@
 // The "Blowfish hex text" form of stored and downloaded data: Blowfish ECB, written as lower-case hex.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +23,13 @@ std::string DecryptHexText(std::string_view key, std::string_view hex);
 std::string DecryptHexText(const BlowfishKey& key, std::string_view hex);
 // As DecryptHexText, in the same single pass, but none unless the text is even-length hex (either case).
 std::optional<std::string> DecryptStrictHexText(const BlowfishKey& key, std::string_view hex);
+
+// Runs part(0) .. part(count - 1), each once, on any threads, and returns when every one is done. The parts
+// never throw.
+using PartsRunner = std::function<void(std::size_t count, const std::function<void(std::size_t)>& part)>;
+// As DecryptStrictHexText, the same text, with the hex reading and the cipher cut into parts of whole
+// blocks that `runParts` may run side by side.
+std::optional<std::string> DecryptStrictHexText(const BlowfishKey& key, std::string_view hex,
+                                                const PartsRunner& runParts);
 
 }  // namespace engine::crypto

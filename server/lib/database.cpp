@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <span>
 #include <unordered_map>
@@ -96,6 +97,79 @@ void ExecuteScript(sqlite3* db, std::string_view sql) {
   }
 }
 
+constexpr char kLowerHex[] = "0123456789abcdef";
+
+// Each pair of characters as one 16-bit index: the byte two lower-case hex digits write, or kNotLowerHex
+// set; one lookup a byte and no branch, which random digits would mispredict.
+constexpr unsigned kNotLowerHex = 0x100;
+
+const std::array<std::uint16_t, 65536>& LowerHexPairs() {
+  static const std::array<std::uint16_t, 65536> pairs = [] {
+    auto digit = [](unsigned c) -> int {
+      if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+      if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+      return -1;
+    };
+    std::array<std::uint16_t, 65536> values{};
+    for (unsigned high = 0; high < 256; ++high) {
+      for (unsigned low = 0; low < 256; ++low) {
+        const bool hex = digit(high) >= 0 && digit(low) >= 0;
+        values[high << 8 | low] =
+            static_cast<std::uint16_t>(hex ? digit(high) * 16 + digit(low) : static_cast<int>(kNotLowerHex));
+      }
+    }
+    return values;
+  }();
+  return pairs;
+}
+
+// hex_bytes(text): the bytes a text of lower-case hex digit pairs writes, NULL for any other text, so
+// stored bytes give back exactly that text. The text is read as it lies (as a blob: no copy to end it).
+void HexBytes(sqlite3_context* context, int, sqlite3_value** values) {
+  if (sqlite3_value_type(values[0]) != SQLITE_TEXT) return sqlite3_result_null(context);
+  const auto* text = static_cast<const unsigned char*>(sqlite3_value_blob(values[0]));
+  const auto size = static_cast<std::size_t>(sqlite3_value_bytes(values[0]));
+  if (!text || size == 0 || size % 2 != 0) return sqlite3_result_null(context);
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(size / 2));
+  if (!bytes) return sqlite3_result_error_nomem(context);
+  const auto& pairs = LowerHexPairs();
+  unsigned notHex = 0;
+  for (std::size_t i = 0; i < size / 2; ++i) {
+    const unsigned pair = pairs[static_cast<unsigned>(text[2 * i]) << 8 | text[2 * i + 1]];
+    notHex |= pair;
+    bytes[i] = static_cast<unsigned char>(pair);
+  }
+  if (notHex & kNotLowerHex) {
+    sqlite3_free(bytes);
+    return sqlite3_result_null(context);
+  }
+  sqlite3_result_blob64(context, bytes, size / 2, sqlite3_free);
+}
+
+// hex_text(bytes): lower-case hex, two digits a byte; NULL for NULL.
+void HexText(sqlite3_context* context, int, sqlite3_value** values) {
+  if (sqlite3_value_type(values[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+  const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(values[0]));
+  const auto size = static_cast<std::size_t>(sqlite3_value_bytes(values[0]));
+  auto* text = static_cast<char*>(sqlite3_malloc64(size * 2 + 1));
+  if (!text) return sqlite3_result_error_nomem(context);
+  for (std::size_t i = 0; i < size; ++i) {
+    text[2 * i] = kLowerHex[bytes[i] >> 4];
+    text[2 * i + 1] = kLowerHex[bytes[i] & 0x0F];
+  }
+  sqlite3_result_text64(context, text, size * 2, sqlite3_free, SQLITE_UTF8);
+}
+
+void AddHexFunctions(sqlite3* db) {
+  constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+  if (sqlite3_create_function_v2(db, "hex_bytes", 1, kFlags, nullptr, HexBytes, nullptr, nullptr, nullptr) !=
+          SQLITE_OK ||
+      sqlite3_create_function_v2(db, "hex_text", 1, kFlags, nullptr, HexText, nullptr, nullptr, nullptr) !=
+          SQLITE_OK) {
+    Fail(db, "functions not added");
+  }
+}
+
 // True once SQLite has undone the open transaction by itself (a full disk, an I/O error).
 bool TransactionLost(sqlite3* db) {
   return sqlite3_get_autocommit(db) != 0;
@@ -112,6 +186,12 @@ struct Database::Connection {
       throw DatabaseError("database " + file.string() + " not opened: " + message);
     }
     sqlite3_busy_timeout(db, 5000);
+    try {
+      AddHexFunctions(db);
+    } catch (...) {
+      sqlite3_close(db);
+      throw;
+    }
     // A reader shares the file with the writer; a write sent to it by mistake fails instead of racing.
     // Readers look rows up by key and read a save now and then: a small cache each serves them.
     if (readOnly) ExecuteScript(db, "PRAGMA query_only=1; PRAGMA cache_size=-512;");

@@ -1,5 +1,7 @@
 #include "server/lib/follows.h"
 
+#include "server/lib/saves.h"
+
 namespace server {
 namespace {
 
@@ -32,20 +34,22 @@ bool FollowStore::Unfollow(std::string_view follower, std::string_view followed)
 std::vector<FollowedPlayer> FollowStore::FollowedBy(std::string_view follower) const {
   std::vector<FollowedPlayer> players;
   for (const Database::Row& row : db_.Query(
-           "SELECT a.rowid, a.display_name, COALESCE(t.save_text, s.save_text), EXISTS(SELECT 1 FROM "
-           "follows back WHERE back.follower = f.followed AND back.followed = f.follower) FROM follows f "
-           "JOIN accounts a ON a.name = f.followed LEFT JOIN saves s ON s.account = a.name LEFT JOIN "
-           "save_texts t ON t.id = s.history_id WHERE f.follower = ? ORDER BY f.rowid",
+           "SELECT a.rowid, a.display_name, " + std::string(kCurrentSaveText) +
+               ", EXISTS(SELECT 1 FROM "
+               "follows back WHERE back.follower = f.followed AND back.followed = f.follower) FROM follows f "
+               "JOIN accounts a ON a.name = f.followed LEFT JOIN saves s ON s.account = a.name LEFT JOIN "
+               "save_texts t ON t.id = s.history_id WHERE f.follower = ? ORDER BY f.rowid",
            {std::string(follower)}))
     players.push_back(PlayerOf(row));
   return players;
 }
 
 std::optional<FollowedPlayer> FollowStore::Player(std::string_view name) const {
-  const std::optional<Database::Row> row = db_.QueryOne(
-      "SELECT a.rowid, a.display_name, COALESCE(t.save_text, s.save_text) FROM accounts a LEFT JOIN saves s "
-      "ON s.account = a.name LEFT JOIN save_texts t ON t.id = s.history_id WHERE a.name = ?",
-      {std::string(name)});
+  const std::optional<Database::Row> row =
+      db_.QueryOne("SELECT a.rowid, a.display_name, " + std::string(kCurrentSaveText) +
+                       " FROM accounts a LEFT JOIN saves s "
+                       "ON s.account = a.name LEFT JOIN save_texts t ON t.id = s.history_id WHERE a.name = ?",
+                   {std::string(name)});
   if (!row) return std::nullopt;
   return PlayerOf(*row);
 }

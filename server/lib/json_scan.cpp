@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace server {
 namespace {
@@ -85,6 +86,10 @@ class Cursor {
   // A string after its opening quote; its decoded text goes to `kept` while it fits.
   bool String(std::string* kept) {
     while (!AtEnd()) {
+      if (!kept) {
+        SkipPlainRun();
+        if (AtEnd()) break;
+      }
       const auto c = static_cast<unsigned char>(text_[at_]);
       if (c == '"') {
         ++at_;
@@ -104,6 +109,23 @@ class Cursor {
   }
 
  private:
+  // Eight bytes at a time past printable ASCII other than '"' and '\\': the long values of a save are
+  // nearly all such runs.
+  void SkipPlainRun() {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    auto hasByteBelow = [](std::uint64_t word, std::uint8_t limit) {
+      return (word - kOnes * limit) & ~word & kHighs;
+    };
+    auto hasByte = [&](std::uint64_t word, std::uint8_t c) { return hasByteBelow(word ^ (kOnes * c), 1); };
+    while (at_ + 8 <= text_.size()) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text_.data() + at_, 8);
+      if ((word & kHighs) || hasByteBelow(word, 0x20) || hasByte(word, '"') || hasByte(word, '\\')) return;
+      at_ += 8;
+    }
+  }
+
   bool Digits() {
     if (!IsDigit(Peek())) return false;
     while (IsDigit(Peek())) ++at_;

@@ -4,8 +4,9 @@
 
 namespace server {
 
-// Large buffers (bodies, save texts) get pages of their own that go back when freed, instead of the
-// allocator's heaps, which keep them. Call once at start, before the threads.
+// Buffers past a megabyte (the largest bodies and save texts) get pages of their own that go back when
+// freed; smaller ones reuse the heaps' pages, which ReturnFreedMemory gives back once requests stop. Call
+// once at start, before the threads.
 void KeepLargeBuffersReturnable();
 // Gives the pages the allocator holds free back to the system.
 void ReturnFreedMemory();

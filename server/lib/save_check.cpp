@@ -2,8 +2,12 @@
 // JSON is read once, without a tree: the game parses it, the server only checks it.
 #include "server/lib/save_check.h"
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/crypto/blowfish.h"
 #include "engine/crypto/hex_text.h"
@@ -24,10 +28,13 @@ std::optional<std::string> DecipherSaveText(std::string_view dataKey, std::strin
   return engine::crypto::DecryptStrictHexText(engine::crypto::BlowfishKey(dataKey), hexText);
 }
 
-SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std::string_view accountName) {
-  if (saveText.empty()) return SaveCheck::kEmpty;
-  if (saveText.size() > kMaxSaveTextBytes) return SaveCheck::kTooLarge;
-  const std::optional<std::string> plain = DecipherSaveText(dataKey, saveText);
+namespace {
+
+// Helpers wait this long at most for the check's parts: far past the few tens of microseconds the
+// check takes to reach them.
+constexpr std::chrono::milliseconds kMostHelperWait{2};
+
+SaveCheck CheckPlainText(const std::optional<std::string>& plain, std::string_view accountName) {
   if (!plain) return SaveCheck::kNotHex;
   const std::string_view json = Trimmed(*plain);
   if (json.empty() || json.front() != '{' || json.back() != '}') return SaveCheck::kNotJson;
@@ -39,6 +46,122 @@ SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std
     if (owner != accountName) return SaveCheck::kWrongOwner;
   }
   return SaveCheck::kValid;
+}
+
+SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std::string_view accountName,
+                        SaveCheckParts* parts) {
+  if (saveText.empty()) return SaveCheck::kEmpty;
+  if (saveText.size() > kMaxSaveTextBytes) return SaveCheck::kTooLarge;
+  if (!parts) return CheckPlainText(DecipherSaveText(dataKey, saveText), accountName);
+  const engine::crypto::PartsRunner runParts =
+      [parts](std::size_t count, const std::function<void(std::size_t)>& part) { parts->Run(count, part); };
+  return CheckPlainText(
+      engine::crypto::DecryptStrictHexText(engine::crypto::BlowfishKey(dataKey), saveText, runParts),
+      accountName);
+}
+
+}  // namespace
+
+SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std::string_view accountName) {
+  return CheckSaveText(saveText, dataKey, accountName, nullptr);
+}
+
+void SaveCheckParts::TakeParts() {
+  const std::function<void(std::size_t)>* run = part_.load(std::memory_order_acquire);
+  for (std::size_t taken = next_++; taken < count_; taken = next_++) {
+    (*run)(taken);
+    std::lock_guard lock(mutex_);
+    if (++done_ == count_) allDone_.notify_all();
+  }
+}
+
+// Publishes the parts, takes its share and waits for those the helpers took; a helper that comes after
+// finds every part taken and touches nothing.
+void SaveCheckParts::Run(std::size_t count, const std::function<void(std::size_t)>& part) {
+  count_ = count;
+  part_.store(&part, std::memory_order_release);
+  TakeParts();
+  std::unique_lock lock(mutex_);
+  allDone_.wait(lock, [&] { return done_ == count_; });
+}
+
+// A helper started with the check spins until its parts are out (a wake-up from sleep would come after
+// they are done), and gives up once the check ended without any or the wait grew long.
+void SaveCheckParts::Help() {
+  const auto giveUp = std::chrono::steady_clock::now() + kMostHelperWait;
+  while (!part_.load(std::memory_order_acquire)) {
+    if (over_.load() || std::chrono::steady_clock::now() > giveUp) return;
+    std::this_thread::yield();
+  }
+  TakeParts();
+}
+
+void SaveCheckParts::End() {
+  over_.store(true);
+}
+
+SaveCheckInFlight::~SaveCheckInFlight() {
+  if (state_) Wait();
+}
+
+void SaveCheckInFlight::Wait() {
+  std::unique_lock lock(state_->mutex);
+  state_->done.wait(lock, [this] { return state_->verdict || state_->error; });
+}
+
+SaveCheck SaveCheckInFlight::Verdict() {
+  Wait();
+  if (state_->error) std::rethrow_exception(state_->error);
+  return *state_->verdict;
+}
+
+void SaveCheckInFlight::Run(State& state, std::string_view saveText, std::string_view dataKey,
+                            std::string_view accountName, SaveCheckParts* parts) {
+  std::optional<SaveCheck> verdict;
+  std::exception_ptr error;
+  try {
+    verdict = CheckSaveText(saveText, dataKey, accountName, parts);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (parts) parts->End();
+  {
+    std::lock_guard lock(state.mutex);
+    state.verdict = verdict;
+    state.error = error;
+  }
+  state.done.notify_all();
+}
+
+// A thread that could not be started leaves the check to the caller; should the queued check be taken
+// later, it finds it done and reads nothing.
+SaveCheckInFlight SaveCheckThreads::Start(std::string_view saveText, std::string_view dataKey,
+                                          std::string_view accountName) {
+  SaveCheckInFlight check;
+  const std::shared_ptr<SaveCheckInFlight::State> state = check.state_;
+  auto runIfNotTaken = [state, saveText, key = std::string(dataKey), name = std::string(accountName)] {
+    {
+      std::lock_guard lock(state->mutex);
+      if (state->runHere) return;
+      state->running = true;
+    }
+    SaveCheckInFlight::Run(*state, saveText, key, name, &state->parts);
+  };
+  try {
+    pool_.enqueue(runIfNotTaken);
+    for (std::size_t helper = 0; helper < kHelpersPerCheck; ++helper) {
+      pool_.enqueue([state] { state->parts.Help(); });
+    }
+  } catch (...) {
+    bool runHere = false;
+    {
+      std::lock_guard lock(state->mutex);
+      runHere = !state->running;
+      state->runHere = runHere;
+    }
+    if (runHere) SaveCheckInFlight::Run(*state, saveText, dataKey, accountName, nullptr);
+  }
+  return check;
 }
 
 }  // namespace server

@@ -87,15 +87,23 @@ std::string_view SaveFault(SaveCheck check) {
 
 enum class StoreOutcome { kStored, kOlderThanStored, kTokenSpent };
 
+// Thrown inside the store's work to undo it when the save fails its check.
+struct SaveRefused {
+  SaveCheck check;
+};
+
 // Spends the token and stores in one commit, only over the save this session last saw, so a device that
-// never saw a newer save another log-in stored cannot overwrite it.
+// never saw a newer save another log-in stored cannot overwrite it. The save's check runs beside the
+// statements, and the work waits for it before it ends: a save that fails it is undone, never committed.
 StoreOutcome StoreOverSeenSave(ServerContext& context, const Caller& caller, const Session& session,
-                               std::string_view name, std::string_view token, const SaveToStore& save) {
+                               std::string_view name, std::string_view token, const SaveToStore& save,
+                               SaveCheckInFlight& check) {
   StoreOutcome outcome = StoreOutcome::kTokenSpent;
   context.db.Transaction([&] {
     if (!context.tokens.Consume(token, name, save.uploadedAt, caller.session)) return;
     outcome = StoreOutcome::kOlderThanStored;
     const std::optional<std::int64_t> revision = context.saves.StoreOver(name, save, session.saveRevision);
+    if (const SaveCheck verdict = check.Verdict(); verdict != SaveCheck::kValid) throw SaveRefused{verdict};
     if (!revision) return;
     context.sessions.SawSave(caller.session, *revision);
     outcome = StoreOutcome::kStored;
@@ -124,12 +132,17 @@ UploadOutcome StoreUpload(ServerContext& context, const Caller& caller, const Fo
     return spendAnd(UploadOutcome::kWrongPassword);
   if (!AreVersionsWellFormed(fields)) return spendAnd(Refuse(name, "malformed versions"));
   const std::string_view text = fields.Find("data").value_or("");
-  const SaveCheck check = CheckSaveText(text, context.secrets.dataKey, name);
-  if (check != SaveCheck::kValid) return spendAnd(Refuse(name, SaveFault(check)));
+  SaveCheckInFlight check = context.saveChecks.Start(text, context.secrets.dataKey, name);
   const std::string roadName = std::string(road) + (password ? " with password" : "");
   const SaveToStore save{text, fields.Find("gmv").value_or(""), fields.Find("bundleVersion").value_or(""),
                          now, roadName};
-  switch (StoreOverSeenSave(context, caller, *session, name, token, save)) {
+  StoreOutcome stored = StoreOutcome::kTokenSpent;
+  try {
+    stored = StoreOverSeenSave(context, caller, *session, name, token, save, check);
+  } catch (const SaveRefused& refused) {
+    return spendAnd(Refuse(name, SaveFault(refused.check)));
+  }
+  switch (stored) {
     case StoreOutcome::kStored:
       return UploadOutcome::kStored;
     case StoreOutcome::kOlderThanStored:

@@ -58,7 +58,13 @@ std::int64_t SaveStore::Replace(std::string_view account, const SaveToStore& sav
       {account, save.gameVersion, save.bundleVersion, save.uploadedAt, save.road,
        static_cast<std::int64_t>(save.text.size())});
   const std::int64_t id = added ? IntegerOf((*added)[0]) : 0;
-  db_.Execute("INSERT INTO save_texts(id, save_text) VALUES(?, ?)", {id, save.text});
+  const auto spelled = db_.QueryOne(
+      "INSERT INTO save_texts(id, save_bytes, save_text) VALUES(?, hex_bytes(?), '') "
+      "RETURNING save_bytes IS NULL",
+      {id, save.text});
+  if (!spelled || IntegerOf((*spelled)[0]) != 0) {
+    db_.Execute("UPDATE save_texts SET save_text = ? WHERE id = ?", {save.text, id});
+  }
   MakeCurrent(account, id, now);
   return id;
 }
@@ -82,11 +88,12 @@ std::optional<std::int64_t> SaveStore::StoreOver(std::string_view account, const
 }
 
 std::optional<StoredSave> SaveStore::Find(std::string_view account) const {
-  auto row = db_.QueryOne(
-      "SELECT COALESCE(t.save_text, s.save_text), s.game_version, s.bundle_version, s.uploaded_at, s.road, "
-      "COALESCE(s.history_id, 0) FROM saves s LEFT JOIN save_texts t ON t.id = s.history_id "
-      "WHERE s.account = ?",
-      {account});
+  auto row =
+      db_.QueryOne("SELECT " + std::string(kCurrentSaveText) +
+                       ", s.game_version, s.bundle_version, s.uploaded_at, s.road, "
+                       "COALESCE(s.history_id, 0) FROM saves s LEFT JOIN save_texts t ON t.id = s.history_id "
+                       "WHERE s.account = ?",
+                   {account});
   if (!row) return std::nullopt;
   return StoredSave{TextOf((*row)[0]),    TextOf((*row)[1]), TextOf((*row)[2]),
                     IntegerOf((*row)[3]), TextOf((*row)[4]), IntegerOf((*row)[5])};
@@ -116,7 +123,8 @@ bool SaveStore::Restore(std::string_view account, std::int64_t id, std::int64_t 
   bool restored = false;
   db_.Transaction([&] {
     const auto earlier = db_.QueryOne(
-        "SELECT h.game_version, h.bundle_version, h.uploaded_at, h.road, t.save_text FROM save_history h "
+        "SELECT h.game_version, h.bundle_version, h.uploaded_at, h.road, COALESCE(hex_text(t.save_bytes), "
+        "t.save_text) FROM save_history h "
         "JOIN save_texts t ON t.id = h.id WHERE h.id = ? AND h.account = ? AND "
         "h.id IS NOT (SELECT history_id FROM saves WHERE account = ?)",
         {id, account, account});

@@ -12,6 +12,10 @@
 
 namespace server {
 
+// The text of the current save in a query that joins `saves s` and `save_texts t` on the current one.
+inline constexpr std::string_view kCurrentSaveText =
+    "COALESCE(hex_text(t.save_bytes), t.save_text, s.save_text)";
+
 // The current save and the ones before it.
 inline constexpr std::int64_t kKeptSaves = 10;
 

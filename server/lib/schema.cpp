@@ -195,9 +195,16 @@ CREATE TABLE season_letters (
 );
 )sql";
 
-constexpr std::string_view kSteps[] = {kFirstTables,  kPetCreationTables, kSessionTables,
-                                       kFollowTables, kSaveHistoryTables, kAdRewardTables,
-                                       kReportTables, kVipTicketTables,   kSeasonLetterTables};
+// Save texts of lower-case hex (what the game writes) are kept as the bytes they spell, half the pages to
+// write; hex_text() gives the same text back. Any other text stays as it came.
+constexpr std::string_view kSaveBytes = R"sql(
+ALTER TABLE save_texts ADD COLUMN save_bytes BLOB;
+UPDATE save_texts SET save_bytes = hex_bytes(save_text), save_text = '' WHERE hex_bytes(save_text) IS NOT NULL;
+)sql";
+
+constexpr std::string_view kSteps[] = {
+    kFirstTables,    kPetCreationTables, kSessionTables,   kFollowTables,       kSaveHistoryTables,
+    kAdRewardTables, kReportTables,      kVipTicketTables, kSeasonLetterTables, kSaveBytes};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "server/lib/operator_settings.h"
 #include "server/lib/pet_creations.h"
 #include "server/lib/rate_limiter.h"
+#include "server/lib/save_check.h"
 #include "server/lib/saves.h"
 #include "server/lib/sessions.h"
 #include "server/lib/storage_files.h"
@@ -71,6 +72,7 @@ struct ServerContext {
   StorageFiles storage;
   RateLimiter loginLimiter;
   RateLimiter tokenLimiter;
+  SaveCheckThreads saveChecks{kMostSaveCheckThreads};
 };
 
 }  // namespace server

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/crypto/blowfish.h"
 #include "engine/crypto/crypto_error.h"
@@ -96,6 +100,38 @@ TEST(HexText, TheStrictReadingRefusesWhatIsNotEvenLengthHex) {
   for (const std::string& bad :
        {hex + "f", "g0" + hex.substr(2), hex.substr(0, 6) + " " + hex.substr(7), std::string("\xff\xfe")})
     EXPECT_EQ(DecryptStrictHexText(key, bad), std::nullopt) << bad;
+}
+
+// Parts run in any order and on any thread give the whole reading's text, and refuse what it refuses
+// wherever the fault lies.
+TEST(HexText, TheReadingInPartsGivesTheWholeReadingsText) {
+  const BlowfishKey key(kKey);
+  const PartsRunner backwards = [](std::size_t count, const std::function<void(std::size_t)>& part) {
+    for (std::size_t i = count; i-- > 0;) part(i);
+  };
+  const PartsRunner onThreads = [](std::size_t count, const std::function<void(std::size_t)>& part) {
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < count; ++i) threads.emplace_back(part, i);
+    for (std::thread& thread : threads) thread.join();
+  };
+  std::string letters;
+  while (letters.size() < 300'000) letters += "pethouse \xc3\xb1 \xe2\x82\xac\xf0\x9f\x90\xb6 ";
+  for (const std::size_t size : {std::size_t{0}, std::size_t{7}, std::size_t{16'383}, std::size_t{40'001},
+                                 std::size_t{131'073}, std::size_t{300'000}}) {
+    const std::string hex = EncryptHexText(kKey, letters.substr(0, size));
+    std::vector<std::string> texts = {hex, Upper(hex), hex + "0"};
+    for (const std::size_t at : {std::size_t{0}, hex.size() / 3, hex.size() - 1}) {
+      if (hex.empty()) break;
+      std::string broken = hex;
+      broken[at] = 'g';
+      texts.push_back(broken);
+    }
+    for (const std::string& text : texts) {
+      for (const PartsRunner& runner : {backwards, onThreads}) {
+        EXPECT_EQ(DecryptStrictHexText(key, text, runner), DecryptStrictHexText(key, text)) << size;
+      }
+    }
+  }
 }
 
 TEST(HexText, AWrongKeyGivesUnreadableTextNotAnError) {

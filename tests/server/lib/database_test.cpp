@@ -118,6 +118,103 @@ INSERT INTO sessions VALUES('cookie', 'kim', 'dev', 1);
   EXPECT_EQ(saves.Find("kim")->text, "OLDSAVE");
 }
 
+// Save texts that may be stored as the bytes their hex spells, and texts that must stay as they came.
+struct StoredTextCase {
+  const char* what;
+  std::string text;
+  bool asBytes;
+};
+
+std::vector<StoredTextCase> StoredTextCases() {
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b)
+    everyByte += "0123456789abcdef"[b >> 4], everyByte += "0123456789abcdef"[b & 15];
+  return {
+      {"lower-case hex", "00ff10a9", true},
+      {"every byte", everyByte, true},
+      {"a long save", std::string(400'000, 'e') + "0f", true},
+      {"capitals", "00FF10A9", false},
+      {"mixed case", "00ff10A9", false},
+      {"odd length", "00ff1", false},
+      {"not hex", "SAVETEXT", false},
+      {"hex with a blank", "00 ff", false},
+  };
+}
+
+bool StoredAsBytes(Database& db, std::string_view account) {
+  const auto row = db.QueryOne(
+      "SELECT t.save_bytes IS NOT NULL FROM saves s JOIN save_texts t ON t.id = s.history_id WHERE "
+      "s.account = ?",
+      {account});
+  return row && IntegerOf((*row)[0]) != 0;
+}
+
+// Every save comes back exactly as it was uploaded, whether it was kept as bytes or as text.
+TEST(DatabaseTest, SavesComeBackByteForByteHoweverTheyAreKept) {
+  testing::TempFolder folder;
+  Database db(folder.Path() / "t.db");
+  AccountStore accounts(db);
+  SaveStore saves(db);
+  ASSERT_EQ(accounts.Create({"kim", "Kim", "pw", "kim@example.com", "dev", "1/7/2025", false}, 1),
+            CreateResult::kCreated);
+  const std::vector<StoredTextCase> cases = StoredTextCases();
+  for (const StoredTextCase& test : cases) {
+    saves.Store("kim", {test.text, "102.0", "18", 5, "SPD3Actual"});
+    ASSERT_TRUE(saves.Find("kim")) << test.what;
+    EXPECT_EQ(saves.Find("kim")->text, test.text) << test.what;
+    EXPECT_EQ(StoredAsBytes(db, "kim"), test.asBytes) << test.what;
+    EXPECT_EQ(saves.List("kim").front().bytes, static_cast<std::int64_t>(test.text.size())) << test.what;
+  }
+  // The current save first, then the earlier ones newest first: restored, each comes back as it was kept.
+  const std::vector<KeptSave> kept = saves.List("kim");
+  ASSERT_EQ(kept.size(), cases.size());
+  for (const std::size_t age : {std::size_t{2}, cases.size() - 1}) {
+    const std::vector<KeptSave> now = saves.List("kim");
+    const auto earlier =
+        std::find_if(now.begin(), now.end(), [&](const KeptSave& k) { return k.id == kept[age].id; });
+    ASSERT_NE(earlier, now.end());
+    EXPECT_TRUE(saves.Restore("kim", kept[age].id, 9));
+    EXPECT_EQ(saves.Find("kim")->text, cases[cases.size() - 1 - age].text)
+        << cases[cases.size() - 1 - age].what;
+  }
+}
+
+// A database whose saves were all kept as hex text takes the step that keeps them as bytes, and gives
+// back the same texts.
+TEST(DatabaseTest, SavesKeptAsTextAreConvertedAndReadTheSame) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "t.db";
+  const std::vector<StoredTextCase> cases = StoredTextCases();
+  std::string steps;
+  for (std::size_t i = 0; i < 9; ++i) steps += std::string(SchemaSteps()[i]);
+  steps += "PRAGMA user_version = 9;\n";
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::string name = "p" + std::to_string(i);
+    const std::string id = std::to_string(i + 1);
+    steps +=
+        "INSERT INTO accounts(name, display_name, password_hash, email, signup_device, signup_date, "
+        "created_at) VALUES('" +
+        name + "', 'P', 'h', '" + name + "@example.com', 'd', 'x', 1);\n";
+    steps +=
+        "INSERT INTO save_history(id, account, game_version, bundle_version, uploaded_at, road, bytes) "
+        "VALUES(" +
+        id + ", '" + name + "', '102.0', '18', 5, 'SPD3Actual', " + std::to_string(cases[i].text.size()) +
+        ");\n";
+    steps += "INSERT INTO save_texts(id, save_text) VALUES(" + id + ", '" + cases[i].text + "');\n";
+    steps += "INSERT INTO saves VALUES('" + name + "', '', '102.0', '18', 5, 'SPD3Actual', " + id + ");\n";
+  }
+  WriteRawDatabase(file, steps);
+  Database db(file);
+  EXPECT_EQ(db.SchemaVersion(), static_cast<std::int64_t>(SchemaSteps().size()));
+  SaveStore saves(db);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::string name = "p" + std::to_string(i);
+    ASSERT_TRUE(saves.Find(name)) << cases[i].what;
+    EXPECT_EQ(saves.Find(name)->text, cases[i].text) << cases[i].what;
+    EXPECT_EQ(StoredAsBytes(db, name), cases[i].asBytes) << cases[i].what;
+  }
+}
+
 // Writers side by side share commits; one that fails takes none of the others with it.
 TEST(DatabaseTest, WritesWaitingTogetherShareACommitAndFailAlone) {
   testing::TempFolder folder;

@@ -52,6 +52,36 @@ TEST(JsonScanTest, ReadsWhatAStrictParserReadsAndNothingElse) {
   for (const Case& c : cases) EXPECT_EQ(ScanJson(c.text, 512).verdict, c.verdict) << c.text.substr(0, 80);
 }
 
+// Long plain runs are skipped eight bytes at a time: whatever ends one is still seen at every alignment.
+TEST(JsonScanTest, WhatEndsALongPlainRunIsSeenAtEveryAlignment) {
+  struct Case {
+    const char* what;
+    std::string inside;
+    JsonVerdict verdict;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", "", JsonVerdict::kValid},
+      {"an escape", "\\n", JsonVerdict::kValid},
+      {"an escaped quote", "\\\"", JsonVerdict::kValid},
+      {"a two-byte letter", "\xC3\xB1", JsonVerdict::kValid},
+      {"a delete", "\x7F", JsonVerdict::kValid},
+      {"a blank", " ", JsonVerdict::kValid},
+      {"a tab", "\t", JsonVerdict::kMalformed},
+      {"a NUL", std::string(1, '\0'), JsonVerdict::kMalformed},
+      {"a unit separator", "\x1F", JsonVerdict::kMalformed},
+      {"a bad escape", "\\x", JsonVerdict::kMalformed},
+      {"a lone continuation byte", "\x80", JsonVerdict::kMalformed},
+      {"a quote that ends the text early", "\"", JsonVerdict::kMalformed},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t before = 0; before < 17; ++before) {
+      const std::string text = "[\"" + std::string(before, 'p') + c.inside + std::string(23, 'q') + "\"]";
+      EXPECT_EQ(ScanJson(text, 512).verdict, c.verdict) << c.what << " after " << before;
+    }
+  }
+  EXPECT_EQ(ScanJson("[\"" + std::string(40, 'p'), 512).verdict, JsonVerdict::kMalformed);
+}
+
 TEST(JsonScanTest, ASaveNestedAMillionDeepIsRefusedWithoutRecursion) {
   const std::string deep = "{\"username\":\"x\",\"a\":" + std::string(1'000'000, '[');
   EXPECT_EQ(ScanJson(deep, 512).verdict, JsonVerdict::kTooDeep);

@@ -74,5 +74,42 @@ TEST(SaveCheckTest, ALongSaveIsCheckedWhole) {
   EXPECT_EQ(CheckSaveText(engine::crypto::EncryptHexText(kKey, other), kKey, "pia"), SaveCheck::kWrongOwner);
 }
 
+// The check on the threads beside an upload gives the verdict of the check run in place, fault or not.
+TEST(SaveCheckTest, TheCheckBesideTheCallerGivesTheSameVerdict) {
+  const std::string pad(300'000, 'p');
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string_view account;
+  };
+  const std::string valid =
+      engine::crypto::EncryptHexText(kKey, "{\"username\":\"pia\",\"pad\":\"" + pad + "\"}");
+  std::string notHexAtTheEnd = valid;
+  notHexAtTheEnd[valid.size() - 3] = 'x';
+  const Case cases[] = {
+      {"valid", valid, "pia"},
+      {"another owner", valid, "quinn"},
+      {"not hex at the end", notHexAtTheEnd, "pia"},
+      {"odd length", valid.substr(1), "pia"},
+      {"empty", "", "pia"},
+      {"too large", std::string(kMaxSaveTextBytes + 2, '0'), "pia"},
+      {"not JSON", engine::crypto::EncryptHexText(kKey, "{\"username\":\"pia\",\"pad\":\"" + pad), "pia"},
+      {"too deep",
+       engine::crypto::EncryptHexText(
+           kKey, "{\"username\":\"pia\",\"a\":" + std::string(600, '[') + std::string(600, ']') + "}"),
+       "pia"},
+  };
+  SaveCheckThreads threads(3);
+  for (const Case& test : cases) {
+    SaveCheckInFlight check = threads.Start(test.text, kKey, test.account);
+    EXPECT_EQ(check.Verdict(), CheckSaveText(test.text, kKey, test.account)) << test.what;
+  }
+  // Checks dropped unasked are waited for before the texts they read go.
+  for (int i = 0; i < 8; ++i) {
+    const std::string text = valid;
+    const SaveCheckInFlight dropped = threads.Start(text, kKey, "pia");
+  }
+}
+
 }  // namespace
 }  // namespace server

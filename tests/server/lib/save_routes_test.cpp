@@ -111,11 +111,18 @@ TEST_F(SaveRoutesTest, InvalidSavesAreRefused) {
       {"JSON array", engine::crypto::EncryptHexText(key, "[{\"username\":\"pia\"}]")},
       {"owner not a text", engine::crypto::EncryptHexText(key, "{\"username\":7}")},
       {"wrong key", engine::crypto::EncryptHexText("fedcba9876543210", "{\"username\":\"pia\"}")},
+      {"long, not hex at its end", SaveOf("pia", "\"pad\":\"" + std::string(300'000, 'p') + "\"") + "zz"},
+      {"long, broken at its end", engine::crypto::EncryptHexText(key, "{\"username\":\"pia\",\"pad\":\"" +
+                                                                          std::string(300'000, 'p') + "\"")},
   };
+  const std::size_t keptBefore = Context().saves.List("pia").size();
   for (const Case& c : cases) {
     EXPECT_EQ(Upload("/pets/SPD3Actual", "pia", c.data), "Error al escribir archivo") << c.what;
   }
+  // The refused saves were undone whole: nothing kept, and the session still stores over the save it saw.
   EXPECT_EQ(StoredText(), stored_);
+  EXPECT_EQ(Context().saves.List("pia").size(), keptBefore);
+  EXPECT_EQ(Upload("/pets/SPD3Actual", "pia", SaveOf("pia", "\"coins\":2")), "OK");
 }
 
 TEST_F(SaveRoutesTest, MalformedVersionsAreRefused) {
