@@ -18,6 +18,7 @@
 
 #include "engine/assets/package_archive.h"
 #include "engine/assets/resources.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
@@ -188,6 +189,36 @@ TEST_F(CalledPetMeeting, AHugWalksUpMeetsWithHappyEyesForFiveSecondsAndGivesTheF
   EXPECT_EQ(Eye(*Friend()), friendEye);
   EXPECT_TRUE(Controller().puedeInteractuar);
   EXPECT_FALSE(Walker()->AbrazandoVecino);
+}
+
+// Both pets stand in front of the main room's door: every part of either is drawn after the door.
+TEST_F(CalledPetMeeting, BothPetsDrawOverTheRoomsDoor) {
+  OpenRoom();
+  CallInOwnOutfit();
+  Tap("Hug");
+  ASSERT_TRUE(UntilTheMeeting());
+  runtime->RunFrames(2);
+  const engine::GameObject* door = FindAny("Puerta");
+  ASSERT_NE(door, nullptr);
+  const auto within = [](const engine::Component* part, const engine::GameObject* figure) {
+    for (const engine::Transform* t = part ? &part->transform() : nullptr; t; t = t->parent())
+      if (&t->gameObject() == figure) return true;
+    return false;
+  };
+  const auto& commands = runtime->GetSystem<engine::RenderSystem>()->lastFrame().commands;
+  const auto doorAt = std::find_if(commands.begin(), commands.end(),
+                                   [&](const engine::DrawCommand& c) { return within(c.source, door); });
+  ASSERT_NE(doorAt, commands.end()) << "the door is drawn";
+  for (const auto& [figure, name] : {std::pair{Pet(), "the player's pet"}, {Friend(), "the called pet"}}) {
+    SCOPED_TRACE(name);
+    int parts = 0;
+    for (auto c = commands.begin(); c != commands.end(); ++c) {
+      if (!within(c->source, figure)) continue;
+      ++parts;
+      EXPECT_GT(c - doorAt, 0) << c->label << " is drawn under the door";
+    }
+    EXPECT_GT(parts, 5);
+  }
 }
 
 TEST_F(CalledPetMeeting, OnlyTheFirstPendingActionPlaysAndAllAreCleared) {
