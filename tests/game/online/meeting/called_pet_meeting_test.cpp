@@ -24,6 +24,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/run_random.h"
 #include "game/core/state/script_manager.h"
@@ -116,6 +117,14 @@ class CalledPetMeeting : public HouseFixture {
     return picture ? picture->name() : "";
   }
   bool Meeting() const { return GameManager::Current().estaSaludandoVisita; }
+  // The friend panel's title and search label as they read.
+  using PanelWords = std::pair<std::string, std::string>;
+  PanelWords PanelTexts() const {
+    const Friends* panel = runtime->FindObjectOfType<Friends>();
+    const engine::Text* title = panel ? panel->panelAmigosTitle.Get() : nullptr;
+    const engine::Text* search = panel ? panel->buscarAmigoText.Get() : nullptr;
+    return {title ? title->text() : "", search ? search->text() : ""};
+  }
   // Frames until the meeting begins; false after 5 s without one.
   bool UntilTheMeeting() {
     return runtime->RunUntil([&] { return Meeting(); }, 300);
@@ -133,6 +142,8 @@ TEST_F(CalledPetMeeting, CallModeOffersTheOutfitsAndTheFriendStandsLeftWithTheAc
   const engine::Vector3 free = FindAny("Free")->transform().localPosition();
   EXPECT_FLOAT_EQ(free.x, groom.x + 387);
   EXPECT_FLOAT_EQ(free.y, groom.y - 15);
+  EXPECT_EQ(PanelTexts(), PanelWords("Friends", "Search"))
+      << "the panel never opened for a visit still has its texts";
 
   Tap("Free");
   runtime->RunFrames(2);
@@ -158,6 +169,7 @@ TEST_F(CalledPetMeeting, TheFriendPanelsOwnCallButtonOffersTheOwnOutfitOnly) {
   EXPECT_FALSE(FindAny("Bride")->activeSelf() || FindAny("Groom")->activeSelf());
   EXPECT_EQ(FindAny("Free")->transform().localPosition(), FindAny("Groom")->transform().localPosition());
   EXPECT_FALSE(Shown("ReloadButton") || Shown("SendGiftButton") || Shown("CallButton"));
+  EXPECT_EQ(PanelTexts(), PanelWords("Friends", "Search"));
 }
 
 TEST_F(CalledPetMeeting, AHugWalksUpMeetsWithHappyEyesForFiveSecondsAndGivesTheFacesBack) {
