@@ -27,6 +27,7 @@
 #include "game/online/social/friend_button.h"
 #include "game/online/social/friend_entry.h"
 #include "game/online/social/friend_lists.h"
+#include "game/online/social/friend_tiles.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/online/social/visiting.h"
@@ -37,10 +38,6 @@ namespace game {
 namespace {
 
 constexpr float kListBuildDelay = 0.5f;
-// The tiles' grid in the container: four to a row.
-constexpr int kColumns = 4;
-constexpr float kTileWidth = 220, kTileHeight = 250, kTileGap = 12;
-
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
@@ -198,12 +195,7 @@ void Friends::InstanciaCasillasSeguidores() {
 }
 
 std::vector<engine::GameObject*> Friends::Casillas() const {
-  std::vector<engine::GameObject*> tiles;
-  engine::GameObject* container = panelContenedorAmigos.Get();
-  if (!container) return tiles;
-  for (engine::Transform* child : container->transform().children())
-    if (child->gameObject().IsAlive()) tiles.push_back(&child->gameObject());
-  return tiles;
+  return friend_tiles::Of(panelContenedorAmigos.Get());
 }
 
 void Friends::InstanciaPagSeguidores() {
@@ -225,44 +217,14 @@ void Friends::InstanciaPagSeguidores() {
 }
 
 FriendButton* Friends::NuevaCasilla(const std::string& entry, const std::string* shownName) {
-  engine::GameObject* prototype = casillaAmigo.Get();
-  engine::GameObject* container = panelContenedorAmigos.Get();
-  if (!prototype || !container) return nullptr;
-  engine::GameObject& tile = engine::Instantiate(*prototype, &container->transform());
-  tile.SetActive(true);
-  auto* button = tile.GetComponent<FriendButton>();
-  if (!button) return nullptr;
-  button->friends = this;
-  button->Fill(entry, shownName);
-  if (auto* portrait = tile.GetComponent<UIFriendPetReader>()) FillFriendSlot(*portrait, entry);
-  if (auto* press = tile.GetComponent<engine::Button>()) {
-    const engine::Ref<FriendButton> pressed(button);
-    press->onClick().AddListener([pressed] {
-      if (FriendButton* b = pressed.Get()) b->PreparaAccionAmigo();
-    });
-  }
+  FriendButton* button = friend_tiles::Make(casillaAmigo.Get(), panelContenedorAmigos.Get(), entry,
+                                            &FriendButton::PreparaAccionAmigo, shownName);
+  if (button) button->friends = this;
   return button;
 }
 
-// Four to a row from the top; the container grows with the rows so the view scrolls over all of them.
 void Friends::AcomodaCasillas() {
-  engine::GameObject* container = panelContenedorAmigos.Get();
-  if (!container) return;
-  int n = 0;
-  for (engine::GameObject* tile : Casillas()) {
-    if (!tile->activeSelf()) continue;
-    auto* rect = tile->GetComponent<engine::RectTransform>();
-    if (!rect) continue;
-    const int column = n % kColumns, row = n / kColumns;
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition(
-        {kTileGap + column * (kTileWidth + kTileGap), -kTileGap - row * (kTileHeight + kTileGap)});
-    ++n;
-  }
-  const int rows = (n + kColumns - 1) / kColumns;
-  if (auto* rect = container->GetComponent<engine::RectTransform>())
-    rect->SetSizeDelta({rect->sizeDelta().x, kTileGap + rows * (kTileHeight + kTileGap)});
+  friend_tiles::LayOut(panelContenedorAmigos.Get(), friend_tiles::Grid{});
 }
 
 void Friends::ActivaPanelAmigos() {

@@ -21,15 +21,13 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/run_state.h"
 #include "game/online/social/friend_button.h"
+#include "game/online/social/friend_tiles.h"
 #include "game/online/social/shop_gifting.h"
 #include "game/pet/portraits/friend_slot.h"
 #include "game/pet/portraits/ui_friend_pet_reader.h"
 
 namespace game {
 namespace {
-
-constexpr int kColumns = 4;
-constexpr float kTileWidth = 220, kTileHeight = 250, kTileGap = 12;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
@@ -136,11 +134,7 @@ void ShopFriends::ApagaOutlines() {
 }
 
 std::vector<engine::GameObject*> ShopFriends::Casillas() const {
-  std::vector<engine::GameObject*> tiles;
-  if (engine::GameObject* container = panelContenedorAmigos.Get())
-    for (engine::Transform* child : container->transform().children())
-      if (child->gameObject().IsAlive()) tiles.push_back(&child->gameObject());
-  return tiles;
+  return friend_tiles::Of(panelContenedorAmigos.Get());
 }
 
 void ShopFriends::DestroyTiles() {
@@ -158,42 +152,14 @@ void ShopFriends::InstanciaPagSeguidores() {
 }
 
 FriendButton* ShopFriends::NuevaCasilla(const std::string& entry) {
-  engine::GameObject* prototype = casillaAmigo.Get();
-  engine::GameObject* container = panelContenedorAmigos.Get();
-  if (!prototype || !container) return nullptr;
-  engine::GameObject& tile = engine::Instantiate(*prototype, &container->transform());
-  tile.SetActive(true);
-  auto* button = tile.GetComponent<FriendButton>();
-  if (!button) return nullptr;
-  button->shopFriends = this;
-  button->Fill(entry);
-  if (auto* portrait = tile.GetComponent<UIFriendPetReader>()) FillFriendSlot(*portrait, entry);
-  if (auto* press = tile.GetComponent<engine::Button>()) {
-    press->onClick().RemoveAllListeners();
-    const engine::Ref<FriendButton> pressed(button);
-    press->onClick().AddListener([pressed] {
-      if (FriendButton* b = pressed.Get()) b->PreparaAccionEnviarComoRegalo();
-    });
-  }
+  FriendButton* button = friend_tiles::Make(casillaAmigo.Get(), panelContenedorAmigos.Get(), entry,
+                                            &FriendButton::PreparaAccionEnviarComoRegalo);
+  if (button) button->shopFriends = this;
   return button;
 }
 
 void ShopFriends::AcomodaCasillas() {
-  engine::GameObject* container = panelContenedorAmigos.Get();
-  if (!container) return;
-  int n = 0;
-  for (engine::GameObject* tile : Casillas()) {
-    auto* rect = tile->GetComponent<engine::RectTransform>();
-    if (!rect || !tile->activeSelf()) continue;
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({kTileGap + (n % kColumns) * (kTileWidth + kTileGap),
-                               -kTileGap - (n / kColumns) * (kTileHeight + kTileGap)});
-    ++n;
-  }
-  const int rows = (n + kColumns - 1) / kColumns;
-  if (auto* rect = container->GetComponent<engine::RectTransform>())
-    rect->SetSizeDelta({rect->sizeDelta().x, kTileGap + rows * (kTileHeight + kTileGap)});
+  friend_tiles::LayOut(panelContenedorAmigos.Get(), friend_tiles::Grid{});
 }
 
 }  // namespace game
