@@ -51,8 +51,7 @@ void LayOut(engine::GameObject* container, const Grid& grid) {
   }
   const int rows = (n + grid.columns - 1) / grid.columns;
   if (auto* rect = container->GetComponent<engine::RectTransform>())
-    rect->SetSizeDelta(
-        {rect->sizeDelta().x, grid.gap + static_cast<float>(rows) * (grid.height + grid.gap)});
+    rect->SetSizeDelta({rect->sizeDelta().x, grid.gap + static_cast<float>(rows) * (grid.height + grid.gap)});
 }
 
 }  // namespace game::friend_tiles

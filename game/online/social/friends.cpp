@@ -11,7 +11,6 @@
 #include "engine/net/http_await.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
@@ -31,8 +30,6 @@
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/online/social/visiting.h"
-#include "game/pet/portraits/friend_slot.h"
-#include "game/pet/portraits/ui_friend_pet_reader.h"
 
 namespace game {
 namespace {

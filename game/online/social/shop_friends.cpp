@@ -8,8 +8,6 @@
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
-#include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
@@ -23,8 +21,6 @@
 #include "game/online/social/friend_button.h"
 #include "game/online/social/friend_tiles.h"
 #include "game/online/social/shop_gifting.h"
-#include "game/pet/portraits/friend_slot.h"
-#include "game/pet/portraits/ui_friend_pet_reader.h"
 
 namespace game {
 namespace {
