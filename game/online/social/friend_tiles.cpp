@@ -1,5 +1,7 @@
 #include "game/online/social/friend_tiles.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -52,6 +54,23 @@ void LayOut(engine::GameObject* container, const Grid& grid) {
   const int rows = (n + grid.columns - 1) / grid.columns;
   if (auto* rect = container->GetComponent<engine::RectTransform>())
     rect->SetSizeDelta({rect->sizeDelta().x, grid.gap + static_cast<float>(rows) * (grid.height + grid.gap)});
+}
+
+void OutlinesOff(const engine::GameObject* container) {
+  for (engine::GameObject* tile : Of(container))
+    if (auto* button = tile->GetComponent<FriendButton>()) button->EstadoOutline(false);
+}
+
+std::vector<std::string> Matching(const std::vector<std::string>& entries, std::string_view word) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::string lowered(word);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
+  std::vector<std::string> found;
+  for (const std::string& entry : entries)
+    if (std::search(entry.begin(), entry.end(), lowered.begin(), lowered.end(),
+                    [&](char a, char b) { return lower(a) == b; }) != entry.end())
+      found.push_back(entry);
+  return found;
 }
 
 }  // namespace game::friend_tiles

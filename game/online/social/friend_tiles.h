@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -30,6 +31,13 @@ FriendButton* Make(engine::GameObject* prototype, engine::GameObject* container,
 // The shown tiles in rows from the top left; the container grows with the rows so its view scrolls over
 // all of them.
 void LayOut(engine::GameObject* container, const Grid& grid);
+
+// Every tile's selection outline off.
+void OutlinesOff(const engine::GameObject* container);
+
+// The entries that hold `word`, ignoring the case of plain letters, in their order. The whole entry text
+// is searched, its key names too.
+std::vector<std::string> Matching(const std::vector<std::string>& entries, std::string_view word);
 
 }  // namespace friend_tiles
 }  // namespace game

@@ -50,16 +50,6 @@ std::string Lowered(std::string_view text) {
   return out;
 }
 
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// The lower-case word inside the text, ignoring the text's case; no copy of the text is made.
-bool ContainsLowered(std::string_view text, std::string_view loweredWord) {
-  return std::search(text.begin(), text.end(), loweredWord.begin(), loweredWord.end(),
-                     [](char a, char b) { return LowerAscii(a) == b; }) != text.end();
-}
-
 bool InOwnRoom(const engine::Component& from) {
   const RoomOnShow* room = engine::FindService<RoomOnShow>(from);
   return room && room->ActualRoom() < 50;
@@ -260,26 +250,19 @@ void Friends::DesactivaPanelAmigos() {
 }
 
 void Friends::ApagaOutlines() {
-  for (engine::GameObject* tile : Casillas())
-    if (auto* button = tile->GetComponent<FriendButton>()) button->EstadoOutline(false);
+  friend_tiles::OutlinesOff(panelContenedorAmigos.Get());
 }
 
 void Friends::CambiaPagina(std::string_view direction) {
   if (!pagination) return;
-  if (direction == "izquierda")
-    pagination->PagAnterior();
-  else
-    pagination->SiguientePag();
+  pagination->Turn(direction);
   InstanciaPagSeguidores();
 }
 
 // The word is matched against the whole entry text, key names too: "cabeza" finds everyone.
 void Friends::BusquedaAmigos(std::string_view word) {
-  const std::string lowered = Lowered(word);
   FriendLists& lists = FriendLists::Current();
-  lists.seguidosFilter.clear();
-  for (const std::string& entry : lists.seguidos())
-    if (ContainsLowered(entry, lowered)) lists.seguidosFilter.push_back(entry);
+  lists.seguidosFilter = friend_tiles::Matching(lists.seguidos(), word);
   if (pagination) pagination->actualPage = 0;
   InstanciaPagSeguidores();
 }

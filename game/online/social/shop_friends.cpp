@@ -29,14 +29,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-bool ContainsLowered(std::string_view text, std::string_view word) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  std::string lowered(word);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
-  return std::search(text.begin(), text.end(), lowered.begin(), lowered.end(),
-                     [&](char a, char b) { return lower(a) == b; }) != text.end();
-}
-
 }  // namespace
 
 ShopFriendLists& ShopFriendLists::Current() {
@@ -101,19 +93,14 @@ void ShopFriends::DesactivaPanelAmigos() {
 void ShopFriends::CambiaPagina(std::string_view direction) {
   DestroyTiles();
   if (!pagination) return;
-  if (direction == "izquierda")
-    pagination->PagAnterior();
-  else
-    pagination->SiguientePag();
+  pagination->Turn(direction);
   InstanciaPagSeguidores();
 }
 
 // The page is turned after the search, so more than 15 matches end on the second page.
 void ShopFriends::BusquedaAmigos(std::string_view word) {
   ShopFriendLists& lists = ShopFriendLists::Current();
-  lists.seguidosFilter.clear();
-  for (const std::string& entry : lists.seguidos)
-    if (ContainsLowered(entry, word)) lists.seguidosFilter.push_back(entry);
+  lists.seguidosFilter = friend_tiles::Matching(lists.seguidos, word);
   if (pagination) pagination->actualPage = 0;
   InstanciaPagSeguidores();
   CambiaPagina("derecha");
@@ -125,8 +112,7 @@ void ShopFriends::DesactivaAlertaUsername() {
 }
 
 void ShopFriends::ApagaOutlines() {
-  for (engine::GameObject* tile : Casillas())
-    if (auto* button = tile->GetComponent<FriendButton>()) button->EstadoOutline(false);
+  friend_tiles::OutlinesOff(panelContenedorAmigos.Get());
 }
 
 std::vector<engine::GameObject*> ShopFriends::Casillas() const {
