@@ -13,6 +13,7 @@
 #include "game/core/state/run_state.h"
 #include "game/core/state/script_manager.h"
 #include "game/items/catalogue/objeto_info.h"
+#include "game/shop/load_shop.h"
 
 namespace game {
 namespace {
@@ -59,10 +60,34 @@ engine::GameObject* LimitedOffer::ItemObject() {
   return Item.Get();
 }
 
+// The floor's tags stand in the item's column, under it; one wider than this off belongs to a neighbour.
+engine::GameObject* LimitedOffer::PriceTagObject() {
+  if (priceTag_.Get() || itemId == 0) return priceTag_.Get();
+  constexpr float kSameColumn = 0.5f;
+  const engine::GameObject* item = ItemObject();
+  engine::Runtime* world = runtime();
+  engine::GameObject* canvas = item && world ? world->Find("CanvasPrices") : nullptr;
+  const engine::Vector3 at = item ? item->transform().position() : engine::Vector3{};
+  float nearest = kSameColumn;
+  for (int i = 0; canvas && i < canvas->transform().childCount(); ++i) {
+    engine::GameObject& tag = canvas->transform().GetChild(i)->gameObject();
+    // The floor marks the tags it placed; the two templates beside them carry no mark.
+    if (!tag.GetComponent<PriceTag>() || !tag.CompareTag("Purchaser")) continue;
+    const engine::Vector3 p = tag.transform().position();
+    if (p.y < at.y && std::abs(p.x - at.x) < nearest) nearest = std::abs(p.x - at.x), priceTag_ = &tag;
+  }
+  return priceTag_.Get();
+}
+
+void LimitedOffer::SetItemShown(bool shown) {
+  SetShown(ItemObject(), shown);
+  SetShown(PriceTagObject(), shown);
+}
+
 void LimitedOffer::ShowSoldOut() {
   SetShown(EtiquetaSold.Get(), true);
   SetShown(Etiqueta.Get(), false);
-  SetShown(ItemObject(), false);
+  SetItemShown(false);
 }
 
 std::optional<local_days> LimitedOffer::ReadNetworkDate(engine::text::LocalTime& time) {
@@ -106,7 +131,7 @@ void LimitedItemsShop::CheckState() {
   local_days first, last;
   if (!ReadDays(first, last)) return;
   if (*date == first) {
-    SetShown(ItemObject(), true);
+    SetItemShown(true);
     SetShown(Etiqueta.Get(), true);
   }
   if (*date >= last) {
@@ -169,7 +194,7 @@ void LimitedItemsCountdown::Step(float dt) {
 bool LimitedItemsCountdown::Tests() {
   const CountdownClock& c = SharedCountdownClock();
   if (c.Hours <= 0 && c.Minutes <= 0 && c.Seconds <= 0) {
-    SetShown(ItemObject(), false);
+    SetItemShown(false);
     SetShown(Etiqueta.Get(), true);
     SetShown(EtiquetaSold.Get(), false);
   }

@@ -24,7 +24,8 @@ namespace game {
 // "MM/dd/yyyy" exactly, as that day at midnight; nothing for any other text.
 std::optional<std::chrono::local_days> ParseOfferDay(std::string_view text);
 
-// The three objects an offer switches; the item is the floor's copy of `itemId` when none was set.
+// The three objects an offer switches; the item is the floor's copy of `itemId` when none was set, and
+// the floor's price tag standing under that copy goes with it.
 class LimitedOffer : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> Item, Etiqueta, EtiquetaSold;
@@ -33,11 +34,17 @@ class LimitedOffer : public engine::Behaviour {
 
  protected:
   engine::GameObject* ItemObject();
+  // The item and its price tag, shown or hidden together: a price under no item sells nothing.
+  void SetItemShown(bool shown);
   void ShowSoldOut();
   // The network date of one bounded read of the network time, when it came with status 200.
   std::optional<std::chrono::local_days> ReadNetworkDate(engine::text::LocalTime& time);
   // The first and last days; nothing (logged) when either does not read.
   bool ReadDays(std::chrono::local_days& first, std::chrono::local_days& last) const;
+
+ private:
+  engine::GameObject* PriceTagObject();
+  engine::Ref<engine::GameObject> priceTag_;
 };
 
 class LimitedItemsShop : public LimitedOffer {

@@ -109,6 +109,9 @@ engine::Vector3 PetPlaceIn(const HouseScene& house) {
   return place;
 }
 constexpr int kDoorLayer = 14;
+// The door stands against the wall, just over the floor: the pets and whatever lies or stands in the room
+// draw in front of it.
+constexpr int kDoorOrder = -35;
 constexpr float kSurfaceDepth = 20;
 // Worn items dropped in a room bounce a little and slide.
 constexpr float kWornFriction = 0.4f, kWornBounciness = 0.5f;
@@ -246,7 +249,7 @@ void BuildCityDoor(engine::Scene& scene) {
   engine::GameObject& door = scene.CreateObject("CityDoor");
   door.transform().SetLocalPosition(kNearEdge);
   door.SetLayer(kDoorLayer);
-  engine::GameObject& picture = Picture(scene, "Puerta", "House/Door", {kHalfWidth, 0, 0}, 1, 11);
+  engine::GameObject& picture = Picture(scene, "Puerta", "House/Door", {kHalfWidth, 0, 0}, 1, kDoorOrder);
   picture.transform().SetParent(&door.transform(), false);
   door.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::kStatic);
   auto& area = door.AddComponent<engine::BoxCollider2D>();

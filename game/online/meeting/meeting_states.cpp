@@ -94,6 +94,15 @@ void SendBackToIdle(Animator& animator, const Rules& rules) {
   animator.SetTrigger(pet_anim::kMovingBody);
 }
 
+// The visited or the called pet as the meeting lets it go, whether it ends or is left: back to idle
+// with its own face, and its lashes (the visited pet's only where its meeting says so).
+void LetGuestGo(Animator& animator, const Rules& rules, Pet which) {
+  const engine::GameObject& pet = animator.gameObject();
+  SendBackToIdle(animator, rules);
+  GiveOwnFace(pet, rules.mouthRestored);
+  if (which == Pet::kCalled || rules.visitedLashesOnFinish) SetEyelashes(pet, true);
+}
+
 std::shared_ptr<engine::Sprite> Picture(const nlohmann::json& fields, const char* key) {
   const auto found = fields.find(key);
   if (found == fields.end() || !found->is_string()) return nullptr;
@@ -152,7 +161,7 @@ void MeetingStateBehaviour::OnStateUpdate(Animator& animator, const AnimatorStat
 
 void MeetingStateBehaviour::Finish(Animator& animator) {
   const engine::GameObject& pet = animator.gameObject();
-  switch (Which(pet)) {
+  switch (const Pet which = Which(pet)) {
     case Pet::kPlayers:
       GiveOwnFace(pet, rules_.mouthRestored);
       EyesAtRestAndOpen(pet);
@@ -160,14 +169,8 @@ void MeetingStateBehaviour::Finish(Animator& animator) {
       if (rules_.playerFaceLayerOnFinish) animator.SetLayerWeight(pet_anim::kFace, 1);
       break;
     case Pet::kVisited:
-      SendBackToIdle(animator, rules_);
-      GiveOwnFace(pet, rules_.mouthRestored);
-      if (rules_.visitedLashesOnFinish) SetEyelashes(pet, true);
-      break;
     case Pet::kCalled:
-      SendBackToIdle(animator, rules_);
-      GiveOwnFace(pet, rules_.mouthRestored);
-      SetEyelashes(pet, true);
+      LetGuestGo(animator, rules_, which);
       break;
     case Pet::kOther:
       break;
@@ -192,14 +195,10 @@ void MeetingStateBehaviour::OnStateExit(Animator& animator, const AnimatorStateI
       animator.SetLayerWeight(pet_anim::kFace, 1);
       break;
     case Pet::kVisited:
-      SendBackToIdle(animator, rules_);
-      GiveOwnFace(pet, rules_.mouthRestored);
-      if (rules_.visitedLashesOnFinish) SetEyelashes(pet, true);
+      LetGuestGo(animator, rules_, Pet::kVisited);
       break;
     case Pet::kCalled:
-      SendBackToIdle(animator, rules_);
-      GiveOwnFace(pet, rules_.mouthRestored);
-      SetEyelashes(pet, true);
+      LetGuestGo(animator, rules_, Pet::kCalled);
       ScaleEye(pet, "PetEyeRight", kMeetingEyeScale);
       ScaleEye(pet, "PetEyeLeft", kRestingLeftEyeScale);
       break;

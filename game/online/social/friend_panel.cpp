@@ -147,6 +147,16 @@ void BuildButtons(engine::Transform& panel, Friends& friends, const engine::Ref<
   friends.imagenLoading = &loading.gameObject();
 }
 
+// The panel's own texts, there for every opener: the call openers show the panel without writing them.
+void WritePanelTexts(const Friends& friends) {
+  const auto write = [](engine::Text* text, const char* key) {
+    if (text) text->SetText(CurrentLanguage::Table().getString(key));
+  };
+  write(friends.panelAmigosTitle.Get(), "label_friends");
+  write(friends.buscarAmigoText.Get(), "label_search_friend");
+  write(friends.friendUsernamePlaceholder.Get(), "label_friend_username_placeholder");
+}
+
 // The call-friend parts and the gift parts: shown by the call and gift flows.
 void BuildFlowParts(engine::Transform& panel, Friends& friends, Gifting* gifting,
                     const engine::Ref<Friends>& owner) {
@@ -251,6 +261,7 @@ Friends& BuildFriendPanel(engine::Transform& canvas, engine::GameObject& manager
             if (owner) owner->DesactivaPanelAmigos();
           });
   BuildFields(panel.transform(), friends, owner);
+  WritePanelTexts(friends);
   BuildTileView(panel.transform(), friends);
   BuildButtons(panel.transform(), friends, owner);
   BuildFlowParts(panel.transform(), friends, gifting, owner);

@@ -11,7 +11,6 @@
 #include "engine/net/http_await.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
@@ -27,20 +26,15 @@
 #include "game/online/social/friend_button.h"
 #include "game/online/social/friend_entry.h"
 #include "game/online/social/friend_lists.h"
+#include "game/online/social/friend_tiles.h"
 #include "game/online/social/get_gifts.h"
 #include "game/online/social/gifting.h"
 #include "game/online/social/visiting.h"
-#include "game/pet/portraits/friend_slot.h"
-#include "game/pet/portraits/ui_friend_pet_reader.h"
 
 namespace game {
 namespace {
 
 constexpr float kListBuildDelay = 0.5f;
-// The tiles' grid in the container: four to a row.
-constexpr int kColumns = 4;
-constexpr float kTileWidth = 220, kTileHeight = 250, kTileGap = 12;
-
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
@@ -54,16 +48,6 @@ std::string Lowered(std::string_view text) {
   std::transform(out.begin(), out.end(), out.begin(),
                  [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
   return out;
-}
-
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// The lower-case word inside the text, ignoring the text's case; no copy of the text is made.
-bool ContainsLowered(std::string_view text, std::string_view loweredWord) {
-  return std::search(text.begin(), text.end(), loweredWord.begin(), loweredWord.end(),
-                     [](char a, char b) { return LowerAscii(a) == b; }) != text.end();
 }
 
 bool InOwnRoom(const engine::Component& from) {
@@ -198,12 +182,7 @@ void Friends::InstanciaCasillasSeguidores() {
 }
 
 std::vector<engine::GameObject*> Friends::Casillas() const {
-  std::vector<engine::GameObject*> tiles;
-  engine::GameObject* container = panelContenedorAmigos.Get();
-  if (!container) return tiles;
-  for (engine::Transform* child : container->transform().children())
-    if (child->gameObject().IsAlive()) tiles.push_back(&child->gameObject());
-  return tiles;
+  return friend_tiles::Of(panelContenedorAmigos.Get());
 }
 
 void Friends::InstanciaPagSeguidores() {
@@ -225,44 +204,14 @@ void Friends::InstanciaPagSeguidores() {
 }
 
 FriendButton* Friends::NuevaCasilla(const std::string& entry, const std::string* shownName) {
-  engine::GameObject* prototype = casillaAmigo.Get();
-  engine::GameObject* container = panelContenedorAmigos.Get();
-  if (!prototype || !container) return nullptr;
-  engine::GameObject& tile = engine::Instantiate(*prototype, &container->transform());
-  tile.SetActive(true);
-  auto* button = tile.GetComponent<FriendButton>();
-  if (!button) return nullptr;
-  button->friends = this;
-  button->Fill(entry, shownName);
-  if (auto* portrait = tile.GetComponent<UIFriendPetReader>()) FillFriendSlot(*portrait, entry);
-  if (auto* press = tile.GetComponent<engine::Button>()) {
-    const engine::Ref<FriendButton> pressed(button);
-    press->onClick().AddListener([pressed] {
-      if (FriendButton* b = pressed.Get()) b->PreparaAccionAmigo();
-    });
-  }
+  FriendButton* button = friend_tiles::Make(casillaAmigo.Get(), panelContenedorAmigos.Get(), entry,
+                                            &FriendButton::PreparaAccionAmigo, shownName);
+  if (button) button->friends = this;
   return button;
 }
 
-// Four to a row from the top; the container grows with the rows so the view scrolls over all of them.
 void Friends::AcomodaCasillas() {
-  engine::GameObject* container = panelContenedorAmigos.Get();
-  if (!container) return;
-  int n = 0;
-  for (engine::GameObject* tile : Casillas()) {
-    if (!tile->activeSelf()) continue;
-    auto* rect = tile->GetComponent<engine::RectTransform>();
-    if (!rect) continue;
-    const int column = n % kColumns, row = n / kColumns;
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition(
-        {kTileGap + column * (kTileWidth + kTileGap), -kTileGap - row * (kTileHeight + kTileGap)});
-    ++n;
-  }
-  const int rows = (n + kColumns - 1) / kColumns;
-  if (auto* rect = container->GetComponent<engine::RectTransform>())
-    rect->SetSizeDelta({rect->sizeDelta().x, kTileGap + rows * (kTileHeight + kTileGap)});
+  friend_tiles::LayOut(panelContenedorAmigos.Get(), friend_tiles::Grid{});
 }
 
 void Friends::ActivaPanelAmigos() {
@@ -301,26 +250,19 @@ void Friends::DesactivaPanelAmigos() {
 }
 
 void Friends::ApagaOutlines() {
-  for (engine::GameObject* tile : Casillas())
-    if (auto* button = tile->GetComponent<FriendButton>()) button->EstadoOutline(false);
+  friend_tiles::OutlinesOff(panelContenedorAmigos.Get());
 }
 
 void Friends::CambiaPagina(std::string_view direction) {
   if (!pagination) return;
-  if (direction == "izquierda")
-    pagination->PagAnterior();
-  else
-    pagination->SiguientePag();
+  pagination->Turn(direction);
   InstanciaPagSeguidores();
 }
 
 // The word is matched against the whole entry text, key names too: "cabeza" finds everyone.
 void Friends::BusquedaAmigos(std::string_view word) {
-  const std::string lowered = Lowered(word);
   FriendLists& lists = FriendLists::Current();
-  lists.seguidosFilter.clear();
-  for (const std::string& entry : lists.seguidos())
-    if (ContainsLowered(entry, lowered)) lists.seguidosFilter.push_back(entry);
+  lists.seguidosFilter = friend_tiles::Matching(lists.seguidos(), word);
   if (pagination) pagination->actualPage = 0;
   InstanciaPagSeguidores();
 }

@@ -20,6 +20,13 @@ void PaginationFriends::PagAnterior() {
   if (actualPage >= 2) --actualPage;
 }
 
+void PaginationFriends::Turn(std::string_view direction) {
+  if (direction == "izquierda")
+    PagAnterior();
+  else
+    SiguientePag();
+}
+
 int PaginationFriends::LowerLimit() const {
   return ITEMS_PER_PAGE * (actualPage - 1) - 1;
 }

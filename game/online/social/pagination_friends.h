@@ -2,6 +2,8 @@
 // fixed tile, so one tile more than there are entries. Index -1 stands for the fixed tile.
 #pragma once
 
+#include <string_view>
+
 namespace game {
 
 class PaginationFriends {
@@ -11,6 +13,8 @@ class PaginationFriends {
   void calculatePages();
   void SiguientePag();
   void PagAnterior();
+  // The page arrows' word: "izquierda" turns back, any other word on.
+  void Turn(std::string_view direction);
   // A page is drawn for every index from LowerLimit while below UpperLimit.
   int LowerLimit() const;
   int UpperLimit() const;

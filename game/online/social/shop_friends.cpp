@@ -8,8 +8,6 @@
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
-#include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
@@ -21,26 +19,14 @@
 #include "game/core/state/game_settings.h"
 #include "game/core/state/run_state.h"
 #include "game/online/social/friend_button.h"
+#include "game/online/social/friend_tiles.h"
 #include "game/online/social/shop_gifting.h"
-#include "game/pet/portraits/friend_slot.h"
-#include "game/pet/portraits/ui_friend_pet_reader.h"
 
 namespace game {
 namespace {
 
-constexpr int kColumns = 4;
-constexpr float kTileWidth = 220, kTileHeight = 250, kTileGap = 12;
-
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-bool ContainsLowered(std::string_view text, std::string_view word) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  std::string lowered(word);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
-  return std::search(text.begin(), text.end(), lowered.begin(), lowered.end(),
-                     [&](char a, char b) { return lower(a) == b; }) != text.end();
 }
 
 }  // namespace
@@ -107,19 +93,14 @@ void ShopFriends::DesactivaPanelAmigos() {
 void ShopFriends::CambiaPagina(std::string_view direction) {
   DestroyTiles();
   if (!pagination) return;
-  if (direction == "izquierda")
-    pagination->PagAnterior();
-  else
-    pagination->SiguientePag();
+  pagination->Turn(direction);
   InstanciaPagSeguidores();
 }
 
 // The page is turned after the search, so more than 15 matches end on the second page.
 void ShopFriends::BusquedaAmigos(std::string_view word) {
   ShopFriendLists& lists = ShopFriendLists::Current();
-  lists.seguidosFilter.clear();
-  for (const std::string& entry : lists.seguidos)
-    if (ContainsLowered(entry, word)) lists.seguidosFilter.push_back(entry);
+  lists.seguidosFilter = friend_tiles::Matching(lists.seguidos, word);
   if (pagination) pagination->actualPage = 0;
   InstanciaPagSeguidores();
   CambiaPagina("derecha");
@@ -131,16 +112,11 @@ void ShopFriends::DesactivaAlertaUsername() {
 }
 
 void ShopFriends::ApagaOutlines() {
-  for (engine::GameObject* tile : Casillas())
-    if (auto* button = tile->GetComponent<FriendButton>()) button->EstadoOutline(false);
+  friend_tiles::OutlinesOff(panelContenedorAmigos.Get());
 }
 
 std::vector<engine::GameObject*> ShopFriends::Casillas() const {
-  std::vector<engine::GameObject*> tiles;
-  if (engine::GameObject* container = panelContenedorAmigos.Get())
-    for (engine::Transform* child : container->transform().children())
-      if (child->gameObject().IsAlive()) tiles.push_back(&child->gameObject());
-  return tiles;
+  return friend_tiles::Of(panelContenedorAmigos.Get());
 }
 
 void ShopFriends::DestroyTiles() {
@@ -158,42 +134,14 @@ void ShopFriends::InstanciaPagSeguidores() {
 }
 
 FriendButton* ShopFriends::NuevaCasilla(const std::string& entry) {
-  engine::GameObject* prototype = casillaAmigo.Get();
-  engine::GameObject* container = panelContenedorAmigos.Get();
-  if (!prototype || !container) return nullptr;
-  engine::GameObject& tile = engine::Instantiate(*prototype, &container->transform());
-  tile.SetActive(true);
-  auto* button = tile.GetComponent<FriendButton>();
-  if (!button) return nullptr;
-  button->shopFriends = this;
-  button->Fill(entry);
-  if (auto* portrait = tile.GetComponent<UIFriendPetReader>()) FillFriendSlot(*portrait, entry);
-  if (auto* press = tile.GetComponent<engine::Button>()) {
-    press->onClick().RemoveAllListeners();
-    const engine::Ref<FriendButton> pressed(button);
-    press->onClick().AddListener([pressed] {
-      if (FriendButton* b = pressed.Get()) b->PreparaAccionEnviarComoRegalo();
-    });
-  }
+  FriendButton* button = friend_tiles::Make(casillaAmigo.Get(), panelContenedorAmigos.Get(), entry,
+                                            &FriendButton::PreparaAccionEnviarComoRegalo);
+  if (button) button->shopFriends = this;
   return button;
 }
 
 void ShopFriends::AcomodaCasillas() {
-  engine::GameObject* container = panelContenedorAmigos.Get();
-  if (!container) return;
-  int n = 0;
-  for (engine::GameObject* tile : Casillas()) {
-    auto* rect = tile->GetComponent<engine::RectTransform>();
-    if (!rect || !tile->activeSelf()) continue;
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({kTileGap + (n % kColumns) * (kTileWidth + kTileGap),
-                               -kTileGap - (n / kColumns) * (kTileHeight + kTileGap)});
-    ++n;
-  }
-  const int rows = (n + kColumns - 1) / kColumns;
-  if (auto* rect = container->GetComponent<engine::RectTransform>())
-    rect->SetSizeDelta({rect->sizeDelta().x, kTileGap + rows * (kTileHeight + kTileGap)});
+  friend_tiles::LayOut(panelContenedorAmigos.Get(), friend_tiles::Grid{});
 }
 
 }  // namespace game

@@ -124,5 +124,15 @@ TEST_F(DailyRewardsScreenshot, AFloorWithItsTimeLimitedOfferAndCountdown) {
   Expect("limited_offer_floor");
 }
 
+// On the offer's last day the sold-out tag stands alone: no item, no countdown and no price under it.
+TEST_F(DailyRewardsScreenshot, ASoldOutOfferShowsItsSoldOutTagAlone) {
+  StoreSave(Player(1200, 15));
+  const auto lastDay = sys_days{2027y / December / 20} + 12h;
+  TimePage().SetOffset(duration_cast<seconds>(lastDay - engine::LocalClock::UtcNow()));
+  OpenFloor("Furniture");
+  PanTo(-3.6f);
+  Expect("limited_offer_sold_out");
+}
+
 }  // namespace
 }  // namespace game

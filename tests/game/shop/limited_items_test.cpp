@@ -26,6 +26,9 @@ namespace {
 using namespace std::chrono;
 
 constexpr int kToyOffer = 39880, kFurnitureOffer = 100;
+// The price tags under the two offers and under the items beside them.
+constexpr std::string_view kToyPrice = "150", kToyNeighbourPrice = "800";
+constexpr std::string_view kFurniturePrice = "60", kFurnitureNeighbourPrice = "75";
 const local_days kFirst = local_days{2026y / December / 20}, kLast = local_days{2027y / December / 20};
 
 class LimitedItems : public ShopFixture {
@@ -71,10 +74,27 @@ class LimitedItems : public ShopFixture {
     engine::GameObject* item = FloorItem(id);
     return item && item->activeSelf();
   }
+  // The floor's price tag that reads `price` (each floor's offer and its neighbour have their own).
+  engine::GameObject* TagReading(std::string_view price) const {
+    engine::GameObject* canvas = FindAny("CanvasPrices");
+    for (int i = 0; canvas && i < canvas->transform().childCount(); ++i) {
+      engine::GameObject& tag = canvas->transform().GetChild(i)->gameObject();
+      const engine::Transform* label =
+          tag.transform().childCount() > 1 ? tag.transform().GetChild(1) : nullptr;
+      const auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+      if (tag.CompareTag("Purchaser") && text && text->text() == price) return &tag;
+    }
+    return nullptr;
+  }
+  bool PriceShown(std::string_view price) const {
+    engine::GameObject* tag = TagReading(price);
+    return tag && tag->activeSelf();
+  }
   // As a scene whose offer starts hidden.
-  void HideOffer(int id) {
+  void HideOffer(int id, std::string_view price) {
     FindAny("Etiqueta")->SetActive(false);
     FloorItem(id)->SetActive(false);
+    TagReading(price)->SetActive(false);
   }
   void FirstCheck() {
     PassTime(1.05);
@@ -107,12 +127,14 @@ TEST_F(LimitedItems, TheOfferShowsOnItsFirstDayAndIsSoldOutFromItsLastDayOn) {
     SCOPED_TRACE(c.name);
     NetworkOn(c.day);
     OpenFloor("Toys");
-    HideOffer(kToyOffer);
+    HideOffer(kToyOffer, kToyPrice);
     auto* offer = runtime->FindObjectOfType<LimitedItemsShop>();
     ASSERT_NE(offer, nullptr);
     if (c.lastDay) offer->diaFinal = c.lastDay;
     FirstCheck();
     EXPECT_EQ(ItemShown(kToyOffer), c.item);
+    EXPECT_EQ(PriceShown(kToyPrice), c.item) << "the price goes with its item";
+    EXPECT_TRUE(PriceShown(kToyNeighbourPrice));
     EXPECT_EQ(Shown("Etiqueta"), c.tag);
     EXPECT_EQ(Shown("EtiquetaSold"), c.sold);
     EXPECT_EQ(runtime->FindObjectOfType<LimitedItemsShop>() != nullptr, c.checksOn);
@@ -152,6 +174,8 @@ TEST_F(LimitedItems, TheCountdownIsSoldOutOnAndAfterItsLastDay) {
     EXPECT_EQ(Shown("EtiquetaSold"), soldOut);
     EXPECT_EQ(Shown("Countdown"), !soldOut);
     EXPECT_EQ(ItemShown(kFurnitureOffer), !soldOut);
+    EXPECT_EQ(PriceShown(kFurniturePrice), !soldOut) << "a sold-out offer shows no price";
+    EXPECT_TRUE(PriceShown(kFurnitureNeighbourPrice));
     EXPECT_EQ(runtime->FindObjectOfType<LimitedItemsCountdown>() != nullptr, !soldOut);
   }
 }

@@ -18,11 +18,13 @@
 
 #include "engine/assets/package_archive.h"
 #include "engine/assets/resources.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/run_random.h"
 #include "game/core/state/script_manager.h"
@@ -115,6 +117,14 @@ class CalledPetMeeting : public HouseFixture {
     return picture ? picture->name() : "";
   }
   bool Meeting() const { return GameManager::Current().estaSaludandoVisita; }
+  // The friend panel's title and search label as they read.
+  using PanelWords = std::pair<std::string, std::string>;
+  PanelWords PanelTexts() const {
+    const Friends* panel = runtime->FindObjectOfType<Friends>();
+    const engine::Text* title = panel ? panel->panelAmigosTitle.Get() : nullptr;
+    const engine::Text* search = panel ? panel->buscarAmigoText.Get() : nullptr;
+    return {title ? title->text() : "", search ? search->text() : ""};
+  }
   // Frames until the meeting begins; false after 5 s without one.
   bool UntilTheMeeting() {
     return runtime->RunUntil([&] { return Meeting(); }, 300);
@@ -132,6 +142,8 @@ TEST_F(CalledPetMeeting, CallModeOffersTheOutfitsAndTheFriendStandsLeftWithTheAc
   const engine::Vector3 free = FindAny("Free")->transform().localPosition();
   EXPECT_FLOAT_EQ(free.x, groom.x + 387);
   EXPECT_FLOAT_EQ(free.y, groom.y - 15);
+  EXPECT_EQ(PanelTexts(), PanelWords("Friends", "Search"))
+      << "the panel never opened for a visit still has its texts";
 
   Tap("Free");
   runtime->RunFrames(2);
@@ -157,6 +169,7 @@ TEST_F(CalledPetMeeting, TheFriendPanelsOwnCallButtonOffersTheOwnOutfitOnly) {
   EXPECT_FALSE(FindAny("Bride")->activeSelf() || FindAny("Groom")->activeSelf());
   EXPECT_EQ(FindAny("Free")->transform().localPosition(), FindAny("Groom")->transform().localPosition());
   EXPECT_FALSE(Shown("ReloadButton") || Shown("SendGiftButton") || Shown("CallButton"));
+  EXPECT_EQ(PanelTexts(), PanelWords("Friends", "Search"));
 }
 
 TEST_F(CalledPetMeeting, AHugWalksUpMeetsWithHappyEyesForFiveSecondsAndGivesTheFacesBack) {
@@ -188,6 +201,36 @@ TEST_F(CalledPetMeeting, AHugWalksUpMeetsWithHappyEyesForFiveSecondsAndGivesTheF
   EXPECT_EQ(Eye(*Friend()), friendEye);
   EXPECT_TRUE(Controller().puedeInteractuar);
   EXPECT_FALSE(Walker()->AbrazandoVecino);
+}
+
+// Both pets stand in front of the main room's door: every part of either is drawn after the door.
+TEST_F(CalledPetMeeting, BothPetsDrawOverTheRoomsDoor) {
+  OpenRoom();
+  CallInOwnOutfit();
+  Tap("Hug");
+  ASSERT_TRUE(UntilTheMeeting());
+  runtime->RunFrames(2);
+  const engine::GameObject* door = FindAny("Puerta");
+  ASSERT_NE(door, nullptr);
+  const auto within = [](const engine::Component* part, const engine::GameObject* figure) {
+    for (const engine::Transform* t = part ? &part->transform() : nullptr; t; t = t->parent())
+      if (&t->gameObject() == figure) return true;
+    return false;
+  };
+  const auto& commands = runtime->GetSystem<engine::RenderSystem>()->lastFrame().commands;
+  const auto doorAt = std::find_if(commands.begin(), commands.end(),
+                                   [&](const engine::DrawCommand& c) { return within(c.source, door); });
+  ASSERT_NE(doorAt, commands.end()) << "the door is drawn";
+  for (const auto& [figure, name] : {std::pair{Pet(), "the player's pet"}, {Friend(), "the called pet"}}) {
+    SCOPED_TRACE(name);
+    int parts = 0;
+    for (auto c = commands.begin(); c != commands.end(); ++c) {
+      if (!within(c->source, figure)) continue;
+      ++parts;
+      EXPECT_GT(c - doorAt, 0) << c->label << " is drawn under the door";
+    }
+    EXPECT_GT(parts, 5);
+  }
 }
 
 TEST_F(CalledPetMeeting, OnlyTheFirstPendingActionPlaysAndAllAreCleared) {
