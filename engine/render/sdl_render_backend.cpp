@@ -3,6 +3,7 @@
 #include "engine/render/sdl_render_backend.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -76,6 +77,27 @@ std::optional<std::uint32_t> OneOpaqueColour(const SDL_Surface& surface) {
   if (rgba[3] != 255) return std::nullopt;
   return static_cast<std::uint32_t>(rgba[0]) << 24 | static_cast<std::uint32_t>(rgba[1]) << 16 |
          static_cast<std::uint32_t>(rgba[2]) << 8 | 255u;
+}
+
+// A rectangle of one colour blended over an XRGB8888 surface exactly as SDL's software fill blends it (each
+// channel: what lay there times 255 minus alpha, plus the colour times alpha, each over 255; the unused byte
+// cleared), through one table a channel instead of three divisions a pixel.
+void BlendFill(SDL_Surface& surface, const SDL_Rect& box, std::uint32_t rgba) {
+  const unsigned alpha = rgba & 0xff, keep = 255 - alpha;
+  std::array<std::array<std::uint32_t, 256>, 3> table{};
+  for (unsigned channel = 0; channel < 3; ++channel) {
+    const unsigned colour = (rgba >> (24 - 8 * channel)) & 0xff;
+    const unsigned shift = 16 - 8 * channel;
+    for (unsigned v = 0; v < 256; ++v) table[channel][v] = (v * keep / 255 + colour * alpha / 255) << shift;
+  }
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface.pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      const std::uint32_t p = row[x];
+      row[x] = table[0][(p >> 16) & 0xff] | table[1][(p >> 8) & 0xff] | table[2][p & 0xff];
+    }
+  }
 }
 
 bool Near(float a, float b) {
@@ -445,8 +467,27 @@ bool SdlRenderBackend::DrawOneColour(const struct DrawCommand& command, const SD
   };
   const SDL_Rect dst{WholePixels(edges.x), WholePixels(edges.y), WholePixels(edges.w), WholePixels(edges.h)};
   if (dst.w <= 0 || dst.h <= 0) return true;
-  SDL_SetRenderDrawColor(renderer_, channel(24), channel(16), channel(8), static_cast<Uint8>(tint & 0xff));
+  const std::uint32_t rgba = static_cast<std::uint32_t>(channel(24)) << 24 |
+                             static_cast<std::uint32_t>(channel(16)) << 16 |
+                             static_cast<std::uint32_t>(channel(8)) << 8 | (tint & 0xff);
+  if (BlendOntoScreen(dst, rgba)) return true;
+  SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, rgba & 0xff);
   SDL_RenderFillRect(renderer_, &dst);
+  return true;
+}
+
+// SDL's software fill blends pixel by pixel with three divisions each: a dimming over the whole screen took
+// over a millisecond. The screen's own pixels, once what was queued before is drawn, take the same sums.
+bool SdlRenderBackend::BlendOntoScreen(const SDL_Rect& box, std::uint32_t rgba) {
+  const std::uint32_t alpha = rgba & 0xff;
+  if (alpha == 0 || alpha == 255 || SDL_GetRenderTarget(renderer_) || !window_) return false;
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(screen)) return false;
+  SDL_Rect clipped{};
+  const SDL_Rect whole{0, 0, screen->w, screen->h};
+  if (!SDL_IntersectRect(&box, &whole, &clipped)) return true;
+  if (SDL_RenderFlush(renderer_) != 0) return false;
+  BlendFill(*screen, clipped, rgba);
   return true;
 }
 

@@ -117,6 +117,9 @@ class SdlRenderBackend final : public RenderBackend {
                  int& flip) const;
   void DrawCommand(const Frame& frame, const struct DrawCommand& command);
   bool DrawOneColour(const struct DrawCommand& command, const SDL_FRect& edges);
+  // A blended rectangle of one colour (RGBA bytes) straight onto the software screen; false where that
+  // cannot be done (another target, another pixel format), and SDL fills it.
+  bool BlendOntoScreen(const SDL_Rect& box, std::uint32_t rgba);
   // Keeps the pictures of a command in the layer as warm as drawing it would.
   void TouchCommand(const Frame& frame, const struct DrawCommand& command);
   bool KeepLayer();

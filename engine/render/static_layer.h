@@ -65,13 +65,19 @@ class StaticLayerPlan {
     std::uint32_t firstVertex = 0;  // in the plan's own copy of the vertices
     std::uint32_t vertexCount = 0;
     std::uint32_t age = 0;  // frames it has stayed the same
+    std::uint32_t clear = 0;  // frames since changing drawing before it last reached it (capped)
+    bool moved = false;       // drawn last frame, and differently
   };
   void Describe(const Frame& frame);
   bool Same(const Drawn& now, const std::vector<DrawVertex>& nowVertices, const Drawn& was,
             const std::vector<DrawVertex>& wasVertices) const;
+  // Counts for each command the frames since drawing before it that changed since the last frame (or lies
+  // over such drawing) last reached it.
+  void CountClearFrames(const Frame& frame);
   // Whether the layer is still true to this frame; fills inLayer when it is.
   bool LayerHolds(const Frame& frame);
-  // The commands that have stayed `frames` frames and that nothing drawn before them reaches.
+  // The commands that have stayed `frames` frames, that nothing drawn before them reaches, and that
+  // nothing changing has reached for a while.
   std::size_t ChooseLayer(const Frame& frame, std::uint32_t frames, std::vector<bool>& chosen) const;
   static bool WorthKeeping(const Frame& frame, const std::vector<bool>& chosen);
   Box ScreenBox(const Frame& frame, std::size_t index) const;

@@ -220,7 +220,7 @@ struct RoomScript {
     quad(toy.get(), 10 + dragged, 120, 20, 20, Color(1, 0.6f, 0.6f, 1), true);
     quad(toy.get(), 110, 110, 40, 40, Color::White(), false, 3);  // turned: drawn as triangles
     const float scaled = frame >= 32 ? 36.0f : 24.0f;
-    quad(toy.get(), 100, 10, scaled, scaled);
+    quad(toy.get(), 104, 10, scaled, scaled);  // clear of the pet's way
     if (frame >= 25) quad(nullptr, 0, 0, kSize, kSize, Color(0, 0, 0.1f, 0.5f));  // the lights go off
     quad(toy.get(), 120, 60, 20, 20);                                             // a lamp over the dark
     return f;
