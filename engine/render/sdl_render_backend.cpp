@@ -62,8 +62,8 @@ SDL_Surface* TintedCopy(SDL_Surface* surface, std::uint32_t tint) {
   return copy;
 }
 
-// The one colour (RGBA bytes) of an opaque RGBA32 picture whose pixels are all the same; none otherwise.
-std::optional<std::uint32_t> OneOpaqueColour(const SDL_Surface& surface) {
+// The one colour (RGBA bytes) of an RGBA32 picture whose pixels are all the same; none otherwise.
+std::optional<std::uint32_t> OneColour(const SDL_Surface& surface) {
   if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.w <= 0 || surface.h <= 0)
     return std::nullopt;
   for (int y = 0; y < surface.h; ++y) {
@@ -74,30 +74,99 @@ std::optional<std::uint32_t> OneOpaqueColour(const SDL_Surface& surface) {
       if (std::memcmp(row + x * 4, row, 4) != 0) return std::nullopt;
   }
   const auto* rgba = static_cast<const Uint8*>(surface.pixels);
-  if (rgba[3] != 255) return std::nullopt;
   return static_cast<std::uint32_t>(rgba[0]) << 24 | static_cast<std::uint32_t>(rgba[1]) << 16 |
-         static_cast<std::uint32_t>(rgba[2]) << 8 | 255u;
+         static_cast<std::uint32_t>(rgba[2]) << 8 | rgba[3];
 }
 
-// A rectangle of one colour blended over an XRGB8888 surface exactly as SDL's software fill blends it (each
-// channel: what lay there times 255 minus alpha, plus the colour times alpha, each over 255; the unused byte
-// cleared), through one table a channel instead of three divisions a pixel.
-void BlendFill(SDL_Surface& surface, const SDL_Rect& box, std::uint32_t rgba) {
+// What blending one colour over an XRGB8888 surface makes of each byte of a pixel (the unused byte, red,
+// green, blue), one table a byte instead of sums a pixel.
+using BlendTables = std::array<std::array<std::uint32_t, 256>, 4>;
+
+// SDL's software fill of a colour (RGBA bytes): what lay there times 255 minus alpha, plus the colour times
+// alpha, each over 255; the unused byte cleared.
+BlendTables FillTables(std::uint32_t rgba) {
   const unsigned alpha = rgba & 0xff, keep = 255 - alpha;
-  std::array<std::array<std::uint32_t, 256>, 3> table{};
-  for (unsigned channel = 0; channel < 3; ++channel) {
-    const unsigned colour = (rgba >> (24 - 8 * channel)) & 0xff;
-    const unsigned shift = 16 - 8 * channel;
-    for (unsigned v = 0; v < 256; ++v) table[channel][v] = (v * keep / 255 + colour * alpha / 255) << shift;
+  BlendTables tables{};
+  for (unsigned byte = 1; byte < 4; ++byte) {
+    const unsigned colour = (rgba >> (32 - 8 * byte)) & 0xff;
+    for (unsigned v = 0; v < 256; ++v)
+      tables[byte][v] = (v * keep / 255 + colour * alpha / 255) << (24 - 8 * byte);
   }
+  return tables;
+}
+
+// SDL's software blending of a picture's pixel (RGBA bytes) in a copy: each byte times its alpha, plus what
+// lay there times 255 minus alpha, each over 256; the unused byte takes the alpha as a colour of 255.
+BlendTables CopyTables(std::uint32_t rgba) {
+  const unsigned alpha = rgba & 0xff, keep = 255 - alpha;
+  BlendTables tables{};
+  for (unsigned byte = 0; byte < 4; ++byte) {
+    const unsigned colour = byte == 0 ? 255 : (rgba >> (32 - 8 * byte)) & 0xff;
+    for (unsigned v = 0; v < 256; ++v)
+      tables[byte][v] = ((colour * alpha >> 8) + (v * keep >> 8)) << (24 - 8 * byte);
+  }
+  return tables;
+}
+
+void BlendRect(SDL_Surface& surface, const SDL_Rect& box, const BlendTables& tables) {
   for (int y = box.y; y < box.y + box.h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface.pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * surface.pitch);
     for (int x = box.x; x < box.x + box.w; ++x) {
       const std::uint32_t p = row[x];
-      row[x] = table[0][(p >> 16) & 0xff] | table[1][(p >> 8) & 0xff] | table[2][p & 0xff];
+      row[x] =
+          tables[0][p >> 24] | tables[1][(p >> 16) & 0xff] | tables[2][(p >> 8) & 0xff] | tables[3][p & 0xff];
     }
   }
+}
+
+// Whether SDL blends a copy onto an XRGB8888 target as CopyTables says (its blitters differ with the
+// processor): a row of every byte value under a few colours, drawn by SDL and by the tables.
+bool CopyBlendIsSdls(SDL_Renderer* renderer) {
+  constexpr std::array<std::uint32_t, 6> kColours = {0x1a143730u, 0xffffff01u, 0xff008080u,
+                                                     0x102030feu, 0x00000059u, 0x7f7f7f7fu};
+  constexpr int kWide = 256, kHigh = static_cast<int>(kColours.size());
+  std::vector<std::uint32_t> ground(kWide * kHigh), drawn(kWide * kHigh);
+  for (int i = 0; i < kWide * kHigh; ++i) {
+    const std::uint32_t v = static_cast<std::uint32_t>(i % kWide);
+    ground[i] = v << 24 | v << 16 | (255 - v) << 8 | (v ^ 0x5a);
+  }
+  SDL_Surface* paint = SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, kWide, kHigh);
+  SDL_Texture* picture = nullptr;
+  bool same = paint && target;
+  if (same) {
+    for (int y = 0; y < kHigh; ++y) {
+      const std::uint32_t c = kColours[static_cast<std::size_t>(y)];
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(paint->pixels) + y * paint->pitch);
+      std::fill(row, row + kWide, (c & 0xff) << 24 | c >> 8);  // as pictures are kept, in ARGB8888
+    }
+    picture = SDL_CreateTextureFromSurface(renderer, paint);
+    same = picture && SDL_UpdateTexture(target, nullptr, ground.data(), kWide * 4) == 0;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (same && SDL_SetRenderTarget(renderer, target) == 0) {
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    same = SDL_RenderCopy(renderer, picture, nullptr, nullptr) == 0 &&
+           SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, drawn.data(), kWide * 4) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+  } else {
+    same = false;
+  }
+  for (int y = 0; same && y < kHigh; ++y) {
+    const BlendTables tables = CopyTables(kColours[static_cast<std::size_t>(y)]);
+    for (int x = 0; same && x < kWide; ++x) {
+      const std::uint32_t p = ground[y * kWide + x];
+      const std::uint32_t blended =
+          tables[0][p >> 24] | tables[1][(p >> 16) & 0xff] | tables[2][(p >> 8) & 0xff] | tables[3][p & 0xff];
+      same = blended == drawn[y * kWide + x];
+    }
+  }
+  if (picture) SDL_DestroyTexture(picture);
+  if (target) SDL_DestroyTexture(target);
+  if (paint) SDL_FreeSurface(paint);
+  return same;
 }
 
 bool Near(float a, float b) {
@@ -181,6 +250,7 @@ bool SdlRenderBackend::CreateRenderer(SDL_Window* window, bool softwareOnly) {
   if (!renderer_) return false;
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  copyBlendIsSdls_ = software_ && CopyBlendIsSdls(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   return true;
 }
@@ -295,7 +365,7 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::Upload(const Texture& t
                                            : SDL_CreateTextureFromSurface(renderer_, surface))
                            : nullptr;
   cached.opaque = surface && IsOpaque(*surface);
-  cached.oneColour = surface ? OneOpaqueColour(*surface) : std::nullopt;
+  cached.oneColour = surface ? OneColour(*surface) : std::nullopt;
   cached.id = texture.id();
   cached.version = texture.version();
   cached.lastUsed = frameNumber_;
@@ -456,38 +526,44 @@ void SdlRenderBackend::DrawCopy(const struct DrawCommand& command, const Source&
 }
 
 // A picture of one opaque colour is a plain fill of its colour tinted as SDL tints a copy of it, with the
-// same blending: the same pixels without stretching anything, in a fraction of the time.
+// same blending: the same pixels without stretching anything, in a fraction of the time. One of a
+// translucent colour is blended as its kept tinted copy would be.
 bool SdlRenderBackend::DrawOneColour(const struct DrawCommand& command, const SDL_FRect& edges) {
   if (!software_ || !fastCopies() || !command.texture) return false;
   const CachedTexture* cached = Upload(*command.texture);
   if (!cached->oneColour) return false;
   const std::uint32_t colour = *cached->oneColour, tint = TintOf(command.color);
   const auto channel = [&](int shift) {
-    return static_cast<Uint8>(((colour >> shift) & 0xff) * ((tint >> shift) & 0xff) / 255);
+    return static_cast<std::uint32_t>(((colour >> shift) & 0xff) * ((tint >> shift) & 0xff) / 255) << shift;
   };
   const SDL_Rect dst{WholePixels(edges.x), WholePixels(edges.y), WholePixels(edges.w), WholePixels(edges.h)};
+  if (!cached->opaque) {
+    const std::uint32_t tinted = channel(24) | channel(16) | channel(8) | channel(0);
+    const std::uint32_t alpha = tinted & 0xff;
+    if (!options_.keepTintedPictures || !copyBlendIsSdls_ || alpha == 0 || alpha == 255) return false;
+    return dst.w <= 0 || dst.h <= 0 || BlendOntoScreen(dst, CopyTables(tinted));
+  }
   if (dst.w <= 0 || dst.h <= 0) return true;
-  const std::uint32_t rgba = static_cast<std::uint32_t>(channel(24)) << 24 |
-                             static_cast<std::uint32_t>(channel(16)) << 16 |
-                             static_cast<std::uint32_t>(channel(8)) << 8 | (tint & 0xff);
-  if (BlendOntoScreen(dst, rgba)) return true;
-  SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, rgba & 0xff);
+  const std::uint32_t rgba = channel(24) | channel(16) | channel(8) | (tint & 0xff);
+  const std::uint32_t alpha = rgba & 0xff;
+  if (alpha != 0 && alpha != 255 && BlendOntoScreen(dst, FillTables(rgba))) return true;
+  SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, alpha);
   SDL_RenderFillRect(renderer_, &dst);
   return true;
 }
 
-// SDL's software fill blends pixel by pixel with three divisions each: a dimming over the whole screen took
-// over a millisecond. The screen's own pixels, once what was queued before is drawn, take the same sums.
-bool SdlRenderBackend::BlendOntoScreen(const SDL_Rect& box, std::uint32_t rgba) {
-  const std::uint32_t alpha = rgba & 0xff;
-  if (alpha == 0 || alpha == 255 || SDL_GetRenderTarget(renderer_) || !window_) return false;
+// SDL's software renderer blends pixel by pixel with sums of its own for each: a dimming over the whole
+// screen took over a millisecond. The screen's own pixels, once what was queued before is drawn, take
+// the same sums through tables.
+bool SdlRenderBackend::BlendOntoScreen(const SDL_Rect& box, const BlendTables& tables) {
+  if (SDL_GetRenderTarget(renderer_) || !window_) return false;
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(screen)) return false;
   SDL_Rect clipped{};
   const SDL_Rect whole{0, 0, screen->w, screen->h};
   if (!SDL_IntersectRect(&box, &whole, &clipped)) return true;
   if (SDL_RenderFlush(renderer_) != 0) return false;
-  BlendFill(*screen, clipped, rgba);
+  BlendRect(*screen, clipped, tables);
   return true;
 }
 
@@ -604,7 +680,8 @@ bool SdlRenderBackend::DrawGeometryThroughScratch(SDL_Texture* texture, std::vec
 void SdlRenderBackend::TouchCommand(const Frame& frame, const struct DrawCommand& command) {
   // A picture of one colour is filled, never stretched or tinted.
   const CachedTexture* cached = command.texture ? Upload(*command.texture) : nullptr;
-  if (!cached || cached->oneColour || !fastCopies() || !options_.keepScaledPictures || !software_) return;
+  const bool filled = cached && cached->oneColour && (cached->opaque || copyBlendIsSdls_);
+  if (!cached || filled || !fastCopies() || !options_.keepScaledPictures || !software_) return;
   const Source source = SourceFor(command);
   if (!source.texture) return;
   SDL_FRect edges{};

@@ -1,6 +1,7 @@
 // Draws frames with an SDL renderer: into a window, or offscreen with the software renderer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -79,7 +80,7 @@ class SdlRenderBackend final : public RenderBackend {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;
     bool opaque = false;
-    std::optional<std::uint32_t> oneColour;  // RGBA bytes of a picture all of one opaque colour
+    std::optional<std::uint32_t> oneColour;  // RGBA bytes of a picture all of one colour
   };
   // One picture's source rectangle at one drawn size, for one version of its pixels and one tint applied
   // to them (white for none), and whether it is kept in the screen's own format (for plain copies).
@@ -117,9 +118,9 @@ class SdlRenderBackend final : public RenderBackend {
                  int& flip) const;
   void DrawCommand(const Frame& frame, const struct DrawCommand& command);
   bool DrawOneColour(const struct DrawCommand& command, const SDL_FRect& edges);
-  // A blended rectangle of one colour (RGBA bytes) straight onto the software screen; false where that
-  // cannot be done (another target, another pixel format), and SDL fills it.
-  bool BlendOntoScreen(const SDL_Rect& box, std::uint32_t rgba);
+  // A rectangle blended by the tables straight onto the software screen; false where that cannot be done
+  // (another target, another pixel format), and SDL draws it.
+  bool BlendOntoScreen(const SDL_Rect& box, const std::array<std::array<std::uint32_t, 256>, 4>& tables);
   // Keeps the pictures of a command in the layer as warm as drawing it would.
   void TouchCommand(const Frame& frame, const struct DrawCommand& command);
   bool KeepLayer();
@@ -149,6 +150,8 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Renderer* renderer_ = nullptr;
   bool offscreen_ = false;  // a hidden window of our own with the software renderer
   bool software_ = false;
+  // SDL's blending of copies onto the screen is the one its tables give, checked when the renderer starts.
+  bool copyBlendIsSdls_ = false;
   SdlDrawOptions options_;
   std::uint64_t frameNumber_ = 0;
   std::unordered_map<const Texture*, CachedTexture> textures_;

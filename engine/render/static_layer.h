@@ -64,7 +64,7 @@ class StaticLayerPlan {
     DrawCommand::Shape shape = DrawCommand::Shape::kQuad;
     std::uint32_t firstVertex = 0;  // in the plan's own copy of the vertices
     std::uint32_t vertexCount = 0;
-    std::uint32_t age = 0;  // frames it has stayed the same
+    std::uint32_t age = 0;    // frames it has stayed the same
     std::uint32_t clear = 0;  // frames since changing drawing before it last reached it (capped)
     bool moved = false;       // drawn last frame, and differently
   };

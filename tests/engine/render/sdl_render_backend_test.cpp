@@ -220,7 +220,7 @@ struct RoomScript {
     quad(toy.get(), 10 + dragged, 120, 20, 20, Color(1, 0.6f, 0.6f, 1), true);
     quad(toy.get(), 110, 110, 40, 40, Color::White(), false, 3);  // turned: drawn as triangles
     const float scaled = frame >= 32 ? 36.0f : 24.0f;
-    quad(toy.get(), 104, 10, scaled, scaled);  // clear of the pet's way
+    quad(toy.get(), 104, 10, scaled, scaled);                                     // clear of the pet's way
     if (frame >= 25) quad(nullptr, 0, 0, kSize, kSize, Color(0, 0, 0.1f, 0.5f));  // the lights go off
     quad(toy.get(), 120, 60, 20, 20);                                             // a lamp over the dark
     return f;
@@ -368,6 +368,33 @@ TEST_F(SdlRenderBackendTest, PictureOfOneColourShowsAsATintedCopyOfItDoes) {
   }
   EXPECT_EQ(backend_->tintedPictureCount(), 0u);
   EXPECT_EQ(backend_->scaledPictureCount(), 0u);
+}
+
+// A picture all of one translucent colour (a night's shade) shows as the same picture with one column of
+// another colour does where that column does not reach: the blending of its kept tinted copy, exactly.
+TEST_F(SdlRenderBackendTest, PictureOfOneTranslucentColourShowsAsItsKeptTintedCopyDoes) {
+  const auto shade = [](bool oneColour) {
+    auto picture = std::make_shared<Texture>(oneColour ? "shade" : "striped shade", 8, 8);
+    for (int i = 0; i < 64; ++i) picture->pixels()[i] = oneColour || i % 8 != 7 ? 0x8c37141au : 0xff0000ffu;
+    return picture;
+  };
+  auto plain = shade(true), striped = shade(false);
+  auto ground = Ramp(kSize, kSize);
+  Open();
+  for (const Color tint : {Color(1, 1, 1, 0.35f), Color(0.5f, 1, 0.8f, 0.9f), Color(1, 1, 1, 1)}) {
+    for (int i = 0; i < 3; ++i) {
+      frame_.Clear();
+      Draw(ground.get(), 0, 0, kSize, kSize);
+      Draw(plain.get(), -20, 10, 160, 120, tint);
+      Show();
+      const std::vector<std::uint8_t> filled = Region(0, 10, 110, 120);
+      frame_.Clear();
+      Draw(ground.get(), 0, 0, kSize, kSize);
+      Draw(striped.get(), -20, 10, 160, 120, tint);
+      Show();
+      EXPECT_EQ(Region(0, 10, 110, 120), filled) << "alpha " << tint.a << ", frame " << i;
+    }
+  }
 }
 
 }  // namespace
