@@ -11,11 +11,23 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
 
 namespace engine {
+
+// Blending one colour over an XRGB8888 surface as SDL's software renderer does, byte by byte in memory
+// order (blue, green, red, the unused byte): what lay there times `keep`, over 255 or 256, plus `add`.
+struct BlendRule {
+  std::array<std::uint16_t, 4> keep{};
+  std::array<std::uint16_t, 4> add{};
+  bool over255 = false;
+};
+
 namespace {
 
 constexpr std::uint64_t kEvictAfterFrames = 600;
@@ -78,50 +90,72 @@ std::optional<std::uint32_t> OneColour(const SDL_Surface& surface) {
          static_cast<std::uint32_t>(rgba[2]) << 8 | rgba[3];
 }
 
-// What blending one colour over an XRGB8888 surface makes of each byte of a pixel (the unused byte, red,
-// green, blue), one table a byte instead of sums a pixel.
-using BlendTables = std::array<std::array<std::uint32_t, 256>, 4>;
-
-// SDL's software fill of a colour (RGBA bytes): what lay there times 255 minus alpha, plus the colour times
-// alpha, each over 255; the unused byte cleared.
-BlendTables FillTables(std::uint32_t rgba) {
-  const unsigned alpha = rgba & 0xff, keep = 255 - alpha;
-  BlendTables tables{};
-  for (unsigned byte = 1; byte < 4; ++byte) {
-    const unsigned colour = (rgba >> (32 - 8 * byte)) & 0xff;
-    for (unsigned v = 0; v < 256; ++v)
-      tables[byte][v] = (v * keep / 255 + colour * alpha / 255) << (24 - 8 * byte);
+// SDL's fill of a colour (RGBA bytes): what lay there times 255 minus alpha, plus the colour times alpha,
+// each over 255; the unused byte cleared.
+BlendRule FillRule(std::uint32_t rgba) {
+  const unsigned alpha = rgba & 0xff;
+  BlendRule rule;
+  rule.over255 = true;
+  for (unsigned byte = 0; byte < 3; ++byte) {
+    rule.keep[byte] = static_cast<std::uint16_t>(255 - alpha);
+    rule.add[byte] = static_cast<std::uint16_t>(((rgba >> (8 + 8 * byte)) & 0xff) * alpha / 255);
   }
-  return tables;
+  return rule;
 }
 
-// SDL's software blending of a picture's pixel (RGBA bytes) in a copy: each byte times its alpha, plus what
-// lay there times 255 minus alpha, each over 256; the unused byte takes the alpha as a colour of 255.
-BlendTables CopyTables(std::uint32_t rgba) {
-  const unsigned alpha = rgba & 0xff, keep = 255 - alpha;
-  BlendTables tables{};
+// SDL's blending of a picture's pixel (RGBA bytes) in a copy: each byte times its alpha, plus what lay
+// there times 255 minus alpha, each over 256; the unused byte takes the alpha as a colour of 255.
+BlendRule CopyRule(std::uint32_t rgba) {
+  const unsigned alpha = rgba & 0xff;
+  BlendRule rule;
   for (unsigned byte = 0; byte < 4; ++byte) {
-    const unsigned colour = byte == 0 ? 255 : (rgba >> (32 - 8 * byte)) & 0xff;
-    for (unsigned v = 0; v < 256; ++v)
-      tables[byte][v] = ((colour * alpha >> 8) + (v * keep >> 8)) << (24 - 8 * byte);
+    const unsigned colour = byte == 3 ? 255 : (rgba >> (8 + 8 * byte)) & 0xff;
+    rule.keep[byte] = static_cast<std::uint16_t>(255 - alpha);
+    rule.add[byte] = static_cast<std::uint16_t>(colour * alpha >> 8);
   }
-  return tables;
+  return rule;
 }
 
-void BlendRect(SDL_Surface& surface, const SDL_Rect& box, const BlendTables& tables) {
+// Exact for every product of two bytes: (x + 1 + x / 256) / 256 is x / 255.
+std::uint8_t Blended(std::uint8_t was, unsigned keep, unsigned add, bool over255) {
+  const unsigned x = was * keep;
+  return static_cast<std::uint8_t>(add + (over255 ? (x + 1 + (x >> 8)) >> 8 : x >> 8));
+}
+
+void BlendRow(std::uint8_t* bytes, int count, const BlendRule& rule) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes: the same sums.
+  const __m128i keep = _mm_setr_epi16(rule.keep[0], rule.keep[1], rule.keep[2], rule.keep[3], rule.keep[0],
+                                      rule.keep[1], rule.keep[2], rule.keep[3]);
+  const __m128i add = _mm_setr_epi16(rule.add[0], rule.add[1], rule.add[2], rule.add[3], rule.add[0],
+                                     rule.add[1], rule.add[2], rule.add[3]);
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const auto blend = [&](__m128i lanes) {
+    lanes = _mm_mullo_epi16(lanes, keep);
+    lanes = rule.over255
+                ? _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lanes, one), _mm_srli_epi16(lanes, 8)), 8)
+                : _mm_srli_epi16(lanes, 8);
+    return _mm_add_epi16(lanes, add);
+  };
+  for (; i + 16 <= count; i += 16) {
+    const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const __m128i low = blend(_mm_unpacklo_epi8(was, zero)), high = blend(_mm_unpackhi_epi8(was, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < count; ++i) bytes[i] = Blended(bytes[i], rule.keep[i & 3], rule.add[i & 3], rule.over255);
+}
+
+void BlendRect(SDL_Surface& surface, const SDL_Rect& box, const BlendRule& rule) {
   for (int y = box.y; y < box.y + box.h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface.pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * surface.pitch);
-    for (int x = box.x; x < box.x + box.w; ++x) {
-      const std::uint32_t p = row[x];
-      row[x] =
-          tables[0][p >> 24] | tables[1][(p >> 16) & 0xff] | tables[2][(p >> 8) & 0xff] | tables[3][p & 0xff];
-    }
+    auto* row = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    BlendRow(row + static_cast<std::ptrdiff_t>(box.x) * 4, box.w * 4, rule);
   }
 }
 
-// Whether SDL blends a copy onto an XRGB8888 target as CopyTables says (its blitters differ with the
-// processor): a row of every byte value under a few colours, drawn by SDL and by the tables.
+// Whether SDL blends a copy onto an XRGB8888 target as CopyRule says (its blitters differ with the
+// processor): rows of every byte value under a few colours, drawn by SDL and by the rule.
 bool CopyBlendIsSdls(SDL_Renderer* renderer) {
   constexpr std::array<std::uint32_t, 6> kColours = {0x1a143730u, 0xffffff01u, 0xff008080u,
                                                      0x102030feu, 0x00000059u, 0x7f7f7f7fu};
@@ -155,14 +189,10 @@ bool CopyBlendIsSdls(SDL_Renderer* renderer) {
     same = false;
   }
   for (int y = 0; same && y < kHigh; ++y) {
-    const BlendTables tables = CopyTables(kColours[static_cast<std::size_t>(y)]);
-    for (int x = 0; same && x < kWide; ++x) {
-      const std::uint32_t p = ground[y * kWide + x];
-      const std::uint32_t blended =
-          tables[0][p >> 24] | tables[1][(p >> 16) & 0xff] | tables[2][(p >> 8) & 0xff] | tables[3][p & 0xff];
-      same = blended == drawn[y * kWide + x];
-    }
+    auto* row = reinterpret_cast<std::uint8_t*>(&ground[static_cast<std::size_t>(y * kWide)]);
+    BlendRow(row, kWide * 4, CopyRule(kColours[static_cast<std::size_t>(y)]));
   }
+  same = same && ground == drawn;
   if (picture) SDL_DestroyTexture(picture);
   if (target) SDL_DestroyTexture(target);
   if (paint) SDL_FreeSurface(paint);
@@ -541,12 +571,12 @@ bool SdlRenderBackend::DrawOneColour(const struct DrawCommand& command, const SD
     const std::uint32_t tinted = channel(24) | channel(16) | channel(8) | channel(0);
     const std::uint32_t alpha = tinted & 0xff;
     if (!options_.keepTintedPictures || !copyBlendIsSdls_ || alpha == 0 || alpha == 255) return false;
-    return dst.w <= 0 || dst.h <= 0 || BlendOntoScreen(dst, CopyTables(tinted));
+    return dst.w <= 0 || dst.h <= 0 || BlendOntoScreen(dst, CopyRule(tinted));
   }
   if (dst.w <= 0 || dst.h <= 0) return true;
   const std::uint32_t rgba = channel(24) | channel(16) | channel(8) | (tint & 0xff);
   const std::uint32_t alpha = rgba & 0xff;
-  if (alpha != 0 && alpha != 255 && BlendOntoScreen(dst, FillTables(rgba))) return true;
+  if (alpha != 0 && alpha != 255 && BlendOntoScreen(dst, FillRule(rgba))) return true;
   SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, alpha);
   SDL_RenderFillRect(renderer_, &dst);
   return true;
@@ -554,8 +584,8 @@ bool SdlRenderBackend::DrawOneColour(const struct DrawCommand& command, const SD
 
 // SDL's software renderer blends pixel by pixel with sums of its own for each: a dimming over the whole
 // screen took over a millisecond. The screen's own pixels, once what was queued before is drawn, take
-// the same sums through tables.
-bool SdlRenderBackend::BlendOntoScreen(const SDL_Rect& box, const BlendTables& tables) {
+// the same sums four pixels at a time.
+bool SdlRenderBackend::BlendOntoScreen(const SDL_Rect& box, const BlendRule& rule) {
   if (SDL_GetRenderTarget(renderer_) || !window_) return false;
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(screen)) return false;
@@ -563,7 +593,7 @@ bool SdlRenderBackend::BlendOntoScreen(const SDL_Rect& box, const BlendTables& t
   const SDL_Rect whole{0, 0, screen->w, screen->h};
   if (!SDL_IntersectRect(&box, &whole, &clipped)) return true;
   if (SDL_RenderFlush(renderer_) != 0) return false;
-  BlendRect(*screen, clipped, tables);
+  BlendRect(*screen, clipped, rule);
   return true;
 }
 

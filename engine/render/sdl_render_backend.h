@@ -1,7 +1,6 @@
 // Draws frames with an SDL renderer: into a window, or offscreen with the software renderer.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -25,6 +24,7 @@ struct SDL_Window;
 namespace engine {
 
 class Texture;
+struct BlendRule;
 
 // How axis-aligned pictures reach the screen; the defaults are what the game uses, the rest is there
 // to measure against.
@@ -118,9 +118,9 @@ class SdlRenderBackend final : public RenderBackend {
                  int& flip) const;
   void DrawCommand(const Frame& frame, const struct DrawCommand& command);
   bool DrawOneColour(const struct DrawCommand& command, const SDL_FRect& edges);
-  // A rectangle blended by the tables straight onto the software screen; false where that cannot be done
-  // (another target, another pixel format), and SDL draws it.
-  bool BlendOntoScreen(const SDL_Rect& box, const std::array<std::array<std::uint32_t, 256>, 4>& tables);
+  // A rectangle of one colour blended by the rule straight onto the software screen; false where that
+  // cannot be done (another target, another pixel format), and SDL draws it.
+  bool BlendOntoScreen(const SDL_Rect& box, const BlendRule& rule);
   // Keeps the pictures of a command in the layer as warm as drawing it would.
   void TouchCommand(const Frame& frame, const struct DrawCommand& command);
   bool KeepLayer();
