@@ -39,6 +39,10 @@ struct SdlDrawOptions {
   // applied to its pixels, kept while the tint and the pixels hold, through SDL's plain blending rather
   // than its much slower per-pixel tinting.
   bool keepTintedPictures = true;
+  // Software renderer only: blending onto the screen done by us, four pixels at a time, with the very sums
+  // SDL's blending uses (checked when the renderer starts; where they differ SDL blends): one colour
+  // filled, and translucent pictures copied 1:1.
+  bool ownBlending = true;
   // SDL's render batching (SDL leaves it off when a back end is named, so the hint is always set).
   bool batching = true;
   // The drawing at the bottom of the frame that stays the same (a room's walls, floor and resting
@@ -141,6 +145,13 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Texture* Scratch(int width, int height);
   bool DrawGeometryThroughScratch(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, int screenWidth,
                                   int screenHeight);
+  // Pictures blended by us keep their ARGB8888 pixels beside the texture, while the renderer's blending
+  // is the one we reproduce.
+  bool KeepsPixels() const { return software_ && fastCopies() && options_.ownBlending && copyBlendIsSdls_; }
+  void KeepPixels(SDL_Texture* texture, SDL_Surface* pixels);
+  SDL_Surface* ReadBack(SDL_Texture* texture);
+  bool BlendPictureOntoScreen(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+  void DestroyPicture(SDL_Texture* texture);
   void DropTextures();
   void EvictUnused();
   void EvictScaledPictures();
@@ -155,6 +166,7 @@ class SdlRenderBackend final : public RenderBackend {
   SdlDrawOptions options_;
   std::uint64_t frameNumber_ = 0;
   std::unordered_map<const Texture*, CachedTexture> textures_;
+  std::unordered_map<SDL_Texture*, SDL_Surface*> pixelsOf_;
   std::map<ScaledKey, ScaledPicture> scaled_;
   std::int64_t scaledPixels_ = 0;
   std::map<TintKey, TintedPicture> tinted_;

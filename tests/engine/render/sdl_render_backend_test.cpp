@@ -397,5 +397,38 @@ TEST_F(SdlRenderBackendTest, PictureOfOneTranslucentColourShowsAsItsKeptTintedCo
   }
 }
 
+// Blending done by the back end itself shows SDL's very pixels: one colour filled over the screen, and
+// translucent pictures copied 1:1 (plain, past the screen's edge, kept stretched, with a kept tint), over
+// a ground of every colour, for every frame of their settling.
+TEST_F(SdlRenderBackendTest, OwnBlendingShowsWhatSdlsBlendingShows) {
+  SdlDrawOptions sdlBlends;
+  sdlBlends.ownBlending = false;
+  auto reference = SdlRenderBackend::Offscreen(kSize, kSize, sdlBlends);
+  ASSERT_TRUE(reference);
+  Open();
+  auto ground = Ramp(kSize, kSize);
+  auto glass = Ramp(50, 40, 130);
+  auto edged = std::make_shared<Texture>("edged", 32, 32);  // every alpha from clear to solid
+  for (int i = 0; i < 32 * 32; ++i)
+    edged->pixels()[i] = static_cast<std::uint32_t>(i % 256) << 24 | 0x4080c0u;
+  auto white = std::make_shared<Texture>("white", 4, 4);
+  std::memset(white->pixels(), 0xff, 4 * 4 * 4);
+  for (int frame = 0; frame < 4; ++frame) {
+    frame_.Clear();
+    Draw(ground.get(), 0, 0, kSize, kSize);
+    Draw(glass.get(), 10, 10, 50, 40);
+    Draw(edged.get(), -10, 120, 32, 32);
+    Draw(edged.get(), 140, 70, 32, 32);
+    Draw(glass.get(), 30, 60, 90, 70);
+    Draw(edged.get(), 70, 20, 64, 48, Color(1, 0.7f, 0.5f, 0.8f));
+    Draw(white.get(), 0, 100, kSize, 60, Color(0, 0, 0.2f, 0.45f));
+    Show();
+    frame_.width = frame_.height = kSize;
+    frame_.clearColor = Color::Black();
+    reference->Submit(frame_);
+    EXPECT_EQ(PixelsOf(*reference), shown_) << "frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace engine
