@@ -870,6 +870,54 @@ bool SdlRenderBackend::KeepLayer() {
   return read;
 }
 
+// Software draws the layer straight into a picture it keeps, in the screen's own format, so copying it
+// gives the very pixels drawing onto the screen gives: no reading back, and a layer that grows by drawing
+// that nothing of it after reaches has just that drawn onto it.
+bool SdlRenderBackend::DrawIntoLayer(const Frame& frame, const StaticLayerPlan::Step& step) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+  const Uint32 format = ScreenFormat();
+  bool fresh = !step.grows;
+  if (layer_) {
+    Uint32 had = 0;
+    int access = 0, lw = 0, lh = 0;
+    if (SDL_QueryTexture(layer_, &had, &access, &lw, &lh) != 0 || had != format ||
+        access != SDL_TEXTUREACCESS_TARGET || lw != w || lh != h) {
+      SDL_DestroyTexture(layer_);
+      layer_ = nullptr;
+    }
+  }
+  if (!layer_) {
+    layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    fresh = true;
+  }
+  if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  if (fresh) {
+    const Color& c = frame.clearColor;
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    SDL_RenderClear(renderer_);
+  }
+  const std::vector<bool>& drawn = fresh ? step.inLayer : step.joining;
+  for (std::size_t i = 0; i < frame.commands.size(); ++i)
+    if (drawn[i]) DrawCommand(frame, frame.commands[i]);
+  const bool back = SDL_SetRenderTarget(renderer_, nullptr) == 0;
+  SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(layer_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(layer_, 255);
+  return back;
+}
+
+void SdlRenderBackend::LayerLost() {
+  // Drawing everything every frame shows the same; say so once and go on without the layer.
+  Log::Warning(std::string("the static layer could not be kept, everything is drawn every frame: ") +
+               SDL_GetError());
+  options_.keepStaticLayer = false;
+  layerPlan_.Reset();
+  if (layer_) SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
 void SdlRenderBackend::DrawLayer() {
   SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
 }
@@ -888,7 +936,8 @@ void SdlRenderBackend::Submit(const Frame& frame) {
   static const StaticLayerPlan::Step kDrawAll;
   const StaticLayerPlan::Step& step =
       options_.keepStaticLayer ? layerPlan_.Next(frame, layer_ != nullptr) : kDrawAll;
-  if (step.action != Action::kKeep) {  // the layer covers the whole screen, cleared as it was drawn
+  // The layer covers the whole screen, cleared as it was drawn; software draws a new one into itself.
+  if (step.action == Action::kDrawAll || (step.action == Action::kBuild && !software_)) {
     const Color& c = frame.clearColor;
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
     SDL_RenderClear(renderer_);
@@ -903,17 +952,27 @@ void SdlRenderBackend::Submit(const Frame& frame) {
         DrawCommand(frame, frame.commands[i]);
       }
     }
+  } else if (step.action == Action::kBuild && software_) {
+    if (DrawIntoLayer(frame, step)) {
+      ++layerBuilds_;
+      DrawLayer();
+    } else {
+      LayerLost();
+      const Color& c = frame.clearColor;
+      SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+      SDL_RenderClear(renderer_);
+      for (std::size_t i = 0; i < count; ++i)
+        if (step.inLayer[i]) DrawCommand(frame, frame.commands[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+      if (!step.inLayer[i]) DrawCommand(frame, frame.commands[i]);
   } else if (step.action == Action::kBuild) {
     for (std::size_t i = 0; i < count; ++i)
       if (step.inLayer[i]) DrawCommand(frame, frame.commands[i]);
     if (KeepLayer()) {
       ++layerBuilds_;
     } else {
-      // Drawing everything every frame shows the same; say so once and go on without the layer.
-      Log::Warning(std::string("the static layer could not be kept, everything is drawn every frame: ") +
-                   SDL_GetError());
-      options_.keepStaticLayer = false;
-      layerPlan_.Reset();
+      LayerLost();
     }
     for (std::size_t i = 0; i < count; ++i)
       if (!step.inLayer[i]) DrawCommand(frame, frame.commands[i]);

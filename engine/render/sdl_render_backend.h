@@ -128,6 +128,8 @@ class SdlRenderBackend final : public RenderBackend {
   // Keeps the pictures of a command in the layer as warm as drawing it would.
   void TouchCommand(const Frame& frame, const struct DrawCommand& command);
   bool KeepLayer();
+  bool DrawIntoLayer(const Frame& frame, const StaticLayerPlan::Step& step);
+  void LayerLost();
   void DrawLayer();
   // An axis-aligned quad; `edges` in window pixels with y from the top.
   void DrawCopy(const struct DrawCommand& command, const Source& source, SDL_Rect src, const SDL_FRect& edges,

@@ -167,14 +167,33 @@ bool StaticLayerPlan::WorthKeeping(const Frame& frame, const std::vector<bool>& 
   return false;
 }
 
+bool StaticLayerPlan::GrowsOnTop(const Frame& frame, const std::vector<bool>& held,
+                                 const std::vector<bool>& chosen) const {
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    if (held[i] && !chosen[i]) return false;
+    if (!chosen[i] || held[i]) continue;
+    const Box box = ScreenBox(frame, i);
+    for (std::size_t j = i + 1; j < chosen.size(); ++j)
+      if (held[j] && !Empty(box) && Overlap(box, ScreenBox(frame, j))) return false;
+  }
+  return true;
+}
+
 const StaticLayerPlan::Step& StaticLayerPlan::Next(const Frame& frame, bool layerHeld) {
   Describe(frame);
   CountClearFrames(frame);
   std::vector<bool> chosen;
   bool build = false;
+  step_.grows = false;
+  step_.joining.clear();
   if (layerHeld && LayerHolds(frame)) {
     step_.action = Action::kKeep;
     build = ChooseLayer(frame, kFramesToGrow, chosen) > layer_.size() && WorthKeeping(frame, chosen);
+    if (build && GrowsOnTop(frame, step_.inLayer, chosen)) {
+      step_.grows = true;
+      step_.joining.assign(chosen.size(), false);
+      for (std::size_t i = 0; i < chosen.size(); ++i) step_.joining[i] = chosen[i] && !step_.inLayer[i];
+    }
   } else {
     build = ChooseLayer(frame, kFramesToShrink, chosen) > 0 && WorthKeeping(frame, chosen);
     if (!build) {

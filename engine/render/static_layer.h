@@ -31,6 +31,10 @@ class StaticLayerPlan {
   struct Step {
     Action action = Action::kDrawAll;
     std::vector<bool> inLayer;  // per command of the frame, for kKeep and kBuild
+    // kBuild only: the layer held grows by the `joining` commands alone, which nothing of it drawn after
+    // them reaches, so a back end that kept its pixels may draw just those onto it.
+    bool grows = false;
+    std::vector<bool> joining;
   };
   // What a command may cover of the screen, in pixels from the bottom left.
   struct Box {
@@ -80,6 +84,8 @@ class StaticLayerPlan {
   // nothing changing has reached for a while.
   std::size_t ChooseLayer(const Frame& frame, std::uint32_t frames, std::vector<bool>& chosen) const;
   static bool WorthKeeping(const Frame& frame, const std::vector<bool>& chosen);
+  // Whether the layer chosen is the one held with commands added that no held command after them reaches.
+  bool GrowsOnTop(const Frame& frame, const std::vector<bool>& held, const std::vector<bool>& chosen) const;
   Box ScreenBox(const Frame& frame, std::size_t index) const;
 
   int width_ = 0;

@@ -204,6 +204,31 @@ TEST_F(StaticLayerPlanTest, DrawingThatSomethingMovingReachesNowAndThenJoinsOnly
   EXPECT_LT(joinedAt, 140);
 }
 
+// A toy that comes to rest joins the layer held by being drawn onto it alone.
+TEST_F(StaticLayerPlanTest, DrawingThatComesToRestIsDrawnOntoTheLayerHeld) {
+  auto frameWith = [&](float toyX) {
+    return Make({{0, wall_.get(), {0, 0, kSize, kSize}},
+                 {1, wall_.get(), {0, 0, kSize, kSize}},
+                 {2, toy_.get(), {toyX, 10, 10, 10}},
+                 {3, other_.get(), {60, 60, 20, 20}}});
+  };
+  for (int frame = 0; frame < 6; ++frame) Show(frameWith(static_cast<float>(frame)));
+  ASSERT_EQ(last_.action, Action::kKeep);
+  int builds = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    if (Show(frameWith(10)) != Action::kBuild) continue;
+    ++builds;
+    EXPECT_EQ(last_.inLayer, (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(last_.grows);
+    EXPECT_EQ(last_.joining, (std::vector<bool>{false, false, true, false}));
+  }
+  EXPECT_EQ(builds, 1);
+  // Any other change draws it anew whole.
+  toy_->MarkChanged();
+  EXPECT_EQ(Show(frameWith(10)), Action::kBuild);
+  EXPECT_FALSE(last_.grows);
+}
+
 TEST_F(StaticLayerPlanTest, LittleDrawingKeepsNoLayer) {
   const std::vector<Piece> toys = {{2, toy_.get(), {10, 10, 20, 20}}, {3, toy_.get(), {60, 60, 20, 20}}};
   for (int frame = 0; frame < 12; ++frame) EXPECT_EQ(Show(Make(toys)), Action::kDrawAll);
