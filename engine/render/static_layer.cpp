@@ -14,9 +14,9 @@ namespace {
 // stayed for a while, so drawing that changes every few frames never thrashes it.
 constexpr std::uint32_t kFramesToShrink = 2;
 constexpr std::uint32_t kFramesToGrow = 8;
-// Drawing that something moving (a pet's swinging ear) reached stays out of the layer until it has been
+// Drawing that something moving (a pet's swinging ear) reached joins a layer held only once it has been
 // clear for two seconds: otherwise it joins as soon as the ear swings away and drops the layer when it
-// swings back, and each time the layer is drawn anew.
+// swings back, and each time the layer is drawn anew. A layer drawn anew takes what is clear then.
 constexpr std::uint32_t kFramesClearToJoin = 120;
 // Copying the layer costs about one screen of plain copying; below two screens drawn it does not pay.
 constexpr double kLeastScreensDrawn = 2.0;
@@ -142,7 +142,8 @@ std::size_t StaticLayerPlan::ChooseLayer(const Frame& frame, std::uint32_t frame
   std::size_t count = 0;
   for (std::size_t i = 0; i < frame.commands.size(); ++i) {
     const Box box = ScreenBox(frame, i);
-    if (now_[i].age >= frames && now_[i].clear >= kFramesClearToJoin && !Reached(box, reached_)) {
+    const bool clear = frames < kFramesToGrow || now_[i].clear >= kFramesClearToJoin;
+    if (now_[i].age >= frames && clear && !Reached(box, reached_)) {
       chosen[i] = true;
       ++count;
     } else if (!Empty(box)) {

@@ -80,8 +80,8 @@ class StaticLayerPlan {
   void CountClearFrames(const Frame& frame);
   // Whether the layer is still true to this frame; fills inLayer when it is.
   bool LayerHolds(const Frame& frame);
-  // The commands that have stayed `frames` frames, that nothing drawn before them reaches, and that
-  // nothing changing has reached for a while.
+  // The commands that have stayed `frames` frames and that nothing drawn before them reaches; to grow a
+  // layer held, also those that nothing changing has reached for a while.
   std::size_t ChooseLayer(const Frame& frame, std::uint32_t frames, std::vector<bool>& chosen) const;
   static bool WorthKeeping(const Frame& frame, const std::vector<bool>& chosen);
   // Whether the layer chosen is the one held with commands added that no held command after them reaches.
