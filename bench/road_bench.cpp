@@ -3,7 +3,9 @@
 // software renderer at 540 x 960. Each scene is reached as a fresh install reaches it: the set-up scene
 // downloads the packages from the reference server on loopback, then the scene opens on a player's save. The
 // ratio is the worst scene's longest frame against its frame budget (headless 4 ms, drawn 8 ms); the goals
-// are printed at the end one line each, with the worst scene named.
+// are printed at the end one line each, with the worst scene named. The run is repeatable as the app's
+// `--seed` and `--clock` make it: one seed, and a device clock fixed after dusk, so the garden and the city
+// draw their night whatever the hour of the machine (night is the dearer look: the garden's shade over all).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,8 +23,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "app/app_options.h"
+#include "app/game_time_clock.h"
 #include "bench/game_files.h"
 #include "bench/goal_lines.h"
+#include "engine/anim/particle_runner.h"
 #include "engine/core/runtime.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/render_backend.h"
@@ -33,6 +39,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/state/game_services.h"
 #include "game/core/state/game_settings.h"
+#include "game/core/state/run_random.h"
 #include "game/core/state/save_data.h"
 #include "game/core/state/save_data_json.h"
 #include "game/registry/game_start.h"
@@ -44,6 +51,8 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr int kSettleFrames = 90, kMeasuredFrames = 240;
 constexpr double kHeadlessBudgetMs = 4, kDrawnBudgetMs = 8;
+constexpr std::uint64_t kSeed = 7;
+constexpr const char* kNightClock = "2024-03-05T21:07:09Z";
 
 const std::vector<std::string> kScenes = {"MainTitle",       "PetCreator",   "Room1",
                                           "Room10",          "City",         "MinigamesRoom",
@@ -95,6 +104,7 @@ class RoadRun {
     std::unique_ptr<engine::RenderBackend> backend;
     if (drawn) backend = engine::SdlRenderBackend::Offscreen(kWidth, kHeight);
     game::InstallGame(*runtime, std::move(backend));
+    MakeRepeatable(*runtime);
     runtime->LoadScene(std::string(game::scenes::kEscenaCero));
     for (int i = 0; i < 60 * 60 && runtime->ActiveScene().name() != "MainTitle"; ++i) Step();
     started_ = runtime->ActiveScene().name() == "MainTitle";
@@ -155,6 +165,13 @@ class RoadRun {
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::fprintf(stderr, "trace %s frame %d: %.3f ms, ending at %lld.%09ld\n", scene.c_str(), frame, ms,
                  static_cast<long long>(now.tv_sec), now.tv_nsec);
+  }
+  // Drawn as the app draws them with --seed and --clock: the seed first, then the particles' stream from it.
+  static void MakeRepeatable(engine::Runtime& runtime) {
+    game::ResetRunRandom(kSeed);
+    engine::ParticleRunner::Install(runtime).SeedParticles(game::RunRandom().Bits());
+    if (const std::optional<app::ClockStart> start = app::ParseClockStart(kNightClock))
+      runtime.AddSystem<app::GameTimeClock>(runtime, *start);
   }
   // A player past the tour with a few things in the house.
   static void StoreSave() {

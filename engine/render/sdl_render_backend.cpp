@@ -3,6 +3,7 @@
 #include "engine/render/sdl_render_backend.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -10,11 +11,23 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
 
 namespace engine {
+
+// Blending one colour over an XRGB8888 surface as SDL's software renderer does, byte by byte in memory
+// order (blue, green, red, the unused byte): what lay there times `keep`, over 255 or 256, plus `add`.
+struct BlendRule {
+  std::array<std::uint16_t, 4> keep{};
+  std::array<std::uint16_t, 4> add{};
+  bool over255 = false;
+};
+
 namespace {
 
 constexpr std::uint64_t kEvictAfterFrames = 600;
@@ -61,8 +74,8 @@ SDL_Surface* TintedCopy(SDL_Surface* surface, std::uint32_t tint) {
   return copy;
 }
 
-// The one colour (RGBA bytes) of an opaque RGBA32 picture whose pixels are all the same; none otherwise.
-std::optional<std::uint32_t> OneOpaqueColour(const SDL_Surface& surface) {
+// The one colour (RGBA bytes) of an RGBA32 picture whose pixels are all the same; none otherwise.
+std::optional<std::uint32_t> OneColour(const SDL_Surface& surface) {
   if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.w <= 0 || surface.h <= 0)
     return std::nullopt;
   for (int y = 0; y < surface.h; ++y) {
@@ -73,9 +86,159 @@ std::optional<std::uint32_t> OneOpaqueColour(const SDL_Surface& surface) {
       if (std::memcmp(row + x * 4, row, 4) != 0) return std::nullopt;
   }
   const auto* rgba = static_cast<const Uint8*>(surface.pixels);
-  if (rgba[3] != 255) return std::nullopt;
   return static_cast<std::uint32_t>(rgba[0]) << 24 | static_cast<std::uint32_t>(rgba[1]) << 16 |
-         static_cast<std::uint32_t>(rgba[2]) << 8 | 255u;
+         static_cast<std::uint32_t>(rgba[2]) << 8 | rgba[3];
+}
+
+// SDL's fill of a colour (RGBA bytes): what lay there times 255 minus alpha, plus the colour times alpha,
+// each over 255; the unused byte cleared.
+BlendRule FillRule(std::uint32_t rgba) {
+  const unsigned alpha = rgba & 0xff;
+  BlendRule rule;
+  rule.over255 = true;
+  for (unsigned byte = 0; byte < 3; ++byte) {
+    rule.keep[byte] = static_cast<std::uint16_t>(255 - alpha);
+    rule.add[byte] = static_cast<std::uint16_t>(((rgba >> (8 + 8 * byte)) & 0xff) * alpha / 255);
+  }
+  return rule;
+}
+
+// SDL's blending of a picture's pixel (RGBA bytes) in a copy: each byte times its alpha, plus what lay
+// there times 255 minus alpha, each over 256; the unused byte takes the alpha as a colour of 255.
+BlendRule CopyRule(std::uint32_t rgba) {
+  const unsigned alpha = rgba & 0xff;
+  BlendRule rule;
+  for (unsigned byte = 0; byte < 4; ++byte) {
+    const unsigned colour = byte == 3 ? 255 : (rgba >> (8 + 8 * byte)) & 0xff;
+    rule.keep[byte] = static_cast<std::uint16_t>(255 - alpha);
+    rule.add[byte] = static_cast<std::uint16_t>(colour * alpha >> 8);
+  }
+  return rule;
+}
+
+// Exact for every product of two bytes: (x + 1 + x / 256) / 256 is x / 255.
+std::uint8_t Blended(std::uint8_t was, unsigned keep, unsigned add, bool over255) {
+  const unsigned x = was * keep;
+  return static_cast<std::uint8_t>(add + (over255 ? (x + 1 + (x >> 8)) >> 8 : x >> 8));
+}
+
+void BlendRow(std::uint8_t* bytes, int count, const BlendRule& rule) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes: the same sums.
+  const __m128i keep = _mm_setr_epi16(rule.keep[0], rule.keep[1], rule.keep[2], rule.keep[3], rule.keep[0],
+                                      rule.keep[1], rule.keep[2], rule.keep[3]);
+  const __m128i add = _mm_setr_epi16(rule.add[0], rule.add[1], rule.add[2], rule.add[3], rule.add[0],
+                                     rule.add[1], rule.add[2], rule.add[3]);
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const auto blend = [&](__m128i lanes) {
+    lanes = _mm_mullo_epi16(lanes, keep);
+    lanes = rule.over255
+                ? _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lanes, one), _mm_srli_epi16(lanes, 8)), 8)
+                : _mm_srli_epi16(lanes, 8);
+    return _mm_add_epi16(lanes, add);
+  };
+  for (; i + 16 <= count; i += 16) {
+    const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const __m128i low = blend(_mm_unpacklo_epi8(was, zero)), high = blend(_mm_unpackhi_epi8(was, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < count; ++i) bytes[i] = Blended(bytes[i], rule.keep[i & 3], rule.add[i & 3], rule.over255);
+}
+
+void BlendRect(SDL_Surface& surface, const SDL_Rect& box, const BlendRule& rule) {
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    auto* row = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    BlendRow(row + static_cast<std::ptrdiff_t>(box.x) * 4, box.w * 4, rule);
+  }
+}
+
+// A row of ARGB8888 pixels blended over XRGB8888 ones as SDL's software copy blends them: a pixel of alpha
+// 0 leaves what lay there, one of alpha 255 is copied whole, and any other takes CopyRule's sums.
+void BlendPixelsRow(const std::uint32_t* from, std::uint32_t* onto, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  const __m128i alphaAsColour = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const auto blend = [&](__m128i source, __m128i under) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+    const __m128i colour = _mm_or_si128(_mm_and_si128(source, colourLanes), alphaAsColour);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(colour, alpha), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(full, alpha)), 8));
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
+    const __m128i low = blend(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(under, zero));
+    const __m128i high = blend(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(under, zero));
+    const __m128i alpha = _mm_and_si128(source, alphaBits);
+    const __m128i whole = _mm_cmpeq_epi32(alpha, alphaBits), none = _mm_cmpeq_epi32(alpha, zero);
+    __m128i out = _mm_andnot_si128(_mm_or_si128(whole, none), _mm_packus_epi16(low, high));
+    out = _mm_or_si128(out, _mm_or_si128(_mm_and_si128(whole, source), _mm_and_si128(none, under)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i), out);
+  }
+#endif
+  for (; i < count; ++i) {
+    const std::uint32_t p = from[i], alpha = p >> 24, keep = 255 - alpha;
+    if (alpha == 255) onto[i] = p;
+    if (alpha == 0 || alpha == 255) continue;
+    std::uint32_t out = 0;
+    for (unsigned shift = 0; shift < 32; shift += 8) {
+      const std::uint32_t colour = shift == 24 ? 255 : (p >> shift) & 0xff;
+      out |= ((colour * alpha >> 8) + (((onto[i] >> shift) & 0xff) * keep >> 8)) << shift;
+    }
+    onto[i] = out;
+  }
+}
+
+// Whether SDL blends copies onto an XRGB8888 target as BlendPixelsRow and CopyRule do (its blitters differ
+// with the processor): rows of every alpha over every byte value, and rows of one colour, drawn by SDL and
+// by the rules.
+bool CopyBlendIsSdls(SDL_Renderer* renderer) {
+  constexpr std::array<std::uint32_t, 6> kColours = {0x1a143730u, 0xffffff01u, 0xff008080u,
+                                                     0x102030feu, 0x00000059u, 0x7f7f7f7fu};
+  constexpr int kWide = 256, kHigh = 2 * static_cast<int>(kColours.size());
+  std::vector<std::uint32_t> ground(kWide * kHigh), paint(kWide * kHigh), drawn(kWide * kHigh);
+  for (int i = 0; i < kWide * kHigh; ++i) {
+    const auto x = static_cast<std::uint32_t>(i % kWide), y = static_cast<std::uint32_t>(i / kWide);
+    const std::uint32_t v = (x * 7 + y * 31) & 0xff, c = kColours[y % kColours.size()];
+    ground[i] = v << 24 | x << 16 | (255 - v) << 8 | (x ^ 0x5a);
+    // The first rows one colour each (RGBA bytes, kept as ARGB8888), the others every alpha.
+    const std::uint32_t alpha = y < kColours.size() ? c & 0xff : x;
+    paint[i] = alpha << 24 | c >> 8;
+  }
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, kWide, kHigh);
+  SDL_Texture* picture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWide, kHigh);
+  bool same = target && picture && SDL_UpdateTexture(target, nullptr, ground.data(), kWide * 4) == 0 &&
+              SDL_UpdateTexture(picture, nullptr, paint.data(), kWide * 4) == 0;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (same && SDL_SetRenderTarget(renderer, target) == 0) {
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    same = SDL_RenderCopy(renderer, picture, nullptr, nullptr) == 0 &&
+           SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, drawn.data(), kWide * 4) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+  } else {
+    same = false;
+  }
+  std::vector<std::uint32_t> byRule = ground;
+  for (int y = 0; same && y < kHigh; ++y) {
+    std::uint32_t* row = &byRule[static_cast<std::size_t>(y * kWide)];
+    const std::uint32_t c = kColours[static_cast<std::size_t>(y) % kColours.size()];
+    if (y < static_cast<int>(kColours.size())) {
+      BlendRow(reinterpret_cast<std::uint8_t*>(row), kWide * 4, CopyRule(c));
+    } else {
+      BlendPixelsRow(&paint[static_cast<std::size_t>(y * kWide)], row, kWide);
+    }
+  }
+  same = same && byRule == drawn;
+  if (picture) SDL_DestroyTexture(picture);
+  if (target) SDL_DestroyTexture(target);
+  return same;
 }
 
 bool Near(float a, float b) {
@@ -159,6 +322,7 @@ bool SdlRenderBackend::CreateRenderer(SDL_Window* window, bool softwareOnly) {
   if (!renderer_) return false;
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  copyBlendIsSdls_ = software_ && CopyBlendIsSdls(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   return true;
 }
@@ -187,13 +351,33 @@ SdlRenderBackend::~SdlRenderBackend() {
   if (offscreen_ && window_) SDL_DestroyWindow(window_);
 }
 
+void SdlRenderBackend::DestroyPicture(SDL_Texture* texture) {
+  if (!texture) return;
+  if (auto it = pixelsOf_.find(texture); it != pixelsOf_.end()) {
+    SDL_FreeSurface(it->second);
+    pixelsOf_.erase(it);
+  }
+  SDL_DestroyTexture(texture);
+}
+
+void SdlRenderBackend::KeepPixels(SDL_Texture* texture, SDL_Surface* pixels) {
+  if (!texture || !pixels) {
+    SDL_FreeSurface(pixels);
+    return;
+  }
+  if (auto [it, fresh] = pixelsOf_.try_emplace(texture, pixels); !fresh) {
+    SDL_FreeSurface(it->second);
+    it->second = pixels;
+  }
+}
+
 void SdlRenderBackend::DropTextures() {
-  for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  for (auto& [key, cached] : textures_) DestroyPicture(cached.texture);
   textures_.clear();
-  for (auto& [key, picture] : scaled_) SDL_DestroyTexture(picture.texture);
+  for (auto& [key, picture] : scaled_) DestroyPicture(picture.texture);
   scaled_.clear();
   scaledPixels_ = 0;
-  for (auto& [key, picture] : tinted_) SDL_DestroyTexture(picture.texture);
+  for (auto& [key, picture] : tinted_) DestroyPicture(picture.texture);
   tinted_.clear();
   tintedPixels_ = 0;
   if (layer_) SDL_DestroyTexture(layer_);
@@ -211,7 +395,7 @@ void SdlRenderBackend::SetKeepStaticLayer(bool keep) {
 void SdlRenderBackend::EvictUnused() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frameNumber_ - it->second.lastUsed > kEvictAfterFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      DestroyPicture(it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;
@@ -227,7 +411,7 @@ void SdlRenderBackend::EvictScaledPictures() {
                                        : picture.lastUsed < frameNumber_;
     if (stale) {
       if (picture.texture) {
-        SDL_DestroyTexture(picture.texture);
+        DestroyPicture(picture.texture);
         scaledPixels_ -= static_cast<std::int64_t>(std::get<6>(it->first)) * std::get<7>(it->first);
       }
       it = scaled_.erase(it);
@@ -242,7 +426,7 @@ void SdlRenderBackend::EvictTintedPictures() {
     TintedPicture& picture = it->second;
     const bool once = picture.firstUsed == picture.lastUsed && picture.lastUsed < frameNumber_;
     if (once || frameNumber_ - picture.lastUsed > kKeepScaledFrames) {
-      if (picture.texture) SDL_DestroyTexture(picture.texture);
+      DestroyPicture(picture.texture);
       tintedPixels_ -= picture.pixels;
       it = tinted_.erase(it);
     } else {
@@ -267,13 +451,20 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::Upload(const Texture& t
     cached.lastUsed = frameNumber_;
     return &cached;
   }
-  if (cached.texture) SDL_DestroyTexture(cached.texture);
+  DestroyPicture(cached.texture);
   SDL_Surface* surface = texture.surface();
-  cached.texture = surface ? (fastCopies() ? TextureFromSurface(renderer_, surface)
-                                           : SDL_CreateTextureFromSurface(renderer_, surface))
-                           : nullptr;
   cached.opaque = surface && IsOpaque(*surface);
-  cached.oneColour = surface ? OneOpaqueColour(*surface) : std::nullopt;
+  cached.texture = nullptr;
+  if (surface && KeepsPixels() && !cached.opaque) {
+    // Translucent pictures keep their pixels in the drawing format, for blending them ourselves.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    cached.texture = argb ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+    KeepPixels(cached.texture, argb);
+  }
+  if (surface && !cached.texture)
+    cached.texture = fastCopies() ? TextureFromSurface(renderer_, surface)
+                                  : SDL_CreateTextureFromSurface(renderer_, surface);
+  cached.oneColour = surface ? OneColour(*surface) : std::nullopt;
   cached.id = texture.id();
   cached.version = texture.version();
   cached.lastUsed = frameNumber_;
@@ -290,7 +481,11 @@ SDL_Texture* SdlRenderBackend::TintedPictureFor(const Texture& picture, std::uin
   if (!entry.texture && picture.surface() && tintedPixels_ + pixels <= kTintedPixelBudget) {
     SDL_Surface* copy = TintedCopy(picture.surface(), tint);
     entry.texture = copy ? SDL_CreateTextureFromSurface(renderer_, copy) : nullptr;
-    SDL_FreeSurface(copy);
+    if (KeepsPixels()) {
+      KeepPixels(entry.texture, copy);
+    } else {
+      SDL_FreeSurface(copy);
+    }
     if (entry.texture) {
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       entry.pixels = pixels;
@@ -383,6 +578,7 @@ SDL_Texture* SdlRenderBackend::ScaledPictureFor(const Texture& picture, const So
     entry.texture = StretchInto(source.texture, src, width, height,
                                 plainCopy ? ScreenFormat() : Uint32{SDL_PIXELFORMAT_ARGB8888});
     if (entry.texture) scaledPixels_ += pixels;
+    if (entry.texture && !plainCopy && KeepsPixels()) KeepPixels(entry.texture, ReadBack(entry.texture));
   }
   return entry.texture;
 }
@@ -421,6 +617,9 @@ void SdlRenderBackend::DrawCopy(const struct DrawCommand& command, const Source&
       src = {0, 0, dst.w, dst.h};
     }
   }
+  const bool blended = !(opaque && a == 255);
+  if (flip == SDL_FLIP_NONE && blended && tint == kNoTint && BlendPictureOntoScreen(texture, src, dst))
+    return;
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
   if (flip == SDL_FLIP_NONE) {
@@ -434,19 +633,84 @@ void SdlRenderBackend::DrawCopy(const struct DrawCommand& command, const Source&
 }
 
 // A picture of one opaque colour is a plain fill of its colour tinted as SDL tints a copy of it, with the
-// same blending: the same pixels without stretching anything, in a fraction of the time.
+// same blending: the same pixels without stretching anything, in a fraction of the time. One of a
+// translucent colour is blended as its kept tinted copy would be.
 bool SdlRenderBackend::DrawOneColour(const struct DrawCommand& command, const SDL_FRect& edges) {
   if (!software_ || !fastCopies() || !command.texture) return false;
   const CachedTexture* cached = Upload(*command.texture);
   if (!cached->oneColour) return false;
   const std::uint32_t colour = *cached->oneColour, tint = TintOf(command.color);
   const auto channel = [&](int shift) {
-    return static_cast<Uint8>(((colour >> shift) & 0xff) * ((tint >> shift) & 0xff) / 255);
+    return static_cast<std::uint32_t>(((colour >> shift) & 0xff) * ((tint >> shift) & 0xff) / 255) << shift;
   };
   const SDL_Rect dst{WholePixels(edges.x), WholePixels(edges.y), WholePixels(edges.w), WholePixels(edges.h)};
+  if (!cached->opaque) {
+    const std::uint32_t tinted = channel(24) | channel(16) | channel(8) | channel(0);
+    const std::uint32_t alpha = tinted & 0xff;
+    if (!options_.keepTintedPictures || !KeepsPixels() || alpha == 0 || alpha == 255) return false;
+    return dst.w <= 0 || dst.h <= 0 || BlendOntoScreen(dst, CopyRule(tinted));
+  }
   if (dst.w <= 0 || dst.h <= 0) return true;
-  SDL_SetRenderDrawColor(renderer_, channel(24), channel(16), channel(8), static_cast<Uint8>(tint & 0xff));
+  const std::uint32_t rgba = channel(24) | channel(16) | channel(8) | (tint & 0xff);
+  const std::uint32_t alpha = rgba & 0xff;
+  if (alpha != 0 && alpha != 255 && BlendOntoScreen(dst, FillRule(rgba))) return true;
+  SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, alpha);
   SDL_RenderFillRect(renderer_, &dst);
+  return true;
+}
+
+// SDL's software renderer blends pixel by pixel with sums of its own for each: a dimming over the whole
+// screen took over a millisecond. The screen's own pixels, once what was queued before is drawn, take
+// the same sums four pixels at a time.
+bool SdlRenderBackend::BlendOntoScreen(const SDL_Rect& box, const BlendRule& rule) {
+  if (!options_.ownBlending || SDL_GetRenderTarget(renderer_) || !window_) return false;
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(screen)) return false;
+  SDL_Rect clipped{};
+  const SDL_Rect whole{0, 0, screen->w, screen->h};
+  if (!SDL_IntersectRect(&box, &whole, &clipped)) return true;
+  if (SDL_RenderFlush(renderer_) != 0) return false;
+  BlendRect(*screen, clipped, rule);
+  return true;
+}
+
+SDL_Surface* SdlRenderBackend::ReadBack(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return nullptr;
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  const bool read =
+      pixels && SDL_SetRenderTarget(renderer_, texture) == 0 &&
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+  SDL_SetRenderTarget(renderer_, previous);
+  if (read) return pixels;
+  SDL_FreeSurface(pixels);
+  return nullptr;
+}
+
+// SDL's software blending of a copy takes several nanoseconds a pixel; a picture whose pixels are kept
+// beside it, copied 1:1 onto the screen, takes the same sums four pixels at a time.
+bool SdlRenderBackend::BlendPictureOntoScreen(SDL_Texture* texture, const SDL_Rect& src,
+                                              const SDL_Rect& dst) {
+  const auto it = pixelsOf_.find(texture);
+  if (it == pixelsOf_.end() || src.w != dst.w || src.h != dst.h) return false;
+  const SDL_Surface& from = *it->second;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > from.w || src.y + src.h > from.h) return false;
+  if (SDL_GetRenderTarget(renderer_) || !window_) return false;
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(screen)) return false;
+  SDL_Rect clipped{};
+  const SDL_Rect whole{0, 0, screen->w, screen->h};
+  if (!SDL_IntersectRect(&dst, &whole, &clipped)) return true;
+  if (SDL_RenderFlush(renderer_) != 0) return false;
+  for (int y = 0; y < clipped.h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const Uint8*>(from.pixels) +
+        static_cast<std::ptrdiff_t>(src.y + clipped.y - dst.y + y) * from.pitch);
+    auto* onto = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(screen->pixels) +
+                                                  static_cast<std::ptrdiff_t>(clipped.y + y) * screen->pitch);
+    BlendPixelsRow(row + src.x + clipped.x - dst.x, onto + clipped.x, clipped.w);
+  }
   return true;
 }
 
@@ -563,7 +827,8 @@ bool SdlRenderBackend::DrawGeometryThroughScratch(SDL_Texture* texture, std::vec
 void SdlRenderBackend::TouchCommand(const Frame& frame, const struct DrawCommand& command) {
   // A picture of one colour is filled, never stretched or tinted.
   const CachedTexture* cached = command.texture ? Upload(*command.texture) : nullptr;
-  if (!cached || cached->oneColour || !fastCopies() || !options_.keepScaledPictures || !software_) return;
+  const bool filled = cached && cached->oneColour && (cached->opaque || KeepsPixels());
+  if (!cached || filled || !fastCopies() || !options_.keepScaledPictures || !software_) return;
   const Source source = SourceFor(command);
   if (!source.texture) return;
   SDL_FRect edges{};
@@ -605,6 +870,54 @@ bool SdlRenderBackend::KeepLayer() {
   return read;
 }
 
+// Software draws the layer straight into a picture it keeps, in the screen's own format, so copying it
+// gives the very pixels drawing onto the screen gives: no reading back, and a layer that grows by drawing
+// that nothing of it after reaches has just that drawn onto it.
+bool SdlRenderBackend::DrawIntoLayer(const Frame& frame, const StaticLayerPlan::Step& step) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+  const Uint32 format = ScreenFormat();
+  bool fresh = !step.grows;
+  if (layer_) {
+    Uint32 had = 0;
+    int access = 0, lw = 0, lh = 0;
+    if (SDL_QueryTexture(layer_, &had, &access, &lw, &lh) != 0 || had != format ||
+        access != SDL_TEXTUREACCESS_TARGET || lw != w || lh != h) {
+      SDL_DestroyTexture(layer_);
+      layer_ = nullptr;
+    }
+  }
+  if (!layer_) {
+    layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    fresh = true;
+  }
+  if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  if (fresh) {
+    const Color& c = frame.clearColor;
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    SDL_RenderClear(renderer_);
+  }
+  const std::vector<bool>& drawn = fresh ? step.inLayer : step.joining;
+  for (std::size_t i = 0; i < frame.commands.size(); ++i)
+    if (drawn[i]) DrawCommand(frame, frame.commands[i]);
+  const bool back = SDL_SetRenderTarget(renderer_, nullptr) == 0;
+  SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(layer_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(layer_, 255);
+  return back;
+}
+
+void SdlRenderBackend::LayerLost() {
+  // Drawing everything every frame shows the same; say so once and go on without the layer.
+  Log::Warning(std::string("the static layer could not be kept, everything is drawn every frame: ") +
+               SDL_GetError());
+  options_.keepStaticLayer = false;
+  layerPlan_.Reset();
+  if (layer_) SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
 void SdlRenderBackend::DrawLayer() {
   SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
 }
@@ -623,7 +936,8 @@ void SdlRenderBackend::Submit(const Frame& frame) {
   static const StaticLayerPlan::Step kDrawAll;
   const StaticLayerPlan::Step& step =
       options_.keepStaticLayer ? layerPlan_.Next(frame, layer_ != nullptr) : kDrawAll;
-  if (step.action != Action::kKeep) {  // the layer covers the whole screen, cleared as it was drawn
+  // The layer covers the whole screen, cleared as it was drawn; software draws a new one into itself.
+  if (step.action == Action::kDrawAll || (step.action == Action::kBuild && !software_)) {
     const Color& c = frame.clearColor;
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
     SDL_RenderClear(renderer_);
@@ -638,17 +952,27 @@ void SdlRenderBackend::Submit(const Frame& frame) {
         DrawCommand(frame, frame.commands[i]);
       }
     }
+  } else if (step.action == Action::kBuild && software_) {
+    if (DrawIntoLayer(frame, step)) {
+      ++layerBuilds_;
+      DrawLayer();
+    } else {
+      LayerLost();
+      const Color& c = frame.clearColor;
+      SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+      SDL_RenderClear(renderer_);
+      for (std::size_t i = 0; i < count; ++i)
+        if (step.inLayer[i]) DrawCommand(frame, frame.commands[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+      if (!step.inLayer[i]) DrawCommand(frame, frame.commands[i]);
   } else if (step.action == Action::kBuild) {
     for (std::size_t i = 0; i < count; ++i)
       if (step.inLayer[i]) DrawCommand(frame, frame.commands[i]);
     if (KeepLayer()) {
       ++layerBuilds_;
     } else {
-      // Drawing everything every frame shows the same; say so once and go on without the layer.
-      Log::Warning(std::string("the static layer could not be kept, everything is drawn every frame: ") +
-                   SDL_GetError());
-      options_.keepStaticLayer = false;
-      layerPlan_.Reset();
+      LayerLost();
     }
     for (std::size_t i = 0; i < count; ++i)
       if (!step.inLayer[i]) DrawCommand(frame, frame.commands[i]);

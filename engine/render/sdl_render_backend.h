@@ -24,6 +24,7 @@ struct SDL_Window;
 namespace engine {
 
 class Texture;
+struct BlendRule;
 
 // How axis-aligned pictures reach the screen; the defaults are what the game uses, the rest is there
 // to measure against.
@@ -38,6 +39,10 @@ struct SdlDrawOptions {
   // applied to its pixels, kept while the tint and the pixels hold, through SDL's plain blending rather
   // than its much slower per-pixel tinting.
   bool keepTintedPictures = true;
+  // Software renderer only: blending onto the screen done by us, four pixels at a time, with the very sums
+  // SDL's blending uses (checked when the renderer starts; where they differ SDL blends): one colour
+  // filled, and translucent pictures copied 1:1.
+  bool ownBlending = true;
   // SDL's render batching (SDL leaves it off when a back end is named, so the hint is always set).
   bool batching = true;
   // The drawing at the bottom of the frame that stays the same (a room's walls, floor and resting
@@ -79,7 +84,7 @@ class SdlRenderBackend final : public RenderBackend {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;
     bool opaque = false;
-    std::optional<std::uint32_t> oneColour;  // RGBA bytes of a picture all of one opaque colour
+    std::optional<std::uint32_t> oneColour;  // RGBA bytes of a picture all of one colour
   };
   // One picture's source rectangle at one drawn size, for one version of its pixels and one tint applied
   // to them (white for none), and whether it is kept in the screen's own format (for plain copies).
@@ -117,9 +122,14 @@ class SdlRenderBackend final : public RenderBackend {
                  int& flip) const;
   void DrawCommand(const Frame& frame, const struct DrawCommand& command);
   bool DrawOneColour(const struct DrawCommand& command, const SDL_FRect& edges);
+  // A rectangle of one colour blended by the rule straight onto the software screen; false where that
+  // cannot be done (another target, another pixel format), and SDL draws it.
+  bool BlendOntoScreen(const SDL_Rect& box, const BlendRule& rule);
   // Keeps the pictures of a command in the layer as warm as drawing it would.
   void TouchCommand(const Frame& frame, const struct DrawCommand& command);
   bool KeepLayer();
+  bool DrawIntoLayer(const Frame& frame, const StaticLayerPlan::Step& step);
+  void LayerLost();
   void DrawLayer();
   // An axis-aligned quad; `edges` in window pixels with y from the top.
   void DrawCopy(const struct DrawCommand& command, const Source& source, SDL_Rect src, const SDL_FRect& edges,
@@ -137,6 +147,13 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Texture* Scratch(int width, int height);
   bool DrawGeometryThroughScratch(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, int screenWidth,
                                   int screenHeight);
+  // Pictures blended by us keep their ARGB8888 pixels beside the texture, while the renderer's blending
+  // is the one we reproduce.
+  bool KeepsPixels() const { return software_ && fastCopies() && options_.ownBlending && copyBlendIsSdls_; }
+  void KeepPixels(SDL_Texture* texture, SDL_Surface* pixels);
+  SDL_Surface* ReadBack(SDL_Texture* texture);
+  bool BlendPictureOntoScreen(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+  void DestroyPicture(SDL_Texture* texture);
   void DropTextures();
   void EvictUnused();
   void EvictScaledPictures();
@@ -146,9 +163,12 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Renderer* renderer_ = nullptr;
   bool offscreen_ = false;  // a hidden window of our own with the software renderer
   bool software_ = false;
+  // SDL's blending of copies onto the screen is the one its tables give, checked when the renderer starts.
+  bool copyBlendIsSdls_ = false;
   SdlDrawOptions options_;
   std::uint64_t frameNumber_ = 0;
   std::unordered_map<const Texture*, CachedTexture> textures_;
+  std::unordered_map<SDL_Texture*, SDL_Surface*> pixelsOf_;
   std::map<ScaledKey, ScaledPicture> scaled_;
   std::int64_t scaledPixels_ = 0;
   std::map<TintKey, TintedPicture> tinted_;

@@ -14,6 +14,10 @@ namespace {
 // stayed for a while, so drawing that changes every few frames never thrashes it.
 constexpr std::uint32_t kFramesToShrink = 2;
 constexpr std::uint32_t kFramesToGrow = 8;
+// Drawing that something moving (a pet's swinging ear) reached joins a layer held only once it has been
+// clear for two seconds: otherwise it joins as soon as the ear swings away and drops the layer when it
+// swings back, and each time the layer is drawn anew. A layer drawn anew takes what is clear then.
+constexpr std::uint32_t kFramesClearToJoin = 120;
 // Copying the layer costs about one screen of plain copying; below two screens drawn it does not pay.
 constexpr double kLeastScreensDrawn = 2.0;
 // Pixels a command may reach beyond its bounds (edges rounded to whole pixels, anti-aliased geometry).
@@ -75,6 +79,8 @@ void StaticLayerPlan::Describe(const Frame& frame) {
     d.firstVertex = c.firstVertex;
     d.vertexCount = c.vertexCount;
     d.age = 0;
+    d.clear = kFramesClearToJoin;  // never reached before
+    d.moved = false;
     if (!sameScreen) continue;
     const Drawn* was = nullptr;
     if (i < was_.size() && was_[i].key == d.key) {
@@ -88,7 +94,24 @@ void StaticLayerPlan::Describe(const Frame& frame) {
       }
       if (auto it = wasIndex_.find(d.key); it != wasIndex_.end()) was = &was_[it->second];
     }
-    if (was && Same(d, nowVertices_, *was, wasVertices_)) d.age = was->age + 1;
+    if (!was) continue;
+    d.clear = was->clear;
+    if (Same(d, nowVertices_, *was, wasVertices_)) {
+      d.age = was->age + 1;
+    } else {
+      d.moved = true;
+    }
+  }
+}
+
+void StaticLayerPlan::CountClearFrames(const Frame& frame) {
+  reached_.clear();
+  for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+    const Box box = ScreenBox(frame, i);
+    Drawn& d = now_[i];
+    const bool reached = Reached(box, reached_);
+    d.clear = reached ? 0 : std::min(d.clear + 1, kFramesClearToJoin);
+    if ((reached || d.moved) && !Empty(box)) reached_.push_back(box);
   }
 }
 
@@ -119,7 +142,8 @@ std::size_t StaticLayerPlan::ChooseLayer(const Frame& frame, std::uint32_t frame
   std::size_t count = 0;
   for (std::size_t i = 0; i < frame.commands.size(); ++i) {
     const Box box = ScreenBox(frame, i);
-    if (now_[i].age >= frames && !Reached(box, reached_)) {
+    const bool clear = frames < kFramesToGrow || now_[i].clear >= kFramesClearToJoin;
+    if (now_[i].age >= frames && clear && !Reached(box, reached_)) {
       chosen[i] = true;
       ++count;
     } else if (!Empty(box)) {
@@ -144,13 +168,33 @@ bool StaticLayerPlan::WorthKeeping(const Frame& frame, const std::vector<bool>& 
   return false;
 }
 
+bool StaticLayerPlan::GrowsOnTop(const Frame& frame, const std::vector<bool>& held,
+                                 const std::vector<bool>& chosen) const {
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    if (held[i] && !chosen[i]) return false;
+    if (!chosen[i] || held[i]) continue;
+    const Box box = ScreenBox(frame, i);
+    for (std::size_t j = i + 1; j < chosen.size(); ++j)
+      if (held[j] && !Empty(box) && Overlap(box, ScreenBox(frame, j))) return false;
+  }
+  return true;
+}
+
 const StaticLayerPlan::Step& StaticLayerPlan::Next(const Frame& frame, bool layerHeld) {
   Describe(frame);
+  CountClearFrames(frame);
   std::vector<bool> chosen;
   bool build = false;
+  step_.grows = false;
+  step_.joining.clear();
   if (layerHeld && LayerHolds(frame)) {
     step_.action = Action::kKeep;
     build = ChooseLayer(frame, kFramesToGrow, chosen) > layer_.size() && WorthKeeping(frame, chosen);
+    if (build && GrowsOnTop(frame, step_.inLayer, chosen)) {
+      step_.grows = true;
+      step_.joining.assign(chosen.size(), false);
+      for (std::size_t i = 0; i < chosen.size(); ++i) step_.joining[i] = chosen[i] && !step_.inLayer[i];
+    }
   } else {
     build = ChooseLayer(frame, kFramesToShrink, chosen) > 0 && WorthKeeping(frame, chosen);
     if (!build) {

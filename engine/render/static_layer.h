@@ -31,6 +31,10 @@ class StaticLayerPlan {
   struct Step {
     Action action = Action::kDrawAll;
     std::vector<bool> inLayer;  // per command of the frame, for kKeep and kBuild
+    // kBuild only: the layer held grows by the `joining` commands alone, which nothing of it drawn after
+    // them reaches, so a back end that kept its pixels may draw just those onto it.
+    bool grows = false;
+    std::vector<bool> joining;
   };
   // What a command may cover of the screen, in pixels from the bottom left.
   struct Box {
@@ -64,16 +68,24 @@ class StaticLayerPlan {
     DrawCommand::Shape shape = DrawCommand::Shape::kQuad;
     std::uint32_t firstVertex = 0;  // in the plan's own copy of the vertices
     std::uint32_t vertexCount = 0;
-    std::uint32_t age = 0;  // frames it has stayed the same
+    std::uint32_t age = 0;    // frames it has stayed the same
+    std::uint32_t clear = 0;  // frames since changing drawing before it last reached it (capped)
+    bool moved = false;       // drawn last frame, and differently
   };
   void Describe(const Frame& frame);
   bool Same(const Drawn& now, const std::vector<DrawVertex>& nowVertices, const Drawn& was,
             const std::vector<DrawVertex>& wasVertices) const;
+  // Counts for each command the frames since drawing before it that changed since the last frame (or lies
+  // over such drawing) last reached it.
+  void CountClearFrames(const Frame& frame);
   // Whether the layer is still true to this frame; fills inLayer when it is.
   bool LayerHolds(const Frame& frame);
-  // The commands that have stayed `frames` frames and that nothing drawn before them reaches.
+  // The commands that have stayed `frames` frames and that nothing drawn before them reaches; to grow a
+  // layer held, also those that nothing changing has reached for a while.
   std::size_t ChooseLayer(const Frame& frame, std::uint32_t frames, std::vector<bool>& chosen) const;
   static bool WorthKeeping(const Frame& frame, const std::vector<bool>& chosen);
+  // Whether the layer chosen is the one held with commands added that no held command after them reaches.
+  bool GrowsOnTop(const Frame& frame, const std::vector<bool>& held, const std::vector<bool>& chosen) const;
   Box ScreenBox(const Frame& frame, std::size_t index) const;
 
   int width_ = 0;

@@ -220,7 +220,7 @@ struct RoomScript {
     quad(toy.get(), 10 + dragged, 120, 20, 20, Color(1, 0.6f, 0.6f, 1), true);
     quad(toy.get(), 110, 110, 40, 40, Color::White(), false, 3);  // turned: drawn as triangles
     const float scaled = frame >= 32 ? 36.0f : 24.0f;
-    quad(toy.get(), 100, 10, scaled, scaled);
+    quad(toy.get(), 104, 10, scaled, scaled);                                     // clear of the pet's way
     if (frame >= 25) quad(nullptr, 0, 0, kSize, kSize, Color(0, 0, 0.1f, 0.5f));  // the lights go off
     quad(toy.get(), 120, 60, 20, 20);                                             // a lamp over the dark
     return f;
@@ -368,6 +368,66 @@ TEST_F(SdlRenderBackendTest, PictureOfOneColourShowsAsATintedCopyOfItDoes) {
   }
   EXPECT_EQ(backend_->tintedPictureCount(), 0u);
   EXPECT_EQ(backend_->scaledPictureCount(), 0u);
+}
+
+// A picture all of one translucent colour (a night's shade) shows as the same picture with one column of
+// another colour does where that column does not reach: the blending of its kept tinted copy, exactly.
+TEST_F(SdlRenderBackendTest, PictureOfOneTranslucentColourShowsAsItsKeptTintedCopyDoes) {
+  const auto shade = [](bool oneColour) {
+    auto picture = std::make_shared<Texture>(oneColour ? "shade" : "striped shade", 8, 8);
+    for (int i = 0; i < 64; ++i) picture->pixels()[i] = oneColour || i % 8 != 7 ? 0x8c37141au : 0xff0000ffu;
+    return picture;
+  };
+  auto plain = shade(true), striped = shade(false);
+  auto ground = Ramp(kSize, kSize);
+  Open();
+  for (const Color tint : {Color(1, 1, 1, 0.35f), Color(0.5f, 1, 0.8f, 0.9f), Color(1, 1, 1, 1)}) {
+    for (int i = 0; i < 3; ++i) {
+      frame_.Clear();
+      Draw(ground.get(), 0, 0, kSize, kSize);
+      Draw(plain.get(), -20, 10, 160, 120, tint);
+      Show();
+      const std::vector<std::uint8_t> filled = Region(0, 10, 110, 120);
+      frame_.Clear();
+      Draw(ground.get(), 0, 0, kSize, kSize);
+      Draw(striped.get(), -20, 10, 160, 120, tint);
+      Show();
+      EXPECT_EQ(Region(0, 10, 110, 120), filled) << "alpha " << tint.a << ", frame " << i;
+    }
+  }
+}
+
+// Blending done by the back end itself shows SDL's very pixels: one colour filled over the screen, and
+// translucent pictures copied 1:1 (plain, past the screen's edge, kept stretched, with a kept tint), over
+// a ground of every colour, for every frame of their settling.
+TEST_F(SdlRenderBackendTest, OwnBlendingShowsWhatSdlsBlendingShows) {
+  SdlDrawOptions sdlBlends;
+  sdlBlends.ownBlending = false;
+  auto reference = SdlRenderBackend::Offscreen(kSize, kSize, sdlBlends);
+  ASSERT_TRUE(reference);
+  Open();
+  auto ground = Ramp(kSize, kSize);
+  auto glass = Ramp(50, 40, 130);
+  auto edged = std::make_shared<Texture>("edged", 32, 32);  // every alpha from clear to solid
+  for (int i = 0; i < 32 * 32; ++i)
+    edged->pixels()[i] = static_cast<std::uint32_t>(i % 256) << 24 | 0x4080c0u;
+  auto white = std::make_shared<Texture>("white", 4, 4);
+  std::memset(white->pixels(), 0xff, 4 * 4 * 4);
+  for (int frame = 0; frame < 4; ++frame) {
+    frame_.Clear();
+    Draw(ground.get(), 0, 0, kSize, kSize);
+    Draw(glass.get(), 10, 10, 50, 40);
+    Draw(edged.get(), -10, 120, 32, 32);
+    Draw(edged.get(), 140, 70, 32, 32);
+    Draw(glass.get(), 30, 60, 90, 70);
+    Draw(edged.get(), 70, 20, 64, 48, Color(1, 0.7f, 0.5f, 0.8f));
+    Draw(white.get(), 0, 100, kSize, 60, Color(0, 0, 0.2f, 0.45f));
+    Show();
+    frame_.width = frame_.height = kSize;
+    frame_.clearColor = Color::Black();
+    reference->Submit(frame_);
+    EXPECT_EQ(PixelsOf(*reference), shown_) << "frame " << frame;
+  }
 }
 
 }  // namespace

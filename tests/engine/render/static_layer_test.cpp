@@ -177,6 +177,58 @@ TEST_F(StaticLayerPlanTest, TheLayerGrowsOnlyOverDrawingThatStayedForAWhile) {
   EXPECT_EQ(last_.inLayer, (std::vector<bool>{true, true, true, true}));
 }
 
+// A pet that swings over a toy now and then, moving every frame: the toy stays out of the layer while it
+// swings, so the layer is not drawn anew each time the pet swings away and back; once the pet keeps away,
+// the toy joins after a while, with one drawing anew.
+TEST_F(StaticLayerPlanTest, DrawingThatSomethingMovingReachesNowAndThenJoinsOnlyOnceItStaysClear) {
+  auto frameWith = [&](int frame, bool swinging) {
+    const bool over = swinging && (frame / 10) % 2 == 0;
+    const float shift = static_cast<float>(frame % 3);
+    return Make({{0, wall_.get(), {0, 0, kSize, kSize}},
+                 {1, wall_.get(), {0, 0, kSize, kSize}},
+                 {4, other_.get(), {(over ? 55.0f : 10.0f) + shift, 55, 10, 10}},
+                 {3, toy_.get(), {60, 60, 20, 20}}});
+  };
+  int builds = 0;
+  for (int frame = 0; frame < 100; ++frame) builds += Show(frameWith(frame, true)) == Action::kBuild;
+  EXPECT_EQ(builds, 1) << "the walls once";
+  EXPECT_EQ(last_.inLayer, (std::vector<bool>{true, true, false, false}));
+  builds = 0;
+  int joinedAt = -1;
+  for (int frame = 0; frame < 160; ++frame) {
+    builds += Show(frameWith(frame, false)) == Action::kBuild;
+    if (joinedAt < 0 && last_.inLayer.size() == 4 && last_.inLayer[3]) joinedAt = frame;
+  }
+  EXPECT_EQ(builds, 1);
+  EXPECT_GT(joinedAt, 60) << "not as soon as the pet swung away";
+  EXPECT_LT(joinedAt, 140);
+}
+
+// A toy that comes to rest joins the layer held by being drawn onto it alone.
+TEST_F(StaticLayerPlanTest, DrawingThatComesToRestIsDrawnOntoTheLayerHeld) {
+  auto frameWith = [&](float toyX) {
+    return Make({{0, wall_.get(), {0, 0, kSize, kSize}},
+                 {1, wall_.get(), {0, 0, kSize, kSize}},
+                 {2, toy_.get(), {toyX, 10, 10, 10}},
+                 {3, other_.get(), {60, 60, 20, 20}}});
+  };
+  for (int frame = 0; frame < 6; ++frame) Show(frameWith(static_cast<float>(frame)));
+  ASSERT_EQ(last_.action, Action::kKeep);
+  int builds = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    if (Show(frameWith(10)) != Action::kBuild) continue;
+    ++builds;
+    EXPECT_EQ(last_.inLayer, (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(last_.grows);
+    EXPECT_EQ(last_.joining, (std::vector<bool>{false, false, true, false}));
+  }
+  EXPECT_EQ(builds, 1);
+  // Any other change draws it anew whole.
+  toy_->MarkChanged();
+  EXPECT_EQ(Show(frameWith(10)), Action::kBuild);
+  EXPECT_FALSE(last_.grows);
+}
+
 TEST_F(StaticLayerPlanTest, LittleDrawingKeepsNoLayer) {
   const std::vector<Piece> toys = {{2, toy_.get(), {10, 10, 20, 20}}, {3, toy_.get(), {60, 60, 20, 20}}};
   for (int frame = 0; frame < 12; ++frame) EXPECT_EQ(Show(Make(toys)), Action::kDrawAll);
