@@ -37,7 +37,8 @@ Canvas::Canvas(const Canvas& other)
       renderMode_(other.renderMode_),
       worldCamera_(other.worldCamera_),
       referenceResolution_(other.referenceResolution_),
-      match_(other.match_) {}
+      match_(other.match_),
+      expand_(other.expand_) {}
 
 Canvas::~Canvas() {
   auto& list = Registry();
@@ -52,11 +53,19 @@ Camera* Canvas::worldCamera() const {
 void Canvas::SetReferenceResolution(Vector2 resolution, float match) {
   referenceResolution_ = resolution;
   match_ = std::clamp(match, 0.0f, 1.0f);
+  expand_ = false;
+}
+
+void Canvas::SetExpandingReferenceResolution(Vector2 resolution) {
+  referenceResolution_ = resolution;
+  expand_ = true;
 }
 
 float Canvas::scaleFactor() const {
   if (renderMode_ == RenderMode::kWorldSpace) return 1;
   if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
+  if (expand_)
+    return std::min(Screen::width() / referenceResolution_.x, Screen::height() / referenceResolution_.y);
   const float byWidth = std::log2(Screen::width() / referenceResolution_.x);
   const float byHeight = std::log2(Screen::height() / referenceResolution_.y);
   return std::pow(2.0f, byWidth + (byHeight - byWidth) * match_);

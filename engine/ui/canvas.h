@@ -41,6 +41,9 @@ class Canvas : public Renderer {
   // Screen canvases scale so a reference-sized screen shows the layout 1:1; `match` 0 follows the
   // width, 1 the height, between blends them. No reference resolution: one unit is one pixel.
   void SetReferenceResolution(Vector2 resolution, float match = 0.5f);
+  // The same reference, scaled by the tighter of the two sides: the whole reference layout always
+  // fits the screen, and a screen of another shape only adds room along its longer side.
+  void SetExpandingReferenceResolution(Vector2 resolution);
   Vector2 referenceResolution() const { return referenceResolution_; }
   float scaleFactor() const;
 
@@ -68,6 +71,7 @@ class Canvas : public Renderer {
   Ref<Camera> worldCamera_;
   Vector2 referenceResolution_;
   float match_ = 0.5f;
+  bool expand_ = false;
   bool listed_ = false;
 };
 

@@ -28,7 +28,8 @@ engine::GameObject& MakeCanvas(engine::Scene& scene, std::string name) {
   object.SetTag("Canvas");
   engine::EnsureRectTransform(object);
   auto& canvas = object.AddComponent<engine::Canvas>();
-  canvas.SetReferenceResolution(kReferenceSize, 0.5f);
+  // Every panel is laid out for the reference: on a tablet or a tall phone it must still fit whole.
+  canvas.SetExpandingReferenceResolution(kReferenceSize);
   object.AddComponent<engine::GraphicRaycaster>();
   return object;
 }

@@ -58,6 +58,32 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RectTransformScreens,
                                                1080, 1920, {860, 1800, 200, 100}, {340, 760, 400, 400}},
                                            ScreenCase{720, 960, {610, 900, 100, 50}, {260, 380, 200, 200}}));
 
+// An expanding canvas shows the whole reference page on any screen: a tablet adds room at the sides, a
+// tall phone above and below, and a corner badge stays in its corner.
+class ExpandingScreens : public RectTransformTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ExpandingScreens, TheWholeReferencePageFitsTheScreen) {
+  const ScreenCase& c = GetParam();
+  canvas_->SetExpandingReferenceResolution({540, 960});
+  GameObject& badge = Element("badge", {-10, -10}, {100, 50});
+  auto& rt = *badge.GetComponent<RectTransform>();
+  rt.SetAnchors({1, 1}, {1, 1});
+  rt.SetPivot({1, 1});
+  Element("page", {0, 0}, {540, 960});
+  Screen::SetSize(c.width, c.height);
+  EXPECT_EQ(Drawn("badge"), c.corner);
+  EXPECT_EQ(Drawn("page"), c.centre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ExpandingScreens,
+    ::testing::Values(ScreenCase{540, 960, {430, 900, 100, 50}, {0, 0, 540, 960}},
+                      ScreenCase{1080, 1920, {860, 1800, 200, 100}, {0, 0, 1080, 1920}},
+                      ScreenCase{720, 960, {610, 900, 100, 50}, {90, 0, 540, 960}},
+                      ScreenCase{1080, 2340, {860, 2220, 200, 100}, {0, 210, 1080, 1920}},
+                      ScreenCase{
+                          1440, 1080, {1316.25f, 1012.5f, 112.5f, 56.25f}, {416.25f, 0, 607.5f, 1080}}));
+
 TEST_F(RectTransformTest, StretchedAnchorsFollowTheParentAndTransformMovesShiftTheAnchoredPosition) {
   GameObject& bar = Element("bar", {0, 0}, {-40, 60});
   auto& rt = *bar.GetComponent<RectTransform>();

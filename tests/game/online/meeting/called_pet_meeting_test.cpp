@@ -24,6 +24,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/state/run_random.h"
@@ -424,8 +425,22 @@ class CalledPetMeetingScreenshot : public CalledPetMeeting {
   engine::SdlRenderBackend* sdl_ = nullptr;
 };
 
+// On a tablet's 3:4 screen the whole friend panel shows, its title and close button on screen.
 TEST_F(CalledPetMeetingScreenshot, TheCallModePanelWithItsOutfits) {
   OpenCallMode();
+  runtime->RunFrames(1);
+  for (const char* part : {"PanelAmigos", "CerrarAmigos"}) {
+    SCOPED_TRACE(part);
+    engine::GameObject* shown = runtime->Find(part);
+    ASSERT_NE(shown, nullptr);
+    const auto corners = shown->GetComponent<engine::RectTransform>()->WorldCorners();
+    for (const engine::Vector3& corner : corners) {
+      EXPECT_GE(corner.x, 0);
+      EXPECT_LE(corner.x, 720);
+      EXPECT_GE(corner.y, 0);
+      EXPECT_LE(corner.y, 960);
+    }
+  }
   Expect("called_pet_call_mode");
 }
 
