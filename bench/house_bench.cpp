@@ -83,17 +83,18 @@ class HouseRun {
   }
 
   // Where the items of a save stand: twenty to a row with the rows spread over the whole room (the pet
-  // is pushed out of the room by them), or around the pet, on the wall above it and at both sides of
-  // it, so that the pet stands free in the middle and is drawn among the items.
+  // is pushed out of the room by them), or around the pet, on the wall above it and at both sides of its
+  // feet, clear of where its head and whole ears swing (at 540 x 960 from 49 to 463 px across and up to
+  // 623 px from the bottom), so that the pet stands free in the middle and is drawn among the items.
   enum class Layout { kOverTheRoom, kAroundThePet };
   static engine::Vector2 PlaceOf(int i, int items, Layout layout) {
     if (layout == Layout::kOverTheRoom)
       return {-2.5f + 0.25f * (i % 20), -3.0f + 6.0f * static_cast<float>(i) / static_cast<float>(items)};
     const int onTheWall = items * 2 / 3;
-    if (i < onTheWall) return {-2.5f + 0.25f * (i % 20), 1.7f + 2.3f * static_cast<float>(i) / onTheWall};
+    if (i < onTheWall) return {-2.5f + 0.25f * (i % 20), 2.2f + 2.0f * static_cast<float>(i) / onTheWall};
     const int k = i - onTheWall, beside = std::max(1, items - onTheWall);
-    const float x = (k % 4 < 2 ? -2.7f : 2.45f) + 0.25f * (k % 2);
-    return {x, -3.8f + 5.2f * static_cast<float>(k) / static_cast<float>(beside)};
+    const float x = (k % 4 < 2 ? -2.85f : 2.6f) + 0.25f * static_cast<float>(k % 2);
+    return {x, -3.3f + 0.02f * static_cast<float>(k) / static_cast<float>(beside)};
   }
 
   // A stored save whose rooms 1 to 3 each hold `items` decorations, with their wallpaper and floor.

@@ -3,6 +3,7 @@
 #include "engine/render/static_layer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -18,6 +19,10 @@ constexpr std::uint32_t kFramesToGrow = 8;
 // clear for two seconds: otherwise it joins as soon as the ear swings away and drops the layer when it
 // swings back, and each time the layer is drawn anew. A layer drawn anew takes what is clear then.
 constexpr std::uint32_t kFramesClearToJoin = 120;
+// Unless what would join is a screen of drawing or more (the items on a wall the ear touches, through
+// their overlaps): drawing the layer anew about once a swing costs less than drawing those every frame.
+constexpr std::uint32_t kFramesClearToJoinAtOnce = kFramesToGrow;
+constexpr double kScreensToJoinAtOnce = 1.0;
 // Copying the layer costs about one screen of plain copying; below two screens drawn it does not pay.
 constexpr double kLeastScreensDrawn = 2.0;
 // Pixels a command may reach beyond its bounds (edges rounded to whole pixels, anti-aliased geometry).
@@ -135,15 +140,14 @@ bool StaticLayerPlan::LayerHolds(const Frame& frame) {
   return next == layer_.size();
 }
 
-std::size_t StaticLayerPlan::ChooseLayer(const Frame& frame, std::uint32_t frames,
+std::size_t StaticLayerPlan::ChooseLayer(const Frame& frame, std::uint32_t frames, std::uint32_t clearFrames,
                                          std::vector<bool>& chosen) const {
   reached_.clear();
   chosen.assign(frame.commands.size(), false);
   std::size_t count = 0;
   for (std::size_t i = 0; i < frame.commands.size(); ++i) {
     const Box box = ScreenBox(frame, i);
-    const bool clear = frames < kFramesToGrow || now_[i].clear >= kFramesClearToJoin;
-    if (now_[i].age >= frames && clear && !Reached(box, reached_)) {
+    if (now_[i].age >= frames && now_[i].clear >= clearFrames && !Reached(box, reached_)) {
       chosen[i] = true;
       ++count;
     } else if (!Empty(box)) {
@@ -153,9 +157,9 @@ std::size_t StaticLayerPlan::ChooseLayer(const Frame& frame, std::uint32_t frame
   return count;
 }
 
-bool StaticLayerPlan::WorthKeeping(const Frame& frame, const std::vector<bool>& chosen) {
+double StaticLayerPlan::ScreensDrawn(const Frame& frame, const std::vector<bool>& chosen) {
   const double screen = static_cast<double>(frame.width) * frame.height;
-  if (screen <= 0) return false;
+  if (screen <= 0) return 0;
   double drawn = 0;
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     if (!chosen[i]) continue;
@@ -163,9 +167,24 @@ bool StaticLayerPlan::WorthKeeping(const Frame& frame, const std::vector<bool>& 
     const double w = std::min<double>(b.x + b.width, frame.width) - std::max<double>(b.x, 0);
     const double h = std::min<double>(b.y + b.height, frame.height) - std::max<double>(b.y, 0);
     if (w > 0 && h > 0) drawn += w * h;
-    if (drawn >= kLeastScreensDrawn * screen) return true;
   }
-  return false;
+  return drawn / screen;
+}
+
+bool StaticLayerPlan::WorthKeeping(const Frame& frame, const std::vector<bool>& chosen) {
+  return ScreensDrawn(frame, chosen) >= kLeastScreensDrawn;
+}
+
+bool StaticLayerPlan::ChooseGrowth(const Frame& frame, std::vector<bool>& chosen) const {
+  if (ChooseLayer(frame, kFramesToGrow, kFramesClearToJoin, chosen) > layer_.size() &&
+      WorthKeeping(frame, chosen))
+    return true;
+  std::vector<bool> atOnce;
+  if (ChooseLayer(frame, kFramesToGrow, kFramesClearToJoinAtOnce, atOnce) <= layer_.size() ||
+      ScreensDrawn(frame, atOnce) < ScreensDrawn(frame, step_.inLayer) + kScreensToJoinAtOnce)
+    return false;
+  chosen = std::move(atOnce);
+  return true;
 }
 
 bool StaticLayerPlan::GrowsOnTop(const Frame& frame, const std::vector<bool>& held,
@@ -189,14 +208,14 @@ const StaticLayerPlan::Step& StaticLayerPlan::Next(const Frame& frame, bool laye
   step_.joining.clear();
   if (layerHeld && LayerHolds(frame)) {
     step_.action = Action::kKeep;
-    build = ChooseLayer(frame, kFramesToGrow, chosen) > layer_.size() && WorthKeeping(frame, chosen);
+    build = ChooseGrowth(frame, chosen);
     if (build && GrowsOnTop(frame, step_.inLayer, chosen)) {
       step_.grows = true;
       step_.joining.assign(chosen.size(), false);
       for (std::size_t i = 0; i < chosen.size(); ++i) step_.joining[i] = chosen[i] && !step_.inLayer[i];
     }
   } else {
-    build = ChooseLayer(frame, kFramesToShrink, chosen) > 0 && WorthKeeping(frame, chosen);
+    build = ChooseLayer(frame, kFramesToShrink, 0, chosen) > 0 && WorthKeeping(frame, chosen);
     if (!build) {
       step_.action = Action::kDrawAll;
       layer_.clear();

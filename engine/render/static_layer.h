@@ -80,9 +80,14 @@ class StaticLayerPlan {
   void CountClearFrames(const Frame& frame);
   // Whether the layer is still true to this frame; fills inLayer when it is.
   bool LayerHolds(const Frame& frame);
-  // The commands that have stayed `frames` frames and that nothing drawn before them reaches; to grow a
-  // layer held, also those that nothing changing has reached for a while.
-  std::size_t ChooseLayer(const Frame& frame, std::uint32_t frames, std::vector<bool>& chosen) const;
+  // The commands that have stayed `frames` frames, that nothing changing has reached for `clearFrames`
+  // and that nothing drawn before them reaches.
+  std::size_t ChooseLayer(const Frame& frame, std::uint32_t frames, std::uint32_t clearFrames,
+                          std::vector<bool>& chosen) const;
+  // Whether the layer held should grow, and to which commands.
+  bool ChooseGrowth(const Frame& frame, std::vector<bool>& chosen) const;
+  // The screens' worth of pixels the chosen commands cover.
+  static double ScreensDrawn(const Frame& frame, const std::vector<bool>& chosen);
   static bool WorthKeeping(const Frame& frame, const std::vector<bool>& chosen);
   // Whether the layer chosen is the one held with commands added that no held command after them reaches.
   bool GrowsOnTop(const Frame& frame, const std::vector<bool>& held, const std::vector<bool>& chosen) const;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,7 +60,7 @@ class StaticLayerPlanTest : public ::testing::Test {
   std::shared_ptr<Texture> wall_ = std::make_shared<Texture>("wall", 4, 4);
   std::shared_ptr<Texture> toy_ = std::make_shared<Texture>("toy", 4, 4);
   std::shared_ptr<Texture> other_ = std::make_shared<Texture>("other", 4, 4);
-  Component sources_[8];
+  Component sources_[24];
   StaticLayerPlan plan_;
   StaticLayerPlan::Step last_;
 };
@@ -202,6 +203,38 @@ TEST_F(StaticLayerPlanTest, DrawingThatSomethingMovingReachesNowAndThenJoinsOnly
   EXPECT_EQ(builds, 1);
   EXPECT_GT(joinedAt, 60) << "not as soon as the pet swung away";
   EXPECT_LT(joinedAt, 140);
+}
+
+// A row of items hung so that each overlaps the next, more than a screen of drawing, whose first one a
+// swinging ear reaches now and then: the row stays out only while the ear is near and joins between its
+// swings, since drawing the layer anew once a swing costs less than drawing the row every frame.
+TEST_F(StaticLayerPlanTest, AScreenOfDrawingThatSomethingMovingReachesNowAndThenJoinsBetweenItsSwings) {
+  constexpr int kItems = 12, kFirstItem = 3, kSwing = 20, kFrames = 10 * kSwing;
+  auto frameWith = [&](int frame, bool over) {
+    const float shift = static_cast<float>(frame % 3);
+    std::vector<Piece> pieces = {{0, wall_.get(), {0, 0, kSize, kSize}},
+                                 {1, wall_.get(), {0, 0, kSize, kSize}},
+                                 {4, other_.get(), {(over ? 5.0f : 70.0f) + shift, 3, 10, 10}}};
+    for (int i = 0; i < kItems; ++i)
+      pieces.push_back(
+          {5 + i, toy_.get(), {5.0f * static_cast<float>(i), 12.0f + 4.0f * static_cast<float>(i), 40, 40}});
+    return Make(pieces);
+  };
+  int builds = 0, framesWithTheRowKept = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const bool over = (frame / kSwing) % 2 == 0;
+    builds += Show(frameWith(frame, over)) == Action::kBuild;
+    const bool rowKept =
+        last_.inLayer.size() == kFirstItem + kItems &&
+        std::all_of(last_.inLayer.begin() + kFirstItem, last_.inLayer.end(), [](bool in) { return in; });
+    if (over) {
+      ASSERT_FALSE(last_.inLayer.size() > kFirstItem && last_.inLayer[kFirstItem])
+          << "frame " << frame << ": the item the ear reaches is drawn over it, never kept under it";
+    }
+    framesWithTheRowKept += rowKept;
+  }
+  EXPECT_GT(framesWithTheRowKept, kFrames / 4) << "the row joins once the ear has swung away";
+  EXPECT_LE(builds, kFrames / kSwing + 1) << "drawn anew about once a swing, not every frame";
 }
 
 // A toy that comes to rest joins the layer held by being drawn onto it alone.
