@@ -41,10 +41,8 @@ class ShopGiftRoad : public ShopWalk {
     for (int i = 1; i <= 18; ++i) save.amis.push_back(FriendOf("pal" + std::to_string(i)));
     ASSERT_NO_FATAL_FAILURE(LogInToTheHouse("ann", save));
     ASSERT_NO_FATAL_FAILURE(WalkToFloor("GoToFurniture", "Furniture"));
-    driver_.Tap("LiftButton");
-    driver_.Tap("GoToFurniture3rd");
-    ASSERT_TRUE(driver_.WaitForScene("Furniture3rd"));
-    driver_.game().RunFor(0.6f);  // the friend list is built half a second in
+    // The friend list is built half a second in.
+    ASSERT_NO_FATAL_FAILURE(LiftToFloor("GoToFurniture3rd", "Furniture3rd", 0.6f));
   }
   game::ShopFriends& Friends() { return *Runtime().FindObjectOfType<game::ShopFriends>(); }
   game::ShopGifting& Gift() { return *Runtime().FindObjectOfType<game::ShopGifting>(); }

@@ -28,10 +28,7 @@ class ShopRoad : public ShopWalk {
 TEST_F(ShopRoad, TwoOceanLampsBoughtOnTheThirdFurnitureFloorReachTheBagOnceAndStay) {
   ASSERT_NO_FATAL_FAILURE(LogInToTheHouse("mika", 1000));
   ASSERT_NO_FATAL_FAILURE(WalkToFloor("GoToFurniture", "Furniture"));
-  driver_.Tap("LiftButton");
-  driver_.Tap("GoToFurniture3rd");
-  ASSERT_TRUE(driver_.WaitForScene("Furniture3rd"));
-  driver_.game().RunFor(0.3f);
+  ASSERT_NO_FATAL_FAILURE(LiftToFloor("GoToFurniture3rd", "Furniture3rd"));
   EXPECT_EQ(Text("CoinsText"), "1,000");
   TapItem(kOceanLamp);
   EXPECT_EQ(Text("ItemName"), "Ocean Lamp");

@@ -49,6 +49,13 @@ void ShopWalk::WalkToFloor(std::string_view building, const std::string& floor) 
   driver_.game().RunFor(0.3f);
 }
 
+void ShopWalk::LiftToFloor(const std::string& button, const std::string& floor, float settle) {
+  driver_.Tap("LiftButton");
+  driver_.Tap(button);
+  ASSERT_TRUE(driver_.WaitForScene(floor));
+  driver_.game().RunFor(settle);
+}
+
 void ShopWalk::WalkHome() {
   TapShown("CityButton");
   ASSERT_TRUE(driver_.WaitForScene("City"));

@@ -36,6 +36,8 @@ class ShopWalk : public ::testing::Test {
   void LogInToTheHouse(const std::string& owner, game::SAVEDATA save);
   // From the house through the city to the building's floor.
   void WalkToFloor(std::string_view building, const std::string& floor);
+  // From a floor by the lift to another floor of the building, `settle` seconds after it opens.
+  void LiftToFloor(const std::string& button, const std::string& floor, float settle = 0.3f);
   // From a floor by its city button, then home to the first room.
   void WalkHome();
 

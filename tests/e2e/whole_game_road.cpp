@@ -130,10 +130,7 @@ void WholeGameRoad::BuyTheLampAndTheSeed() {
   TapBuilding("GoToFurniture");
   ASSERT_TRUE(driver_.WaitForScene("Furniture"));
   driver_.game().RunFor(0.3f);
-  driver_.Tap("LiftButton");
-  driver_.Tap("GoToFurniture3rd");
-  ASSERT_TRUE(driver_.WaitForScene("Furniture3rd"));
-  driver_.game().RunFor(0.3f);
+  ASSERT_NO_FATAL_FAILURE(LiftToFloor("GoToFurniture3rd", "Furniture3rd"));
   Shot("shop_floor");
   TapItem(kOceanLamp);
   EXPECT_EQ(Text("ItemName"), "Ocean Lamp");
@@ -474,10 +471,7 @@ void WholeGameRoad::PlayAsAUntilTheLogOut() {
 void WholeGameRoad::BuyTheLampAndCloseTheGameOnTheFloor() {
   ASSERT_NO_FATAL_FAILURE(LogInToTheHouse("kit", 1000));
   ASSERT_NO_FATAL_FAILURE(WalkToFloor("GoToFurniture", "Furniture"));
-  driver_.Tap("LiftButton");
-  driver_.Tap("GoToFurniture3rd");
-  ASSERT_TRUE(driver_.WaitForScene("Furniture3rd"));
-  driver_.game().RunFor(0.3f);
+  ASSERT_NO_FATAL_FAILURE(LiftToFloor("GoToFurniture3rd", "Furniture3rd"));
   TapItem(kOceanLamp);
   driver_.Tap("ComprarButton");
   ExpectHeaderCoins(1000 - kOceanLampPrice, kOceanLamp);
