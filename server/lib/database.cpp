@@ -14,6 +14,11 @@
 #include <span>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "server/lib/memory_return.h"
 #include "server/lib/schema.h"
 
 namespace server {
@@ -30,6 +35,11 @@ constexpr int kCheckpointPages = 1000;
 // The thread copies again while more than this came meanwhile; the writer copies what is left.
 constexpr int kPagesLeftToWriter = 128;
 constexpr int kMostCheckpointPasses = 4;
+// Deleting the save that drops out of the kept ones reads its pages again, ten uploads of the account
+// later; a cache that still holds them spares those reads on the upload's way.
+constexpr int kWriterCacheKiB = 8192;
+// Once commits stop for this long, the writer's cache goes back to the system.
+constexpr std::chrono::milliseconds kQuietBeforeCacheRelease{100};
 
 // The database whose writes the calling thread is committing, so its statements join that transaction.
 thread_local const Database* writingIn = nullptr;
@@ -123,6 +133,61 @@ const std::array<std::uint16_t, 65536>& LowerHexPairs() {
   return pairs;
 }
 
+// Writes `count` bytes from 2 * count lower-case hex digits; false if any character was not one.
+bool ReadLowerHexByPairs(const unsigned char* text, std::size_t count, unsigned char* bytes) {
+  const auto& pairs = LowerHexPairs();
+  unsigned notHex = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const unsigned pair = pairs[static_cast<unsigned>(text[2 * i]) << 8 | text[2 * i + 1]];
+    notHex |= pair;
+    bytes[i] = static_cast<unsigned char>(pair);
+  }
+  return (notHex & kNotLowerHex) == 0;
+}
+
+#if defined(__SSE2__)
+// Sixteen digits to their values, and in `isHex` a lane of ones for each that is a lower-case hex digit.
+__m128i DigitValues(__m128i digits, __m128i& isHex) {
+  const __m128i decimal = _mm_and_si128(_mm_cmpgt_epi8(digits, _mm_set1_epi8('0' - 1)),
+                                        _mm_cmplt_epi8(digits, _mm_set1_epi8('9' + 1)));
+  const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(digits, _mm_set1_epi8('a' - 1)),
+                                       _mm_cmplt_epi8(digits, _mm_set1_epi8('f' + 1)));
+  isHex = _mm_or_si128(decimal, letter);
+  const __m128i offset = _mm_or_si128(_mm_and_si128(decimal, _mm_set1_epi8('0')),
+                                      _mm_and_si128(letter, _mm_set1_epi8('a' - 10)));
+  return _mm_sub_epi8(digits, offset);
+}
+
+// Eight pairs of digit values, high digit first, to eight bytes in the low half of each 16-bit lane.
+__m128i PairBytes(__m128i values) {
+  const __m128i high = _mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4);
+  return _mm_or_si128(high, _mm_srli_epi16(values, 8));
+}
+#endif
+
+// Sixteen bytes a step where the processor can: the writer reads every uploaded save through this before
+// its commit, so the time is the upload's own.
+bool ReadLowerHex(const unsigned char* text, std::size_t count, unsigned char* bytes) {
+  std::size_t done = 0;
+  bool allHex = true;
+#if defined(__SSE2__)
+  __m128i everyHex = _mm_set1_epi8(-1);
+  for (; done + 16 <= count; done += 16) {
+    __m128i firstHex;
+    __m128i secondHex;
+    const __m128i first =
+        DigitValues(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 2 * done)), firstHex);
+    const __m128i second =
+        DigitValues(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 2 * done + 16)), secondHex);
+    everyHex = _mm_and_si128(everyHex, _mm_and_si128(firstHex, secondHex));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + done),
+                     _mm_packus_epi16(PairBytes(first), PairBytes(second)));
+  }
+  allHex = _mm_movemask_epi8(everyHex) == 0xFFFF;
+#endif
+  return ReadLowerHexByPairs(text + 2 * done, count - done, bytes + done) && allHex;
+}
+
 // hex_bytes(text): the bytes a text of lower-case hex digit pairs writes, NULL for any other text, so
 // stored bytes give back exactly that text. The text is read as it lies (as a blob: no copy to end it).
 void HexBytes(sqlite3_context* context, int, sqlite3_value** values) {
@@ -132,14 +197,7 @@ void HexBytes(sqlite3_context* context, int, sqlite3_value** values) {
   if (!text || size == 0 || size % 2 != 0) return sqlite3_result_null(context);
   auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(size / 2));
   if (!bytes) return sqlite3_result_error_nomem(context);
-  const auto& pairs = LowerHexPairs();
-  unsigned notHex = 0;
-  for (std::size_t i = 0; i < size / 2; ++i) {
-    const unsigned pair = pairs[static_cast<unsigned>(text[2 * i]) << 8 | text[2 * i + 1]];
-    notHex |= pair;
-    bytes[i] = static_cast<unsigned char>(pair);
-  }
-  if (notHex & kNotLowerHex) {
+  if (!ReadLowerHex(text, size / 2, bytes)) {
     sqlite3_free(bytes);
     return sqlite3_result_null(context);
   }
@@ -269,6 +327,7 @@ Database::Database(const std::filesystem::path& file) {
                 "PRAGMA foreign_keys=ON; PRAGMA journal_size_limit=67108864; PRAGMA temp_store=MEMORY; "
                 "PRAGMA secure_delete=FAST;");
   Migrate();
+  ExecuteScript(writer_->db, "PRAGMA cache_size=-" + std::to_string(kWriterCacheKiB) + ";");
   for (std::size_t i = 0; i < kReaders; ++i) readers_.push_back(std::make_unique<Connection>(file, true));
   checkpointer_ = std::make_unique<Connection>(file, false);
   ExecuteScript(checkpointer_->db, "PRAGMA cache_size=-64;");
@@ -306,16 +365,38 @@ void Database::LogHolds(int pages) {
     writerCopies_ = false;
   }
   logPages_ = pages;
+  writerCacheHeld_ = true;
+  lastCommit_ = std::chrono::steady_clock::now();
   if (checkpointing_ || writerCopies_ || pages - copiedPages_ < kCheckpointPages) return;
   logGrew_ = true;
   checkpointDue_.notify_one();
+}
+
+// Between bursts the server holds only what it needs idle: the writer's cached pages go, and the freed
+// memory with them.
+void Database::ReleaseWriterCache(std::unique_lock<std::mutex>& checkpointLock) {
+  writerCacheHeld_ = false;
+  checkpointLock.unlock();
+  {
+    std::lock_guard writing(writer_->mutex);
+    sqlite3_db_release_memory(writer_->db);
+  }
+  ReturnFreedMemory();
+  checkpointLock.lock();
 }
 
 // A passive checkpoint waits for nobody: what readers still use is copied the next time.
 void Database::Checkpoint() {
   std::unique_lock lock(checkpointMutex_);
   for (;;) {
-    checkpointDue_.wait(lock, [this] { return logGrew_ || closing_; });
+    const auto due = [this] { return logGrew_ || closing_; };
+    if (!writerCacheHeld_) {
+      checkpointDue_.wait(lock, due);
+    } else if (!checkpointDue_.wait_until(lock, lastCommit_ + kQuietBeforeCacheRelease, due)) {
+      if (std::chrono::steady_clock::now() - lastCommit_ >= kQuietBeforeCacheRelease)
+        ReleaseWriterCache(lock);
+      continue;
+    }
     if (closing_) return;
     logGrew_ = false;
     checkpointing_ = true;

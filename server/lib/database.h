@@ -4,6 +4,7 @@
 // bulk of the log into the file, so requests wait only for the last few commits' pages now and then.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -76,6 +77,7 @@ class Database {
   void LogHolds(int pages);
   void Checkpoint();
   void CopyRestOfLog();
+  void ReleaseWriterCache(std::unique_lock<std::mutex>& checkpointLock);
 
   std::unique_ptr<Connection> writer_;
   std::vector<std::unique_ptr<Connection>> readers_;
@@ -94,6 +96,8 @@ class Database {
   int copiedPages_ = 0;        // of the log as it stands
   bool writerCopies_ = false;  // the writer copies the rest before its next commit, so the log starts again
   bool closing_ = false;
+  bool writerCacheHeld_ = false;  // pages a commit read or wrote since the cache was last given back
+  std::chrono::steady_clock::time_point lastCommit_;
   std::thread checkpointThread_;
 };
 

@@ -21,8 +21,9 @@ inline constexpr std::size_t kMaxSaveTextBytes = 8u << 20;
 inline constexpr std::size_t kMaxSaveDepth = 512;
 // Checks are work for a core each; more at once only wait for one.
 inline constexpr std::size_t kMostSaveCheckThreads = 16;
-// Threads that decipher beside each check's own.
-inline constexpr std::size_t kHelpersPerCheck = 3;
+// Threads that decipher beside each check's own: one for each of the decipher's parts but the check's, so a
+// lone upload's check ends before its statements do.
+inline constexpr std::size_t kHelpersPerCheck = 7;
 
 enum class SaveCheck { kValid, kEmpty, kTooLarge, kNotHex, kNotJson, kTooDeep, kWrongOwner };
 

@@ -179,6 +179,35 @@ TEST(DatabaseTest, SavesComeBackByteForByteHoweverTheyAreKept) {
   }
 }
 
+// Long texts are read sixteen bytes a step: a character just outside the digits' ranges anywhere in a
+// step, or in the short rest after the steps, keeps the text as it came; all digits make bytes.
+TEST(DatabaseTest, EveryCharacterOfALongSaveDecidesHowItIsKept) {
+  testing::TempFolder folder;
+  Database db(folder.Path() / "t.db");
+  AccountStore accounts(db);
+  SaveStore saves(db);
+  ASSERT_EQ(accounts.Create({"kim", "Kim", "pw", "kim@example.com", "dev", "1/7/2025", false}, 1),
+            CreateResult::kCreated);
+  std::string lowerHex;
+  for (int b = 0; b < 50; ++b)
+    lowerHex += "0123456789abcdef"[(b * 7) & 15], lowerHex += "fedcba9876543210"[b & 15];
+  auto storedAsBytes = [&](const std::string& text) {
+    saves.Store("kim", {text, "102.0", "18", 5, "SPD3Actual"});
+    EXPECT_EQ(saves.Find("kim")->text, text);
+    return StoredAsBytes(db, "kim");
+  };
+  EXPECT_TRUE(storedAsBytes(lowerHex));
+  for (const char neighbour : {'/', ':', '`', 'g', 'A', 'F', '\0', '\x80', '\xff'}) {
+    for (const std::size_t at : {std::size_t{0}, std::size_t{17}, std::size_t{31}, std::size_t{32},
+                                 std::size_t{63}, lowerHex.size() - 1}) {
+      std::string text = lowerHex;
+      text[at] = neighbour;
+      EXPECT_FALSE(storedAsBytes(text))
+          << "character " << static_cast<int>(static_cast<unsigned char>(neighbour)) << " at " << at;
+    }
+  }
+}
+
 // A database whose saves were all kept as hex text takes the step that keeps them as bytes, and gives
 // back the same texts.
 TEST(DatabaseTest, SavesKeptAsTextAreConvertedAndReadTheSame) {
