@@ -365,8 +365,11 @@ void Database::LogHolds(int pages) {
     writerCopies_ = false;
   }
   logPages_ = pages;
-  writerCacheHeld_ = true;
   lastCommit_ = std::chrono::steady_clock::now();
+  if (!writerCacheHeld_) {
+    writerCacheHeld_ = true;
+    checkpointDue_.notify_one();
+  }
   if (checkpointing_ || writerCopies_ || pages - copiedPages_ < kCheckpointPages) return;
   logGrew_ = true;
   checkpointDue_.notify_one();
@@ -390,12 +393,15 @@ void Database::Checkpoint() {
   std::unique_lock lock(checkpointMutex_);
   for (;;) {
     const auto due = [this] { return logGrew_ || closing_; };
-    if (!writerCacheHeld_) {
-      checkpointDue_.wait(lock, due);
-    } else if (!checkpointDue_.wait_until(lock, lastCommit_ + kQuietBeforeCacheRelease, due)) {
-      if (std::chrono::steady_clock::now() - lastCommit_ >= kQuietBeforeCacheRelease)
-        ReleaseWriterCache(lock);
-      continue;
+    if (writerCacheHeld_) {
+      if (!checkpointDue_.wait_until(lock, lastCommit_ + kQuietBeforeCacheRelease, due)) {
+        if (std::chrono::steady_clock::now() - lastCommit_ >= kQuietBeforeCacheRelease)
+          ReleaseWriterCache(lock);
+        continue;
+      }
+    } else {
+      checkpointDue_.wait(lock, [&] { return due() || writerCacheHeld_; });
+      if (!due()) continue;
     }
     if (closing_) return;
     logGrew_ = false;

@@ -208,6 +208,28 @@ TEST(DatabaseTest, EveryCharacterOfALongSaveDecidesHowItIsKept) {
   }
 }
 
+// The writer keeps the pages of the saves it stored in its cache while uploads come, and gives that
+// memory back once they stop.
+TEST(DatabaseTest, TheWritersCacheGoesBackOnceCommitsStop) {
+  testing::TempFolder folder;
+  Database db(folder.Path() / "t.db");
+  AccountStore accounts(db);
+  SaveStore saves(db);
+  ASSERT_EQ(accounts.Create({"kim", "Kim", "pw", "kim@example.com", "dev", "1/7/2025", false}, 1),
+            CreateResult::kCreated);
+  const std::int64_t idle = sqlite3_memory_used();
+  for (int n = 0; n < 20; ++n) {
+    saves.Store("kim", {std::string(200'000, "0123456789abcdef"[n % 16]), "102.0", "18", n, "SPD3Actual"});
+  }
+  const std::int64_t busy = sqlite3_memory_used();
+  EXPECT_GT(busy - idle, 1 << 20) << "the saves' pages are kept in the cache";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (sqlite3_memory_used() - idle > (busy - idle) / 4 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_LE(sqlite3_memory_used() - idle, (busy - idle) / 4);
+  EXPECT_EQ(saves.Find("kim")->text, std::string(200'000, '3'));
+}
+
 // A database whose saves were all kept as hex text takes the step that keeps them as bytes, and gives
 // back the same texts.
 TEST(DatabaseTest, SavesKeptAsTextAreConvertedAndReadTheSame) {
