@@ -1,0 +1,154 @@
+#include "engine/render/software_triangles.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+
+namespace engine::software {
+namespace {
+
+// Pixels doubled, so that the centre of pixel x is 2x + 1 and corners stay whole.
+struct Point {
+  std::int64_t x = 0, y = 0;
+};
+
+std::int64_t Cross(Point a, Point b, std::int64_t x, std::int64_t y) {
+  return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
+
+// Pixel centres on an edge belong to the triangle only on its top and left edges, so triangles sharing
+// an edge never both take a pixel.
+bool TopLeft(Point a, Point b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return q * b > a ? q - 1 : q;
+}
+
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
+  return -FloorDiv(-a, b);
+}
+
+// A texel coordinate: a sum over the triangle's area cut toward zero (the sums are never negative in
+// the triangle), stepped along a row by a fixed amount without dividing again.
+class Quotient {
+ public:
+  Quotient(std::int64_t step, std::int64_t area)
+      : area_(area), stepWhole_(FloorDiv(step, area)), stepRest_(step - stepWhole_ * area) {}
+  void Start(std::int64_t sum) {
+    whole_ = sum / area_;
+    rest_ = sum - whole_ * area_;
+  }
+  void Step() {
+    whole_ += stepWhole_;
+    rest_ += stepRest_;
+    if (rest_ >= area_) rest_ -= area_, ++whole_;
+  }
+  std::int64_t value() const { return whole_; }
+
+ private:
+  std::int64_t area_, stepWhole_, stepRest_;
+  std::int64_t whole_ = 0, rest_ = 0;
+};
+
+// The pixels of a row, from `left` on, whose three weights (starting at `w`, growing by `step` a pixel)
+// all reach their edge's threshold: one run, as a row crosses a triangle once.
+struct Run {
+  std::int64_t from = 0, to = 0;
+};
+Run RunOf(const std::array<std::int64_t, 3>& w, const std::array<std::int64_t, 3>& step,
+          const std::array<std::int64_t, 3>& least, std::int64_t left, std::int64_t right) {
+  Run run{left, right};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (step[i] == 0) {
+      if (w[i] < least[i]) return {};
+    } else if (step[i] > 0) {
+      run.from = std::max(run.from, left + CeilDiv(least[i] - w[i], step[i]));
+    } else {
+      run.to = std::min(run.to, left + FloorDiv(w[i] - least[i], -step[i]) + 1);
+    }
+  }
+  return run;
+}
+
+struct Triangle {
+  std::array<Point, 3> at;       // doubled pixels
+  std::array<Point, 3> texel;    // whole texels
+};
+
+bool CopyTriangle(const Pixels& from, const Triangle& t, const Pixels& into) {
+  const auto& [d0, d1, d2] = t.at;
+  for (const Point& texel : t.texel)
+    if (texel.x < 0 || texel.y < 0) return false;
+  std::int64_t area = Cross(d0, d1, d2.x, d2.y);
+  if (area == 0) return true;
+  const bool clockwise = area > 0;
+  area = std::abs(area);
+  const std::int64_t widest = std::max<std::int64_t>({std::abs(t.texel[2].x), std::abs(t.texel[2].y), 1});
+  if (area > std::numeric_limits<std::int32_t>::max() / widest) return false;
+  const std::int64_t minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+  const std::int64_t minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+  const std::int64_t left = std::max<std::int64_t>(minX >> 1, 0);
+  const std::int64_t top = std::max<std::int64_t>(minY >> 1, 0);
+  const std::int64_t right = std::min<std::int64_t>((minX >> 1) + ((maxX - minX) >> 1), into.width);
+  const std::int64_t bottom = std::min<std::int64_t>((minY >> 1) + ((maxY - minY) >> 1), into.height);
+  if (left >= right || top >= bottom) return true;
+  const std::int64_t sign = clockwise ? 1 : -1;
+  // A pixel centre on an edge that is not a top or left one stays out.
+  const std::array<std::int64_t, 3> least = {TopLeft(d1, d2, clockwise) ? 0 : 1, TopLeft(d2, d0, clockwise) ? 0 : 1,
+                                             TopLeft(d0, d1, clockwise) ? 0 : 1};
+  const std::array<std::int64_t, 3> stepX = {sign * 2 * (d1.y - d2.y), sign * 2 * (d2.y - d0.y),
+                                             sign * 2 * (d0.y - d1.y)};
+  const std::array<std::int64_t, 3> stepY = {sign * 2 * (d2.x - d1.x), sign * 2 * (d0.x - d2.x),
+                                             sign * 2 * (d1.x - d0.x)};
+  const std::int64_t px = left * 2 + 1, py = top * 2 + 1;
+  std::array<std::int64_t, 3> row = {sign * Cross(d1, d2, px, py), sign * Cross(d2, d0, px, py),
+                                     sign * Cross(d0, d1, px, py)};
+  const auto& [s0, s1, s2] = t.texel;
+  // The texel's sums: the weights of the first two corners times their texels less the third's, plus
+  // the third's texel times the area.
+  Quotient u(stepX[0] * (s0.x - s2.x) + stepX[1] * (s1.x - s2.x), area);
+  Quotient v(stepX[0] * (s0.y - s2.y) + stepX[1] * (s1.y - s2.y), area);
+  for (std::int64_t y = top; y < bottom; ++y) {
+    const Run run = RunOf(row, stepX, least, left, right);
+    if (run.from < run.to) {
+      const std::int64_t w0 = row[0] + (run.from - left) * stepX[0];
+      const std::int64_t w1 = row[1] + (run.from - left) * stepX[1];
+      u.Start(w0 * (s0.x - s2.x) + w1 * (s1.x - s2.x) + s2.x * area);
+      v.Start(w0 * (s0.y - s2.y) + w1 * (s1.y - s2.y) + s2.y * area);
+      std::uint32_t* out = into.pixels + y * into.pitch;
+      for (std::int64_t x = run.from; x < run.to; ++x, u.Step(), v.Step()) {
+        const std::int64_t tx = u.value(), ty = v.value();
+        if (tx >= from.width || ty >= from.height) return false;
+        out[x] = from.pixels[ty * from.pitch + tx];
+      }
+    }
+    row[0] += stepY[0], row[1] += stepY[1], row[2] += stepY[2];
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CopyTriangles(const Pixels& from, const Corner* corners, int count, const Pixels& into) {
+  const auto texel = [&](const Corner& c) {
+    return Point{static_cast<int>(c.u * static_cast<float>(from.width - 1)),
+                 static_cast<int>(c.v * static_cast<float>(from.height - 1))};
+  };
+  const auto at = [](const Corner& c) {
+    return Point{static_cast<std::int64_t>(static_cast<int>(c.x)) * 2,
+                 static_cast<std::int64_t>(static_cast<int>(c.y)) * 2};
+  };
+  for (int i = 0; i + 2 < count; i += 3) {
+    const Corner* c = corners + i;
+    const Triangle triangle{{at(c[0]), at(c[1]), at(c[2])}, {texel(c[0]), texel(c[1]), texel(c[2])}};
+    if (!CopyTriangle(from, triangle, into)) return false;
+  }
+  return true;
+}
+
+}  // namespace engine::software
