@@ -157,7 +157,8 @@ void BlendRect(SDL_Surface& surface, const SDL_Rect& box, const BlendRule& rule)
 
 // A row of ARGB8888 pixels blended over XRGB8888 ones as SDL's software copy blends them: a pixel of alpha
 // 0 leaves what lay there, one of alpha 255 is copied whole, and any other takes CopyRule's sums.
-void BlendPixelsRow(const std::uint32_t* from, std::uint32_t* onto, int count) {
+// `mostlyClear` (a turned picture in its box): four clear pixels together are passed over at once.
+void BlendPixelsRow(const std::uint32_t* from, std::uint32_t* onto, int count, bool mostlyClear = false) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
@@ -172,6 +173,8 @@ void BlendPixelsRow(const std::uint32_t* from, std::uint32_t* onto, int count) {
   };
   for (; i + 4 <= count; i += 4) {
     const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    if (mostlyClear && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(source, alphaBits), zero)) == 0xffff)
+      continue;
     const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
     const __m128i low = blend(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(under, zero));
     const __m128i high = blend(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(under, zero));
@@ -918,7 +921,7 @@ bool SdlRenderBackend::BlendTurnedOntoScreen(SDL_Texture* texture, const std::ve
   for (int y = 0; y < clipped.h; ++y) {
     auto* onto = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(screen->pixels) +
                                                   static_cast<std::ptrdiff_t>(box.y + y) * screen->pitch);
-    BlendPixelsRow(&turned_[static_cast<std::size_t>(y) * box.w], onto + box.x, clipped.w);
+    BlendPixelsRow(&turned_[static_cast<std::size_t>(y) * box.w], onto + box.x, clipped.w, true);
   }
   return true;
 }

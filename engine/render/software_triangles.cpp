@@ -38,7 +38,8 @@ std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
 class Quotient {
  public:
   Quotient(std::int64_t step, std::int64_t area)
-      : area_(area), stepWhole_(FloorDiv(step, area)), stepRest_(step - stepWhole_ * area) {}
+      : area_(area), step_(step), stepWhole_(FloorDiv(step, area)), stepRest_(step - stepWhole_ * area) {}
+  std::int64_t step() const { return step_; }
   void Start(std::int64_t sum) {
     whole_ = sum / area_;
     rest_ = sum - whole_ * area_;
@@ -46,12 +47,14 @@ class Quotient {
   void Step() {
     whole_ += stepWhole_;
     rest_ += stepRest_;
-    if (rest_ >= area_) rest_ -= area_, ++whole_;
+    const bool carry = rest_ >= area_;
+    rest_ -= carry ? area_ : 0;
+    whole_ += carry ? 1 : 0;
   }
   std::int64_t value() const { return whole_; }
 
  private:
-  std::int64_t area_, stepWhole_, stepRest_;
+  std::int64_t area_, step_, stepWhole_, stepRest_;
   std::int64_t whole_ = 0, rest_ = 0;
 };
 
@@ -76,8 +79,8 @@ Run RunOf(const std::array<std::int64_t, 3>& w, const std::array<std::int64_t, 3
 }
 
 struct Triangle {
-  std::array<Point, 3> at;       // doubled pixels
-  std::array<Point, 3> texel;    // whole texels
+  std::array<Point, 3> at;     // doubled pixels
+  std::array<Point, 3> texel;  // whole texels
 };
 
 bool CopyTriangle(const Pixels& from, const Triangle& t, const Pixels& into) {
@@ -99,7 +102,8 @@ bool CopyTriangle(const Pixels& from, const Triangle& t, const Pixels& into) {
   if (left >= right || top >= bottom) return true;
   const std::int64_t sign = clockwise ? 1 : -1;
   // A pixel centre on an edge that is not a top or left one stays out.
-  const std::array<std::int64_t, 3> least = {TopLeft(d1, d2, clockwise) ? 0 : 1, TopLeft(d2, d0, clockwise) ? 0 : 1,
+  const std::array<std::int64_t, 3> least = {TopLeft(d1, d2, clockwise) ? 0 : 1,
+                                             TopLeft(d2, d0, clockwise) ? 0 : 1,
                                              TopLeft(d0, d1, clockwise) ? 0 : 1};
   const std::array<std::int64_t, 3> stepX = {sign * 2 * (d1.y - d2.y), sign * 2 * (d2.y - d0.y),
                                              sign * 2 * (d0.y - d1.y)};
@@ -118,14 +122,17 @@ bool CopyTriangle(const Pixels& from, const Triangle& t, const Pixels& into) {
     if (run.from < run.to) {
       const std::int64_t w0 = row[0] + (run.from - left) * stepX[0];
       const std::int64_t w1 = row[1] + (run.from - left) * stepX[1];
-      u.Start(w0 * (s0.x - s2.x) + w1 * (s1.x - s2.x) + s2.x * area);
-      v.Start(w0 * (s0.y - s2.y) + w1 * (s1.y - s2.y) + s2.y * area);
+      const std::int64_t sumU = w0 * (s0.x - s2.x) + w1 * (s1.x - s2.x) + s2.x * area;
+      const std::int64_t sumV = w0 * (s0.y - s2.y) + w1 * (s1.y - s2.y) + s2.y * area;
+      // The texels run straight along the row, so its two ends bound them all.
+      const std::int64_t last = run.to - 1 - run.from;
+      if (std::max(sumU, sumU + last * u.step()) / area >= from.width ||
+          std::max(sumV, sumV + last * v.step()) / area >= from.height)
+        return false;
+      u.Start(sumU), v.Start(sumV);
       std::uint32_t* out = into.pixels + y * into.pitch;
-      for (std::int64_t x = run.from; x < run.to; ++x, u.Step(), v.Step()) {
-        const std::int64_t tx = u.value(), ty = v.value();
-        if (tx >= from.width || ty >= from.height) return false;
-        out[x] = from.pixels[ty * from.pitch + tx];
-      }
+      for (std::int64_t x = run.from; x < run.to; ++x, u.Step(), v.Step())
+        out[x] = from.pixels[v.value() * from.pitch + u.value()];
     }
     row[0] += stepY[0], row[1] += stepY[1], row[2] += stepY[2];
   }
