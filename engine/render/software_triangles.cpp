@@ -33,30 +33,33 @@ std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
   return -FloorDiv(-a, b);
 }
 
-// A texel coordinate: a sum over the triangle's area cut toward zero (the sums are never negative in
-// the triangle), stepped along a row by a fixed amount without dividing again.
-class Quotient {
- public:
-  Quotient(std::int64_t step, std::int64_t area)
-      : area_(area), step_(step), stepWhole_(FloorDiv(step, area)), stepRest_(step - stepWhole_ * area) {}
-  std::int64_t step() const { return step_; }
-  void Start(std::int64_t sum) {
-    whole_ = sum / area_;
-    rest_ = sum - whole_ * area_;
-  }
-  void Step() {
-    whole_ += stepWhole_;
-    rest_ += stepRest_;
-    const bool carry = rest_ >= area_;
-    rest_ -= carry ? area_ : 0;
-    whole_ += carry ? 1 : 0;
-  }
-  std::int64_t value() const { return whole_; }
-
- private:
-  std::int64_t area_, step_, stepWhole_, stepRest_;
-  std::int64_t whole_ = 0, rest_ = 0;
+// A texel coordinate along a row: a sum over the triangle's area cut toward zero (the sums are never
+// negative in the triangle), growing by a fixed step a pixel, kept as whole part and rest so that no
+// pixel divides.
+struct Quotient {
+  Quotient(std::int64_t perPixel, std::int64_t area)
+      : step(perPixel), whole(FloorDiv(perPixel, area)), rest(perPixel - whole * area) {}
+  std::int64_t step, whole, rest;
 };
+
+// Copies one run of a row: the texel's place in the picture moves by the two whole steps a pixel, and
+// by one more texel or row as each rest carries past the area.
+void CopyRun(const Pixels& from, std::int64_t sumU, std::int64_t sumV, const Quotient& u, const Quotient& v,
+             std::int64_t area, std::uint32_t* out, std::int64_t count) {
+  std::int64_t index = sumV / area * from.pitch + sumU / area;
+  std::int64_t restU = sumU % area, restV = sumV % area;
+  const std::int64_t stride = u.whole + v.whole * from.pitch;
+  for (std::int64_t i = 0; i < count; ++i) {
+    out[i] = from.pixels[index];
+    index += stride;
+    restU += u.rest;
+    restV += v.rest;
+    const bool carryU = restU >= area, carryV = restV >= area;
+    restU -= carryU ? area : 0;
+    restV -= carryV ? area : 0;
+    index += (carryU ? 1 : 0) + (carryV ? from.pitch : 0);
+  }
+}
 
 // The pixels of a row, from `left` on, whose three weights (starting at `w`, growing by `step` a pixel)
 // all reach their edge's threshold: one run, as a row crosses a triangle once.
@@ -126,13 +129,10 @@ bool CopyTriangle(const Pixels& from, const Triangle& t, const Pixels& into) {
       const std::int64_t sumV = w0 * (s0.y - s2.y) + w1 * (s1.y - s2.y) + s2.y * area;
       // The texels run straight along the row, so its two ends bound them all.
       const std::int64_t last = run.to - 1 - run.from;
-      if (std::max(sumU, sumU + last * u.step()) / area >= from.width ||
-          std::max(sumV, sumV + last * v.step()) / area >= from.height)
+      if (std::max(sumU, sumU + last * u.step) / area >= from.width ||
+          std::max(sumV, sumV + last * v.step) / area >= from.height)
         return false;
-      u.Start(sumU), v.Start(sumV);
-      std::uint32_t* out = into.pixels + y * into.pitch;
-      for (std::int64_t x = run.from; x < run.to; ++x, u.Step(), v.Step())
-        out[x] = from.pixels[v.value() * from.pitch + u.value()];
+      CopyRun(from, sumU, sumV, u, v, area, into.pixels + y * into.pitch + run.from, run.to - run.from);
     }
     row[0] += stepY[0], row[1] += stepY[1], row[2] += stepY[2];
   }
