@@ -16,6 +16,7 @@
 #endif
 
 #include "engine/base/log.h"
+#include "engine/render/software_triangles.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -156,7 +157,8 @@ void BlendRect(SDL_Surface& surface, const SDL_Rect& box, const BlendRule& rule)
 
 // A row of ARGB8888 pixels blended over XRGB8888 ones as SDL's software copy blends them: a pixel of alpha
 // 0 leaves what lay there, one of alpha 255 is copied whole, and any other takes CopyRule's sums.
-void BlendPixelsRow(const std::uint32_t* from, std::uint32_t* onto, int count) {
+// `mostlyClear` (a turned picture in its box): four clear pixels together are passed over at once.
+void BlendPixelsRow(const std::uint32_t* from, std::uint32_t* onto, int count, bool mostlyClear = false) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
@@ -171,6 +173,8 @@ void BlendPixelsRow(const std::uint32_t* from, std::uint32_t* onto, int count) {
   };
   for (; i + 4 <= count; i += 4) {
     const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    if (mostlyClear && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(source, alphaBits), zero)) == 0xffff)
+      continue;
     const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
     const __m128i low = blend(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(under, zero));
     const __m128i high = blend(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(under, zero));
@@ -237,6 +241,73 @@ bool CopyBlendIsSdls(SDL_Renderer* renderer) {
   }
   same = same && byRule == drawn;
   if (picture) SDL_DestroyTexture(picture);
+  if (target) SDL_DestroyTexture(target);
+  return same;
+}
+
+std::vector<software::Corner> CornersOf(const SDL_Vertex* vertices, std::size_t count) {
+  std::vector<software::Corner> corners(count);
+  for (std::size_t i = 0; i < count; ++i)
+    corners[i] = {vertices[i].position.x, vertices[i].position.y, vertices[i].tex_coord.x,
+                  vertices[i].tex_coord.y};
+  return corners;
+}
+
+// Whether SDL's software triangles, unblended, copy the texels software::CopyTriangles does: quads turned
+// both ways, stretched, shrunk, mirrored and past the target's edges, on fractions of pixels, drawn over
+// one another.
+bool TrianglesAreSdls(SDL_Renderer* renderer) {
+  constexpr int kPictureWide = 37, kPictureHigh = 29, kWide = 120, kHigh = 100;
+  std::vector<std::uint32_t> picture(kPictureWide * kPictureHigh), drawn(kWide * kHigh), ours(kWide * kHigh);
+  for (std::size_t i = 0; i < picture.size(); ++i)
+    picture[i] = static_cast<std::uint32_t>(i * 2654435761u) | 0x01000000u;
+  std::vector<SDL_Vertex> vertices;
+  constexpr std::array<std::array<float, 5>, 7> kQuads = {{// centre x, y, half width, half height, turn
+                                                           {40.3f, 35.7f, 30.2f, 18.1f, 0.31f},
+                                                           {80.5f, 60.25f, 25.0f, 40.4f, -0.77f},
+                                                           {10.9f, 90.1f, 40.0f, 12.0f, 1.9f},
+                                                           {100.0f, 20.0f, 8.3f, 5.1f, 2.6f},
+                                                           {60.0f, 50.0f, 70.0f, 55.0f, -2.2f},
+                                                           {30.6f, 70.4f, 14.5f, 26.5f, 0.05f},
+                                                           {90.2f, 85.9f, 22.0f, 22.0f, -0.4f}}};
+  for (std::size_t q = 0; q < kQuads.size(); ++q) {
+    const auto [cx, cy, hw, hh, turn] = kQuads[q];
+    const float c = std::cos(turn), s = std::sin(turn);
+    std::array<SDL_Vertex, 4> corner{};
+    const std::array<std::array<float, 2>, 4> unit = {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    for (std::size_t k = 0; k < 4; ++k) {
+      const float x = unit[k][0] * hw, y = unit[k][1] * hh;
+      // Every other quad mirrored in its texture coordinates.
+      const float u = (q % 2 == 0) == (unit[k][0] < 0) ? 0.0f : 1.0f, v = unit[k][1] < 0 ? 0.0f : 1.0f;
+      corner[k] = {{cx + x * c - y * s, cy + x * s + y * c}, {255, 255, 255, 255}, {u, v}};
+    }
+    for (const std::size_t k : {0, 1, 2, 0, 2, 3}) vertices.push_back(corner[k]);
+  }
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWide, kHigh);
+  SDL_Texture* source = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          kPictureWide, kPictureHigh);
+  bool same = target && source && SDL_UpdateTexture(source, nullptr, picture.data(), kPictureWide * 4) == 0;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (same && SDL_SetRenderTarget(renderer, target) == 0) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    same = SDL_RenderGeometry(renderer, source, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                              0) == 0 &&
+           SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn.data(), kWide * 4) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+  } else {
+    same = false;
+  }
+  const std::vector<software::Corner> corners = CornersOf(vertices.data(), vertices.size());
+  same = same &&
+         software::CopyTriangles({picture.data(), kPictureWide, kPictureHigh, kPictureWide}, corners.data(),
+                                 static_cast<int>(corners.size()), {ours.data(), kWide, kHigh, kWide}) &&
+         ours == drawn;
+  if (source) SDL_DestroyTexture(source);
   if (target) SDL_DestroyTexture(target);
   return same;
 }
@@ -323,6 +394,7 @@ bool SdlRenderBackend::CreateRenderer(SDL_Window* window, bool softwareOnly) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   copyBlendIsSdls_ = software_ && CopyBlendIsSdls(renderer_);
+  trianglesAreSdls_ = software_ && TrianglesAreSdls(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   return true;
 }
@@ -792,8 +864,6 @@ bool SdlRenderBackend::DrawGeometryThroughScratch(SDL_Texture* texture, std::vec
   const int w = right - left, h = bottom - top;
   if (w <= 0 || h <= 0) return true;  // nothing of it on the screen
   if (static_cast<std::int64_t>(w) * h < kLeastScratchGeometry) return false;
-  SDL_Texture* scratch = Scratch(w, h);
-  if (!scratch) return false;
   const SDL_Color tint = vertices[0].color;
   for (SDL_Vertex& vertex : vertices) {
     // Whole-pixel shifts keep every pixel the rasteriser covers.
@@ -801,6 +871,11 @@ bool SdlRenderBackend::DrawGeometryThroughScratch(SDL_Texture* texture, std::vec
     vertex.position.y -= static_cast<float>(top);
     vertex.color = {255, 255, 255, 255};
   }
+  const SDL_Rect onScreen{left, top, w, h};
+  const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  if (untinted && BlendTurnedOntoScreen(texture, vertices, onScreen)) return true;
+  SDL_Texture* scratch = Scratch(w, h);
+  if (!scratch) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, scratch) != 0) return false;
   const SDL_Rect area{0, 0, w, h};
@@ -819,8 +894,35 @@ bool SdlRenderBackend::DrawGeometryThroughScratch(SDL_Texture* texture, std::vec
   SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(scratch, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(scratch, tint.a);
-  const SDL_Rect onScreen{left, top, w, h};
   SDL_RenderCopy(renderer_, scratch, &area, &onScreen);
+  return true;
+}
+
+// The reused picture cleared, the triangles copied into it and the picture blended 1:1, all with SDL's
+// sums, and without SDL's division per pixel.
+bool SdlRenderBackend::BlendTurnedOntoScreen(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                                             const SDL_Rect& box) {
+  if (!options_.ownTurnedPictures || !trianglesAreSdls_ || !KeepsPixels()) return false;
+  const auto it = pixelsOf_.find(texture);
+  if (it == pixelsOf_.end() || SDL_GetRenderTarget(renderer_) || !window_) return false;
+  const SDL_Surface& from = *it->second;
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(screen)) return false;
+  SDL_Rect clipped{};
+  const SDL_Rect whole{0, 0, screen->w, screen->h};
+  if (!SDL_IntersectRect(&box, &whole, &clipped) || clipped.x != box.x || clipped.y != box.y) return false;
+  turned_.assign(static_cast<std::size_t>(box.w) * box.h, 0);
+  const std::vector<software::Corner> corners = CornersOf(vertices.data(), vertices.size());
+  const software::Pixels source{static_cast<std::uint32_t*>(from.pixels), from.w, from.h, from.pitch / 4};
+  if (!software::CopyTriangles(source, corners.data(), static_cast<int>(corners.size()),
+                               {turned_.data(), box.w, box.h, box.w}) ||
+      SDL_RenderFlush(renderer_) != 0)
+    return false;
+  for (int y = 0; y < clipped.h; ++y) {
+    auto* onto = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(screen->pixels) +
+                                                  static_cast<std::ptrdiff_t>(box.y + y) * screen->pitch);
+    BlendPixelsRow(&turned_[static_cast<std::size_t>(y) * box.w], onto + box.x, clipped.w, true);
+  }
   return true;
 }
 

@@ -43,6 +43,10 @@ struct SdlDrawOptions {
   // SDL's blending uses (checked when the renderer starts; where they differ SDL blends): one colour
   // filled, and translucent pictures copied 1:1.
   bool ownBlending = true;
+  // Software renderer only, with ownBlending: large turned pictures copied through triangles of our own
+  // that give SDL's pixels (checked when the renderer starts) and blended as a 1:1 copy is, instead of
+  // SDL's triangles into a reused picture and its blending of that.
+  bool ownTurnedPictures = true;
   // SDL's render batching (SDL leaves it off when a back end is named, so the hint is always set).
   bool batching = true;
   // The drawing at the bottom of the frame that stays the same (a room's walls, floor and resting
@@ -71,6 +75,10 @@ class SdlRenderBackend final : public RenderBackend {
   std::size_t scaledPictureCount() const;
   // Pictures held with their tint applied (tests read it).
   std::size_t tintedPictureCount() const;
+  // Whether large turned pictures are copied by our own triangles (tests read it).
+  bool copiesTurnedPictures() const {
+    return options_.ownTurnedPictures && trianglesAreSdls_ && KeepsPixels();
+  }
   // Benchmarks switch the static layer to measure against drawing everything.
   void SetKeepStaticLayer(bool keep);
   // Commands the static layer holds now, and how often it was drawn anew (tests and benchmarks read them).
@@ -147,6 +155,10 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Texture* Scratch(int width, int height);
   bool DrawGeometryThroughScratch(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, int screenWidth,
                                   int screenHeight);
+  // The turned picture's triangles copied by us and blended onto the software screen at `box`, vertices
+  // relative to it; false where that cannot be done the way SDL would, and SDL draws it.
+  bool BlendTurnedOntoScreen(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                             const SDL_Rect& box);
   // Pictures blended by us keep their ARGB8888 pixels beside the texture, while the renderer's blending
   // is the one we reproduce.
   bool KeepsPixels() const { return software_ && fastCopies() && options_.ownBlending && copyBlendIsSdls_; }
@@ -165,6 +177,9 @@ class SdlRenderBackend final : public RenderBackend {
   bool software_ = false;
   // SDL's blending of copies onto the screen is the one its tables give, checked when the renderer starts.
   bool copyBlendIsSdls_ = false;
+  // SDL's software triangles copy the texels ours do, checked when the renderer starts.
+  bool trianglesAreSdls_ = false;
+  std::vector<std::uint32_t> turned_;  // a turned picture copied by us, before it is blended
   SdlDrawOptions options_;
   std::uint64_t frameNumber_ = 0;
   std::unordered_map<const Texture*, CachedTexture> textures_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -422,6 +423,57 @@ TEST_F(SdlRenderBackendTest, OwnBlendingShowsWhatSdlsBlendingShows) {
     Draw(glass.get(), 30, 60, 90, 70);
     Draw(edged.get(), 70, 20, 64, 48, Color(1, 0.7f, 0.5f, 0.8f));
     Draw(white.get(), 0, 100, kSize, 60, Color(0, 0, 0.2f, 0.45f));
+    Show();
+    frame_.width = frame_.height = kSize;
+    frame_.clearColor = Color::Black();
+    reference->Submit(frame_);
+    EXPECT_EQ(PixelsOf(*reference), shown_) << "frame " << frame;
+  }
+}
+
+// Large turned pictures copied through our own triangles show SDL's very pixels: turned both ways, by a
+// little and by a lot, stretched and shrunk, mirrored, past the screen's edges, on fractions of pixels,
+// translucent, with a kept tint and with a tint applied as they are drawn, over one another.
+TEST_F(SdlRenderBackendTest, OwnTurnedPicturesShowWhatSdlsTrianglesShow) {
+  SdlDrawOptions sdlTriangles;
+  sdlTriangles.ownTurnedPictures = false;
+  auto reference = SdlRenderBackend::Offscreen(kSize, kSize, sdlTriangles);
+  ASSERT_TRUE(reference);
+  Open();
+  ASSERT_TRUE(backend_->copiesTurnedPictures()) << "SDL's triangles no longer give the pixels ours do";
+  auto ground = Ramp(kSize, kSize);
+  auto glass = Ramp(70, 50, 160);
+  auto edged = std::make_shared<Texture>("edged", 64, 48);  // every alpha from clear to solid
+  for (int i = 0; i < 64 * 48; ++i)
+    edged->pixels()[i] =
+        static_cast<std::uint32_t>(i * 7 % 256) << 24 | static_cast<std::uint32_t>(i * 40503u);
+  struct Turned {
+    const Texture* picture;
+    float x, y, halfWidth, halfHeight, turn;
+    Color tint;
+    bool mirrored;
+  };
+  const std::vector<Turned> cases = {
+      {edged.get(), 50.3f, 60.6f, 40, 30, 0.3f, Color::White(), false},
+      {glass.get(), 100.25f, 90.75f, 50, 35, -0.9f, Color::White(), true},
+      {edged.get(), 10.5f, 150.2f, 45, 20, 2.4f, Color(1, 0.95f, 0.8f, 1), false},  // past two edges
+      {glass.get(), 150.1f, 20.9f, 30, 60, -2.8f, Color(1, 1, 1, 0.6f), false},
+      {edged.get(), 80, 80, 90, 70, 0.02f, Color::White(), true},  // stretched over the whole screen
+      {glass.get(), 40.7f, 110.4f, 20, 14, 1.2f, Color(0.5f, 1, 0.3f, 0.8f), false},
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    frame_.Clear();
+    Draw(ground.get(), 0, 0, kSize, kSize);
+    for (const Turned& t : cases) {
+      const float c = std::cos(t.turn + 0.01f * frame), s = std::sin(t.turn + 0.01f * frame);
+      std::array<Vector2, 4> corners;
+      const std::array<Vector2, 4> unit = {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}};
+      for (std::size_t k = 0; k < 4; ++k) {
+        const float x = unit[k].x * t.halfWidth, y = unit[k].y * t.halfHeight;
+        corners[k] = {t.x + x * c - y * s, kSize - t.y + x * s + y * c};
+      }
+      frame_.AddQuad(t.picture, corners, {0, 0, 1, 1}, t.tint, nullptr, "turned", t.mirrored);
+    }
     Show();
     frame_.width = frame_.height = kSize;
     frame_.clearColor = Color::Black();
