@@ -149,14 +149,23 @@ bool StoredAsBytes(Database& db, std::string_view account) {
   return row && IntegerOf((*row)[0]) != 0;
 }
 
+// A database holding the account "kim", and its saves.
+struct KimsSaves {
+  KimsSaves() : db(folder.Path() / "t.db"), accounts(db), saves(db) {
+    EXPECT_EQ(accounts.Create({"kim", "Kim", "pw", "kim@example.com", "dev", "1/7/2025", false}, 1),
+              CreateResult::kCreated);
+  }
+  testing::TempFolder folder;
+  Database db;
+  AccountStore accounts;
+  SaveStore saves;
+};
+
 // Every save comes back exactly as it was uploaded, whether it was kept as bytes or as text.
 TEST(DatabaseTest, SavesComeBackByteForByteHoweverTheyAreKept) {
-  testing::TempFolder folder;
-  Database db(folder.Path() / "t.db");
-  AccountStore accounts(db);
-  SaveStore saves(db);
-  ASSERT_EQ(accounts.Create({"kim", "Kim", "pw", "kim@example.com", "dev", "1/7/2025", false}, 1),
-            CreateResult::kCreated);
+  KimsSaves kim;
+  Database& db = kim.db;
+  SaveStore& saves = kim.saves;
   const std::vector<StoredTextCase> cases = StoredTextCases();
   for (const StoredTextCase& test : cases) {
     saves.Store("kim", {test.text, "102.0", "18", 5, "SPD3Actual"});
@@ -182,12 +191,9 @@ TEST(DatabaseTest, SavesComeBackByteForByteHoweverTheyAreKept) {
 // Long texts are read sixteen bytes a step: a character just outside the digits' ranges anywhere in a
 // step, or in the short rest after the steps, keeps the text as it came; all digits make bytes.
 TEST(DatabaseTest, EveryCharacterOfALongSaveDecidesHowItIsKept) {
-  testing::TempFolder folder;
-  Database db(folder.Path() / "t.db");
-  AccountStore accounts(db);
-  SaveStore saves(db);
-  ASSERT_EQ(accounts.Create({"kim", "Kim", "pw", "kim@example.com", "dev", "1/7/2025", false}, 1),
-            CreateResult::kCreated);
+  KimsSaves kim;
+  Database& db = kim.db;
+  SaveStore& saves = kim.saves;
   std::string lowerHex;
   for (int b = 0; b < 50; ++b)
     lowerHex += "0123456789abcdef"[(b * 7) & 15], lowerHex += "fedcba9876543210"[b & 15];
@@ -211,12 +217,8 @@ TEST(DatabaseTest, EveryCharacterOfALongSaveDecidesHowItIsKept) {
 // The writer keeps the pages of the saves it stored in its cache while uploads come, and gives that
 // memory back once they stop.
 TEST(DatabaseTest, TheWritersCacheGoesBackOnceCommitsStop) {
-  testing::TempFolder folder;
-  Database db(folder.Path() / "t.db");
-  AccountStore accounts(db);
-  SaveStore saves(db);
-  ASSERT_EQ(accounts.Create({"kim", "Kim", "pw", "kim@example.com", "dev", "1/7/2025", false}, 1),
-            CreateResult::kCreated);
+  KimsSaves kim;
+  SaveStore& saves = kim.saves;
   const std::int64_t idle = sqlite3_memory_used();
   for (int n = 0; n < 20; ++n) {
     saves.Store("kim", {std::string(200'000, "0123456789abcdef"[n % 16]), "102.0", "18", n, "SPD3Actual"});
