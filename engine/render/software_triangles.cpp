@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -141,7 +142,18 @@ bool CopyTriangle(const Pixels& from, const Triangle& t, const Pixels& into) {
 
 }  // namespace
 
+// Past this a corner's place would not fit in a whole pixel; such triangles, and corners that are not
+// numbers, are left to SDL.
+constexpr float kFarthestCorner = 1 << 24;
+
 bool CopyTriangles(const Pixels& from, const Corner* corners, int count, const Pixels& into) {
+  for (int i = 0; i < count; ++i) {
+    const Corner& c = corners[i];
+    for (const float value : {c.x, c.y})
+      if (!(std::fabs(value) <= kFarthestCorner)) return false;
+    for (const float value : {c.u, c.v})
+      if (!(value >= -1.0f && value <= 2.0f)) return false;  // far outside the picture, or not a number
+  }
   const auto texel = [&](const Corner& c) {
     return Point{static_cast<int>(c.u * static_cast<float>(from.width - 1)),
                  static_cast<int>(c.v * static_cast<float>(from.height - 1))};
