@@ -7,7 +7,7 @@ packages=(
   clang-16 clang-tidy-16 libclang-rt-16-dev libfuzzer-16-dev llvm-16
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev
-  libfribidi-dev libsqlite3-dev libzip-dev libcpp-httplib-dev libcairo2-dev
+  libfribidi-dev libsqlite3-dev libzip-dev libcpp-httplib-dev libcairo2-dev libpng-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
 )

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "content/tool/art/png_rows.h"
 #include "engine/base/hex_digit.h"
 
 namespace content::art {
@@ -234,7 +235,7 @@ std::string RenderPng(int pixelsW, int pixelsH, double unit, const std::function
   std::string png;
   if (cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &png) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot encode a picture");
-  return png;
+  return WithoutRowFilters(png);
 }
 
 }  // namespace content::art

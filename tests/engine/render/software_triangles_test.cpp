@@ -20,8 +20,8 @@ TEST(SoftwareTrianglesTest, CornersOutOfAnyPixelsReachAreLeftToSdlWithNothingWri
     const char* what;
     Corner odd;
   } cases[] = {
-      {"x not a number", {nan, 1, 0, 0}},   {"y infinite", {1, infinity, 0, 0}},
-      {"x past any screen", {3e9f, 1, 0, 0}}, {"u not a number", {1, 1, nan, 0}},
+      {"x not a number", {nan, 1, 0, 0}},           {"y infinite", {1, infinity, 0, 0}},
+      {"x past any screen", {3e9f, 1, 0, 0}},       {"u not a number", {1, 1, nan, 0}},
       {"v far past the picture", {1, 1, 0, 1e12f}},
   };
   for (const auto& test : cases) {
