@@ -61,8 +61,8 @@ bool ReadHeader(png_structp png, png_infop info, Picture& picture) {
   png_read_info(png, info);
   int bitDepth = 0;
   int interlace = 0;
-  png_get_IHDR(png, info, &picture.width, &picture.height, &bitDepth, &picture.colourType, &interlace, nullptr,
-               nullptr);
+  png_get_IHDR(png, info, &picture.width, &picture.height, &bitDepth, &picture.colourType, &interlace,
+               nullptr, nullptr);
   return IsTruecolour(bitDepth, picture.colourType, interlace);
 }
 

@@ -62,11 +62,13 @@ std::vector<std::uint32_t> PixelsOf(const std::string& png) {
   cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(&Reader::Read, &reader);
   std::vector<std::uint32_t> pixels;
   if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const int width = cairo_image_surface_get_width(surface),
+              height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     pixels = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
     for (int y = 0; y < height; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) + y * stride);
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) + y * stride);
       pixels.insert(pixels.end(), row, row + width);
     }
   }
@@ -80,7 +82,9 @@ std::vector<int> RowFilters(const std::string& png) {
   std::uint32_t width = 0, height = 0;
   int channels = 0;
   for (std::size_t at = 8; at + 12 <= png.size();) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(png[i])); };
+    const auto byte = [&](std::size_t i) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(png[i]));
+    };
     const std::uint32_t length = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
     const std::string_view type(png.data() + at + 4, 4);
     if (type == "IHDR") {
@@ -93,8 +97,9 @@ std::vector<int> RowFilters(const std::string& png) {
   }
   std::vector<unsigned char> raw(static_cast<std::size_t>(height) * (width * channels + 1));
   uLongf size = raw.size();
-  EXPECT_EQ(uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(compressed.data()), compressed.size()),
-            Z_OK);
+  EXPECT_EQ(
+      uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(compressed.data()), compressed.size()),
+      Z_OK);
   std::vector<int> filters;
   for (std::uint32_t y = 0; y < height; ++y) filters.push_back(raw[y * (width * channels + 1)]);
   return filters;
@@ -115,8 +120,8 @@ TEST(PngRowsTest, PicturesAreWrittenUnfilteredWithEveryPixelKept) {
 
 TEST(PngRowsTest, WhatIsNotAPictureItCanReadComesBackAsItCame) {
   const std::string whole = CairoPng(false);
-  for (const std::string& bytes : {std::string(), std::string("not a picture"), whole.substr(0, whole.size() / 2),
-                                   whole.substr(0, 40)}) {
+  for (const std::string& bytes : {std::string(), std::string("not a picture"),
+                                   whole.substr(0, whole.size() / 2), whole.substr(0, 40)}) {
     EXPECT_EQ(WithoutRowFilters(bytes), bytes);
   }
 }
