@@ -86,9 +86,10 @@ std::string DecipheredBytes(const BlowfishKey& schedule, std::string_view hex, b
   return bytes;
 }
 
-// Below this a part costs more to hand over than to run.
-constexpr std::size_t kLeastPartBytes = 16 * 1024;
-constexpr std::size_t kMostParts = 8;
+// Below this a part costs more to hand over than to run. A long text is cut finer than one part a thread,
+// so threads that start late still take their share.
+constexpr std::size_t kLeastPartBytes = 8 * 1024;
+constexpr std::size_t kMostParts = 32;
 
 std::string DecipheredBytesInParts(const BlowfishKey& schedule, std::string_view hex, bool& notHex,
                                    const PartsRunner& runParts) {

@@ -17,6 +17,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "server/lib/memory_return.h"
 #include "server/lib/schema.h"
@@ -165,11 +168,63 @@ __m128i PairBytes(__m128i values) {
 }
 #endif
 
-// Sixteen bytes a step where the processor can: the writer reads every uploaded save through this before
-// its commit, so the time is the upload's own.
+#if defined(__x86_64__) && defined(__GNUC__)
+// As DigitValues and PairBytes, thirty-two digits a step.
+__attribute__((target("avx2"))) __m256i DigitValues32(__m256i digits, __m256i& isHex) {
+  const __m256i decimal = _mm256_and_si256(_mm256_cmpgt_epi8(digits, _mm256_set1_epi8('0' - 1)),
+                                           _mm256_cmpgt_epi8(_mm256_set1_epi8('9' + 1), digits));
+  const __m256i letter = _mm256_and_si256(_mm256_cmpgt_epi8(digits, _mm256_set1_epi8('a' - 1)),
+                                          _mm256_cmpgt_epi8(_mm256_set1_epi8('f' + 1), digits));
+  isHex = _mm256_or_si256(decimal, letter);
+  const __m256i offset = _mm256_or_si256(_mm256_and_si256(decimal, _mm256_set1_epi8('0')),
+                                         _mm256_and_si256(letter, _mm256_set1_epi8('a' - 10)));
+  return _mm256_sub_epi8(digits, offset);
+}
+
+__attribute__((target("avx2"))) __m256i PairBytes32(__m256i values) {
+  const __m256i high = _mm256_slli_epi16(_mm256_and_si256(values, _mm256_set1_epi16(0x00FF)), 4);
+  return _mm256_or_si256(high, _mm256_srli_epi16(values, 8));
+}
+
+// Thirty-two bytes a step; returns how many it wrote (a multiple of 32), and in `allHex` whether every
+// digit it read was one.
+__attribute__((target("avx2"))) std::size_t ReadLowerHex32(const unsigned char* text, std::size_t count,
+                                                           unsigned char* bytes, bool& allHex) {
+  std::size_t done = 0;
+  __m256i everyHex = _mm256_set1_epi8(-1);
+  for (; done + 32 <= count; done += 32) {
+    __m256i firstHex;
+    __m256i secondHex;
+    const __m256i first =
+        DigitValues32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + 2 * done)), firstHex);
+    const __m256i second =
+        DigitValues32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + 2 * done + 32)), secondHex);
+    everyHex = _mm256_and_si256(everyHex, _mm256_and_si256(firstHex, secondHex));
+    // The pack works within each half: the quarters come back as first's, second's, first's, second's.
+    const __m256i packed = _mm256_packus_epi16(PairBytes32(first), PairBytes32(second));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes + done), _mm256_permute4x64_epi64(packed, 0xD8));
+  }
+  allHex = _mm256_movemask_epi8(everyHex) == -1;
+  return done;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+// Sixteen bytes a step where the processor can, thirty-two where it has AVX2: the writer reads every
+// uploaded save through this before its commit, so the time is the upload's own.
 bool ReadLowerHex(const unsigned char* text, std::size_t count, unsigned char* bytes) {
   std::size_t done = 0;
   bool allHex = true;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (HasAvx2()) {
+    done = ReadLowerHex32(text, count, bytes, allHex);
+    if (!allHex) return false;
+  }
+#endif
 #if defined(__SSE2__)
   __m128i everyHex = _mm_set1_epi8(-1);
   for (; done + 16 <= count; done += 16) {

@@ -48,22 +48,20 @@ SaveCheck CheckPlainText(const std::optional<std::string>& plain, std::string_vi
   return SaveCheck::kValid;
 }
 
-SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std::string_view accountName,
-                        SaveCheckParts* parts) {
+SaveCheck CheckSaveText(std::string_view saveText, const engine::crypto::BlowfishKey& dataKey,
+                        std::string_view accountName, SaveCheckParts* parts) {
   if (saveText.empty()) return SaveCheck::kEmpty;
   if (saveText.size() > kMaxSaveTextBytes) return SaveCheck::kTooLarge;
-  if (!parts) return CheckPlainText(DecipherSaveText(dataKey, saveText), accountName);
+  if (!parts) return CheckPlainText(engine::crypto::DecryptStrictHexText(dataKey, saveText), accountName);
   const engine::crypto::PartsRunner runParts =
       [parts](std::size_t count, const std::function<void(std::size_t)>& part) { parts->Run(count, part); };
-  return CheckPlainText(
-      engine::crypto::DecryptStrictHexText(engine::crypto::BlowfishKey(dataKey), saveText, runParts),
-      accountName);
+  return CheckPlainText(engine::crypto::DecryptStrictHexText(dataKey, saveText, runParts), accountName);
 }
 
 }  // namespace
 
 SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std::string_view accountName) {
-  return CheckSaveText(saveText, dataKey, accountName, nullptr);
+  return CheckSaveText(saveText, engine::crypto::BlowfishKey(dataKey), accountName, nullptr);
 }
 
 void SaveCheckParts::TakeParts() {
@@ -115,8 +113,9 @@ SaveCheck SaveCheckInFlight::Verdict() {
   return *state_->verdict;
 }
 
-void SaveCheckInFlight::Run(State& state, std::string_view saveText, std::string_view dataKey,
-                            std::string_view accountName, SaveCheckParts* parts) {
+void SaveCheckInFlight::Run(State& state, std::string_view saveText,
+                            const engine::crypto::BlowfishKey& dataKey, std::string_view accountName,
+                            SaveCheckParts* parts) {
   std::optional<SaveCheck> verdict;
   std::exception_ptr error;
   try {
@@ -133,25 +132,46 @@ void SaveCheckInFlight::Run(State& state, std::string_view saveText, std::string
   state.done.notify_all();
 }
 
+// The key's schedule takes hundreds of block encryptions to make, on the check's way: it is made once.
+std::shared_ptr<const engine::crypto::BlowfishKey> SaveCheckThreads::Schedule(std::string_view dataKey) {
+  std::lock_guard lock(scheduleMutex_);
+  if (!schedule_ || scheduledKey_ != dataKey) {
+    schedule_ = std::make_shared<const engine::crypto::BlowfishKey>(dataKey);
+    scheduledKey_ = std::string(dataKey);
+  }
+  return schedule_;
+}
+
+// Waking a thread costs its waker tens of microseconds: the check's thread wakes its helpers, so the
+// caller goes on at once. Helpers that cannot be started leave their parts to those that came.
+void SaveCheckThreads::CallHelpers(const std::shared_ptr<SaveCheckInFlight::State>& state) {
+  for (std::size_t helper = 0; helper < kHelpersPerCheck; ++helper) {
+    try {
+      pool_.enqueue([state] { state->parts.Help(); });
+    } catch (...) {
+      return;
+    }
+  }
+}
+
 // A thread that could not be started leaves the check to the caller; should the queued check be taken
 // later, it finds it done and reads nothing.
 SaveCheckInFlight SaveCheckThreads::Start(std::string_view saveText, std::string_view dataKey,
                                           std::string_view accountName) {
   SaveCheckInFlight check;
   const std::shared_ptr<SaveCheckInFlight::State> state = check.state_;
-  auto runIfNotTaken = [state, saveText, key = std::string(dataKey), name = std::string(accountName)] {
+  const std::shared_ptr<const engine::crypto::BlowfishKey> key = Schedule(dataKey);
+  auto runIfNotTaken = [this, state, saveText, key, name = std::string(accountName)] {
     {
       std::lock_guard lock(state->mutex);
       if (state->runHere) return;
       state->running = true;
     }
-    SaveCheckInFlight::Run(*state, saveText, key, name, &state->parts);
+    CallHelpers(state);
+    SaveCheckInFlight::Run(*state, saveText, *key, name, &state->parts);
   };
   try {
     pool_.enqueue(runIfNotTaken);
-    for (std::size_t helper = 0; helper < kHelpersPerCheck; ++helper) {
-      pool_.enqueue([state] { state->parts.Help(); });
-    }
   } catch (...) {
     bool runHere = false;
     {
@@ -159,7 +179,7 @@ SaveCheckInFlight SaveCheckThreads::Start(std::string_view saveText, std::string
       runHere = !state->running;
       state->runHere = runHere;
     }
-    if (runHere) SaveCheckInFlight::Run(*state, saveText, dataKey, accountName, nullptr);
+    if (runHere) SaveCheckInFlight::Run(*state, saveText, *key, accountName, nullptr);
   }
   return check;
 }

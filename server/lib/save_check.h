@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/crypto/blowfish.h"
 #include "server/lib/worker_pool.h"
 
 namespace server {
@@ -21,8 +22,7 @@ inline constexpr std::size_t kMaxSaveTextBytes = 8u << 20;
 inline constexpr std::size_t kMaxSaveDepth = 512;
 // Checks are work for a core each; more at once only wait for one.
 inline constexpr std::size_t kMostSaveCheckThreads = 16;
-// Threads that decipher beside each check's own: one for each of the decipher's parts but the check's, so a
-// lone upload's check ends before its statements do.
+// Threads that decipher beside each check's own, so a lone upload's check ends before its statements do.
 inline constexpr std::size_t kHelpersPerCheck = 7;
 
 enum class SaveCheck { kValid, kEmpty, kTooLarge, kNotHex, kNotJson, kTooDeep, kWrongOwner };
@@ -85,7 +85,7 @@ class SaveCheckInFlight {
   SaveCheckInFlight() : state_(std::make_shared<State>()) {}
   void Wait();
   // On the thread that took the check, unless the caller runs it itself.
-  static void Run(State& state, std::string_view saveText, std::string_view dataKey,
+  static void Run(State& state, std::string_view saveText, const engine::crypto::BlowfishKey& dataKey,
                   std::string_view accountName, SaveCheckParts* parts);
 
   std::shared_ptr<State> state_;
@@ -101,7 +101,13 @@ class SaveCheckThreads {
   SaveCheckInFlight Start(std::string_view saveText, std::string_view dataKey, std::string_view accountName);
 
  private:
+  std::shared_ptr<const engine::crypto::BlowfishKey> Schedule(std::string_view dataKey);
+  void CallHelpers(const std::shared_ptr<SaveCheckInFlight::State>& state);
+
   WorkerPool pool_;
+  std::mutex scheduleMutex_;
+  std::string scheduledKey_;
+  std::shared_ptr<const engine::crypto::BlowfishKey> schedule_;
 };
 
 }  // namespace server

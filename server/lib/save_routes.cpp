@@ -123,6 +123,9 @@ UploadOutcome StoreUpload(ServerContext& context, const Caller& caller, const Fo
   };
   if (!context.tokens.Accepts(token, name, now, caller.session))
     return spendAnd(Refuse(name, "bad or spent token, or another session's"));
+  // Deciphering takes longer than the statements: it starts before the reads that stand before them.
+  const std::string_view text = fields.Find("data").value_or("");
+  SaveCheckInFlight check = context.saveChecks.Start(text, context.secrets.dataKey, name);
   const std::optional<Session> session = SessionOf(context, caller, name);
   if (!session) return spendAnd(Refuse(name, "not a session of the account"));
   const std::optional<Account> account = context.accounts.Find(name);
@@ -131,8 +134,6 @@ UploadOutcome StoreUpload(ServerContext& context, const Caller& caller, const Fo
   if (password && !context.accounts.CheckPassword(name, *password))
     return spendAnd(UploadOutcome::kWrongPassword);
   if (!AreVersionsWellFormed(fields)) return spendAnd(Refuse(name, "malformed versions"));
-  const std::string_view text = fields.Find("data").value_or("");
-  SaveCheckInFlight check = context.saveChecks.Start(text, context.secrets.dataKey, name);
   const std::string roadName = std::string(road) + (password ? " with password" : "");
   const SaveToStore save{text, fields.Find("gmv").value_or(""), fields.Find("bundleVersion").value_or(""),
                          now, roadName};

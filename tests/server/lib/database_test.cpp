@@ -195,7 +195,7 @@ TEST(DatabaseTest, EveryCharacterOfALongSaveDecidesHowItIsKept) {
   Database& db = kim.db;
   SaveStore& saves = kim.saves;
   std::string lowerHex;
-  for (int b = 0; b < 50; ++b)
+  for (int b = 0; b < 150; ++b)
     lowerHex += "0123456789abcdef"[(b * 7) & 15], lowerHex += "fedcba9876543210"[b & 15];
   auto storedAsBytes = [&](const std::string& text) {
     saves.Store("kim", {text, "102.0", "18", 5, "SPD3Actual"});
@@ -204,8 +204,8 @@ TEST(DatabaseTest, EveryCharacterOfALongSaveDecidesHowItIsKept) {
   };
   EXPECT_TRUE(storedAsBytes(lowerHex));
   for (const char neighbour : {'/', ':', '`', 'g', 'A', 'F', '\0', '\x80', '\xff'}) {
-    for (const std::size_t at : {std::size_t{0}, std::size_t{17}, std::size_t{31}, std::size_t{32},
-                                 std::size_t{63}, lowerHex.size() - 1}) {
+    // The steps of 64 and of 32 digits, the one of 32 after those of 64, and the pairs after both.
+    for (const std::size_t at : {0, 17, 31, 32, 63, 64, 100, 127, 128, 191, 192, 255, 256, 287, 288, 299}) {
       std::string text = lowerHex;
       text[at] = neighbour;
       EXPECT_FALSE(storedAsBytes(text))
