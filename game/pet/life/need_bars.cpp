@@ -177,8 +177,11 @@ void MakeBar(engine::Transform& area, const char* name, float y, const char* sym
 
 }  // namespace
 
+// Held from the top's middle like the header, whose column of event buttons stands at the bars' left: on a
+// screen wider than a phone's the header stays centred, and bars held from the left edge went under it.
 void BuildNeedBars(engine::Transform& canvas, engine::GameObject* levelDisplay) {
-  engine::GameObject& area = ui::MakeElement(canvas, "StatusNeeds", Place::At(0, 1, 400, 260, 340, -400));
+  engine::GameObject& area = ui::MakeElement(
+      canvas, "StatusNeeds", Place::At(0.5f, 1, 400, 260, 340 - ui::kReferenceSize.x / 2, -400));
   auto& tag = area.AddComponent<HUDDescriptionTag>();
   MakeBar<HealthBarControlller>(area.transform(), "LoveBar", -40, "UI/NeedLove",
                                 engine::Color::FromBytes(242, 138, 165), tag, &HUDDescriptionTag::ShowLove);
