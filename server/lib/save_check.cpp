@@ -25,7 +25,12 @@ std::string_view Trimmed(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> DecipherSaveText(std::string_view dataKey, std::string_view hexText) {
-  return engine::crypto::DecryptStrictHexText(engine::crypto::BlowfishKey(dataKey), hexText);
+  return DecipherSaveText(engine::crypto::BlowfishKey(dataKey), hexText);
+}
+
+std::optional<std::string> DecipherSaveText(const engine::crypto::BlowfishKey& dataKey,
+                                            std::string_view hexText) {
+  return engine::crypto::DecryptStrictHexText(dataKey, hexText);
 }
 
 namespace {
@@ -52,7 +57,7 @@ SaveCheck CheckSaveText(std::string_view saveText, const engine::crypto::Blowfis
                         std::string_view accountName, SaveCheckParts* parts) {
   if (saveText.empty()) return SaveCheck::kEmpty;
   if (saveText.size() > kMaxSaveTextBytes) return SaveCheck::kTooLarge;
-  if (!parts) return CheckPlainText(engine::crypto::DecryptStrictHexText(dataKey, saveText), accountName);
+  if (!parts) return CheckPlainText(DecipherSaveText(dataKey, saveText), accountName);
   const engine::crypto::PartsRunner runParts =
       [parts](std::size_t count, const std::function<void(std::size_t)>& part) { parts->Run(count, part); };
   return CheckPlainText(engine::crypto::DecryptStrictHexText(dataKey, saveText, runParts), accountName);

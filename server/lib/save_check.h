@@ -35,6 +35,8 @@ SaveCheck CheckSaveText(std::string_view saveText, std::string_view dataKey, std
 // The text the game reads from a hex text (engine::crypto::DecryptHexText's); none unless the text is
 // even-length hex.
 std::optional<std::string> DecipherSaveText(std::string_view dataKey, std::string_view hexText);
+std::optional<std::string> DecipherSaveText(const engine::crypto::BlowfishKey& dataKey,
+                                            std::string_view hexText);
 
 // The parts of one check's decipher, taken in turn by the check's thread and by helpers started with it.
 class SaveCheckParts {
