@@ -76,18 +76,25 @@ std::string MissionName(std::string_view prefix, int slot) {
          kMissionTierNames[static_cast<std::size_t>(slot % kMissionTiers)];
 }
 
+constexpr float kCardInside = 110;  // of the card's 150
+
 void BuildMissionCell(engine::Transform& row, MisionesCompletadas& missions, int slot) {
   const int tier = slot % kMissionTiers;
   const auto s = static_cast<std::size_t>(slot);
   const std::string frame = tier == 0 ? "UI/SlotFrameDefault" : "UI/SlotFrame" + std::to_string(tier);
   auto& cell =
       ui::MakeImage(row, MissionName("Mision", slot), Place::At(0.3f + 0.185f * tier, 0.5f, 150, 300), frame);
-  auto& title = Label(cell.transform(), MissionName("logro", slot), Place::At(0.5f, 0.88f, 140, 40), 22);
-  auto& desc = Label(cell.transform(), MissionName("desc_logro", slot), Place::At(0.5f, 0.64f, 140, 100), 16);
+  // The frame's dark border takes about an eighth of the card on each side: texts stay inside it, where
+  // the ink shows, and shrink to fit there in every language.
+  auto& title =
+      Label(cell.transform(), MissionName("logro", slot), Place::At(0.5f, 0.88f, kCardInside, 40), 22);
+  auto& desc =
+      Label(cell.transform(), MissionName("desc_logro", slot), Place::At(0.5f, 0.64f, kCardInside, 100), 16);
   desc.SetWrap(true);
   auto& quantity = Label(cell.transform(), MissionName("quantity_logro", slot),
-                         Place::At(0.5f, 0.4f, 140, 40), 24, TextAnchor::kMiddleCenter, kPlum);
+                         Place::At(0.5f, 0.4f, kCardInside, 40), 24, TextAnchor::kMiddleCenter, kPlum);
   title.SetResizeTextForBestFit(true), title.SetResizeTextMinSize(10), title.SetResizeTextMaxSize(22);
+  desc.SetResizeTextForBestFit(true), desc.SetResizeTextMinSize(10), desc.SetResizeTextMaxSize(16);
   engine::Button& claim = IconButton(cell.transform(), MissionName("Boton", slot),
                                      Place::At(0.5f, 0.16f, 124, 64), "UI/Coin", "UI/ButtonYellow");
   claim.SetInteractable(false);  // until the counter reaches the tier

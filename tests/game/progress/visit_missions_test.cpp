@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/house/data_inicializacion.h"
 #include "game/core/locale/current_language.h"
@@ -139,6 +140,32 @@ TEST_F(VisitMissions, EachTierShowsItsProgressAndOnlyDueUnclaimedTiersCanBeClaim
     EXPECT_EQ(TextOf("logroHugNormal")->text(), "Hugs");
     EXPECT_EQ(TextOf("desc_logroHugNormal")->text(), "Hug other players' pets 50 times.");
     EXPECT_FALSE(ClaimOn(4)) << "the kiss line has no kisses";
+  }
+}
+
+// The card's frame has a dark border about an eighth of its width on each side, where ink does not show.
+TEST_F(VisitMissions, EveryCardsTextsFitInsideItsFrameInEveryLanguage) {
+  for (const char* language : {"Spanish", "English", "French", "Italiano", "Indonesian", "Arabic",
+                               "SimplifiedChinese", "TraditionalChinese"}) {
+    SCOPED_TRACE(language);
+    NewRun();
+    CurrentLanguage::Change(language);
+    OpenWith(save_);
+    Tap("Misiones");
+    for (int slot = 0; slot < kMissions; ++slot) {
+      const engine::Vector2 card =
+          FindAny(Name("Mision", slot))->GetComponent<engine::RectTransform>()->size();
+      for (const char* prefix : {"logro", "desc_logro", "quantity_logro"}) {
+        SCOPED_TRACE(Name(prefix, slot));
+        engine::Text& text = *TextOf(Name(prefix, slot));
+        const engine::Vector2 box = text.gameObject().GetComponent<engine::RectTransform>()->size();
+        EXPECT_LE(box.x, card.x * 0.76f) << "the box reaches under the frame's border";
+        const engine::TextLayout& layout = text.layout();
+        ASSERT_FALSE(layout.lines.empty()) << "no text";
+        for (const engine::TextLine& line : layout.lines) EXPECT_LE(line.width, box.x + 0.5f);
+        EXPECT_LE(layout.preferredSize.y, box.y + 0.5f);
+      }
+    }
   }
 }
 
