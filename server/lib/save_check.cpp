@@ -38,6 +38,8 @@ namespace {
 // Helpers wait this long at most for the check's parts: far past the few tens of microseconds the
 // check takes to reach them.
 constexpr std::chrono::milliseconds kMostHelperWait{2};
+// Far past what is left of a running check once the caller's statements are done.
+constexpr std::chrono::microseconds kMostVerdictSpin{500};
 
 SaveCheck CheckPlainText(const std::optional<std::string>& plain, std::string_view accountName) {
   if (!plain) return SaveCheck::kNotHex;
@@ -107,8 +109,18 @@ SaveCheckInFlight::~SaveCheckInFlight() {
   if (state_) Wait();
 }
 
+// A check under way when its verdict is asked for ends within a part or two: the caller spins that long
+// rather than sleep, since a wake-up from sleep takes longer than the rest of the check.
 void SaveCheckInFlight::Wait() {
   std::unique_lock lock(state_->mutex);
+  if (state_->running && !state_->over.load()) {
+    lock.unlock();
+    const auto giveUp = std::chrono::steady_clock::now() + kMostVerdictSpin;
+    while (!state_->over.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::yield();
+    }
+    lock.lock();
+  }
   state_->done.wait(lock, [this] { return state_->verdict || state_->error; });
 }
 
@@ -133,6 +145,7 @@ void SaveCheckInFlight::Run(State& state, std::string_view saveText,
     std::lock_guard lock(state.mutex);
     state.verdict = verdict;
     state.error = error;
+    state.over.store(true, std::memory_order_release);
   }
   state.done.notify_all();
 }

@@ -80,6 +80,7 @@ class SaveCheckInFlight {
     std::condition_variable done;
     std::optional<SaveCheck> verdict;
     std::exception_ptr error;
+    std::atomic<bool> over{false};  // the verdict or the error is set
     bool running = false;
     bool runHere = false;  // no thread took it: the caller runs it
     SaveCheckParts parts;
