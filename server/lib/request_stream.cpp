@@ -108,19 +108,19 @@ bool RequestStream::is_writable() const {
   return Wait(POLLOUT, std::min(deadline_, Clock::now() + timeouts_.write), false);
 }
 
-// Reads what the socket has into an empty buffer; false at its end, on an error or past the wait.
+// Reads what the socket has into an empty buffer; false at its end, on an error or past the wait. Bytes
+// already there are taken without a wait (a poll would only say they are).
 bool RequestStream::Fill() {
   if (buffer_.capacity() > 4 * kReadBytes) buffer_ = std::string();
   buffer_.resize(kReadBytes);
   bufferStart_ = 0;
-  for (;;) {
-    if (!Wait(POLLIN, ReadEnd(), true)) break;
+  while (listener_ != INVALID_SOCKET) {
     const ssize_t got = recv(socket_, buffer_.data(), buffer_.size(), 0);
     if (got > 0) {
       buffer_.resize(static_cast<std::size_t>(got));
       return true;
     }
-    if (got == 0 || !WouldBlock()) break;
+    if (got == 0 || !WouldBlock() || !Wait(POLLIN, ReadEnd(), true)) break;
   }
   buffer_.clear();
   return false;
@@ -166,14 +166,15 @@ bool RequestStream::Flush() {
   return sent;
 }
 
+// Sends first and waits only when the socket's buffer is full.
 bool RequestStream::SendAll(const char* bytes, std::size_t size) {
   while (size > 0) {
-    if (!is_writable()) {
+    const ssize_t sent = send(socket_, bytes, size, MSG_NOSIGNAL);
+    if (sent < 0 && WouldBlock()) {
+      if (is_writable()) continue;
       sendFailed_ = true;
       return false;
     }
-    const ssize_t sent = send(socket_, bytes, size, MSG_NOSIGNAL);
-    if (sent < 0 && WouldBlock()) continue;
     if (sent <= 0) {
       sendFailed_ = true;
       return false;
@@ -188,12 +189,12 @@ bool RequestStream::SendAll(const char* bytes, std::size_t size) {
 bool RequestStream::SendFromFile(std::size_t offset, std::size_t size) {
   auto at = static_cast<off_t>(offset);
   while (size > 0) {
-    if (!is_writable()) {
+    const ssize_t sent = sendfile(socket_, fileDescriptor_, &at, size);
+    if (sent < 0 && WouldBlock()) {
+      if (is_writable()) continue;
       sendFailed_ = true;
       return false;
     }
-    const ssize_t sent = sendfile(socket_, fileDescriptor_, &at, size);
-    if (sent < 0 && WouldBlock()) continue;
     if (sent <= 0) {  // an error, or the file shrank under the reply
       sendFailed_ = true;
       return false;
