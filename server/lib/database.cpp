@@ -23,6 +23,7 @@
 
 #include "server/lib/memory_return.h"
 #include "server/lib/schema.h"
+#include "server/lib/wal_batch_vfs.h"
 
 namespace server {
 namespace {
@@ -293,7 +294,7 @@ bool TransactionLost(sqlite3* db) {
 struct Database::Connection {
   Connection(const std::filesystem::path& file, bool readOnly) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (readOnly ? 0 : SQLITE_OPEN_CREATE);
-    if (sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.string().c_str(), &db, flags, WalBatchVfsName()) != SQLITE_OK) {
       const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
       sqlite3_close(db);
       throw DatabaseError("database " + file.string() + " not opened: " + message);
@@ -376,7 +377,8 @@ Database::Database(const std::filesystem::path& file) {
   // Save texts take overflow pages, each written to the log on its own: larger pages write a save in
   // fewer pieces. Only a new file takes it; an older one keeps the size it has. The system's SQLite
   // zeroes every freed page, so each upload wrote the dropped save's pages to the log as zeroes beside
-  // its own; pages that were free are taken again by the next save anyway.
+  // its own; pages that were free are taken again by the next save anyway. The log layer holds a
+  // commit's pages until the sync that synchronous=FULL makes at every commit.
   ExecuteScript(writer_->db,
                 "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
                 "PRAGMA foreign_keys=ON; PRAGMA journal_size_limit=67108864; PRAGMA temp_store=MEMORY; "
