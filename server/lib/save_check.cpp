@@ -109,8 +109,8 @@ SaveCheckInFlight::~SaveCheckInFlight() {
   if (state_) Wait();
 }
 
-// A check under way when its verdict is asked for ends within a part or two: the caller spins that long
-// rather than sleep, since a wake-up from sleep takes longer than the rest of the check.
+// A check under way when its verdict is asked for is mostly near its end: the caller spins a while rather
+// than sleep, since a wake-up from sleep takes about as long as what is left of it.
 void SaveCheckInFlight::Wait() {
   std::unique_lock lock(state_->mutex);
   if (state_->running && !state_->over.load()) {

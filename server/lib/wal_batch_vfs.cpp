@@ -16,7 +16,7 @@ namespace server {
 namespace {
 
 constexpr char kName[] = "pethouse-wal-batch";
-// A commit far larger than a save's is sent in pieces of this size.
+// At most this much is held: a commit far larger than a save's goes out as it is written.
 constexpr std::size_t kMostHeldBytes = 4u << 20;
 // The system's layer writes at most 128 KiB less one byte in a call.
 constexpr std::size_t kPieceBytes = 64u << 10;
