@@ -18,6 +18,8 @@ namespace {
 constexpr char kName[] = "pethouse-wal-batch";
 // At most this much is held: a commit far larger than a save's goes out as it is written.
 constexpr std::size_t kMostHeldBytes = 4u << 20;
+// Room for a save's commit stays between commits; what a batch of many took is given back.
+constexpr std::size_t kMostKeptBytes = 1u << 20;
 // The system's layer writes at most 128 KiB less one byte in a call.
 constexpr std::size_t kPieceBytes = 64u << 10;
 
@@ -48,6 +50,7 @@ int Send(BatchFile& batch) {
                                           batch.heldAt + static_cast<sqlite3_int64>(at));
   }
   held.clear();
+  if (held.capacity() > kMostKeptBytes) std::vector<char>().swap(held);
   return result;
 }
 
